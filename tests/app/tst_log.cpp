@@ -1,0 +1,43 @@
+#include "app/log.h"
+#include "engine/directories.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_root.isValid());
+        Directories::setRoot(m_root.path());
+        QFile::remove(AppLog::logFilePath());
+    }
+    void cleanup() { Directories::reset(); }
+
+    void entriesAreAppendedInOrderEachOnItsOwnLine()
+    {
+        AppLog::appendLog(QStringLiteral("first"));
+        AppLog::appendLog(QStringLiteral("second"));
+        AppLog::appendLog(QStringLiteral("tercera línea"));
+
+        QFile file(m_root.filePath(QStringLiteral("documents/log.txt")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.endsWith('\n'));
+        const QList<QByteArray> lines = content.chopped(1).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].endsWith(" --> first"));
+        QVERIFY(lines[1].endsWith(" --> second"));
+        QVERIFY(lines[2].endsWith(QStringLiteral(" --> tercera línea").toUtf8()));
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+QTEST_GUILESS_MAIN(TestLog)
+#include "tst_log.moc"
