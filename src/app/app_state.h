@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/edition_hooks.h"
+#include "app/edition_settings.h"
+#include "engine/device_info.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The application's shared state: one AppState, created at start-up by the application
+// object and handed by reference to every module (there is no global instance). Modules read
+// and write its fields directly, on the event thread.
+//
+// It holds the edition settings, the edition hooks, the device facts and layout sizes, the
+// session and the browsing state the screens share. The records that later layers fill (the
+// customer, the cart header and lines, articles, coupons, the configuration row, the payment
+// settings...) are not here: each of those layers keeps its own state object beside this one,
+// so this layer knows nothing of their types.
+
+// One view the catalogue offers: 1 list, 2 image grid, 3 replenishment, with its caption in
+// the language that was current when the list was built.
+struct CatalogueView
+{
+    int tipoCatalogo = 0;
+    QString text;
+    friend bool operator==(const CatalogueView &, const CatalogueView &) = default;
+};
+
+// The catalogue's stock filter switches.
+struct CatalogueFilterSwitches
+{
+    bool fcanvis = false;     // changed: the catalogue must rebuild
+    bool ftodos = true;       // all articles
+    bool fdisponibles = false; // available articles only
+};
+
+// The edition values of the settings that the agreed-products rules change for some
+// customers, kept as loaded so that they can be restored. Present only when the rule is on.
+struct SavedEditionValues
+{
+    std::optional<bool> ocultarAccesoCatalogoEntero;
+    std::optional<bool> filtrarSiemprePorHabituales;
+    std::optional<Colour> colorHabituales;
+};
+
+struct AppState
+{
+    EditionSettings settings;
+    EditionHooks hooks;
+    SavedEditionValues savedEditionValues;
+    QList<CatalogueView> catalogueViews;
+
+    // Start-up.
+    bool validVersion = false;   // the running version may be used
+    bool menuShowReg = true;     // home may still invite an anonymous user to sign in
+    bool existHighlights = true; // home highlights exist
+
+    // Device facts (applyDeviceFacts).
+    bool systemIsSimulator = false; // a development run, never the desktop app itself
+    bool debugMode = false;         // debug output on: equals systemIsSimulator
+    QString iddevice;
+    QString platform; // "android", "ios", "linux", ...
+    bool telefono = false; // tested by some screens; nothing sets it
+    bool esIpad = false;
+    bool esTelf = false;
+    bool adjustNavBar = false; // long screen
+    bool tabletHight = false;  // tall tablet
+    QString productCode;       // "331" on Android, "330" elsewhere
+    QString pathSlash = QStringLiteral("/");
+
+    // Layout.
+    double originX = 0; // safe-area origin and centre, set by the screen metrics
+    double originY = 0;
+    double centerX = 0;
+    double centerY = 0;
+    double left = 0; // left inset
+    int sizeButton = 20;
+    int heightBar = 30; // HeightBar
+    int sizeButtonAction = 25;
+    QString theme = QStringLiteral("ios");
+    QString fontRegular = QStringLiteral("NirmalaS");
+    QString fontBold = QStringLiteral("NirmalaB");
+    int menuTextSize = 16;
+    int titleTextSize = 18;
+    int largeTextSize = 20;
+    QString lastOrientation;
+
+    // Storage (applyStorageLocations).
+    QString directoriCache; // the caches directory
+    QString pathDB;         // "database/trestal.sqlite" in the caches directory
+
+    // Data-update checks on resume.
+    int checkUpdatesMaxSeconds = 300;
+    qint64 checkUpdatesDate = 0; // seconds since 1970 of the last check
+
+    // Session.
+    QString usuario;   // signed-in user code; "" while nobody is signed in
+    QString session;   // fourteen digits, year to second; "" before sign-in
+    QString nomClient; // trade name of the customer of the data
+
+    // Overlays and browsing.
+    bool esOverlay = false;
+    QString filtreCategoria;
+    bool filtreHabitual = false;
+    QString valorSearch;
+    QString tipoSearch;
+    QString selectedCategoria;
+    double tableViewPosition = 0;
+    CatalogueFilterSwitches valoresFiltro;
+
+    // Cart and order.
+    bool stockRevisado = false;
+    int linDoc = 0;    // last cart line id handed out
+    QString numPedido; // num_Pedido
+
+    // Presence flags the configuration reader sets.
+    bool hihaDocCom = false;
+    bool tarixCant = false;
+    bool dtoxCant = false;
+
+    // Date pickers (applyCalendar): the current year minus 50, and the hundred years after it.
+    int currYear = 0;
+    QList<int> years;
+};
+
+// The start-up's defaults that depend on the run: device facts, storage paths, calendar and
+// the debug output. Settings are loaded separately (loadEditionConfiguration).
+void initialiseAppState(AppState &state, const DeviceInfo &device, int currentYear);
+
+void applyDeviceFacts(AppState &state, const DeviceInfo &device);
+void applyStorageLocations(AppState &state);
+void applyCalendar(AppState &state, int currentYear);
+// Debug output is on only in the simulator.
+void applyDebugOutput(const AppState &state);
