@@ -4,7 +4,6 @@ namespace SettingRows {
 
 std::vector<SettingEntry> appearanceRows()
 {
-    using S = EditionSettings;
     return {
         colour("ColorBarra", &S::colorBarra),
         colour("ColorSelection", &S::colorSelection),

@@ -4,7 +4,6 @@ namespace SettingRows {
 
 std::vector<SettingEntry> catalogueRows()
 {
-    using S = EditionSettings;
     return {
         // The three view columns hide a view when they are true.
         column(flag("productListVisible", &S::productListVisible), "EsconderVistaLista"),

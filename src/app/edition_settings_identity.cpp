@@ -4,7 +4,6 @@ namespace SettingRows {
 
 std::vector<SettingEntry> identityRows()
 {
-    using S = EditionSettings;
     return {
         text("Appversion", &S::appversion),
         text("codic_Client", &S::codicClient),

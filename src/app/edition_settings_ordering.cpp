@@ -4,7 +4,6 @@ namespace SettingRows {
 
 std::vector<SettingEntry> orderingRows()
 {
-    using S = EditionSettings;
     return {
         column(flag("bloquearVentaSinStock", &S::bloquearVentaSinStock), "UsuariosSinStock"),
         column(number("bloquearVentaImporteMinimo", &S::bloquearVentaImporteMinimo), "ImportPedidos"),

@@ -4,7 +4,6 @@ namespace SettingRows {
 
 std::vector<SettingEntry> signInRows()
 {
-    using S = EditionSettings;
     return {
         flag("Identification", &S::identification),
         flag("canviPassword", &S::canviPassword),

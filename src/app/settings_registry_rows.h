@@ -11,38 +11,21 @@ namespace SettingRows {
 inline const SettingSources kFromOutside = SettingSource::Deployment | SettingSource::OnlineUser;
 inline const SettingSources kDeploymentOnly = SettingSource::Deployment;
 
-inline SettingEntry text(const char *name, QString EditionSettings::*field, SettingSources from = kFromOutside)
+inline SettingEntry makeEntry(SettingKind kind, const char *name, SettingField field, SettingSources from)
 {
-    return {QString::fromLatin1(name), SettingKind::Text, field, from, {}};
+    return {QString::fromLatin1(name), kind, field, from, {}};
 }
-inline SettingEntry secret(const char *name, SecretText EditionSettings::*field, SettingSources from = kDeploymentOnly)
-{
-    return {QString::fromLatin1(name), SettingKind::Secret, field, from, {}};
-}
-inline SettingEntry flag(const char *name, bool EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::Flag, field, from, {}};
-}
-inline SettingEntry whole(const char *name, int EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::WholeNumber, field, from, {}};
-}
-inline SettingEntry number(const char *name, double EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::Number, field, from, {}};
-}
-inline SettingEntry colour(const char *name, Colour EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::Colour, field, from, {}};
-}
-inline SettingEntry image(const char *name, QString EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::ImagePath, field, from, {}};
-}
-inline SettingEntry list(const char *name, QStringList EditionSettings::*field, SettingSources from = kFromOutside)
-{
-    return {QString::fromLatin1(name), SettingKind::TextList, field, from, {}};
-}
+
+// One builder a kind, so a row cannot pair a kind with a field of another type.
+using S = EditionSettings;
+inline SettingEntry text(const char *name, QString S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Text, name, field, from); }
+inline SettingEntry secret(const char *name, SecretText S::*field, SettingSources from = kDeploymentOnly) { return makeEntry(SettingKind::Secret, name, field, from); }
+inline SettingEntry flag(const char *name, bool S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Flag, name, field, from); }
+inline SettingEntry whole(const char *name, int S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::WholeNumber, name, field, from); }
+inline SettingEntry number(const char *name, double S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Number, name, field, from); }
+inline SettingEntry colour(const char *name, Colour S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Colour, name, field, from); }
+inline SettingEntry image(const char *name, QString S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::ImagePath, name, field, from); }
+inline SettingEntry list(const char *name, QStringList S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::TextList, name, field, from); }
 
 // The setting is overridden by a column of the back office's configuration table (the
 // reader applies the column's own rule, e.g. seconds to milliseconds, before setting it).
