@@ -1,30 +1,13 @@
 #include "app/edition_settings.h"
 #include "app/log.h"
 #include "app/settings_registry.h"
+#include "message_capture.h"
 
 #include <QJsonObject>
 #include <QSet>
 #include <QtTest>
 
 namespace {
-
-// Collects every message Qt prints while it lives.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        s_messages.clear();
-        m_previous = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    ~MessageCapture() { qInstallMessageHandler(m_previous); }
-    QString text() const { return s_messages.join(QLatin1Char('\n')); }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages.append(message); }
-    static inline QStringList s_messages;
-    QtMessageHandler m_previous = nullptr;
-};
 
 const QString kSecretValues[] = {
     QStringLiteral("Ftp-S3cret!x"), QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"),
