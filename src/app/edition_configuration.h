@@ -18,8 +18,11 @@ using TextLookup = std::function<QString(const QString &key)>;
 // change are saved, the edition code is stored as the preference "app"/"client", and the
 // edition hooks are installed. The language module must be loaded before (for the view
 // captions); handing it the offered languages comes after, as the preference is then set.
-// Deployment values (applyDeploymentValues) go on top of the result.
-// The edition's values are those of EditionSettings; another edition (or a test) passes its own.
+// The edition's values are those of EditionSettings; deployment values go into them before the
+// call, so that what is derived here sees them:
+//     EditionSettings edition;
+//     SettingsRegistry::applyDeploymentValues(edition, deploymentJson);
+//     loadEditionConfiguration(state, text, edition);
 void loadEditionConfiguration(AppState &state, const TextLookup &text, EditionSettings edition = {});
 
 // Rebuilds state.catalogueViews from productListVisible, imagesCatalogueVisible and

@@ -19,7 +19,7 @@
 // A value is taken only for a known setting that its source may set, converted to the
 // setting's type; an unknown name, a source that may not set it or a value of the wrong type
 // changes nothing and is reported on the debug output (by name, never with the value).
-// Connection, credential and path settings take deployment values only.
+// Connection, credential, path, session and SQL-clause settings take deployment values only.
 
 enum class SettingKind {
     Text,        // QString
