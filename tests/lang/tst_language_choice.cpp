@@ -1,11 +1,9 @@
-#include "engine/directories.h"
 #include "engine/preferences.h"
 #include "lang/lang.h"
 
-#include <QTemporaryDir>
-#include <QtTest>
+#include "temporary_root.h"
 
-#include <optional>
+#include <QtTest>
 
 class TestLanguageChoice : public QObject
 {
@@ -14,11 +12,9 @@ class TestLanguageChoice : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_root.emplace();
-        QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
+        QVERIFY(m_root.start());
     }
-    void cleanup() { Directories::reset(); }
+    void cleanup() { m_root.stop(); }
 
     void chooseLanguage_data()
     {
@@ -137,7 +133,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    TemporaryRoot m_root;
 };
 
 QTEST_GUILESS_MAIN(TestLanguageChoice)

@@ -3,12 +3,11 @@
 #include "engine/preferences.h"
 #include "lang/lang.h"
 
+#include "temporary_root.h"
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <optional>
 
 namespace {
 
@@ -29,17 +28,15 @@ class TestLanguageFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_root.emplace();
-        QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
-        m_resources = m_root->filePath("resources");
+        QVERIFY(m_root.start());
+        m_resources = m_root.filePath("resources");
         Directories::setResourceDirectory(m_resources);
         touch(m_resources + "/images/cupones/tituloCuponList.png");
         touch(m_resources + "/images/cupones/tituloCuponList_ca.png");
         touch(m_resources + "/images/plain");
         QDir().mkpath(m_resources + "/images/folder.d");
     }
-    void cleanup() { Directories::reset(); }
+    void cleanup() { m_root.stop(); }
 
     void fileExists_data()
     {
@@ -97,7 +94,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    TemporaryRoot m_root;
     QString m_resources;
 };
 

@@ -1,14 +1,12 @@
-#include "engine/directories.h"
 #include "engine/preferences.h"
 #include "lang/lang.h"
 #include "lang/text_table.h"
 
+#include "temporary_root.h"
+
 #include <QFile>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <optional>
 
 namespace {
 
@@ -33,12 +31,10 @@ class TestTexts : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_root.emplace();
-        QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
+        QVERIFY(m_root.start());
         Lang::setEditionRows(QJsonObject());
     }
-    void cleanup() { Directories::reset(); }
+    void cleanup() { m_root.stop(); }
 
     void theFirstUseSetsTheLanguage()
     {
@@ -225,7 +221,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    TemporaryRoot m_root;
 };
 
 QTEST_GUILESS_MAIN(TestTexts)
