@@ -1,0 +1,30 @@
+#include "app/shared_functions_files.h"
+
+#include "engine/directories.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace SharedFiles {
+namespace {
+
+bool staysInsideItsBase(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name))
+        return false;
+    const QStringList segments = name.split(QLatin1Char('/'));
+    return !segments.contains(QStringLiteral(".."));
+}
+
+} // namespace
+
+bool fileExists(const QString &name, const QString &directory)
+{
+    const QString base = directory.isEmpty() ? Directories::path(Directories::Base::Resource) : directory;
+    if (base.isEmpty() || !staysInsideItsBase(name))
+        return false;
+    QFile file(base + QLatin1Char('/') + name);
+    return file.open(QIODevice::ReadOnly);
+}
+
+} // namespace SharedFiles

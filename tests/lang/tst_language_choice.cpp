@@ -1,0 +1,140 @@
+#include "engine/preferences.h"
+#include "lang/lang.h"
+
+#include "temporary_root.h"
+
+#include <QtTest>
+
+class TestLanguageChoice : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_root.start());
+    }
+    void cleanup() { m_root.stop(); }
+
+    void chooseLanguage_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("selectedByUser");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("expected");
+
+        const QStringList none;
+        const QStringList all{"es", "ca", "en"};
+        QTest::newRow("nothing offered: Spanish whatever the device") << "" << none << "" << false << "en" << "es";
+        QTest::newRow("nothing offered: Spanish whatever the user chose") << "" << none << "ca" << true << "en" << "es";
+        QTest::newRow("nothing offered: a request is refused") << "en" << none << "" << false << "" << "es";
+        QTest::newRow("one empty code offered counts as none") << "" << QStringList{""} << "" << false << "ca" << "es";
+        QTest::newRow("device in Catalan") << "" << all << "" << false << "ca" << "ca";
+        QTest::newRow("device in French") << "" << all << "" << false << "fr" << "es";
+        QTest::newRow("user chose English, device Catalan") << "" << all << "en" << true << "ca" << "en";
+        QTest::newRow("stored English without the user's choice is ignored") << "" << all << "en" << false << "ca" << "ca";
+        QTest::newRow("stored choice no longer offered") << "" << QStringList{"es", "ca"} << "en" << true << "ca" << "ca";
+        QTest::newRow("request wins over the user's choice") << "ca" << all << "en" << true << "es" << "ca";
+        QTest::newRow("request not offered falls to the choice") << "en" << QStringList{"es", "ca"} << "ca" << true << "" << "ca";
+        QTest::newRow("offered but unsupported code") << "fr" << QStringList{"fr", "ca"} << "fr" << true << "fr" << "es";
+        QTest::newRow("device language not offered") << "" << QStringList{"es", "ca"} << "" << false << "en" << "es";
+        QTest::newRow("empty device language") << "" << all << "" << false << "" << "es";
+    }
+    void chooseLanguage()
+    {
+        QFETCH(QString, requested);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, stored);
+        QFETCH(bool, selectedByUser);
+        QFETCH(QString, device);
+        QFETCH(QString, expected);
+
+        Lang::LanguageInputs inputs;
+        inputs.requested = requested;
+        inputs.offered = offered;
+        inputs.stored = stored;
+        inputs.selectedByUser = selectedByUser;
+        inputs.device = device;
+        QCOMPARE(Lang::chooseLanguage(inputs), expected);
+    }
+
+    void offeredLanguagesAreStoredJoined_data()
+    {
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("offered");
+
+        QTest::newRow("two codes") << QStringList{"es", "ca"} << "es,ca" << QStringList{"es", "ca"};
+        QTest::newRow("empty list stores the default") << QStringList{} << "es" << QStringList{"es"};
+        QTest::newRow("one empty code offers nothing") << QStringList{""} << "" << QStringList{};
+    }
+    void offeredLanguagesAreStoredJoined()
+    {
+        QFETCH(QStringList, codes);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, offered);
+        Lang::setAvailableLanguages(codes);
+        QCOMPARE(Preferences::value("app", "availableLanguages").toString(), stored);
+        QCOMPARE(Lang::availableLanguages(), offered);
+    }
+
+    void deviceLanguageIsTwoLowerCaseLetters()
+    {
+        Preferences::setValue("ui", "language", "CA-es");
+        QCOMPARE(Lang::deviceLanguage(), QStringLiteral("ca"));
+        Preferences::remove("ui", "language");
+        QCOMPARE(Lang::deviceLanguage(), QLocale::system().name().left(2).toLower());
+    }
+
+    void thisEditionAlwaysSpeaksSpanish()
+    {
+        Preferences::setValue("ui", "language", "en");
+        Preferences::setValue("app", "lang", "ca");
+        Preferences::setValue("app", "lang_selected_by_client", "true");
+        Lang::setAvailableLanguages(QStringList{""}); // the edition offers no language
+        Lang::setLanguage();
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
+        QCOMPARE(Lang::text("action_accept"), QStringLiteral("Aceptar"));
+        QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("es"));
+    }
+
+    void theUsersChoiceOutlivesTheDevice()
+    {
+        Lang::setAvailableLanguages({"es", "ca", "en"});
+        Preferences::setValue("ui", "language", "ca");
+        Lang::setLanguage();
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("ca"));
+        QVERIFY(!Lang::isLanguageSelectedByUser());
+
+        Lang::setLanguage("en", Lang::Choice::ByUser);
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
+        QCOMPARE(Lang::text("action_accept"), QStringLiteral("Accept"));
+        QCOMPARE(Preferences::value("app", "lang_selected_by_client").toString(), QStringLiteral("true"));
+        QCOMPARE(Lang::applicationLanguage(), QStringLiteral("en"));
+
+        // A later start: the device says Catalan, the stored choice still wins, and an
+        // automatic set-up never clears the user's mark.
+        Lang::setLanguage();
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
+        QVERIFY(Lang::isLanguageSelectedByUser());
+    }
+
+    void anAutomaticChoiceIsNotRememberedAsTheUsers()
+    {
+        Lang::setAvailableLanguages({"es", "ca", "en"});
+        Preferences::setValue("ui", "language", "en");
+        Lang::setLanguage("ca");
+        QCOMPARE(Lang::applicationLanguage(), QStringLiteral("ca"));
+        // Next start without a request: "ca" was never the user's, so the device decides.
+        Lang::setLanguage();
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
+    }
+
+private:
+    TemporaryRoot m_root;
+};
+
+QTEST_GUILESS_MAIN(TestLanguageChoice)
+#include "tst_language_choice.moc"
