@@ -1,18 +1,12 @@
 #include "app/date_text.h"
 
+#include "app/calendar.h"
 #include "app/value_conversions.h"
 
 #include <cmath>
 
 namespace DateText {
 namespace {
-
-// TODO(calendar): call the calendar module's isLeapYear once it is merged; until then this is
-// the same Gregorian rule.
-bool isLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 std::optional<int> wholeNumber(const QString &text)
 {
@@ -88,7 +82,7 @@ bool isValidDayOfMonth(int day, int month, int year)
         return false;
     if (month == 2 && day == 30)
         return false;
-    if (month == 2 && day == 29 && !isLeapYear(year))
+    if (month == 2 && day == 29 && !Calendar::isLeapYear(year))
         return false;
     return true;
 }
