@@ -14,6 +14,9 @@ struct HttpRequest
 {
     enum class Method { Get, Head, Post };
 
+    HttpRequest() = default;
+    explicit HttpRequest(const QUrl &address) : url(address) {}
+
     QUrl url;
     Method method = Method::Get;
     HttpHeaders headers;

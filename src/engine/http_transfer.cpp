@@ -192,11 +192,6 @@ QString HttpTransfer::failureMessage() const
         const QString reason = m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         return QStringLiteral("HTTP %1 %2").arg(status).arg(reason).trimmed();
     }
-    // Belt and braces: a body shorter than announced is never taken for a whole one.
-    const qint64 announced = m_event.bytesExpected;
-    if (m_request.method != HttpRequest::Method::Head && announced >= 0 && m_event.bytesTransferred != announced
-        && !(announced == 0 && m_event.bytesTransferred == 0))
-        return QStringLiteral("incomplete answer: %1 of %2 bytes").arg(m_event.bytesTransferred).arg(announced);
     return {};
 }
 
