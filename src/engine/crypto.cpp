@@ -1,9 +1,9 @@
 #include "engine/crypto.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <memory>
 
@@ -82,8 +82,9 @@ QByteArray encryptWithPassphrase(const QByteArray &plain, const QByteArray &pass
 {
     QByteArray usedSalt = salt;
     if (usedSalt.size() != saltSize) {
-        usedSalt.resize(saltSize);
-        RAND_bytes(reinterpret_cast<unsigned char *>(usedSalt.data()), saltSize);
+        quint32 words[saltSize / sizeof(quint32)];
+        QRandomGenerator::system()->fillRange(words);
+        usedSalt = QByteArray(reinterpret_cast<const char *>(words), saltSize);
     }
     const QByteArray keyAndIv = deriveKeyAndIv(passphrase, usedSalt);
     const std::optional<QByteArray> cipher =

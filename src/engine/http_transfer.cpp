@@ -113,16 +113,14 @@ void HttpTransfer::onHeaders()
     if (m_began)
         return;
     m_began = true;
-    m_event.phase = HttpEvent::Phase::Began;
-    if (m_listener)
-        m_listener(m_event);
+    notify(HttpEvent::Phase::Began);
 }
 
 void HttpTransfer::onReadyRead()
 {
     const QByteArray data = m_reply->readAll();
     if (!m_target || !isSuccessStatus(m_event.status)) {
-        m_event.body.append(data);
+        m_body.append(data);
         return;
     }
     if (m_target->write(data) != data.size())
@@ -131,17 +129,29 @@ void HttpTransfer::onReadyRead()
 
 void HttpTransfer::onProgress(qint64 received, qint64 total)
 {
-    if (m_ended || received == 0)
+    // Qt reports progress once more while an aborted reply winds down; it is no news to anyone.
+    if (m_ended || !m_abortReason.isEmpty() || received == 0)
         return;
     if (!m_began)
         onHeaders();
+    if (m_ended || !m_abortReason.isEmpty()) // cancelled by the listener of Began
+        return;
     m_idleTimer.start();
     m_event.bytesTransferred = received;
     if (total >= 0)
         m_event.bytesExpected = total;
-    m_event.phase = HttpEvent::Phase::Progress;
-    if (m_listener)
-        m_listener(m_event);
+    notify(HttpEvent::Phase::Progress);
+}
+
+// The listener and the event are copied first: a listener that cancels runs the Ended event
+// (and so the end of its own callable) before its Began or Progress call has returned.
+void HttpTransfer::notify(HttpEvent::Phase phase)
+{
+    m_event.phase = phase;
+    const HttpEvent event = m_event;
+    const Listener listener = m_listener;
+    if (listener)
+        listener(event);
 }
 
 void HttpTransfer::cancel()
@@ -205,6 +215,7 @@ void HttpTransfer::finish()
     else if (m_target)
         m_target->cancelWriting();
     m_event.phase = HttpEvent::Phase::Ended;
+    m_event.body = std::exchange(m_body, QByteArray());
     const Listener listener = std::exchange(m_listener, nullptr);
     if (listener)
         listener(m_event);

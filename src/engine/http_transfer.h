@@ -26,8 +26,9 @@ class QNetworkReply;
 // and renamed over the target only when the whole body has arrived with a 2xx status, so a
 // failed transfer never replaces a good file.
 //
-// The transfer deletes itself after Ended. When `context` is given and is destroyed first, the
-// transfer is aborted and the listener is not called.
+// The transfer deletes itself after Ended (keep a QPointer to it, never delete it). When
+// `context` is given and is destroyed first, the transfer is aborted and the listener is not
+// called. A listener may cancel the transfer from inside a Began or Progress event.
 class HttpTransfer : public QObject
 {
     Q_OBJECT
@@ -41,10 +42,9 @@ public:
     // Ends the transfer at once: the listener gets Ended with isCancelled before this returns.
     void cancel();
 
-    ~HttpTransfer() override;
-
 private:
     HttpTransfer(const HttpRequest &request, Listener listener);
+    ~HttpTransfer() override;
 
     void send();
     void onHeaders();
@@ -53,6 +53,7 @@ private:
     void onFinished();
     void abortWithError(const QString &message);
     QString failureMessage() const;
+    void notify(HttpEvent::Phase phase);
     void finish();
 
     HttpRequest m_request;
@@ -61,6 +62,7 @@ private:
     std::unique_ptr<QSaveFile> m_target;
     QTimer m_idleTimer;
     HttpEvent m_event;
+    QByteArray m_body; // handed over with Ended only, so events stay cheap to copy
     bool m_began = false;
     bool m_ended = false;
     QString m_abortReason;

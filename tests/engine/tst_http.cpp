@@ -242,8 +242,15 @@ private Q_SLOTS:
         QCOMPARE(fileContents(request.targetFile), HttpFixture::patternBytes(10000));
     }
 
+    void cancelEndsTheTransferAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("fromListener");
+        QTest::newRow("cancelled by the caller") << false;
+        QTest::newRow("cancelled by its own listener") << true;
+    }
     void cancelEndsTheTransferAndKeepsTheOldFile()
     {
+        QFETCH(bool, fromListener);
         HttpFixture http;
         QVERIFY2(http.start({QJsonObject{{"path", "/slow"}, {"body_size", 100000}, {"chunk_size", 1000}, {"chunk_pause", 0.1}}}),
                  qPrintable(http.errorString()));
@@ -253,12 +260,20 @@ private Q_SLOTS:
         request.targetFile = target;
 
         TransferLog log;
-        QPointer<HttpTransfer> transfer = HttpTransfer::start(request, [&log](const HttpEvent &event) { log.events.append(event); });
+        QPointer<HttpTransfer> transfer;
+        transfer = HttpTransfer::start(request, [&log, &transfer, fromListener](const HttpEvent &event) {
+            log.events.append(event);
+            if (fromListener && event.phase == HttpEvent::Phase::Progress)
+                transfer->cancel();
+        });
         QVERIFY(QTest::qWaitFor([&log] { return log.count(HttpEvent::Phase::Progress) > 0; }, 10000));
-        transfer->cancel();
+        if (!fromListener)
+            transfer->cancel();
 
         QVERIFY(log.ended());
         QCOMPARE(log.count(HttpEvent::Phase::Ended), 1);
+        if (fromListener)
+            QCOMPARE(log.count(HttpEvent::Phase::Progress), 1);
         QVERIFY(log.last().isError);
         QVERIFY(log.last().isCancelled);
         QVERIFY(log.last().savedFile.isEmpty());
