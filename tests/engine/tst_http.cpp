@@ -296,22 +296,38 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 
-    void unwritableTargetIsReportedAfterStartReturns()
+    void unusableRequestEndsAsAnErrorAfterStartReturns_data()
     {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("targetName");
+        QTest::addColumn<QString>("messagePart");
+        // An unset server address leaves only the path: every such request must fail, not hang.
+        QTest::newRow("no host") << QUrl("/SYNC/DISP1/durvelpc.zip") << QString() << QString("protocol");
+        QTest::newRow("empty address") << QUrl() << QString() << QString("protocol");
+        QTest::newRow("target folder missing") << QUrl("http://127.0.0.1:1/never") << QString("no-such-folder/file.dll")
+                                               << QString("no-such-folder");
+    }
+    void unusableRequestEndsAsAnErrorAfterStartReturns()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, targetName);
+        QFETCH(QString, messagePart);
         bool startReturned = false;
-        bool endedBeforeReturn = false;
+        bool calledBeforeReturn = false;
         TransferLog log;
-        HttpRequest request{QUrl("http://127.0.0.1:1/never")};
-        request.targetFile = m_folder->filePath("no-such-folder/file.dll");
+        HttpRequest request{url};
+        if (!targetName.isEmpty())
+            request.targetFile = m_folder->filePath(targetName);
         HttpTransfer::start(request, [&](const HttpEvent &event) {
-            endedBeforeReturn = !startReturned;
+            calledBeforeReturn = calledBeforeReturn || !startReturned;
             log.events.append(event);
         });
         startReturned = true;
         QVERIFY(QTest::qWaitFor([&log] { return log.ended(); }, 5000));
-        QVERIFY(!endedBeforeReturn);
+        QVERIFY(!calledBeforeReturn);
+        QCOMPARE(log.events.size(), 1);
         QVERIFY(log.last().isError);
-        QVERIFY2(log.last().errorMessage.contains("no-such-folder"), qPrintable(log.last().errorMessage));
+        QVERIFY2(log.last().errorMessage.contains(messagePart, Qt::CaseInsensitive), qPrintable(log.last().errorMessage));
     }
 
 private:
