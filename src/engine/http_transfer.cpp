@@ -159,6 +159,12 @@ void HttpTransfer::cancel()
     if (m_ended)
         return;
     m_event.isCancelled = true;
+    if (!m_reply) { // failed before sending; its end is still queued
+        m_event.isError = true;
+        m_event.errorMessage = QStringLiteral("cancelled");
+        finish();
+        return;
+    }
     abortWithError(QStringLiteral("cancelled"));
 }
 
