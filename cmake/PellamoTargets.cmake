@@ -10,11 +10,14 @@ function(pellamo_add_library folder)
     set(target pellamo_${name})
     file(GLOB sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-    list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    if(sources OR ARG_RESOURCES)
+    # Headers are listed too, so AUTOMOC sees every Q_OBJECT header as soon as it is added.
+    set(cpp_sources ${sources})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    if(cpp_sources OR ARG_RESOURCES)
         add_library(${target} STATIC ${sources} ${ARG_RESOURCES})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${ARG_PUBLIC_LIBS} PRIVATE pellamo_options)
+        pellamo_rerun_automoc_on_new_files(${target})
     else()
         # A layer that has no code yet still takes its place in the chain.
         add_library(${target} INTERFACE)
@@ -22,6 +25,25 @@ function(pellamo_add_library folder)
         target_link_libraries(${target} INTERFACE ${ARG_DEPENDS} ${ARG_PUBLIC_LIBS})
     endif()
     add_library(pellamo::${name} ALIAS ${target})
+endfunction()
+
+# With globbed sources, Ninja does not rerun AUTOMOC when a new header joins a target (the
+# autogen step depends only on the files moc read last time), so a new Q_OBJECT class would
+# link without its meta-object. When the target's file list differs from the last configure,
+# drop the autogen stamp so the next build runs moc over the whole list again.
+function(pellamo_rerun_automoc_on_new_files target)
+    get_target_property(files ${target} SOURCES)
+    string(SHA256 files_hash "${files}")
+    set(hash_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.sha256")
+    if(EXISTS "${hash_file}")
+        file(READ "${hash_file}" previous_hash)
+    else()
+        set(previous_hash "")
+    endif()
+    if(NOT files_hash STREQUAL previous_hash)
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+        file(WRITE "${hash_file}" "${files_hash}")
+    endif()
 endfunction()
 
 # pellamo_add_tests(<area> LIBS <targets>...)
