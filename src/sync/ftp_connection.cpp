@@ -35,6 +35,12 @@ FtpConnection::FtpConnection(FtpAccount account, FtpOptions options)
 {
 }
 
+// The account as debug traces show it: user, host and port, never the password.
+QString FtpConnection::describe() const
+{
+    return m_account.user + u'@' + m_account.host + u':' + QString::number(m_account.port);
+}
+
 void FtpConnection::log(const QString &line) const
 {
     if (m_account.host != m_options.makerHost)
@@ -60,9 +66,7 @@ bool FtpConnection::download(const FtpDownloadRequest &request) const
     }
     log(QStringLiteral("ftp get ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("download"),
-                       QStringLiteral("%1@%2:%3 %4 -> %5")
-                           .arg(m_account.user, m_account.host).arg(m_account.port)
-                           .arg(request.remoteFile, localPath));
+                       describe() + u' ' + request.remoteFile + QStringLiteral(" -> ") + localPath);
 
     FtpSession session(m_account, m_options);
     const FtpOutcome outcome = session.run({FtpTransfer::Command::Retrieve, request.remoteFile, nullptr, &target});
@@ -104,9 +108,7 @@ std::optional<qint64> FtpConnection::send(const FtpUploadRequest &request, Uploa
     }
     log(QStringLiteral("ftp put ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),
-                       QStringLiteral("%1 -> %2@%3:%4 %5")
-                           .arg(request.localFile, m_account.user, m_account.host).arg(m_account.port)
-                           .arg(request.remoteFile));
+                       request.localFile + QStringLiteral(" -> ") + describe() + u' ' + request.remoteFile);
 
     const FtpTransfer::Command command = mode == UploadMode::Append ? FtpTransfer::Command::Append
                                                                     : FtpTransfer::Command::Store;

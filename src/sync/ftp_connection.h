@@ -64,6 +64,7 @@ private:
     enum class UploadMode { Replace, Append };
     std::optional<qint64> send(const FtpUploadRequest &request, UploadMode mode) const;
     void log(const QString &line) const;
+    QString describe() const;
 
     FtpAccount m_account;
     FtpOptions m_options;

@@ -65,8 +65,8 @@ public:
     FtpSession(const FtpSession &) = delete;
     FtpSession &operator=(const FtpSession &) = delete;
 
+    // Runs the session to its end; a session object serves exactly one transfer.
     FtpOutcome run(const FtpTransfer &transfer);
-    State state() const { return m_state; }
 
     // The name a stored file has on the server until its transfer is confirmed.
     static QString stagingName(const QString &remotePath);

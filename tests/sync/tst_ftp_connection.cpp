@@ -17,6 +17,13 @@ using Certificate = FtpFixture::Options::Certificate;
 
 namespace {
 
+QStringList debugLines;
+
+void collectDebugLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    debugLines << message;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -196,9 +203,18 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
         const FtpConnection ftp = connectionTo(server);
+        debugLines.clear();
+        AppLog::setDebugOutputEnabled(true);
+        const QtMessageHandler previous = qInstallMessageHandler(collectDebugLine);
         QCOMPARE(download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")), QString());
         QVERIFY(!download(ftp, QStringLiteral("Pellamo/none.dll"), QStringLiteral("none.dll")).isEmpty());
         QCOMPARE(upload(ftp, cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/copy.dll")), QString());
+        qInstallMessageHandler(previous);
+        AppLog::setDebugOutputEnabled(false);
+
+        // The dialogue's trace shows the password command, never its argument.
+        QVERIFY(debugLines.contains(QStringLiteral("ftp > send > pass ***")));
+        QVERIFY(!debugLines.join(u'\n').contains(server.options().password));
 
         const QList<QByteArray> lines = logText().split('\n');
         QStringList messages;

@@ -29,6 +29,14 @@ void untilRetrieve(ScriptedServer &s)
     s.login(user, password).expect("pasv").passive().acceptData().expect("retr Pellamo/ver.dll");
 }
 
+// From the download command to the end: the file, its confirmation and the goodbye.
+void deliverVersionList(ScriptedServer &s)
+{
+    s.expect("retr Pellamo/ver.dll").reply("150 opening")
+        .sendData("1.2.21\r\n").closeData().reply("226 done")
+        .expect("quit").reply("221 bye");
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -99,10 +107,8 @@ private Q_SLOTS:
                        .expect("user alice").reply("331 password")
                        .expect("pass pw-never-logged").reply("230 in")
                        .expect("type I").reply("200 binary")
-                       .expect("pasv").passive().acceptData()
-                       .expect("retr Pellamo/ver.dll").reply("150 opening")
-                       .sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").reply("221 bye");
+                       .expect("pasv").passive().acceptData();
+                   deliverVersionList(s);
                })
             << QString::fromUtf8(password);
         QTest::newRow("a direct 2xx to retr: no further reply is read")
@@ -116,34 +122,26 @@ private Q_SLOTS:
             << Script([](ScriptedServer &s) {
                    s.reply("220 hi").expect("user alice").reply("230 no password needed")
                        .expect("type I").reply("200 binary")
-                       .expect("pasv").passive().acceptData()
-                       .expect("retr Pellamo/ver.dll").reply("150 opening")
-                       .sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").reply("221 bye");
+                       .expect("pasv").passive().acceptData();
+                   deliverVersionList(s);
                })
             << QString::fromUtf8(password);
         QTest::newRow("an empty password is still sent after the blank")
             << Script([](ScriptedServer &s) {
-                   s.login(user, "").expect("pasv").passive().acceptData()
-                       .expect("retr Pellamo/ver.dll").reply("150 opening")
-                       .sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").reply("221 bye");
+                   s.login(user, "").expect("pasv").passive().acceptData();
+                   deliverVersionList(s);
                })
             << QString();
         QTest::newRow("an unroutable passive address: the data goes to the control peer")
             << Script([](ScriptedServer &s) {
-                   s.login(user, password).expect("pasv").passive("203,0,113,7").acceptData()
-                       .expect("retr Pellamo/ver.dll").reply("150 opening")
-                       .sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").reply("221 bye");
+                   s.login(user, password).expect("pasv").passive("203,0,113,7").acceptData();
+                   deliverVersionList(s);
                })
             << QString::fromUtf8(password);
         QTest::newRow("a private passive address likewise")
             << Script([](ScriptedServer &s) {
-                   s.login(user, password).expect("pasv").passive("192,168,1,20").acceptData()
-                       .expect("retr Pellamo/ver.dll").reply("150 opening")
-                       .sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").reply("221 bye");
+                   s.login(user, password).expect("pasv").passive("192,168,1,20").acceptData();
+                   deliverVersionList(s);
                })
             << QString::fromUtf8(password);
         QTest::newRow("a server that drops the line instead of answering quit")
@@ -400,10 +398,8 @@ private Q_SLOTS:
             .expect("PROT C").reply("200 clear")
             .expect("user alice").reply("331 password").expect("pass pw-never-logged").reply("230 in")
             .expect("type I").reply("200 binary")
-            .expect("pasv").passive().acceptData()
-            .expect("retr Pellamo/ver.dll").reply("150 opening")
-            .sendData("1.2.21\r\n").closeData().reply("226 done")
-            .expect("quit").reply("221 bye");
+            .expect("pasv").passive().acceptData();
+        deliverVersionList(server);
         QVERIFY2(server.start(&m_certificates), qPrintable(server.errorString()));
 
         FtpOptions options;
@@ -481,6 +477,16 @@ private Q_SLOTS:
                                                   {}, [&](const FtpError &e) { error = e; }}));
         QCOMPARE(error.kind, kind);
         QVERIFY(!QFile::exists(AppLog::logFilePath()));
+    }
+
+    void aConnectionWithoutAHostFailsAtOnce()
+    {
+        FtpError error;
+        const FtpConnection ftp({QString(), QStringLiteral("u"), QStringLiteral("p"), freePort()}, {});
+        QVERIFY(!ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
+                               {}, [&](const FtpError &e) { error = e; }}));
+        QCOMPARE(error.kind, FtpError::Kind::InvalidRequest);
+        QCOMPARE(error.text, QStringLiteral("missing hostname"));
     }
 
     void uploadOfAMissingFileContactsNoServer()
