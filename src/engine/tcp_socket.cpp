@@ -195,16 +195,13 @@ std::optional<QByteArray> TcpSocket::readSome(qsizetype maxLength)
     if (m_socket->bytesAvailable() == 0) {
         if (m_socket->state() != QAbstractSocket::ConnectedState)
             return QByteArray();
-        if (!m_socket->waitForReadyRead(int(m_timeout.count()))) {
-            // The end of the stream is the normal end of a download, not a failure.
-            if (m_socket->bytesAvailable() == 0
-                && (m_socket->error() == QAbstractSocket::RemoteHostClosedError
-                    || m_socket->state() == QAbstractSocket::UnconnectedState))
+        if (!m_socket->waitForReadyRead(int(m_timeout.count())) && m_socket->bytesAvailable() == 0) {
+            // The peer's close is the normal end of a stream (a download), not a failure.
+            if (m_socket->error() == QAbstractSocket::RemoteHostClosedError
+                || m_socket->state() == QAbstractSocket::UnconnectedState)
                 return QByteArray();
-            if (m_socket->bytesAvailable() == 0) {
-                failFromSocket();
-                return std::nullopt;
-            }
+            failFromSocket();
+            return std::nullopt;
         }
     }
     return m_socket->read(qMin<qint64>(maxLength, m_socket->bytesAvailable()));

@@ -63,7 +63,7 @@ class TestFtpDialogue : public QObject
 
     FtpConnection connection(quint16 port, FtpOptions options = {}) const
     {
-        options.timeout = 1s;
+        options.timeout = 2s;
         return FtpConnection({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), QString::fromUtf8(password), port},
                              options);
     }
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
 
         FtpConnection ftp({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), password, server.port()},
-                          FtpOptions{FtpSecurity::Plain, 1s, {}, {}, {}});
+                          FtpOptions{FtpSecurity::Plain, 2s, {}, {}, {}});
         QString successPath;
         QString error;
         const bool ok = ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
@@ -233,12 +233,12 @@ private Q_SLOTS:
                })
             << QStringLiteral("426 Transfer aborted.");
         QTest::newRow("server stops answering")
-            << Script([](ScriptedServer &s) { s.reply("220 hi").expect("user alice").stall(3); })
+            << Script([](ScriptedServer &s) { s.reply("220 hi").expect("user alice").stall(4); })
             << QStringLiteral("timed out");
         QTest::newRow("data connection that stalls")
             << Script([](ScriptedServer &s) {
                    untilRetrieve(s);
-                   s.reply("150 opening").sendData("1.2").stall(3);
+                   s.reply("150 opening").sendData("1.2").stall(4);
                })
             << QStringLiteral("timed out");
     }
