@@ -1,0 +1,125 @@
+// Throughput of our FTP client against curl, both talking to the same loopback FTP server
+// (the test fixture's pyftpdlib server) in the same run: a 200 MB download and upload.
+// Figures are MB/s, so the ratio is ours / curl and higher is better.
+#include "bench_support.h"
+
+#include "engine/directories.h"
+#include "sync/ftp_connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 fileSize = 200LL * 1024 * 1024;
+constexpr int rounds = 2;
+const QString user = QStringLiteral("bench");
+const QString password = QStringLiteral("bench-pass");
+
+QString fixturesDir()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/fixtures"));
+}
+
+bool writeBigFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < block.size(); ++i)
+        block[i] = char((i * 131) ^ (i >> 9));
+    for (qint64 written = 0; written < fileSize; written += block.size())
+        file.write(block);
+    return true;
+}
+
+// Seconds taken by `run`, which must leave a file of the full size at `result`.
+template <typename Run>
+double timed(Run run, const QString &result)
+{
+    QFile::remove(result);
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = run();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    if (!ok || QFileInfo(result).size() != fileSize) {
+        std::fprintf(stderr, "bench_ftp: transfer to %s failed\n", qPrintable(result));
+        return -1;
+    }
+    return seconds;
+}
+
+bool curl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("curl"), QStringList{QStringLiteral("-s"), QStringLiteral("-S"),
+                                                     QStringLiteral("--user"), user + u':' + password}
+                                              + arguments);
+    return process.waitForFinished(600000) && process.exitCode() == 0;
+}
+
+double megabytesPerSecond(double seconds)
+{
+    return seconds > 0 ? double(fileSize) / (1024.0 * 1024.0) / seconds : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir work;
+    const QString served = work.filePath(QStringLiteral("served"));
+    const QString local = work.filePath(QStringLiteral("local"));
+    QDir().mkpath(served);
+    QDir().mkpath(local);
+    Directories::setRoot(work.filePath(QStringLiteral("app")));
+    if (!writeBigFile(served + QStringLiteral("/big.bin")) || !writeBigFile(local + QStringLiteral("/source.bin")))
+        return 1;
+
+    QProcess server;
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-u"), fixturesDir() + QStringLiteral("/ftp_server.py"), QStringLiteral("--root"), served,
+                  QStringLiteral("--user"), user, QStringLiteral("--password"), password});
+    if (!server.waitForStarted() || !server.waitForReadyRead(15000))
+        return 1;
+    const QByteArray portLine = server.readLine().trimmed();
+    const quint16 port = quint16(portLine.mid(5).toUInt());
+    const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(port);
+
+    FtpOptions options;
+    const FtpConnection ftp({QStringLiteral("127.0.0.1"), user, password, port}, options);
+
+    double oursDown = 1e9, curlDown = 1e9, oursUp = 1e9, curlUp = 1e9;
+    for (int round = 0; round < rounds; ++round) {
+        curlDown = std::min(curlDown, timed([&] {
+            return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")});
+        }, local + QStringLiteral("/curl.bin")));
+        oursDown = std::min(oursDown, timed([&] {
+            return ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin"), {}, {}});
+        }, local + QStringLiteral("/ours.bin")));
+        curlUp = std::min(curlUp, timed([&] {
+            return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"), base + QStringLiteral("up_curl.bin")});
+        }, served + QStringLiteral("/up_curl.bin")));
+        oursUp = std::min(oursUp, timed([&] {
+            return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin"), {}, {}}));
+        }, served + QStringLiteral("/up_ours.bin")));
+    }
+    server.kill();
+    server.waitForFinished();
+
+    printFigure(QStringLiteral("ftp download 200 MB, MB/s (ours/curl)"), megabytesPerSecond(oursDown),
+                megabytesPerSecond(curlDown));
+    printFigure(QStringLiteral("ftp upload 200 MB, MB/s (ours/curl)"), megabytesPerSecond(oursUp),
+                megabytesPerSecond(curlUp));
+    return 0;
+}

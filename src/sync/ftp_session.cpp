@@ -1,0 +1,378 @@
+#include "sync/ftp_session.h"
+
+#include "app/log.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Large blocks keep a loopback or LAN transfer near the wire's speed without holding more
+// than a few megabytes of a file in memory.
+constexpr qint64 chunkSize = 1024 * 1024;
+
+QString commandWord(FtpTransfer::Command command)
+{
+    switch (command) {
+    case FtpTransfer::Command::Retrieve: return QStringLiteral("retr");
+    case FtpTransfer::Command::Store: return QStringLiteral("stor");
+    case FtpTransfer::Command::Append: return QStringLiteral("appe");
+    }
+    return {};
+}
+
+// The port of a passive reply: the first run of six numbers, each one separated from the
+// next by one other character, as in "(h1,h2,h3,h4,p1,p2)".
+std::optional<quint16> passivePort(const QString &replyText)
+{
+    static const QRegularExpression sixNumbers(
+        QStringLiteral("(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)"));
+    const QRegularExpressionMatch match = sixNumbers.match(replyText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    int numbers[6];
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        numbers[i] = match.captured(i + 1).toInt(&ok);
+        if (!ok || numbers[i] > 255)
+            return std::nullopt;
+    }
+    const int port = numbers[4] * 256 + numbers[5];
+    if (port == 0)
+        return std::nullopt;
+    return quint16(port);
+}
+
+} // namespace
+
+FtpSession::FtpSession(FtpAccount account, FtpOptions options)
+    : m_account(std::move(account))
+    , m_options(std::move(options))
+    , m_control(m_options.timeout)
+{
+}
+
+FtpSession::~FtpSession() = default;
+
+QString FtpSession::stagingName(const QString &remotePath)
+{
+    return remotePath + QStringLiteral(".part");
+}
+
+bool FtpSession::controlTls() const
+{
+    return m_options.security != FtpSecurity::Plain && m_account.host != m_options.makerHost;
+}
+
+bool FtpSession::dataTls() const
+{
+    return controlTls() && m_options.security == FtpSecurity::ControlAndDataTls;
+}
+
+TlsOptions FtpSession::tlsOptions() const
+{
+    // The data connection goes to an address, but it must prove the same name as the
+    // control connection: the host the user's account names.
+    return {m_account.host, m_options.caCertificates, m_options.trustedCertificate};
+}
+
+void FtpSession::log(const QString &line) const
+{
+    if (m_account.host != m_options.makerHost)
+        AppLog::appendLog(line);
+}
+
+QString FtpSession::transferArgument() const
+{
+    return m_transfer->command == FtpTransfer::Command::Store ? stagingName(m_transfer->remotePath)
+                                                              : m_transfer->remotePath;
+}
+
+FtpOutcome FtpSession::run(const FtpTransfer &transfer)
+{
+    m_transfer = &transfer;
+    m_state = m_account.host.isEmpty() ? fail(FtpError::Kind::InvalidRequest, QStringLiteral("missing hostname"))
+                                       : State::Connecting;
+    while (m_state != State::Closed && m_state != State::Failed)
+        m_state = advance();
+    m_transfer = nullptr;
+    return {m_error, m_bytes};
+}
+
+FtpSession::State FtpSession::advance()
+{
+    switch (m_state) {
+    case State::Connecting: return connect();
+    case State::Greeting: return readGreeting();
+    case State::SecuringControl: return secureControl();
+    case State::NegotiatingProtection: return negotiateProtection();
+    case State::LoggingIn: return logIn();
+    case State::SettingType: return setType();
+    case State::EnteringPassiveMode: return enterPassiveMode();
+    case State::OpeningData: return openData();
+    case State::StartingTransfer: return startTransfer();
+    case State::SecuringData: return secureData();
+    case State::Transferring: return transfer();
+    case State::AwaitingTransferReply: return awaitTransferReply();
+    case State::Renaming: return rename();
+    case State::Quitting: return quit();
+    case State::Closed:
+    case State::Failed: break;
+    }
+    return m_state;
+}
+
+// Every failure ends here: the data connection and the control connection are dropped at
+// once (no "quit": the server sees the session end), and the error is kept for the caller.
+FtpSession::State FtpSession::fail(const FtpError &error)
+{
+    m_error = error;
+    AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("session"), QStringLiteral("failed: ") + error.text);
+    if (m_data)
+        m_data->abort();
+    m_data.reset();
+    m_control.abort();
+    return State::Failed;
+}
+
+FtpSession::State FtpSession::fail(FtpError::Kind kind, const QString &text)
+{
+    return fail(FtpError{kind, text});
+}
+
+FtpSession::State FtpSession::failFromControl()
+{
+    return fail(m_control.lastError());
+}
+
+FtpSession::State FtpSession::failFromData(const TcpSocket &socket)
+{
+    const FtpError::Kind kind = socket.error() == TcpSocket::Error::TlsFailed ? FtpError::Kind::Tls
+                                                                                : FtpError::Kind::Network;
+    return fail(kind, socket.errorString());
+}
+
+FtpSession::State FtpSession::connect()
+{
+    if (!m_control.connectToHost(m_account.host, m_account.port))
+        return failFromControl();
+    return State::Greeting;
+}
+
+FtpSession::State FtpSession::readGreeting()
+{
+    std::optional<FtpReply> greeting = m_control.expectReply({"1..", "2.."});
+    if (greeting && greeting->matches({"1.."}))
+        greeting = m_control.expectReply({"2.."});
+    if (!greeting)
+        return failFromControl();
+    if (!controlTls())
+        return State::LoggingIn;
+    log(greeting->text);
+    return State::SecuringControl;
+}
+
+FtpSession::State FtpSession::secureControl()
+{
+    if (!m_control.send(QStringLiteral("AUTH TLS")))
+        return failFromControl();
+    // A server that refuses TLS says so here; going on would only time out in the handshake.
+    const std::optional<FtpReply> answer = m_control.readReply();
+    if (!answer)
+        return failFromControl();
+    log(answer->text);
+    if (!answer->matches({"234"}))
+        return fail(FtpError::Kind::UnexpectedReply, answer->text);
+    if (!Tls::isAvailable()) {
+        log(QStringLiteral("wrap failed: no TLS support"));
+        return fail(FtpError::Kind::Tls, QStringLiteral("no TLS support"));
+    }
+    log(QStringLiteral("wrap ok "));
+    if (!m_control.startTls(tlsOptions())) {
+        log(QStringLiteral("conn:dohandshake: failed with: ") + m_control.lastError().text);
+        return failFromControl();
+    }
+    log(QStringLiteral("dohandshake ok "));
+    return State::NegotiatingProtection;
+}
+
+FtpSession::State FtpSession::negotiateProtection()
+{
+    // REST 0 and PBSZ 0 are courtesy: servers differ in what they answer before login, and
+    // nothing depends on it. A refused PROT P, though, would only show later as a failed
+    // data handshake, so its reply is checked.
+    if (!m_control.send(QStringLiteral("REST 0")) || !m_control.readReply())
+        return failFromControl();
+    if (!m_control.send(QStringLiteral("PBSZ 0")) || !m_control.readReply())
+        return failFromControl();
+    if (dataTls()) {
+        if (!m_control.send(QStringLiteral("PROT P")) || !m_control.expectReply({"2.."}))
+            return failFromControl();
+    } else if (!m_control.send(QStringLiteral("PROT C")) || !m_control.readReply()) {
+        return failFromControl();
+    }
+    return State::LoggingIn;
+}
+
+FtpSession::State FtpSession::logIn()
+{
+    log(QStringLiteral("ftp login ") + m_account.user);
+    if (!m_control.send(QStringLiteral("user"), m_account.user))
+        return failFromControl();
+    const std::optional<FtpReply> userReply = m_control.expectReply({"2..", "331"});
+    if (!userReply)
+        return failFromControl();
+    if (userReply->code == 331) {
+        if (!m_control.send(QStringLiteral("pass"), m_account.password, FtpControlChannel::Trace::HideArgument)
+            || !m_control.expectReply({"2.."}))
+            return failFromControl();
+    }
+    return State::SettingType;
+}
+
+FtpSession::State FtpSession::setType()
+{
+    if (!m_control.send(QStringLiteral("type"), QStringLiteral("I")) || !m_control.expectReply({"200"}))
+        return failFromControl();
+    return State::EnteringPassiveMode;
+}
+
+FtpSession::State FtpSession::enterPassiveMode()
+{
+    if (!m_control.send(QStringLiteral("pasv")))
+        return failFromControl();
+    const std::optional<FtpReply> reply = m_control.expectReply({"2.."});
+    if (!reply)
+        return failFromControl();
+    const std::optional<quint16> port = passivePort(reply->text);
+    if (!port)
+        return fail(FtpError::Kind::InvalidReply, reply->text);
+    m_dataPort = *port;
+    return State::OpeningData;
+}
+
+FtpSession::State FtpSession::openData()
+{
+    m_data = std::make_unique<TcpSocket>(m_options.timeout);
+    if (!m_data->connectToHost(m_control.peerAddress().toString(), m_dataPort))
+        return failFromData(*m_data);
+    return State::StartingTransfer;
+}
+
+FtpSession::State FtpSession::startTransfer()
+{
+    if (!m_control.send(commandWord(m_transfer->command), transferArgument()))
+        return failFromControl();
+    const std::optional<FtpReply> reply = m_control.expectReply({"1..", "2.."});
+    if (!reply)
+        return failFromControl();
+    m_finalReplyPending = reply->matches({"1.."});
+    return dataTls() ? State::SecuringData : State::Transferring;
+}
+
+FtpSession::State FtpSession::secureData()
+{
+    if (!m_data->startClientEncryption(tlsOptions())) {
+        log(QStringLiteral("conn:dohandshake: failed with: ") + m_data->errorString());
+        return failFromData(*m_data);
+    }
+    log(QStringLiteral("dohandshake ok "));
+    return State::Transferring;
+}
+
+FtpSession::State FtpSession::transfer()
+{
+    return m_transfer->command == FtpTransfer::Command::Retrieve ? receiveData() : sendData();
+}
+
+FtpSession::State FtpSession::sendData()
+{
+    QIODevice &source = *m_transfer->source;
+    for (;;) {
+        // A server that gives up during the upload (disk full, a refused name) says so on the
+        // control connection; looking there before each block stops the upload early.
+        if (m_finalReplyPending && m_control.hasPendingReply()) {
+            if (!m_control.expectReply({"2.."}))
+                return failFromControl();
+            m_finalReplyPending = false;
+        }
+        const QByteArray block = source.read(chunkSize);
+        if (block.isEmpty()) {
+            if (!source.atEnd())
+                return fail(FtpError::Kind::LocalFile, source.errorString());
+            break;
+        }
+        if (!m_data->write(block))
+            return failFromData(*m_data);
+        m_bytes += block.size();
+    }
+    if (!m_data->flush())
+        return failFromData(*m_data);
+    m_data->close();
+    m_data.reset();
+    return State::AwaitingTransferReply;
+}
+
+FtpSession::State FtpSession::receiveData()
+{
+    QIODevice &sink = *m_transfer->sink;
+    for (;;) {
+        const std::optional<QByteArray> block = m_data->readSome(chunkSize);
+        if (!block)
+            return failFromData(*m_data);
+        if (block->isEmpty())
+            break;
+        if (sink.write(*block) != block->size())
+            return fail(FtpError::Kind::LocalFile, sink.errorString());
+        m_bytes += block->size();
+    }
+    m_data->close();
+    m_data.reset();
+    return State::AwaitingTransferReply;
+}
+
+FtpSession::State FtpSession::awaitTransferReply()
+{
+    if (m_finalReplyPending) {
+        if (!m_control.expectReply({"2.."}))
+            return failFromControl();
+        m_finalReplyPending = false;
+    }
+    return m_transfer->command == FtpTransfer::Command::Store ? State::Renaming : State::Quitting;
+}
+
+FtpSession::State FtpSession::rename()
+{
+    const QString staging = stagingName(m_transfer->remotePath);
+    const auto renameFromStaging = [&] {
+        return m_control.send(QStringLiteral("rnfr"), staging) && m_control.expectReply({"350"});
+    };
+    const auto renameTo = [&] {
+        return m_control.send(QStringLiteral("rnto"), m_transfer->remotePath) && m_control.expectReply({"2.."});
+    };
+    if (!renameFromStaging())
+        return failFromControl();
+    if (renameTo())
+        return State::Quitting;
+    if (m_control.lastError().kind != FtpError::Kind::UnexpectedReply)
+        return failFromControl();
+    // Some servers refuse to rename over an existing file. A store replaces the file, so the
+    // old one makes way and the rename is tried once more; if that fails too, the first
+    // refusal is the one that explains it.
+    const FtpError refusal = m_control.lastError();
+    if (!m_control.send(QStringLiteral("dele"), m_transfer->remotePath) || !m_control.readReply()
+        || !renameFromStaging())
+        return failFromControl();
+    if (renameTo())
+        return State::Quitting;
+    return m_control.lastError().kind == FtpError::Kind::UnexpectedReply ? fail(refusal) : failFromControl();
+}
+
+FtpSession::State FtpSession::quit()
+{
+    // The transfer is complete and confirmed by now: a server that drops the connection
+    // instead of answering "quit" does not undo it, so that is no failure of the session.
+    if (!m_control.send(QStringLiteral("quit")) || !m_control.expectReply({"2.."}))
+        AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("quit"), m_control.lastError().text);
+    m_control.close();
+    return State::Closed;
+}

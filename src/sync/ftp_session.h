@@ -1,0 +1,114 @@
+#pragma once
+
+#include "sync/ftp_control_channel.h"
+#include "sync/ftp_types.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <memory>
+
+// One transfer of a session: what to do with which remote file, and where the bytes come
+// from or go to.
+struct FtpTransfer
+{
+    enum class Command { Retrieve, Store, Append };
+
+    Command command = Command::Retrieve;
+    QString remotePath;
+    QIODevice *source = nullptr; // Store and Append: read from its position to its end
+    QIODevice *sink = nullptr;   // Retrieve: every byte received is written to it
+};
+
+struct FtpOutcome
+{
+    FtpError error;
+    qint64 bytes = 0; // bytes moved over the data connection
+
+    bool succeeded() const { return error.kind == FtpError::Kind::None; }
+};
+
+// One whole FTP session, connect to quit, for one transfer, run as an explicit state
+// machine: each state does one step of the dialogue and names the next state, and every
+// failure goes through fail(), which closes the connections and ends in Failed. No "quit"
+// follows a failure, and nothing is retried.
+//
+// A stored file is first written under a staging name in its folder and renamed to its
+// name only once the server has confirmed the whole transfer, so a reader of the folder
+// never sees a partial file under the final name. The data connection goes to the control
+// connection's peer, whatever address the passive reply announces (servers behind NAT
+// announce private or unroutable ones); only the port is taken from it.
+class FtpSession
+{
+public:
+    enum class State {
+        Connecting,
+        Greeting,
+        SecuringControl,
+        NegotiatingProtection,
+        LoggingIn,
+        SettingType,
+        EnteringPassiveMode,
+        OpeningData,
+        StartingTransfer,
+        SecuringData,
+        Transferring,
+        AwaitingTransferReply,
+        Renaming,
+        Quitting,
+        Closed,
+        Failed,
+    };
+
+    FtpSession(FtpAccount account, FtpOptions options);
+    ~FtpSession();
+    FtpSession(const FtpSession &) = delete;
+    FtpSession &operator=(const FtpSession &) = delete;
+
+    // Runs the session to its end; a session object serves exactly one transfer.
+    FtpOutcome run(const FtpTransfer &transfer);
+
+    // The name a stored file has on the server until its transfer is confirmed.
+    static QString stagingName(const QString &remotePath);
+
+private:
+    State advance();
+    State connect();
+    State readGreeting();
+    State secureControl();
+    State negotiateProtection();
+    State logIn();
+    State setType();
+    State enterPassiveMode();
+    State openData();
+    State startTransfer();
+    State secureData();
+    State transfer();
+    State sendData();
+    State receiveData();
+    State awaitTransferReply();
+    State rename();
+    State quit();
+
+    State fail(const FtpError &error);
+    State fail(FtpError::Kind kind, const QString &text);
+    State failFromControl();
+    State failFromData(const TcpSocket &socket);
+
+    bool controlTls() const;
+    bool dataTls() const;
+    TlsOptions tlsOptions() const;
+    void log(const QString &line) const;
+    QString transferArgument() const;
+
+    FtpAccount m_account;
+    FtpOptions m_options;
+    FtpControlChannel m_control;
+    std::unique_ptr<TcpSocket> m_data;
+    const FtpTransfer *m_transfer = nullptr;
+    State m_state = State::Connecting;
+    FtpError m_error;
+    quint16 m_dataPort = 0;
+    bool m_finalReplyPending = false;
+    qint64 m_bytes = 0;
+};

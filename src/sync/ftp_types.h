@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/tls.h"
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// The account of an FTP connection. Defaults stand for an account the caller left out.
+struct FtpAccount
+{
+    // A name that never resolves: a connection made without a host fails at once.
+    static QString placeholderHost() { return QStringLiteral("ftp.invalid"); }
+
+    QString host = placeholderHost();
+    QString user = QStringLiteral("anonymous");
+    QString password;
+    quint16 port = 21;
+};
+
+// Which connections of a session are secured with explicit TLS (AUTH TLS).
+enum class FtpSecurity {
+    Plain,
+    ControlTls,        // the control connection only; data connections stay plain (PROT C)
+    ControlAndDataTls, // the data connections as well (PROT P)
+};
+
+// From the edition's two switches: data TLS only counts together with control TLS.
+inline FtpSecurity ftpSecurity(bool controlTls, bool dataTls)
+{
+    if (!controlTls)
+        return FtpSecurity::Plain;
+    return dataTls ? FtpSecurity::ControlAndDataTls : FtpSecurity::ControlTls;
+}
+
+struct FtpOptions
+{
+    FtpSecurity security = FtpSecurity::Plain;
+    // The bound of every network wait: connect, each read and write, each TLS handshake.
+    std::chrono::milliseconds timeout = std::chrono::seconds(60);
+    // Trust for the server's certificate (the peer name is always the account's host).
+    QList<QSslCertificate> caCertificates;
+    std::optional<QSslCertificate> trustedCertificate;
+    // The app maker's own server: sessions with it are always plain and write no log lines.
+    QString makerHost;
+};
+
+// The one error type of the FTP layer: what went wrong, and the readable text callers show
+// behind their own message (the server's reply, the transport's or the file system's error).
+struct FtpError
+{
+    enum class Kind {
+        None,
+        InvalidRequest,  // refused before any network contact (missing host, unsafe name)
+        LocalFile,       // the local file could not be read, written or put in place
+        Network,         // connect, time-out, connection closed
+        Tls,             // TLS unavailable or handshake refused
+        InvalidReply,    // a reply without a three-digit code, a passive reply without an address
+        UnexpectedReply, // a reply with a code the step does not accept
+    };
+
+    Kind kind = Kind::None;
+    QString text;
+};

@@ -1,0 +1,341 @@
+// ctest-label: net
+#include "app/log.h"
+#include "engine/directories.h"
+#include "sync/ftp_connection.h"
+
+#include "ftp_fixture.h"
+#include "test_certificates.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+using Security = FtpFixture::Security;
+using Certificate = FtpFixture::Options::Certificate;
+
+namespace {
+
+QStringList debugLines;
+
+void collectDebugLine(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    debugLines << message;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(42);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char(generator.bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+// Transfers against a real FTP server on loopback, plain and with explicit TLS.
+class TestFtpConnection : public QObject
+{
+    Q_OBJECT
+
+    std::optional<QTemporaryDir> m_root;
+    TestCertificates m_certificates;
+
+    static FtpConnection connectionTo(const FtpFixture &server, FtpOptions options = {})
+    {
+        options.timeout = 5s;
+        return FtpConnection({server.host(), server.options().user, server.options().password, server.port()},
+                             options);
+    }
+
+    static QString caches() { return Directories::path(Directories::Base::Caches); }
+    static QString cachesFile(const QString &name) { return Directories::filePath(Directories::Base::Caches, name); }
+
+    static QByteArray logText() { return readFile(AppLog::logFilePath()); }
+
+    // Downloads into the caches; the error text, empty on success.
+    static QString download(const FtpConnection &ftp, const QString &remote, const QString &local)
+    {
+        QString error = QStringLiteral("no callback");
+        ftp.download({caches(), local, remote, [&](const FtpSuccess &) { error.clear(); },
+                      [&](const FtpError &e) { error = e.text; }});
+        return error;
+    }
+
+    static QString upload(const FtpConnection &ftp, const QString &local, const QString &remote)
+    {
+        QString error = QStringLiteral("no callback");
+        ftp.upload({local, remote, [&](const FtpSuccess &) { error.clear(); },
+                    [&](const FtpError &e) { error = e.text; }});
+        return error;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    }
+
+    void init()
+    {
+        m_root.emplace();
+        Directories::setRoot(m_root->path());
+    }
+
+    void cleanup()
+    {
+        Directories::reset();
+    }
+
+    void downloadAndUploadRoundTrip()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        // Several blocks' worth, so the streaming in both directions is exercised.
+        const QByteArray content = randomBytes(3 * 1024 * 1024 + 17);
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/users/C1/PELLAMO2.zip"), content));
+        const FtpConnection ftp = connectionTo(server);
+
+        QString path;
+        QVERIFY(ftp.download({caches(), QStringLiteral("PELLAMO2.zip"), QStringLiteral("Pellamo/users/C1/PELLAMO2.zip"),
+                              [&](const FtpSuccess &s) { path = s.path; }, {}}));
+        QCOMPARE(path, cachesFile(QStringLiteral("PELLAMO2.zip")));
+        QVERIFY(readFile(path) == content);
+
+        QString successPath;
+        const std::optional<qint64> sent = ftp.upload({path, QStringLiteral("Pellamo/_BDD.zip"),
+                                                       [&](const FtpSuccess &s) { successPath = s.path; }, {}});
+        QCOMPARE(sent, std::optional<qint64>(content.size()));
+        QCOMPARE(successPath, QStringLiteral("127.0.0.1Pellamo/_BDD.zip"));
+        QVERIFY(server.readFile(QStringLiteral("Pellamo/_BDD.zip")) == content);
+    }
+
+    void uploadLeavesExactlyTheFinalName()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/docs/durvel_7_C1.dll"), "an older order"));
+        const QString local = cachesFile(QStringLiteral("order.dll"));
+        QVERIFY(writeFile(local, "INSERT INTO CAPVENTA VALUES (7);\r\n"));
+
+        QCOMPARE(upload(connectionTo(server), local, QStringLiteral("Pellamo/docs/durvel_7_C1.dll")), QString());
+        QCOMPARE(server.files(), QStringList{QStringLiteral("Pellamo/docs/durvel_7_C1.dll")});
+        QCOMPARE(server.readFile(QStringLiteral("Pellamo/docs/durvel_7_C1.dll")),
+                 QByteArray("INSERT INTO CAPVENTA VALUES (7);\r\n"));
+    }
+
+    void uploadIntoAMissingFolderFailsWithoutAFile()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        const QString local = cachesFile(QStringLiteral("order.dll"));
+        QVERIFY(writeFile(local, "x"));
+        const QString error = upload(connectionTo(server), local, QStringLiteral("Pellamo/docs/durvel_1_C1.dll"));
+        QVERIFY2(error.startsWith(QStringLiteral("550 ")), qPrintable(error));
+        QCOMPARE(server.files(), QStringList());
+    }
+
+    void appendAddsToTheEnd()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QDir(server.rootPath()).mkpath(QStringLiteral("Pellamo/actions"));
+        const QString local = cachesFile(QStringLiteral("part.dll"));
+        QVERIFY(writeFile(local, "line\r\n"));
+        const FtpConnection ftp = connectionTo(server);
+
+        // The first append creates the file, the second one adds to it.
+        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll"), {}, {}}));
+        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll"), {}, {}}));
+        QCOMPARE(server.readFile(QStringLiteral("Pellamo/actions/log.dll")), QByteArray("line\r\nline\r\n"));
+    }
+
+    void missingRemoteFileKeepsTheLocalOne()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("fileinfo.dll")), "1700000000\n"));
+
+        const QString error = download(connectionTo(server), QStringLiteral("Pellamo/fileinfo.dll"),
+                                       QStringLiteral("fileinfo.dll"));
+        QVERIFY2(error.startsWith(QStringLiteral("550 ")), qPrintable(error));
+        QCOMPARE(readFile(cachesFile(QStringLiteral("fileinfo.dll"))), QByteArray("1700000000\n"));
+    }
+
+    void wrongPasswordIsRefused()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        FtpConnection ftp({server.host(), server.options().user, QStringLiteral("not-it"), server.port()},
+                          FtpOptions{FtpSecurity::Plain, 5s, {}, {}, {}});
+        const QString error = download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
+        QVERIFY2(error.startsWith(QStringLiteral("530 ")), qPrintable(error));
+    }
+
+    void passiveAddressOfANatServerIsIgnored()
+    {
+        FtpFixture server;
+        FtpFixture::Options options;
+        options.masqueradeAddress = QStringLiteral("192.0.2.55");
+        QVERIFY2(server.start(options), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+        QCOMPARE(download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")), QString());
+        QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.21\n"));
+    }
+
+    void logNamesTransfersButNeverThePassword()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+        const FtpConnection ftp = connectionTo(server);
+        debugLines.clear();
+        AppLog::setDebugOutputEnabled(true);
+        const QtMessageHandler previous = qInstallMessageHandler(collectDebugLine);
+        QCOMPARE(download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")), QString());
+        QVERIFY(!download(ftp, QStringLiteral("Pellamo/none.dll"), QStringLiteral("none.dll")).isEmpty());
+        QCOMPARE(upload(ftp, cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/copy.dll")), QString());
+        qInstallMessageHandler(previous);
+        AppLog::setDebugOutputEnabled(false);
+
+        // The dialogue's trace shows the password command, never its argument.
+        QVERIFY(debugLines.contains(QStringLiteral("ftp > send > pass ***")));
+        QVERIFY(!debugLines.join(u'\n').contains(server.options().password));
+
+        const QList<QByteArray> lines = logText().split('\n');
+        QStringList messages;
+        for (const QByteArray &line : lines) {
+            const qsizetype arrow = line.indexOf(" --> ");
+            if (arrow > 0)
+                messages << QString::fromUtf8(line.mid(arrow + 5));
+        }
+        QCOMPARE(messages, (QStringList{QStringLiteral("ftp get Pellamo/ver.dll"), QStringLiteral("ftp login tester"),
+                                        QStringLiteral("ftp get Pellamo/none.dll"), QStringLiteral("ftp login tester"),
+                                        QStringLiteral("ftp put Pellamo/copy.dll"), QStringLiteral("ftp login tester")}));
+        QVERIFY(!logText().contains(server.options().password.toUtf8()));
+    }
+
+    void tls_data()
+    {
+        QTest::addColumn<Security>("serverSecurity");
+        QTest::addColumn<FtpSecurity>("clientSecurity");
+        QTest::addColumn<QString>("tlsMinimum");
+        QTest::addColumn<QString>("ciphers");
+        QTest::addColumn<Certificate>("certificate");
+        QTest::addColumn<bool>("rightCa");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("data protection on")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
+            << Certificate::CaSigned << true << true;
+        QTest::newRow("data protection off")
+            << Security::TlsControlRequired << FtpSecurity::ControlTls << QString() << QString()
+            << Certificate::CaSigned << true << true;
+        QTest::newRow("a server that offers only TLS 1.3")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QStringLiteral("1.3") << QString()
+            << Certificate::CaSigned << true << true;
+        QTest::newRow("a TLS 1.2 server with one legacy cipher")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString()
+            << QStringLiteral("ECDHE-RSA-AES128-SHA") << Certificate::CaSigned << true << true;
+        QTest::newRow("an unknown CA")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
+            << Certificate::CaSigned << false << false;
+        QTest::newRow("a certificate for another host")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
+            << Certificate::OtherName << true << false;
+        QTest::newRow("a self-signed certificate")
+            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
+            << Certificate::SelfSigned << true << false;
+    }
+
+    void tls()
+    {
+        QFETCH(Security, serverSecurity);
+        QFETCH(FtpSecurity, clientSecurity);
+        QFETCH(QString, tlsMinimum);
+        QFETCH(QString, ciphers);
+        QFETCH(Certificate, certificate);
+        QFETCH(bool, rightCa);
+        QFETCH(bool, accepted);
+
+        FtpFixture server;
+        FtpFixture::Options serverOptions;
+        serverOptions.security = serverSecurity;
+        serverOptions.tlsMinimum = tlsMinimum;
+        serverOptions.ciphers = ciphers;
+        if (!ciphers.isEmpty())
+            serverOptions.tlsMaximum = QStringLiteral("1.2");
+        serverOptions.certificate = certificate;
+        QVERIFY2(server.start(serverOptions, &m_certificates), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+
+        FtpOptions options;
+        options.security = clientSecurity;
+        options.caCertificates = Tls::certificatesFromFile(rightCa ? m_certificates.caCertificate()
+                                                                   : m_certificates.otherCaCertificate());
+        options.timeout = 5s;
+        FtpConnection ftp({TestCertificates::hostName(), server.options().user, server.options().password, server.port()},
+                          options);
+
+        const QString downloadError = download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
+        const QString uploadError = upload(ftp, cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/copy.dll"));
+        const QByteArray log = logText();
+        QVERIFY(!log.contains(server.options().password.toUtf8()));
+        if (accepted) {
+            QCOMPARE(downloadError, QString());
+            QCOMPARE(uploadError, QString());
+            QCOMPARE(server.readFile(QStringLiteral("Pellamo/copy.dll")), QByteArray("1.2.21\n"));
+            QVERIFY(log.contains(" --> wrap ok \n"));
+            QCOMPARE(log.count(" --> dohandshake ok \n"),
+                     clientSecurity == FtpSecurity::ControlAndDataTls ? 4 : 2);
+        } else {
+            QVERIFY2(downloadError.startsWith(QStringLiteral("TLS handshake failed: ")), qPrintable(downloadError));
+            QVERIFY(log.contains(" --> conn:dohandshake: failed with: TLS handshake failed: "));
+            QVERIFY(!log.contains("ftp login"));
+            QCOMPARE(server.files(), QStringList{QStringLiteral("Pellamo/ver.dll")});
+        }
+    }
+
+    void pinnedCertificateOfASelfSignedServer()
+    {
+        FtpFixture server;
+        FtpFixture::Options serverOptions;
+        serverOptions.security = Security::TlsRequired;
+        serverOptions.certificate = Certificate::SelfSigned;
+        QVERIFY2(server.start(serverOptions, &m_certificates), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+
+        FtpOptions options;
+        options.security = FtpSecurity::ControlAndDataTls;
+        options.trustedCertificate = Tls::certificatesFromFile(m_certificates.selfSignedCertificate()).value(0);
+        QCOMPARE(download(connectionTo(server, options), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")),
+                 QString());
+    }
+
+    void plainClientAgainstATlsOnlyServer()
+    {
+        FtpFixture server;
+        FtpFixture::Options serverOptions;
+        serverOptions.security = Security::TlsControlRequired;
+        QVERIFY2(server.start(serverOptions, &m_certificates), qPrintable(server.errorString()));
+        const QString error = download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
+        QVERIFY2(error.startsWith(QStringLiteral("550 SSL/TLS required")), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFtpConnection)
+#include "tst_ftp_connection.moc"
