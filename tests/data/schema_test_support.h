@@ -2,13 +2,55 @@
 
 // Helpers shared by the database tests: reading a file's real shape back from SQLite.
 
+#include "data/database_file.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "engine/directories.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
+#include <memory>
+
 namespace SchemaTestSupport {
+
+// The app's directories rooted in a fresh temporary folder for as long as it lives.
+class TemporaryRoot
+{
+public:
+    TemporaryRoot() { Directories::setRoot(m_dir.path()); }
+    ~TemporaryRoot() { Directories::reset(); }
+    TemporaryRoot(const TemporaryRoot &) = delete;
+    TemporaryRoot &operator=(const TemporaryRoot &) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The local database file opened as the store preparation opens it: its folder first.
+inline std::unique_ptr<DatabaseFile::ScopedConnection> openLocalDatabase()
+{
+    QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
+    return std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath());
+}
+
+// A local database as a first launch leaves it: the schema step, then the additions.
+inline std::unique_ptr<DatabaseFile::ScopedConnection> newLocalDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
+{
+    std::unique_ptr<DatabaseFile::ScopedConnection> connection = openLocalDatabase();
+    SchemaStep::create(connection->database(), holidays);
+    SchemaAdditions::apply(connection->database(), holidays);
+    return connection;
+}
 
 struct ColumnInfo {
     QString name;

@@ -20,15 +20,12 @@ class TestDbVersion : public QObject
     Q_OBJECT
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TemporaryRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
 
     QSqlDatabase &prepared()
     {
-        QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-        m_connection = std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath());
-        SchemaStep::create(m_connection->database(), Schema::Holidays::Off);
-        SchemaAdditions::apply(m_connection->database(), Schema::Holidays::Off);
+        m_connection = newLocalDatabase();
         return m_connection->database();
     }
 
@@ -53,12 +50,11 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
     }
     void cleanup()
     {
         m_connection.reset();
-        Directories::reset();
+        m_root.reset();
     }
 
     void stepsRunAfterTheHighestRecorded_data()

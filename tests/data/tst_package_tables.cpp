@@ -43,18 +43,10 @@ class TestPackageTables : public QObject
     Q_OBJECT
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TemporaryRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_local;
 
     QSqlDatabase &local() { return m_local->database(); }
-
-    void makeLocal()
-    {
-        QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-        m_local = std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath());
-        SchemaStep::create(local(), Schema::Holidays::Off);
-        SchemaAdditions::apply(local(), Schema::Holidays::Off);
-    }
 
     // Writes a package file with the given statements, brings it up with the additions (as the
     // merge's first step does) and attaches it to the local connection as bdaux.
@@ -77,13 +69,12 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
-        makeLocal();
+        m_local = newLocalDatabase();
     }
     void cleanup()
     {
         m_local.reset();
-        Directories::reset();
+        m_root.reset();
         AppLog::setDebugOutputEnabled(false);
     }
 

@@ -17,16 +17,11 @@ using namespace SchemaTestSupport;
 
 namespace {
 
-QString origin(const Schema::Column &column)
-{
-    return QString::fromLatin1(column.name);
-}
-
 QStringList describedColumns(const Schema::Table &table)
 {
     QStringList names;
     for (const Schema::Column &column : table.columns)
-        names.append(origin(column));
+        names.append(QString::fromLatin1(column.name));
     return names;
 }
 
@@ -42,26 +37,23 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TemporaryRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
 
     QSqlDatabase &db() { return m_connection->database(); }
 
     QSqlDatabase &openLocal()
     {
-        QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-        m_connection = std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath());
+        m_connection = openLocalDatabase();
         return db();
     }
 
-    // A first launch: schema, additions, then (at the next start) the numbered steps.
+    // A first launch, then the numbered steps of the next start.
     QSqlDatabase &newDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
     {
-        QSqlDatabase &database = openLocal();
-        SchemaStep::create(database, holidays);
-        SchemaAdditions::apply(database, holidays);
-        DbVersion::update(database);
-        return database;
+        m_connection = newLocalDatabase(holidays);
+        DbVersion::update(db());
+        return db();
     }
 
 private Q_SLOTS:
@@ -69,12 +61,11 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
     }
     void cleanup()
     {
         m_connection.reset();
-        Directories::reset();
+        m_root.reset();
     }
 
     void filesLiveInTheCachesDirectory()

@@ -16,7 +16,7 @@ class TestSupportCopy : public QObject
     Q_OBJECT
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TemporaryRoot> m_root;
 
     QString path(const QString &name) const { return m_root->filePath(name); }
 
@@ -31,9 +31,8 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
     }
-    void cleanup() { Directories::reset(); }
+    void cleanup() { m_root.reset(); }
 
     void theGatewayKeyIsBlankedInTheCopyOnly_data()
     {
