@@ -6,6 +6,7 @@
 
 #include "app/log.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -315,6 +316,9 @@ void apply(QSqlDatabase &db, Schema::Holidays holidays)
 
 bool applyToFile(const QString &path, Schema::Holidays holidays)
 {
+    // Opening a missing file would create an empty one: there is nothing to bring up to date.
+    if (!QFileInfo::exists(path))
+        return false;
     DatabaseFile::ScopedConnection connection(path);
     if (!connection.isOpen())
         return false;

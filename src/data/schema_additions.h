@@ -42,7 +42,7 @@ std::span<const Step> steps();
 // Runs every step on an open connection (the local database's shared connection).
 void apply(QSqlDatabase &db, Schema::Holidays holidays);
 // Runs every step on a connection opened on `path` for this call (the package database).
-// Returns whether the file could be opened.
+// Returns whether the file exists and could be opened.
 bool applyToFile(const QString &path, Schema::Holidays holidays);
 
 // The statement each step would run on a file that lacks what it adds (for tools that replay

@@ -286,31 +286,58 @@ private Q_SLOTS:
         QCOMPARE(scalar(database, QStringLiteral("SELECT COLOR FROM Categorias")).toString(), QStringLiteral("1;2;3"));
     }
 
-    // A file from the oldest version: every table with only the columns that no later step
-    // adds, one row in each. The additions and the numbered steps give it every described
-    // column, and no row is lost.
-    void oldestShapeGainsEveryColumnAndKeepsItsRows()
+    // A file left by an older version, as it stood when the list ended before a given step:
+    // the tables the list creates from that step on are missing, and so are the columns it
+    // first adds from that step on and those of the numbered steps; every table holds a row.
+    // The additions and the numbered steps give it every described column and lose no row.
+    void earlierShapesGainEveryColumnAndKeepTheirRows_data()
     {
+        QTest::addColumn<int>("firstMissingStep");
+        QTest::newRow("oldest") << 1;
+        QTest::newRow("favourites without list names") << 25;
+        QTest::newRow("before the categories of articles") << 60;
+        QTest::newRow("before promotions") << 133;
+        QTest::newRow("before coupon lines") << 158;
+        QTest::newRow("only the numbered steps missing") << 166;
+    }
+    void earlierShapesGainEveryColumnAndKeepTheirRows()
+    {
+        QFETCH(int, firstMissingStep);
         QSqlDatabase &database = openLocal();
-        QHash<QString, QStringList> later;
+        QHash<QString, int> firstStepOfColumn; // "table.column" -> step number
+        QHash<QString, int> creatingStep;      // table -> step number, for tables only the list creates
+        int number = 0;
         for (const SchemaAdditions::Step &step : SchemaAdditions::steps()) {
+            ++number;
+            const QString table = QString::fromLatin1(step.table).toLower();
             if (step.kind == SchemaAdditions::StepKind::AddColumn)
-                later[QString::fromLatin1(step.table).toLower()].append(QString::fromLatin1(step.name).toLower());
+                firstStepOfColumn.insert(table + u'.' + QString::fromLatin1(step.name).toLower(), number);
+            if (step.kind == SchemaAdditions::StepKind::CreateTable && !creatingStep.contains(table))
+                creatingStep.insert(table, number);
         }
         for (const DbVersion::Step &step : DbVersion::steps()) {
             for (const DbVersion::ColumnAddition &addition : step)
-                later[QString::fromLatin1(addition.table).toLower()].append(QString::fromLatin1(addition.column).toLower());
+                firstStepOfColumn.insert(QString::fromLatin1(addition.table).toLower() + u'.'
+                                             + QString::fromLatin1(addition.column).toLower(),
+                                         int(SchemaAdditions::steps().size()) + 1);
         }
+        QStringList presentTables;
         for (const Schema::Table &table : Schema::tables()) {
             const QString name = QString::fromLatin1(table.name);
+            if (table.origin == Schema::StepOrigin::Additions && creatingStep.value(name.toLower()) >= firstMissingStep)
+                continue;
             QStringList kept;
             for (const Schema::Column &column : table.columns) {
-                if (!later.value(name.toLower()).contains(QString::fromLatin1(column.name).toLower()))
-                    kept.append(QString::fromLatin1(column.name) + QLatin1Char(' ') + QString::fromLatin1(column.declaration));
+                const QString key = name.toLower() + u'.' + QString::fromLatin1(column.name).toLower();
+                if (firstStepOfColumn.value(key, 0) < firstMissingStep)
+                    kept.append(QString::fromLatin1(column.name) + u' ' + QString::fromLatin1(column.declaration));
             }
             QVERIFY(exec(database, QStringLiteral("CREATE TABLE %1 (%2)").arg(name, kept.join(u','))));
             const QString first = kept.first().section(u' ', 0, 0);
             QVERIFY(exec(database, QStringLiteral("INSERT INTO %1 (%2) VALUES ('1')").arg(name, first)));
+            // A favourite made by a version that had list names has one (empty for a plain one).
+            exec(database, QStringLiteral("UPDATE %1 SET codi = '' WHERE codi IS NULL").arg(name));
+            presentTables.append(name);
         }
 
         SchemaAdditions::apply(database, Schema::Holidays::On);
@@ -323,14 +350,18 @@ private Q_SLOTS:
             actual.sort();
             expected.sort();
             QCOMPARE(actual, expected);
-            QCOMPARE(scalar(database, QStringLiteral("SELECT COUNT(*) FROM ") + name).toInt(), 1);
+            QCOMPARE(scalar(database, QStringLiteral("SELECT COUNT(*) FROM ") + name).toInt(),
+                     presentTables.contains(name) ? 1 : 0);
         }
-        // The upgraded favourite is a plain favourite, not a broken row.
-        QCOMPARE(scalar(database, QStringLiteral("SELECT codi FROM FAVORITOS")).toString(), QStringLiteral(""));
-        QVERIFY(!scalar(database, QStringLiteral("SELECT codi FROM FAVORITOS")).isNull());
-        QCOMPARE(scalar(database, QStringLiteral("SELECT COLOR FROM Categorias")).toString(), QStringLiteral("18;187;184"));
-        // The added column's declaration is the list's, not the new table's.
-        QCOMPARE(columnInfo(database, QStringLiteral("clients")).constLast().type, QStringLiteral("nvarchar(50)"));
+        if (presentTables.contains(QStringLiteral("FAVORITOS"))) {
+            // The upgraded favourite is a plain favourite, not a broken row.
+            QCOMPARE(scalar(database, QStringLiteral("SELECT codi FROM FAVORITOS")).toString(), QStringLiteral(""));
+            QVERIFY(!scalar(database, QStringLiteral("SELECT codi FROM FAVORITOS")).isNull());
+        }
+        if (presentTables.contains(QStringLiteral("Categorias")))
+            QCOMPARE(scalar(database, QStringLiteral("SELECT COLOR FROM Categorias")).toString(), QStringLiteral("18;187;184"));
+        if (firstMissingStep == 1) // the added column's declaration is the list's, not the new table's
+            QCOMPARE(columnInfo(database, QStringLiteral("clients")).at(72).type, QStringLiteral("nvarchar(50)"));
     }
 
     void favouritesWithoutListAreRemovedOnceCodiExists()
@@ -375,10 +406,12 @@ private Q_SLOTS:
         QVERIFY(columnNames(database, QStringLiteral("articles")).isEmpty());
     }
 
-    void additionsOnAMissingFolderReportFailure()
+    void additionsOnAMissingFileReportFailureAndCreateNothing()
     {
         QVERIFY(!SchemaAdditions::applyToFile(m_root->filePath(QStringLiteral("nowhere/trestal.sqlite")),
                                               Schema::Holidays::Off));
+        QVERIFY(!SchemaAdditions::applyToFile(DatabaseFile::packagePath(), Schema::Holidays::Off));
+        QVERIFY(!QFileInfo::exists(DatabaseFile::packagePath()));
     }
 };
 
