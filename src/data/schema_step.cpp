@@ -27,6 +27,8 @@ QStringList statements(Schema::Holidays holidays)
 
 void create(QSqlDatabase &db, Schema::Holidays holidays)
 {
+    if (!db.isOpen())
+        return;
     SchemaTransaction transaction(db, QStringLiteral("database"), QStringLiteral("creaDatabase"));
     for (const QString &sql : statements(holidays))
         SqlCatalog::run(db, sql, QStringLiteral("database"), QStringLiteral("creaDatabase"));
