@@ -618,7 +618,7 @@ constexpr Column AGENCIASColumns[] = {
     {"IvaPortes", "nvarchar(10)", ColumnOrigin::Created},
 };
 constexpr Index AGENCIASIndexes[] = {
-    {"codigo1", "Codigo", StepOrigin::Both},
+    {"codigo1", "Codigo", StepOrigin::Both, IfMissing::Yes},
 };
 constexpr Column FESTIVOSColumns[] = {
     {"dia", "datetime PRIMARY KEY", ColumnOrigin::Created},

@@ -28,11 +28,14 @@ struct Column {
 };
 
 enum class StepOrigin { SchemaStep, Additions, Both };
+// Whether an index statement is written to tolerate an index that exists (IF NOT EXISTS).
+enum class IfMissing { No, Yes };
 
 struct Index {
     const char *name;
     const char *columns; // "a, b, c"
     StepOrigin origin;
+    IfMissing schemaStepIfMissing = IfMissing::No; // how the schema step writes it
 };
 
 // Whether a table exists in every edition or only where the edition keeps holidays.
@@ -61,7 +64,6 @@ QString declaredType(const Column &column);
 
 // "CREATE TABLE IF NOT EXISTS" with the columns of origin Created, then the constraint.
 QString createTableStatement(const Table &table);
-enum class IfMissing { No, Yes };
 QString createIndexStatement(const Table &table, const Index &index, IfMissing ifMissing);
 
 } // namespace Schema

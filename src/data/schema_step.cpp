@@ -15,11 +15,8 @@ QStringList statements(Schema::Holidays holidays)
         for (const Schema::Index &index : table.indexes) {
             if (index.origin == Schema::StepOrigin::Additions)
                 continue;
-            // The carriers' index alone is written to tolerate an existing one; the others
-            // fail harmlessly when the step meets a file that already has them.
-            const bool tolerant = QLatin1String(index.name) == QLatin1String("codigo1");
-            result.append(Schema::createIndexStatement(table, index,
-                                                       tolerant ? Schema::IfMissing::Yes : Schema::IfMissing::No));
+            // Most fail harmlessly when the step meets a file that already has them.
+            result.append(Schema::createIndexStatement(table, index, index.schemaStepIfMissing));
         }
     }
     return result;
