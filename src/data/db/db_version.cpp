@@ -1,0 +1,80 @@
+#include "data/db/db_version.h"
+
+#include "app/log.h"
+#include "data/db/sql_catalog.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace DbVersion {
+namespace {
+
+const QString module = QStringLiteral("db_version");
+
+constexpr ColumnAddition promotionLineNumber[] = {
+    {"LinVentaTemp", "codigo_linpromocion", "int"},
+    {"LINPROMOCIONESTEMP", "codigo_linpromocion", "int"},
+};
+constexpr ColumnAddition recommendedPrice[] = {
+    {"articles", "PrecioRecomendado", ""},
+};
+constexpr Step stepList[] = {
+    promotionLineNumber,
+    recommendedPrice,
+};
+
+// Runs one addition. A column that is there already counts as done; any other failure is
+// logged with the step number, as the step is recorded all the same.
+void runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &addition)
+{
+    const QString table = QString::fromLatin1(addition.table);
+    const QString column = QString::fromLatin1(addition.column);
+    if (SqlCatalog::containsName(SqlCatalog::columnNames(db, table), column))
+        return;
+    QString sql = QStringLiteral("ALTER TABLE ") + SqlCatalog::quoted(table) + QStringLiteral(" ADD COLUMN ")
+                  + SqlCatalog::quoted(column);
+    if (*addition.declaration != '\0')
+        sql += QLatin1Char(' ') + QString::fromLatin1(addition.declaration);
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return;
+    const QString message = QStringLiteral("step %1 failed: %2 (%3)").arg(stepNumber).arg(query.lastError().text(), sql);
+    AppLog::debugPrint(module, QStringLiteral("update"), message);
+    AppLog::appendLog(module + QStringLiteral(" > ") + message);
+}
+
+} // namespace
+
+std::span<const Step> steps()
+{
+    return stepList;
+}
+
+int highestRecordedStep(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT MAX(version) FROM versiones")) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+void update(QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return;
+    SqlCatalog::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versiones (id INTEGER PRIMARY KEY, version INTEGER)"),
+                    module, QStringLiteral("update"));
+    const int highest = highestRecordedStep(db);
+    const int count = int(std::size(stepList));
+    for (int number = highest + 1; number <= count; ++number) {
+        for (const ColumnAddition &addition : stepList[number - 1])
+            runAddition(db, number, addition);
+        QSqlQuery record(db);
+        record.prepare(QStringLiteral("INSERT INTO versiones (version) VALUES (?)"));
+        record.addBindValue(number);
+        if (!record.exec())
+            AppLog::debugPrint(module, QStringLiteral("update"), record.lastError().text());
+    }
+}
+
+} // namespace DbVersion
