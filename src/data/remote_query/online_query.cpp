@@ -124,10 +124,12 @@ void getDataByQuery(const AppState &state, QObject *context, const QString &quer
         callback(answer.isAnswered() ? answer.lines : QStringList());
     };
     OnlineQueryRequest request;
-    request.queryText = OnlineQueryProtocol::build(
-        queryName, arguments.value(0).isEmpty() ? QStringList() : arguments, OnlineQueryProtocol::FinalSeparator::Yes);
+    // No name, no query: the empty text is refused, so the callback gets the empty list.
+    if (!queryName.isEmpty()) {
+        request.queryText = OnlineQueryProtocol::build(
+            queryName, arguments.value(0).isEmpty() ? QStringList() : arguments, OnlineQueryProtocol::FinalSeparator::Yes);
+    }
     request.replyFileName = QStringLiteral("remote_query_result_") + FileSafeCode::toFileSafe(queryName) + QStringLiteral(".txt");
     request.deviceHeaders = {state.settings.appversion, state.platform};
-    // An empty name is refused by the query text rule, so it too ends in the empty list.
     sendOnlineQuery(state, request, context, deliver);
 }
