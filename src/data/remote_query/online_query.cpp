@@ -1,13 +1,10 @@
 #include "data/remote_query/online_query.h"
 
 #include "app/app_state.h"
-#include "app/file_safe_code.h"
 #include "app/log.h"
 #include "engine/http_transfer.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QPointer>
 
 namespace {
 
@@ -16,7 +13,7 @@ using Outcome = OnlineQueryAnswer::Outcome;
 const QString kModule = QStringLiteral("remote_query");
 
 // The query's name (its text up to the first ";") is enough to follow it in the debug output.
-QString queryName(const QString &queryText)
+QString nameOf(const QString &queryText)
 {
     return queryText.section(u';', 0, 0);
 }
@@ -38,7 +35,7 @@ QString outcomeText(Outcome outcome)
 
 void report(const QString &queryText, const OnlineQueryAnswer &answer)
 {
-    QString message = QStringLiteral("%1: %2").arg(queryName(queryText), outcomeText(answer.outcome));
+    QString message = QStringLiteral("%1: %2").arg(nameOf(queryText), outcomeText(answer.outcome));
     if (!answer.errorMessage.isEmpty())
         message += QStringLiteral(" (%1)").arg(answer.errorMessage);
     AppLog::debugPrint(kModule, QStringLiteral("sendOnlineQuery"), message);
@@ -129,7 +126,7 @@ void getDataByQuery(const AppState &state, QObject *context, const QString &quer
         request.queryText = OnlineQueryProtocol::build(
             queryName, arguments.value(0).isEmpty() ? QStringList() : arguments, OnlineQueryProtocol::FinalSeparator::Yes);
     }
-    request.replyFileName = QStringLiteral("remote_query_result_") + FileSafeCode::toFileSafe(queryName) + QStringLiteral(".txt");
+    request.replyFileName = OnlineQueryProtocol::replyFileName(QStringLiteral("remote_query_result_"), queryName);
     request.deviceHeaders = {state.settings.appversion, state.platform};
     sendOnlineQuery(state, request, context, deliver);
 }

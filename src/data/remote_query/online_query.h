@@ -56,7 +56,8 @@ struct OnlineQueryAnswer
 
 using OnlineQueryCallback = std::function<void(const OnlineQueryAnswer &)>;
 
-// The server is the state's HostNdController; `state` is read during the call only.
+// The server is the state's HostNdController; `state` is read during the call only. `context`
+// must not be null.
 void sendOnlineQuery(const AppState &state, const OnlineQueryRequest &request, QObject *context,
                      OnlineQueryCallback callback);
 

@@ -69,29 +69,30 @@ void WebApiClient::request(const QString &resource, const Parameters &parameters
         http,
         [this, resource](const HttpEvent &event) {
             if (event.phase == HttpEvent::Phase::Ended)
-                handleEnd(resource, event.status, event.isError, event.errorMessage, event.body);
+                handleEnd(resource, event);
         },
         this);
 }
 
-void WebApiClient::handleEnd(const QString &resource, int status, bool isError, const QString &errorMessage,
-                             const QByteArray &body)
+void WebApiClient::handleEnd(const QString &resource, const HttpEvent &event)
 {
     const QString function = QStringLiteral("request");
     WebApiAnswer answer;
-    answer.status = status;
-    if (isError || status != 200 || body.isEmpty()) {
-        answer.errorMessage = isError ? errorMessage : QStringLiteral("empty answer");
-        AppLog::debugPrint(kModule, function, QStringLiteral("%1: status %2").arg(resource).arg(status));
+    answer.status = event.status;
+    if (event.isError || event.status != 200 || event.body.isEmpty()) {
+        answer.errorMessage = event.isError         ? event.errorMessage
+                              : event.status != 200 ? QStringLiteral("not a page of articles")
+                                                    : QStringLiteral("empty answer");
+        AppLog::debugPrint(kModule, function, QStringLiteral("%1: status %2").arg(resource).arg(event.status));
         emit answerReceived(answer);
         return;
     }
     QJsonParseError parseError;
-    answer.document = QJsonDocument::fromJson(body, &parseError);
+    answer.document = QJsonDocument::fromJson(event.body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         answer.errorMessage = parseError.errorString();
         AppLog::debugPrint(kModule, function,
-                           QStringLiteral("%1: status %2, not JSON: %3").arg(resource).arg(status).arg(answer.errorMessage));
+                           QStringLiteral("%1: status %2, not JSON: %3").arg(resource).arg(event.status).arg(answer.errorMessage));
         emit answerReceived(answer);
         return;
     }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 struct EditionSettings;
+struct HttpEvent;
 
 // What one request of the web API ended with.
 struct WebApiAnswer
@@ -55,7 +56,7 @@ Q_SIGNALS:
 
 private:
     void request(const QString &resource, const Parameters &parameters);
-    void handleEnd(const QString &resource, int status, bool isError, const QString &errorMessage, const QByteArray &body);
+    void handleEnd(const QString &resource, const HttpEvent &event);
 
     QUrl m_baseAddress;
     QByteArray m_tenantGuid;
