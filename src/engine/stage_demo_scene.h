@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene.h"
+
+class RoundedRectObject;
+class RectObject;
+class TextObject;
+
+// A first scene that shows the stage at work: the content area and its scale, a text, a
+// rounded button that counts its taps, and a marker that glides back and forth.
+class StageDemoScene : public Scene
+{
+public:
+    static constexpr const char *sceneName = "stage-demo";
+
+    int taps() const { return m_taps; }
+    RoundedRectObject *button() const { return m_button; }
+    TextObject *tapText() const { return m_tapText; }
+    RectObject *marker() const { return m_marker; }
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+
+private:
+    void glide(bool toTheRight);
+    void tapped();
+
+    RoundedRectObject *m_button = nullptr;
+    TextObject *m_tapText = nullptr;
+    RectObject *m_marker = nullptr;
+    int m_taps = 0;
+};

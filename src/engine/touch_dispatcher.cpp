@@ -1,0 +1,150 @@
+#include "engine/touch_dispatcher.h"
+
+#include "engine/clock.h"
+#include "engine/error_hook.h"
+#include "engine/graveyard.h"
+#include "engine/group_object.h"
+
+#include <QLineF>
+
+void TouchEvent::setFocus(DisplayObject *object) const
+{
+    if (dispatcher)
+        dispatcher->setFocus(id, object);
+}
+
+TouchDispatcher::TouchDispatcher(GroupObject &root, const Clock &clock, const ErrorHook &errors, Graveyard &graveyard)
+    : m_root(root)
+    , m_clock(clock)
+    , m_errors(errors)
+    , m_graveyard(graveyard)
+{
+}
+
+void TouchDispatcher::touch(TouchPhase phase, QPointF stagePoint, int id)
+{
+    if (phase == TouchPhase::Began) {
+        m_touches[id] = Touch{stagePoint, nullptr, false};
+    } else if (m_touches.find(id) == m_touches.end()) {
+        return; // the rest of a touch that was cancelled or began off the stage
+    }
+    Touch &state = m_touches[id];
+    if (QLineF(state.start, stagePoint).length() > tapSlop)
+        state.wandered = true;
+    const bool tapped = phase == TouchPhase::Ended && !state.wandered;
+
+    TouchEvent event;
+    event.phase = phase;
+    event.id = id;
+    event.position = stagePoint;
+    event.startPosition = state.start;
+    event.dispatcher = this;
+    deliver(event);
+
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+        m_touches.erase(id);
+    if (tapped)
+        deliverTap(stagePoint);
+    m_graveyard.flush();
+}
+
+void TouchDispatcher::cancelAll()
+{
+    std::vector<std::pair<int, QPointF>> open;
+    for (const auto &[id, state] : m_touches)
+        open.emplace_back(id, state.start);
+    for (const auto &[id, start] : open)
+        touch(TouchPhase::Cancelled, start, id);
+}
+
+void TouchDispatcher::setFocus(int id, DisplayObject *object)
+{
+    const auto found = m_touches.find(id);
+    if (found != m_touches.end())
+        found->second.focus = object;
+}
+
+DisplayObject *TouchDispatcher::focus(int id) const
+{
+    const auto found = m_touches.find(id);
+    return found != m_touches.end() ? found->second.focus.data() : nullptr;
+}
+
+void TouchDispatcher::deliver(TouchEvent event)
+{
+    const auto call = [&](DisplayObject *object) {
+        event.target = object;
+        bool handled = true; // a handler that throws counts as having handled its event
+        m_errors.guard([&] { handled = object->handleTouch(event); });
+        return handled;
+    };
+
+    const QPointer<DisplayObject> focused = focus(event.id);
+    if (focused) {
+        // A focused object keeps the touch even once it has left the stage's tree.
+        if (focused->scene() && focused->hasTouchHandler())
+            call(focused.data());
+        return;
+    }
+    // Guard against objects removed by an earlier handler of the same event.
+    std::vector<QPointer<DisplayObject>> candidates;
+    for (DisplayObject *object : objectsAt(event.position)) {
+        if (object->hasTouchHandler())
+            candidates.emplace_back(object);
+    }
+    for (const QPointer<DisplayObject> &object : candidates) {
+        if (!object || !object->scene())
+            continue;
+        if (call(object.data()) || focus(event.id))
+            return;
+    }
+}
+
+void TouchDispatcher::deliverTap(QPointF stagePoint)
+{
+    const qint64 now = m_clock.now();
+    const bool followsLastTap = m_lastTapAt >= 0 && now - m_lastTapAt <= multiTapInterval
+                                && QLineF(m_lastTapPoint, stagePoint).length() <= multiTapDistance;
+    m_tapCount = followsLastTap ? m_tapCount + 1 : 1;
+    m_lastTapAt = now;
+    m_lastTapPoint = stagePoint;
+
+    TapEvent event;
+    event.tapCount = m_tapCount;
+    event.position = stagePoint;
+    std::vector<QPointer<DisplayObject>> candidates;
+    for (DisplayObject *object : objectsAt(stagePoint)) {
+        if (object->hasTapHandler())
+            candidates.emplace_back(object);
+    }
+    for (const QPointer<DisplayObject> &object : candidates) {
+        if (!object || !object->scene())
+            continue;
+        event.target = object.data();
+        bool handled = true;
+        m_errors.guard([&] { handled = object->handleTap(event); });
+        if (handled)
+            return;
+    }
+}
+
+std::vector<DisplayObject *> TouchDispatcher::objectsAt(QPointF stagePoint) const
+{
+    std::vector<DisplayObject *> found;
+    collect(&m_root, stagePoint, found);
+    return found;
+}
+
+void TouchDispatcher::collect(DisplayObject *object, QPointF stagePoint, std::vector<DisplayObject *> &found) const
+{
+    if (!object->receivesTouches())
+        return;
+    if (auto *group = qobject_cast<GroupObject *>(object)) {
+        // Children first, top of the stack first; the group itself comes after what it holds.
+        const QList<DisplayObject *> children = group->children();
+        for (auto child = children.crbegin(); child != children.crend(); ++child)
+            collect(*child, stagePoint, found);
+    }
+    if (object->containsStagePoint(stagePoint))
+        found.push_back(object);
+}
