@@ -63,6 +63,9 @@ void DisplayObject::toBack()
 
 void DisplayObject::removeSelf()
 {
+    if (m_removed)
+        return;
+    m_removed = true;
     auto *stage = dynamic_cast<StageScene *>(scene());
     setParentItem(nullptr);
     if (!stage) {

@@ -51,6 +51,8 @@ public:
     void toFront();
     void toBack();
     void removeSelf();
+    // True once removeSelf() ran: the object only waits to be deleted.
+    bool isRemoved() const { return m_removed; }
 
     void setTouchHandler(TouchHandler handler) { m_touchHandler = std::move(handler); }
     void setTapHandler(TapHandler handler) { m_tapHandler = std::move(handler); }
@@ -76,4 +78,5 @@ private:
     TouchHandler m_touchHandler;
     TapHandler m_tapHandler;
     bool m_hitTestable = false;
+    bool m_removed = false;
 };

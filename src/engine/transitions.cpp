@@ -118,7 +118,8 @@ void Transitions::advanceTo(qint64 now)
     for (auto &[id, running] : m_running) {
         if (running.pausedAt || now < running.startAt)
             continue;
-        if (!running.object) {
+        if (!running.object || running.object->isRemoved()) {
+            running.object = nullptr; // ends without onComplete
             finished.push_back(id);
             continue;
         }
