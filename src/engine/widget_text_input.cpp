@@ -112,13 +112,16 @@ void WidgetTextField::changed()
             edit->setText(text());
         edit->setPlaceholderText(placeholder());
         edit->setEchoMode(inputKind() == TextInputKind::Password ? QLineEdit::Password : QLineEdit::Normal);
-        // Number and decimal fields take only what the kind allows, as a phone's keypad would.
-        if (inputKind() == TextInputKind::Number)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        else if (inputKind() == TextInputKind::Decimal)
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), edit));
-        else
-            edit->setValidator(nullptr);
+        if (m_appliedKind != inputKind()) {
+            // Number and decimal fields take only what the kind allows, as a phone's keypad would.
+            delete edit->validator();
+            if (inputKind() == TextInputKind::Number)
+                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            else if (inputKind() == TextInputKind::Decimal)
+                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), edit));
+            else
+                edit->setValidator(nullptr);
+        }
     } else if (auto *box = qobject_cast<QPlainTextEdit *>(m_widget)) {
         if (box->toPlainText() != text())
             box->setPlainText(text());
@@ -135,6 +138,7 @@ void WidgetTextField::changed()
     }
     m_widget->setInputMethodHints(hints);
     m_widget->setVisible(isVisible());
+    m_appliedKind = inputKind();
     m_applying = false;
     place();
 }
@@ -144,7 +148,7 @@ void WidgetTextField::place()
     if (!m_widget)
         return;
     // Content units to viewport pixels, through the stage's letterbox.
-    const QRect rect = m_stage.view().mapFromScene(geometry()).boundingRect();
+    const QRect rect = m_stage.view().viewportTransform().mapRect(geometry()).toRect();
     m_widget->setGeometry(rect);
     QFont font = m_widget->font();
     font.setPixelSize(std::max(1, qRound(fontSize() * m_stage.scale())));

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class Stage;
 
 // Text inputs as Qt widgets over the stage's view: a QLineEdit for a field, a QPlainTextEdit
@@ -47,4 +49,5 @@ private:
     std::unique_ptr<FocusWatcher> m_watcher;
     ListenerId m_resizeListener = 0;
     bool m_applying = false;
+    std::optional<TextInputKind> m_appliedKind;
 };
