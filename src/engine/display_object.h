@@ -59,8 +59,8 @@ public:
     bool hasTouchHandler() const { return bool(m_touchHandler); }
     bool hasTapHandler() const { return bool(m_tapHandler); }
     // For the touch dispatcher.
-    bool handleTouch(const TouchEvent &event) const { return m_touchHandler(event); }
-    bool handleTap(const TapEvent &event) const { return m_tapHandler(event); }
+    bool handleTouch(const TouchEvent &event) const { return m_touchHandler && m_touchHandler(event); }
+    bool handleTap(const TapEvent &event) const { return m_tapHandler && m_tapHandler(event); }
 
     // Hidden or fully transparent objects take no touches unless they are hit-testable;
     // a transparent backdrop that swallows touches is one.

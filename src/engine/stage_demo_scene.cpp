@@ -37,14 +37,9 @@ void StageDemoScene::create(const SceneEvent &)
     body.fontSize = 14;
     body.color = ink;
     body.alignment = Qt::AlignHCenter;
-    const QString facts = QStringLiteral("Content %1 x %2 at scale step %3, letterboxed in a %4 x %5 window.")
-                              .arg(content.width(), 0, 'f', 0)
-                              .arg(content.height(), 0, 'f', 0)
-                              .arg(stage.scaleStep())
-                              .arg(stage.screen().width() * stage.scale(), 0, 'f', 0)
-                              .arg(stage.screen().height() * stage.scale(), 0, 'f', 0);
-    auto *details = new TextObject(&view(), facts, body, content.width() - 2 * margin);
-    details->setPos(centre.x(), 130);
+    m_facts = new TextObject(&view(), QString(), body, content.width() - 2 * margin);
+    m_facts->setPos(centre.x(), 130);
+    describeStage();
 
     m_button = new RoundedRectObject(&view(), QSizeF(180, 56), 14);
     m_button->setFillColor(accent);
@@ -71,14 +66,30 @@ void StageDemoScene::create(const SceneEvent &)
 
 void StageDemoScene::show(ScenePhase phase, const SceneEvent &)
 {
-    if (phase == ScenePhase::Did)
+    if (phase == ScenePhase::Will)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { describeStage(); });
+    else
         glide(true);
 }
 
 void StageDemoScene::hide(ScenePhase phase, const SceneEvent &)
 {
-    if (phase == ScenePhase::Will)
-        engine().transitions().cancel(m_marker);
+    if (phase != ScenePhase::Will)
+        return;
+    engine().stage().removeResizeListener(m_resizeListener);
+    engine().transitions().cancel(m_marker);
+}
+
+void StageDemoScene::describeStage()
+{
+    const Stage &stage = engine().stage();
+    const QSizeF content = stage.contentSize();
+    m_facts->setText(QStringLiteral("Content %1 x %2 at scale step %3, letterboxed in a %4 x %5 window.")
+                         .arg(content.width(), 0, 'f', 0)
+                         .arg(content.height(), 0, 'f', 0)
+                         .arg(stage.scaleStep())
+                         .arg(stage.screen().width() * stage.scale(), 0, 'f', 0)
+                         .arg(stage.screen().height() * stage.scale(), 0, 'f', 0));
 }
 
 void StageDemoScene::glide(bool toTheRight)

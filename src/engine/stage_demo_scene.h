@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/listeners.h"
 #include "engine/scene.h"
 
 class RoundedRectObject;
@@ -17,6 +18,7 @@ public:
     RoundedRectObject *button() const { return m_button; }
     TextObject *tapText() const { return m_tapText; }
     RectObject *marker() const { return m_marker; }
+    TextObject *facts() const { return m_facts; }
 
 protected:
     void create(const SceneEvent &event) override;
@@ -26,9 +28,12 @@ protected:
 private:
     void glide(bool toTheRight);
     void tapped();
+    void describeStage();
 
     RoundedRectObject *m_button = nullptr;
     TextObject *m_tapText = nullptr;
+    TextObject *m_facts = nullptr;
+    ListenerId m_resizeListener = 0;
     RectObject *m_marker = nullptr;
     int m_taps = 0;
 };

@@ -72,18 +72,17 @@ DisplayObject *TouchDispatcher::focus(int id) const
 
 void TouchDispatcher::deliver(TouchEvent event)
 {
-    const auto call = [&](DisplayObject *object) {
-        event.target = object;
+    const auto call = [&](DisplayObject &object) {
+        event.target = &object;
         bool handled = true; // a handler that throws counts as having handled its event
-        m_errors.guard([&] { handled = object->handleTouch(event); });
+        m_errors.guard([&] { handled = object.handleTouch(event); });
         return handled;
     };
 
-    const QPointer<DisplayObject> focused = focus(event.id);
-    if (focused) {
-        // A focused object keeps the touch even once it has left the stage's tree.
-        if (focused->scene() && focused->hasTouchHandler())
-            call(focused.data());
+    if (DisplayObject *focused = focus(event.id)) {
+        // A focused object keeps the rest of its touch; once removed, nobody gets it.
+        if (focused->scene())
+            call(*focused);
         return;
     }
     // Guard against objects removed by an earlier handler of the same event.
@@ -92,10 +91,11 @@ void TouchDispatcher::deliver(TouchEvent event)
         if (object->hasTouchHandler())
             candidates.emplace_back(object);
     }
-    for (const QPointer<DisplayObject> &object : candidates) {
+    for (const QPointer<DisplayObject> &candidate : candidates) {
+        DisplayObject *object = candidate.data();
         if (!object || !object->scene())
             continue;
-        if (call(object.data()) || focus(event.id))
+        if (call(*object) || focus(event.id))
             return;
     }
 }
@@ -117,10 +117,11 @@ void TouchDispatcher::deliverTap(QPointF stagePoint)
         if (object->hasTapHandler())
             candidates.emplace_back(object);
     }
-    for (const QPointer<DisplayObject> &object : candidates) {
+    for (const QPointer<DisplayObject> &candidate : candidates) {
+        DisplayObject *object = candidate.data();
         if (!object || !object->scene())
             continue;
-        event.target = object.data();
+        event.target = object;
         bool handled = true;
         m_errors.guard([&] { handled = object->handleTap(event); });
         if (handled)

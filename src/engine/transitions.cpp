@@ -118,19 +118,20 @@ void Transitions::advanceTo(qint64 now)
     for (auto &[id, running] : m_running) {
         if (running.pausedAt || now < running.startAt)
             continue;
-        if (!running.object || running.object->isRemoved()) {
+        DisplayObject *object = running.object.data();
+        if (!object || object->isRemoved()) {
             running.object = nullptr; // ends without onComplete
             finished.push_back(id);
             continue;
         }
         if (!running.started) {
-            running.from = valuesOf(*running.object, running.params);
+            running.from = valuesOf(*object, running.params);
             running.started = true;
         }
         const qint64 elapsed = now - running.startAt;
         const double linear = running.params.time > 0 ? std::min(1.0, double(elapsed) / running.params.time) : 1.0;
         const double progress = linear >= 1.0 ? 1.0 : running.params.easing.valueForProgress(linear);
-        apply(*running.object, running.from, running.params, progress);
+        apply(*object, running.from, running.params, progress);
         if (linear >= 1.0)
             finished.push_back(id);
     }

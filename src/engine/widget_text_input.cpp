@@ -104,10 +104,11 @@ QString WidgetTextField::widgetText() const
 
 void WidgetTextField::changed()
 {
-    if (!m_widget)
+    QWidget *widget = m_widget.data();
+    if (!widget)
         return;
     m_applying = true;
-    if (auto *edit = qobject_cast<QLineEdit *>(m_widget)) {
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
         if (edit->text() != text())
             edit->setText(text());
         edit->setPlaceholderText(placeholder());
@@ -122,7 +123,7 @@ void WidgetTextField::changed()
             else
                 edit->setValidator(nullptr);
         }
-    } else if (auto *box = qobject_cast<QPlainTextEdit *>(m_widget)) {
+    } else if (auto *box = qobject_cast<QPlainTextEdit *>(widget)) {
         if (box->toPlainText() != text())
             box->setPlainText(text());
         box->setPlaceholderText(placeholder());
@@ -136,8 +137,8 @@ void WidgetTextField::changed()
     case TextInputKind::Password: hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData; break;
     case TextInputKind::Default: break;
     }
-    m_widget->setInputMethodHints(hints);
-    m_widget->setVisible(isVisible());
+    widget->setInputMethodHints(hints);
+    widget->setVisible(isVisible());
     m_appliedKind = inputKind();
     m_applying = false;
     place();
@@ -145,12 +146,13 @@ void WidgetTextField::changed()
 
 void WidgetTextField::place()
 {
-    if (!m_widget)
+    QWidget *widget = m_widget.data();
+    if (!widget)
         return;
     // Content units to viewport pixels, through the stage's letterbox.
     const QRect rect = m_stage.view().viewportTransform().mapRect(geometry()).toRect();
-    m_widget->setGeometry(rect);
-    QFont font = m_widget->font();
+    widget->setGeometry(rect);
+    QFont font = widget->font();
     font.setPixelSize(std::max(1, qRound(fontSize() * m_stage.scale())));
-    m_widget->setFont(font);
+    widget->setFont(font);
 }
