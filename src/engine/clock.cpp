@@ -1,6 +1,7 @@
 #include "engine/clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr int frameMilliseconds = 16; // 60 frames a second
@@ -12,7 +13,7 @@ Clock::Clock(Mode mode, QObject *parent)
 {
     m_elapsed.start();
     m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(frameMilliseconds);
+    m_frameTimer.setSingleShot(true);
     connect(&m_frameTimer, &QTimer::timeout, this, &Clock::tick);
 }
 
@@ -35,8 +36,8 @@ void Clock::removeClient(ClockClient *client)
 
 void Clock::wake()
 {
-    if (m_mode == Mode::Real && !m_frameTimer.isActive())
-        m_frameTimer.start();
+    if (m_mode == Mode::Real)
+        reschedule();
 }
 
 void Clock::advance(qint64 milliseconds)
@@ -56,8 +57,28 @@ void Clock::advance(qint64 milliseconds)
 void Clock::tick()
 {
     advanceClientsTo(now());
-    if (!hasWork())
+    reschedule();
+}
+
+void Clock::reschedule()
+{
+    const bool animating = std::any_of(m_clients.begin(), m_clients.end(),
+                                       [](const ClockClient *client) { return client->isAnimating(); });
+    std::optional<qint64> wait;
+    if (animating)
+        wait = frameMilliseconds;
+    if (const std::optional<qint64> next = nextEventTime()) {
+        const qint64 untilNext = std::max<qint64>(0, *next - now());
+        wait = wait ? std::min(*wait, untilNext) : untilNext;
+    }
+    if (!wait) {
         m_frameTimer.stop();
+        return;
+    }
+    // Never put off a tick that is already due sooner.
+    const int interval = int(std::min<qint64>(*wait, std::numeric_limits<int>::max()));
+    if (!m_frameTimer.isActive() || m_frameTimer.remainingTime() > interval)
+        m_frameTimer.start(interval);
 }
 
 std::optional<qint64> Clock::nextEventTime() const
@@ -69,13 +90,6 @@ std::optional<qint64> Clock::nextEventTime() const
             earliest = next;
     }
     return earliest;
-}
-
-bool Clock::hasWork() const
-{
-    return std::any_of(m_clients.begin(), m_clients.end(), [](const ClockClient *client) {
-        return client->isAnimating() || client->nextEventTime().has_value();
-    });
 }
 
 void Clock::advanceClientsTo(qint64 instant)

@@ -23,7 +23,8 @@ public:
 
 // The engine's one clock: milliseconds since the engine started.
 //
-// Real: driven by Qt's event loop, ticking once a frame (60 a second) while any client has work.
+// Real: driven by Qt's event loop, ticking once a frame (60 a second) while an animation runs,
+// and otherwise waking only when the next timer or transition event falls due.
 // Virtual: stands still until a test calls advance(ms), which runs everything that falls due
 // in between in time order, with now() reading each event's own instant while it runs.
 class Clock : public QObject
@@ -49,8 +50,8 @@ public:
 
 private:
     void tick();
+    void reschedule();
     std::optional<qint64> nextEventTime() const;
-    bool hasWork() const;
     void advanceClientsTo(qint64 instant);
 
     Mode m_mode;

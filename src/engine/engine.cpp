@@ -19,8 +19,8 @@ namespace {
 class AppEngine : public Engine
 {
 public:
-    explicit AppEngine(QSize windowPixels)
-        : Engine(Clock::Mode::Real, windowPixels)
+    explicit AppEngine(QSize windowSize)
+        : Engine(Clock::Mode::Real, windowSize)
     {
         Services services;
         services.alerts = std::make_unique<WidgetAlerts>(&stage().view(), errors());
@@ -32,12 +32,12 @@ public:
 
 } // namespace
 
-std::unique_ptr<Engine> Engine::forApp(QSize windowPixels)
+std::unique_ptr<Engine> Engine::forApp(QSize windowSize)
 {
-    return std::make_unique<AppEngine>(windowPixels);
+    return std::make_unique<AppEngine>(windowSize);
 }
 
-Engine::Engine(Clock::Mode clockMode, QSize windowPixels)
+Engine::Engine(Clock::Mode clockMode, QSize windowSize)
     : m_errors(std::make_unique<ErrorHook>())
     , m_clock(std::make_unique<Clock>(clockMode))
     , m_graveyard(std::make_unique<Graveyard>())
@@ -45,7 +45,7 @@ Engine::Engine(Clock::Mode clockMode, QSize windowPixels)
     , m_timers(std::make_unique<Timers>(*m_clock, *m_errors))
     , m_keys(std::make_unique<KeyEvents>(*m_errors))
     , m_system(std::make_unique<SystemEvents>(*m_errors))
-    , m_stage(std::make_unique<Stage>(windowPixels, *m_clock, *m_errors, *m_graveyard, *m_keys))
+    , m_stage(std::make_unique<Stage>(windowSize, *m_clock, *m_errors, *m_graveyard, *m_keys))
     , m_scenes(std::make_unique<SceneManager>(*this))
 {
     // Last, so that each clock step ends by deleting what its handlers removed.

@@ -32,9 +32,9 @@ public:
         std::unique_ptr<TextInput> textInput;
     };
 
-    static std::unique_ptr<Engine> forApp(QSize windowPixels);
+    static std::unique_ptr<Engine> forApp(QSize windowSize);
 
-    Engine(Clock::Mode clockMode, QSize windowPixels);
+    Engine(Clock::Mode clockMode, QSize windowSize);
     virtual ~Engine();
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;

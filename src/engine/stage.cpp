@@ -5,10 +5,21 @@
 #include "engine/stage_view.h"
 #include "engine/touch_dispatcher.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
-Stage::Stage(QSize windowPixels, Clock &clock, const ErrorHook &errors, Graveyard &graveyard, KeyEvents &keys)
-    : m_choice(ContentArea::choose(windowPixels))
+namespace {
+
+double devicePixelRatio()
+{
+    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return application ? application->devicePixelRatio() : 1.0;
+}
+
+} // namespace
+
+Stage::Stage(QSize window, Clock &clock, const ErrorHook &errors, Graveyard &graveyard, KeyEvents &keys)
+    : m_choice(ContentArea::choose((QSizeF(window) * devicePixelRatio()).toSize()))
     , m_scene(std::make_unique<StageScene>(graveyard))
     , m_resizeListeners(errors)
     , m_orientationListeners(errors)
@@ -19,8 +30,8 @@ Stage::Stage(QSize windowPixels, Clock &clock, const ErrorHook &errors, Graveyar
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); // objects move all the time
     m_touches = std::make_unique<TouchDispatcher>(*m_root, clock, errors, graveyard);
     m_view = std::make_unique<StageView>(m_scene.get(), *this, *m_touches, keys);
-    m_view->resize(windowPixels);
-    layOut(windowPixels);
+    m_view->resize(window);
+    layOut(window);
 }
 
 Stage::~Stage()
@@ -85,6 +96,7 @@ void Stage::layOut(QSize window)
     m_view->setSceneRect(m_letterbox.screen);
     m_view->setTransform(QTransform::fromScale(m_letterbox.scale, m_letterbox.scale));
     m_view->centerOn(m_letterbox.screen.center());
+    m_scene->setPixelsPerUnit(m_letterbox.scale * devicePixelRatio());
 }
 
 ListenerId Stage::addResizeListener(Listeners<ResizeEvent>::Listener listener)

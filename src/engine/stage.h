@@ -27,8 +27,8 @@ struct ResizeEvent
 
 // The stage: the window the app draws in, holding the display tree.
 //
-// Its content area (contentSize(), in content units) is chosen once from the window's pixel
-// size at start (see ContentArea) and is shown letterboxed: uniformly scaled and centred, the
+// Its content area (contentSize(), in content units) is chosen once from the window's size in
+// device pixels at start (see ContentArea) and is shown letterboxed: uniformly scaled and centred, the
 // strips beside it still part of the screen (screen() may start at negative coordinates).
 // A landscape window swaps the content area's width and height. Every change of the window's
 // size tells the resize listeners; a change between portrait and landscape also tells the
@@ -38,7 +38,9 @@ class Stage : public QObject
     Q_OBJECT
 
 public:
-    Stage(QSize windowPixels, Clock &clock, const ErrorHook &errors, Graveyard &graveyard, KeyEvents &keys);
+    // `window` is in Qt's device-independent pixels; the content area is chosen from the
+    // device pixels behind them.
+    Stage(QSize window, Clock &clock, const ErrorHook &errors, Graveyard &graveyard, KeyEvents &keys);
     ~Stage() override;
 
     // The widget to show as (or in) the app's window.
@@ -50,7 +52,7 @@ public:
     QSizeF contentSize() const;
     QPointF contentCenter() const;
     Orientation orientation() const { return m_orientation; }
-    // The whole window and window pixels per content unit.
+    // The whole window in content units, and window (device-independent) pixels per unit.
     QRectF screen() const { return m_letterbox.screen; }
     double scale() const { return m_letterbox.scale; }
     // The part of the screen free of notches and system bars (insets in content units).

@@ -4,7 +4,8 @@
 
 class Graveyard;
 
-// The Qt scene that holds the display tree; it knows where removed objects go.
+// The Qt scene that holds the display tree; it knows where removed objects go and how
+// finely the stage is drawn.
 class StageScene : public QGraphicsScene
 {
 public:
@@ -16,6 +17,11 @@ public:
 
     Graveyard &graveyard() const { return m_graveyard; }
 
+    // Device pixels per content unit as the stage shows it now (picks image variants).
+    double pixelsPerUnit() const { return m_pixelsPerUnit; }
+    void setPixelsPerUnit(double pixels) { m_pixelsPerUnit = pixels; }
+
 private:
     Graveyard &m_graveyard;
+    double m_pixelsPerUnit = 1.0;
 };

@@ -3,8 +3,8 @@
 #include "engine/scripted_alerts.h"
 #include "engine/scripted_text_input.h"
 
-TestEngine::TestEngine(QSize windowPixels)
-    : Engine(Clock::Mode::Virtual, windowPixels)
+TestEngine::TestEngine(QSize windowSize)
+    : Engine(Clock::Mode::Virtual, windowSize)
 {
     auto alerts = std::make_unique<ScriptedAlerts>(clock(), errors());
     auto textInput = std::make_unique<ScriptedTextInput>(errors());

@@ -7,11 +7,11 @@ class ScriptedTextInput;
 
 // The engine as tests use it: a virtual clock that only the test moves (advance()), alerts
 // that a script answers, text inputs the test types into. The stage is offscreen; its window
-// is `windowPixels` big (320 x 480 unless told).
+// is `windowSize` big (320 x 480 unless told).
 class TestEngine : public Engine
 {
 public:
-    explicit TestEngine(QSize windowPixels = QSize(320, 480));
+    explicit TestEngine(QSize windowSize = QSize(320, 480));
     ~TestEngine() override;
 
     void advance(qint64 milliseconds) { clock().advance(milliseconds); }

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/error_hook.h"
 #include "engine/group_object.h"
 #include "engine/shape_objects.h"
@@ -267,6 +268,25 @@ private Q_SLOTS:
         QCOMPARE(m_box->x(), 50.0);
         m_engine->advance(50);
         QCOMPARE(m_box->x(), 0.0);
+    }
+
+    void theRealClockRunsOnTheEventLoop()
+    {
+        std::unique_ptr<Engine> engine = Engine::forApp(QSize(320, 480));
+        auto *box = new RectObject(&engine->stage().root(), QSizeF(10, 10));
+        QList<int> order;
+        engine->timers().performWithDelay(60, [&](const TimerEvent &) { order << 2; });
+        engine->timers().performWithDelay(20, [&](const TimerEvent &) { order << 1; });
+        bool moved = false;
+        TransitionParams params;
+        params.x = 80;
+        params.time = 50;
+        params.onComplete = [&](DisplayObject *) { moved = true; };
+        engine->transitions().to(box, params);
+        QTRY_COMPARE(order, (QList<int>{1, 2}));
+        QTRY_VERIFY(moved);
+        QCOMPARE(box->x(), 80.0);
+        QVERIFY(engine->clock().now() >= 60);
     }
 
     void aDeletedObjectEndsItsTransitionQuietly()

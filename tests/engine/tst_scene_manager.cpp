@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 namespace {
 
 QStringList journal;
@@ -327,6 +329,28 @@ private Q_SLOTS:
         QCOMPARE(takeJournal(), heard);
         m_engine->stage().touches().touch(TouchPhase::Began, {160, 50}, 1);
         QCOMPARE(takeJournal(), QStringList{"popup: touched"});
+    }
+
+    void aThrowingHandlerIsReportedAndTheSceneStillArrives()
+    {
+        struct FaultyScene : JournalScene
+        {
+        protected:
+            void create(const SceneEvent &event) override
+            {
+                JournalScene::create(event);
+                throw std::runtime_error("create broke");
+            }
+        };
+        scenes().registerScene<FaultyScene>("faulty");
+        scenes().gotoScene("menu");
+        takeJournal();
+        QVERIFY(scenes().gotoScene("faulty", {SceneEffect::Fade, 100, {}}));
+        m_engine->advance(100);
+        QCOMPARE(m_errors, QStringList{"create broke"});
+        QCOMPARE(takeJournal(), (QStringList{"faulty: create", "menu: hide will", "faulty: show will", "menu: hide did",
+                                             "faulty: show did"}));
+        QCOMPARE(scenes().currentSceneName(), QStringLiteral("faulty"));
     }
 
     void unknownNamesAreReportedNotShown()
