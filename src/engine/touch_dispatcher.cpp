@@ -7,6 +7,38 @@
 
 #include <QLineF>
 
+namespace {
+
+// Offers an event to `objects` (topmost first) that `wants` it, until `offer` answers true.
+// Objects that an earlier handler removed are passed over.
+template<typename Wants, typename Offer>
+void offerTopmostFirst(const std::vector<DisplayObject *> &objects, Wants wants, Offer offer)
+{
+    std::vector<QPointer<DisplayObject>> candidates;
+    for (DisplayObject *object : objects) {
+        if (wants(*object))
+            candidates.emplace_back(object);
+    }
+    for (const QPointer<DisplayObject> &candidate : candidates) {
+        DisplayObject *object = candidate.data();
+        if (object && object->scene() && offer(*object))
+            return;
+    }
+}
+
+// Calls one object's handler for `event`. A handler that throws counts as having handled it.
+template<typename Event>
+bool handledBy(DisplayObject &object, Event &event, const ErrorHook &errors,
+               bool (DisplayObject::*handle)(const Event &) const)
+{
+    event.target = &object;
+    bool handled = true;
+    errors.guard([&] { handled = (object.*handle)(event); });
+    return handled;
+}
+
+} // namespace
+
 void TouchEvent::setFocus(DisplayObject *object) const
 {
     if (dispatcher)
@@ -73,31 +105,17 @@ DisplayObject *TouchDispatcher::focus(int id) const
 void TouchDispatcher::deliver(TouchEvent event)
 {
     const auto call = [&](DisplayObject &object) {
-        event.target = &object;
-        bool handled = true; // a handler that throws counts as having handled its event
-        m_errors.guard([&] { handled = object.handleTouch(event); });
-        return handled;
+        return handledBy(object, event, m_errors, &DisplayObject::handleTouch);
     };
-
     if (DisplayObject *focused = focus(event.id)) {
         // A focused object keeps the rest of its touch; once removed, nobody gets it.
         if (focused->scene())
             call(*focused);
         return;
     }
-    // Guard against objects removed by an earlier handler of the same event.
-    std::vector<QPointer<DisplayObject>> candidates;
-    for (DisplayObject *object : objectsAt(event.position)) {
-        if (object->hasTouchHandler())
-            candidates.emplace_back(object);
-    }
-    for (const QPointer<DisplayObject> &candidate : candidates) {
-        DisplayObject *object = candidate.data();
-        if (!object || !object->scene())
-            continue;
-        if (call(*object) || focus(event.id))
-            return;
-    }
+    offerTopmostFirst(
+        objectsAt(event.position), [](const DisplayObject &object) { return object.hasTouchHandler(); },
+        [&](DisplayObject &object) { return call(object) || focus(event.id); });
 }
 
 void TouchDispatcher::deliverTap(QPointF stagePoint)
@@ -112,21 +130,9 @@ void TouchDispatcher::deliverTap(QPointF stagePoint)
     TapEvent event;
     event.tapCount = m_tapCount;
     event.position = stagePoint;
-    std::vector<QPointer<DisplayObject>> candidates;
-    for (DisplayObject *object : objectsAt(stagePoint)) {
-        if (object->hasTapHandler())
-            candidates.emplace_back(object);
-    }
-    for (const QPointer<DisplayObject> &candidate : candidates) {
-        DisplayObject *object = candidate.data();
-        if (!object || !object->scene())
-            continue;
-        event.target = object;
-        bool handled = true;
-        m_errors.guard([&] { handled = object->handleTap(event); });
-        if (handled)
-            return;
-    }
+    offerTopmostFirst(
+        objectsAt(stagePoint), [](const DisplayObject &object) { return object.hasTapHandler(); },
+        [&](DisplayObject &object) { return handledBy(object, event, m_errors, &DisplayObject::handleTap); });
 }
 
 std::vector<DisplayObject *> TouchDispatcher::objectsAt(QPointF stagePoint) const
