@@ -9,8 +9,9 @@
 
 // Deferred deletion for things that may be removed from inside their own handlers: a display
 // object whose touch handler removes it, a scene that leaves and removes itself. They are
-// buried at once (out of sight, out of reach) and deleted at the next safe point: after the
-// event being handled, after each clock step, or when the event loop next runs.
+// buried at once (out of sight, out of reach) and deleted only where no handler can still be
+// running: at the end of a clock step, or when the event loop next runs. (Never at the end of
+// a touch: touches are also sent from inside timers and scene changes.)
 class Graveyard : public QObject, public ClockClient
 {
     Q_OBJECT

@@ -28,7 +28,7 @@ Stage::Stage(QSize window, Clock &clock, const ErrorHook &errors, Graveyard &gra
     m_scene->addItem(m_root);
     m_scene->setBackgroundBrush(Qt::black);
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex); // objects move all the time
-    m_touches = std::make_unique<TouchDispatcher>(*m_root, clock, errors, graveyard);
+    m_touches = std::make_unique<TouchDispatcher>(*m_root, clock, errors);
     m_view = std::make_unique<StageView>(m_scene.get(), *this, *m_touches, keys);
     m_view->resize(window);
     layOut(window);

@@ -2,7 +2,6 @@
 
 #include "engine/clock.h"
 #include "engine/error_hook.h"
-#include "engine/graveyard.h"
 #include "engine/group_object.h"
 
 #include <QLineF>
@@ -45,11 +44,10 @@ void TouchEvent::setFocus(DisplayObject *object) const
         dispatcher->setFocus(id, object);
 }
 
-TouchDispatcher::TouchDispatcher(GroupObject &root, const Clock &clock, const ErrorHook &errors, Graveyard &graveyard)
+TouchDispatcher::TouchDispatcher(GroupObject &root, const Clock &clock, const ErrorHook &errors)
     : m_root(root)
     , m_clock(clock)
     , m_errors(errors)
-    , m_graveyard(graveyard)
 {
 }
 
@@ -77,7 +75,6 @@ void TouchDispatcher::touch(TouchPhase phase, QPointF stagePoint, int id)
         m_touches.erase(id);
     if (tapped)
         deliverTap(stagePoint);
-    m_graveyard.flush();
 }
 
 void TouchDispatcher::cancelAll()

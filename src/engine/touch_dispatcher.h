@@ -9,7 +9,6 @@
 
 class Clock;
 class ErrorHook;
-class Graveyard;
 class GroupObject;
 
 // Delivers touches and taps to display objects as a mobile engine does.
@@ -22,7 +21,7 @@ class GroupObject;
 class TouchDispatcher
 {
 public:
-    TouchDispatcher(GroupObject &root, const Clock &clock, const ErrorHook &errors, Graveyard &graveyard);
+    TouchDispatcher(GroupObject &root, const Clock &clock, const ErrorHook &errors);
 
     // Feeds one step of touch `id` at a stage (content) point: from the view, or from a test.
     void touch(TouchPhase phase, QPointF stagePoint, int id = 0);
@@ -54,7 +53,6 @@ private:
     GroupObject &m_root;
     const Clock &m_clock;
     const ErrorHook &m_errors;
-    Graveyard &m_graveyard;
     std::map<int, Touch> m_touches;
     qint64 m_lastTapAt = -1;
     QPointF m_lastTapPoint;

@@ -353,6 +353,37 @@ private Q_SLOTS:
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("faulty"));
     }
 
+    void aSceneMayRemoveItselfFromItsOwnHandler()
+    {
+        // The back button's way: remove this scene, go home, and carry on in the same handler.
+        struct LeavingScene : JournalScene
+        {
+        protected:
+            void create(const SceneEvent &event) override
+            {
+                JournalScene::create(event);
+                auto *button = new RectObject(&view(), QSizeF(50, 50));
+                button->setPos(25, 25);
+                button->setTapHandler([this](const TapEvent &) {
+                    engine().scenes().removeScene(name());
+                    engine().scenes().gotoScene("menu"); // ends the other finger's touch on the way
+                    note(QStringLiteral("still running"));
+                    return true;
+                });
+            }
+        };
+        scenes().registerScene<LeavingScene>("fichaproducto");
+        scenes().gotoScene("fichaproducto");
+        TouchDispatcher &touches = m_engine->stage().touches();
+        touches.touch(TouchPhase::Began, {200, 300}, 1); // another finger rests on the backdrop
+        touches.touch(TouchPhase::Began, {25, 25}, 0);
+        touches.touch(TouchPhase::Ended, {25, 25}, 0);
+        QVERIFY(takeJournal().contains("fichaproducto: still running"));
+        m_engine->advance(0);
+        QVERIFY(!scenes().scene("fichaproducto"));
+        QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
+    }
+
     void unknownNamesAreReportedNotShown()
     {
         QVERIFY(!scenes().gotoScene("nowhere"));

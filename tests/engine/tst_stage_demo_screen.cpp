@@ -3,6 +3,7 @@
 #include "engine/shape_objects.h"
 #include "engine/stage.h"
 #include "engine/stage_demo_scene.h"
+#include "engine/stage_view.h"
 #include "engine/test_engine.h"
 #include "engine/text_object.h"
 #include "engine/touch_dispatcher.h"
@@ -53,6 +54,15 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(buttonPixel), QColor(0x1f, 0x6f, 0x8b));
         QCOMPARE(scene->tapText()->text(), QStringLiteral("No taps yet"));
         QVERIFY(scene->facts()->text().contains(QLatin1String("800 x 960 window")));
+
+        // The window itself shows the same picture.
+        StageView &view = engine.stage().view();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage shown = view.grab().toImage();
+        QCOMPARE(shown.size(), image.size());
+        for (const QPoint &pixel : {QPoint(20, 480), QPoint(100, 20), buttonPixel, QPoint(780, 900)})
+            QCOMPARE(shown.pixelColor(pixel), image.pixelColor(pixel));
 
         // The marker glides while the clock runs.
         const double markerStart = scene->marker()->x();
