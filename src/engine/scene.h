@@ -26,6 +26,7 @@ struct SceneEvent
 //   hide     Will as it starts to leave, Did once it is off screen
 //   destroy  its view is about to go (removed or recycled); stop what it started
 //
+// engine() and name() are set before create(); view() exists from create() to destroy().
 // A hidden scene keeps its view and state until it is removed or recycled. An overlay sees the
 // scene beneath it as parentScene(); parentAs<Interface>() reaches it as an interface the
 // overlay knows (e.g. the receiver of its result), or nullptr when the parent has no such face.

@@ -149,6 +149,19 @@ private Q_SLOTS:
         QCOMPARE(scenes().previousSceneName(), QStringLiteral("catalogo"));
     }
 
+    void aGotoDuringAnotherEffectFinishesThatOneFirst()
+    {
+        scenes().gotoScene("menu");
+        scenes().gotoScene("catalogo", {SceneEffect::SlideLeft, 300, {}});
+        m_engine->advance(100);
+        takeJournal();
+        scenes().gotoScene("finpedido", {SceneEffect::SlideLeft, 300, {}});
+        QCOMPARE(takeJournal(), (QStringList{"menu: hide did", "catalogo: show did", "finpedido: create",
+                                             "catalogo: hide will", "finpedido: show will"}));
+        QCOMPARE(scenes().scene("catalogo")->view().x(), 0.0); // at rest before it slides out
+        QCOMPARE(scenes().previousSceneName(), QStringLiteral("catalogo"));
+    }
+
     void goingToTheCurrentSceneRedrawsItInPlace()
     {
         scenes().gotoScene("menu");
