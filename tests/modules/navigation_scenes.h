@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_state.h"
 #include "engine/directories.h"
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
+#include "modules/shell.h"
+
 #include <functional>
+#include <memory>
 
 // Small scenes for driving the shell through the real scene manager: each tells a shared
 // record how it arrived (effect, time, parameters) and how many times scenes were made.
@@ -82,3 +86,31 @@ inline void visit(TestEngine &engine, const QStringList &path)
         engine.scenes().gotoScene(name);
     engine.advance(1);
 }
+
+// One app's shell over a test engine, its directories in a temporary folder (the language
+// texts read the preferences there), every scene above registered and the quit requests
+// counted instead of carried out.
+class ShellTestbed
+{
+public:
+    ShellTestbed()
+    {
+        Directories::setRoot(m_root.path());
+        sceneRecord().clear();
+        registerNavigationScenes(engine.scenes());
+    }
+    ~ShellTestbed() { Directories::reset(); }
+    ShellTestbed(const ShellTestbed &) = delete;
+    ShellTestbed &operator=(const ShellTestbed &) = delete;
+
+    bool isValid() const { return m_root.isValid(); }
+
+private:
+    QTemporaryDir m_root; // first: the others may write below it as they go
+
+public:
+    TestEngine engine;
+    AppState state;
+    int quits = 0;
+    Shell shell{engine, state, [this] { ++quits; }};
+};

@@ -1,10 +1,8 @@
 #include "navigation_scenes.h"
 
-#include "app/app_state.h"
 #include "engine/scripted_alerts.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
-#include "modules/shell.h"
 
 #include <QtTest>
 
@@ -13,37 +11,17 @@ class TestAppControl : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;
-    std::unique_ptr<TestEngine> m_engine;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<Shell> m_shell;
-    int m_quits = 0;
+    std::unique_ptr<ShellTestbed> m_bed;
 
-    SceneManager &scenes() { return m_engine->scenes(); }
+    SceneManager &scenes() { return m_bed->engine.scenes(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
-    }
-    void cleanupTestCase() { Directories::reset(); }
-
     void init()
     {
-        sceneRecord().clear();
-        m_quits = 0;
-        m_engine = std::make_unique<TestEngine>();
-        m_state = std::make_unique<AppState>();
-        m_shell = std::make_unique<Shell>(*m_engine, *m_state, [this] { ++m_quits; });
-        registerNavigationScenes(scenes());
+        m_bed = std::make_unique<ShellTestbed>();
+        QVERIFY(m_bed->isValid());
     }
-    void cleanup()
-    {
-        m_shell.reset();
-        m_state.reset();
-        m_engine.reset();
-    }
+    void cleanup() { m_bed.reset(); }
 
     void showScreen1_data()
     {
@@ -54,10 +32,10 @@ private Q_SLOTS:
     void showScreen1()
     {
         QFETCH(bool, validVersion);
-        visit(*m_engine, {"menu", "catalogo", "finpedido"});
-        m_state->validVersion = validVersion;
-        QVERIFY(m_shell->app().showScreen1());
-        m_engine->advance(300);
+        visit(m_bed->engine, {"menu", "catalogo", "finpedido"});
+        m_bed->state.validVersion = validVersion;
+        QVERIFY(m_bed->shell.app().showScreen1());
+        m_bed->engine.advance(300);
 
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
         QCOMPARE(sceneRecord().lastArrival.effect, SceneEffect::CrossFade);
@@ -70,42 +48,42 @@ private Q_SLOTS:
     // The scene timers die with the restart; the app's own timers carry on from it.
     void restartCancelsSceneTimersAndKeepsAppTimers()
     {
-        visit(*m_engine, {"menu"});
+        visit(m_bed->engine, {"menu"});
         int sessionTicks = 0;
         int statisticsRuns = 0;
-        m_shell->appTimers().start("session", 30000, [&](const TimerEvent &) { ++sessionTicks; });
-        m_shell->appTimers().start("statistics", 600000, [&](const TimerEvent &) { ++statisticsRuns; });
+        m_bed->shell.appTimers().start("session", 30000, [&](const TimerEvent &) { ++sessionTicks; });
+        m_bed->shell.appTimers().start("statistics", 600000, [&](const TimerEvent &) { ++statisticsRuns; });
         bool sceneTimerFired = false;
-        m_engine->timers().performWithDelay(45000, [&](const TimerEvent &) { sceneTimerFired = true; });
+        m_bed->engine.timers().performWithDelay(45000, [&](const TimerEvent &) { sceneTimerFired = true; });
 
-        m_engine->advance(30000);
+        m_bed->engine.advance(30000);
         QCOMPARE(sessionTicks, 1);
-        m_engine->advance(10000); // 40 s in
-        m_shell->app().restart();
+        m_bed->engine.advance(10000); // 40 s in
+        m_bed->shell.app().restart();
 
-        m_engine->advance(20000); // 60 s: the old session rhythm would have ticked again
+        m_bed->engine.advance(20000); // 60 s: the old session rhythm would have ticked again
         QCOMPARE(sessionTicks, 1);
         QVERIFY(!sceneTimerFired);
-        m_engine->advance(10000); // 30 s after the restart
+        m_bed->engine.advance(10000); // 30 s after the restart
         QCOMPARE(sessionTicks, 2);
-        m_engine->advance(600000 - 30000);
+        m_bed->engine.advance(600000 - 30000);
         QCOMPARE(statisticsRuns, 1);
-        QVERIFY(m_shell->appTimers().isRunning("session"));
-        QVERIFY(m_shell->appTimers().isRunning("statistics"));
+        QVERIFY(m_bed->shell.appTimers().isRunning("session"));
+        QVERIFY(m_bed->shell.appTimers().isRunning("statistics"));
         QVERIFY(!sceneTimerFired);
     }
 
     // What the new splash starts as it is made must survive the restart that made it.
     void timersOfTheNewSplashSurvive()
     {
-        visit(*m_engine, {"menu"});
+        visit(m_bed->engine, {"menu"});
         bool splashTimerFired = false;
         sceneRecord().onCreate = [&](Scene &scene) {
             if (scene.name() == QLatin1String("identify"))
-                m_engine->timers().performWithDelay(1000, [&](const TimerEvent &) { splashTimerFired = true; });
+                m_bed->engine.timers().performWithDelay(1000, [&](const TimerEvent &) { splashTimerFired = true; });
         };
-        m_shell->app().restart();
-        m_engine->advance(1500);
+        m_bed->shell.app().restart();
+        m_bed->engine.advance(1500);
         QVERIFY(splashTimerFired);
     }
 
@@ -126,12 +104,12 @@ private Q_SLOTS:
         QFETCH(QStringList, visited);
         QFETCH(QStringList, created);
         QFETCH(QStringList, live);
-        visit(*m_engine, visited);
+        visit(m_bed->engine, visited);
         if (!visited.contains("identify"))
             QFAIL("each row visits the splash");
-        m_state->validVersion = true;
-        m_shell->app().restart();
-        m_engine->advance(300);
+        m_bed->state.validVersion = true;
+        m_bed->shell.app().restart();
+        m_bed->engine.advance(300);
 
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
         QStringList splashCreations = sceneRecord().created.filter("identify");
@@ -145,18 +123,18 @@ private Q_SLOTS:
     // A restart over an open overlay leaves no overlay behind.
     void restartClosesAnOpenOverlay()
     {
-        visit(*m_engine, {"menu"});
+        visit(m_bed->engine, {"menu"});
         QVERIFY(scenes().showOverlay("popup"));
-        m_shell->app().restart();
-        m_engine->advance(300);
+        m_bed->shell.app().restart();
+        m_bed->engine.advance(300);
         QVERIFY(!scenes().overlay());
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
     }
 
     void exitAsksThePlatformOnce()
     {
-        m_shell->app().exit();
-        QCOMPARE(m_quits, 1);
+        m_bed->shell.app().exit();
+        QCOMPARE(m_bed->quits, 1);
     }
 
     void networkAlertEndsTheApp_data()
@@ -168,13 +146,13 @@ private Q_SLOTS:
     void networkAlertEndsTheApp()
     {
         QFETCH(int, answer);
-        m_engine->scriptedAlerts().answerNext(answer);
-        QVERIFY(!showAlertNetworkExitApplication(m_shell->app()));
-        QCOMPARE(m_quits, 0); // the answer comes after the call has returned
-        m_engine->advance(1);
-        QCOMPARE(m_quits, 1);
+        m_bed->engine.scriptedAlerts().answerNext(answer);
+        QVERIFY(!showAlertNetworkExitApplication(m_bed->shell.app()));
+        QCOMPARE(m_bed->quits, 0); // the answer comes after the call has returned
+        m_bed->engine.advance(1);
+        QCOMPARE(m_bed->quits, 1);
 
-        const QList<Alert> &shown = m_engine->scriptedAlerts().shown();
+        const QList<Alert> &shown = m_bed->engine.scriptedAlerts().shown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().title, Lang::text("error_network"));
         QCOMPARE(shown.first().message, Lang::text("error_network_required"));

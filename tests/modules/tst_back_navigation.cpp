@@ -1,11 +1,9 @@
 #include "navigation_scenes.h"
 
-#include "app/app_state.h"
 #include "engine/key_events.h"
 #include "engine/scripted_alerts.h"
 #include "engine/stage.h"
 #include "lang/lang.h"
-#include "modules/shell.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -19,45 +17,25 @@ class TestBackNavigation : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;
-    std::unique_ptr<TestEngine> m_engine;
-    std::unique_ptr<AppState> m_state;
-    std::unique_ptr<Shell> m_shell;
-    int m_quits = 0;
+    std::unique_ptr<ShellTestbed> m_bed;
 
-    SceneManager &scenes() { return m_engine->scenes(); }
-    ScriptedAlerts &alerts() { return m_engine->scriptedAlerts(); }
+    SceneManager &scenes() { return m_bed->engine.scenes(); }
+    ScriptedAlerts &alerts() { return m_bed->engine.scriptedAlerts(); }
 
     void openPopup()
     {
         QVERIFY(scenes().showOverlay("popup"));
-        m_state->esOverlay = true; // as every overlay does when it shows
-        m_engine->advance(1);
+        m_bed->state.esOverlay = true; // as every overlay does when it shows
+        m_bed->engine.advance(1);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
-    }
-    void cleanupTestCase() { Directories::reset(); }
-
     void init()
     {
-        sceneRecord().clear();
-        m_quits = 0;
-        m_engine = std::make_unique<TestEngine>();
-        m_state = std::make_unique<AppState>();
-        m_shell = std::make_unique<Shell>(*m_engine, *m_state, [this] { ++m_quits; });
-        registerNavigationScenes(scenes());
+        m_bed = std::make_unique<ShellTestbed>();
+        QVERIFY(m_bed->isValid());
     }
-    void cleanup()
-    {
-        m_shell.reset();
-        m_state.reset();
-        m_engine.reset();
-    }
+    void cleanup() { m_bed.reset(); }
 
     // Rows: the scenes visited (the last is current), whether a popup is open over it; then
     // where back leads, with which effect, which scenes are gone afterwards and which stay.
@@ -134,13 +112,13 @@ private Q_SLOTS:
         QFETCH(QStringList, removed);
         QFETCH(QStringList, kept);
 
-        visit(*m_engine, visited);
+        visit(m_bed->engine, visited);
         if (overlay)
             openPopup();
         sceneRecord().lastArrival = {};
 
-        QVERIFY(m_shell->back().goBack());
-        m_engine->advance(400); // past every effect
+        QVERIFY(m_bed->shell.back().goBack());
+        m_bed->engine.advance(400); // past every effect
 
         QCOMPARE(scenes().currentSceneName(), destination);
         QCOMPARE(sceneRecord().lastArrival.scene, destination == visited.last() ? QString() : destination);
@@ -156,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(alerts().shown().size(), question ? 1 : 0);
         if (overlay) {
             QVERIFY(!scenes().overlay());
-            QVERIFY(!m_state->esOverlay);
+            QVERIFY(!m_bed->state.esOverlay);
             QCOMPARE(sceneRecord().lastOverlayHiding.effect, SceneEffect::ZoomInOutFade);
             QCOMPARE(sceneRecord().lastOverlayHiding.time, 300);
         }
@@ -166,23 +144,23 @@ private Q_SLOTS:
     // back applies.
     void overlayOverSplashIsLeftToThePlatform()
     {
-        visit(*m_engine, {"identify"});
+        visit(m_bed->engine, {"identify"});
         openPopup();
-        QVERIFY(!m_shell->back().goBack());
-        QVERIFY(!m_shell->back().onKeyEvent({"back", KeyPhase::Up}));
-        m_engine->advance(400);
+        QVERIFY(!m_bed->shell.back().goBack());
+        QVERIFY(!m_bed->shell.back().onKeyEvent({"back", KeyPhase::Up}));
+        m_bed->engine.advance(400);
         QVERIFY(scenes().isOverlayShowing());
-        QVERIFY(m_state->esOverlay);
+        QVERIFY(m_bed->state.esOverlay);
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
     }
 
     // An overlay that did not raise the flag still closes first.
     void overlayWithoutTheFlagStillCloses()
     {
-        visit(*m_engine, {"menu", "catalogo"});
+        visit(m_bed->engine, {"menu", "catalogo"});
         QVERIFY(scenes().showOverlay("popup"));
-        QVERIFY(m_shell->back().goBack());
-        m_engine->advance(400);
+        QVERIFY(m_bed->shell.back().goBack());
+        m_bed->engine.advance(400);
         QVERIFY(!scenes().overlay());
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("catalogo"));
     }
@@ -199,32 +177,32 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(int, quits);
-        visit(*m_engine, {"catalogo", "menu"});
-        m_state->usuario = QStringLiteral("C0042");
+        visit(m_bed->engine, {"catalogo", "menu"});
+        m_bed->state.usuario = QStringLiteral("C0042");
         alerts().answerNext(answer);
-        QVERIFY(m_shell->back().goBack());
-        m_engine->advance(1);
+        QVERIFY(m_bed->shell.back().goBack());
+        m_bed->engine.advance(1);
 
         QCOMPARE(alerts().shown().size(), 1);
         const Alert &question = alerts().shown().first();
-        QCOMPARE(question.title, m_state->settings.nomEmpresa);
+        QCOMPARE(question.title, m_bed->state.settings.nomEmpresa);
         QCOMPARE(question.message, Lang::text("alert_logout_confirmation_request"));
         QCOMPARE(question.buttons, (QStringList{Lang::text("action_cancel"), Lang::text("action_accept")}));
-        QCOMPARE(m_quits, quits);
+        QCOMPARE(m_bed->quits, quits);
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
-        QCOMPARE(m_state->usuario, QStringLiteral("C0042")); // nobody is signed out by the question
+        QCOMPARE(m_bed->state.usuario, QStringLiteral("C0042")); // nobody is signed out by the question
     }
 
     // Pressing back again while the question is up does not stack a second one; once it is
     // answered, back asks again.
     void oneExitQuestionAtATime()
     {
-        visit(*m_engine, {"menu"});
-        QVERIFY(m_shell->back().goBack());
-        QVERIFY(m_shell->back().goBack());
+        visit(m_bed->engine, {"menu"});
+        QVERIFY(m_bed->shell.back().goBack());
+        QVERIFY(m_bed->shell.back().goBack());
         QCOMPARE(alerts().shown().size(), 1);
         QVERIFY(alerts().answer(0));
-        QVERIFY(m_shell->back().goBack());
+        QVERIFY(m_bed->shell.back().goBack());
         QCOMPARE(alerts().shown().size(), 2);
     }
 
@@ -243,11 +221,11 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(KeyPhase, phase);
         QFETCH(bool, consumed);
-        visit(*m_engine, {"menu", "catalogo"});
-        m_shell->back().installKeyHandler();
-        m_shell->back().installKeyHandler(); // a second install must not apply the rules twice
-        QCOMPARE(m_engine->keys().dispatch(KeyEvent{key, phase}), consumed);
-        m_engine->advance(400);
+        visit(m_bed->engine, {"menu", "catalogo"});
+        m_bed->shell.back().installKeyHandler();
+        m_bed->shell.back().installKeyHandler(); // a second install must not apply the rules twice
+        QCOMPARE(m_bed->engine.keys().dispatch(KeyEvent{key, phase}), consumed);
+        m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), consumed ? QStringLiteral("menu") : QStringLiteral("catalogo"));
         QCOMPARE(scenes().sceneNames().contains("catalogo"), !consumed);
     }
@@ -255,13 +233,13 @@ private Q_SLOTS:
     // On the desktop Escape is the back key.
     void escapeGoesBackOnTheDesktop()
     {
-        visit(*m_engine, {"menu", "catalogo", "fichaproducto"});
-        m_shell->back().installKeyHandler();
+        visit(m_bed->engine, {"menu", "catalogo", "fichaproducto"});
+        m_bed->shell.back().installKeyHandler();
         const QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         const QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        QVERIFY(!m_engine->keys().dispatch(press));
-        QVERIFY(m_engine->keys().dispatch(release));
-        m_engine->advance(400);
+        QVERIFY(!m_bed->engine.keys().dispatch(press));
+        QVERIFY(m_bed->engine.keys().dispatch(release));
+        m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("catalogo"));
     }
 
@@ -283,9 +261,9 @@ private Q_SLOTS:
         QFETCH(BackButtonEvent::Phase, phase);
         QFETCH(bool, handled);
         QFETCH(QString, after);
-        visit(*m_engine, {"menu", "catalogo"});
-        QCOMPARE(m_shell->back().handleButtonEvent({id, phase}), handled);
-        m_engine->advance(400);
+        visit(m_bed->engine, {"menu", "catalogo"});
+        QCOMPARE(m_bed->shell.back().handleButtonEvent({id, phase}), handled);
+        m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), after);
     }
 
@@ -293,11 +271,11 @@ private Q_SLOTS:
     // home is already current, so it asks the exit question and moves nothing.
     void backDuringTheSlideHome()
     {
-        visit(*m_engine, {"menu", "catalogo"});
-        QVERIFY(m_shell->back().goBack());
-        m_engine->advance(50);
-        QVERIFY(m_shell->back().goBack());
-        m_engine->advance(400);
+        visit(m_bed->engine, {"menu", "catalogo"});
+        QVERIFY(m_bed->shell.back().goBack());
+        m_bed->engine.advance(50);
+        QVERIFY(m_bed->shell.back().goBack());
+        m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
         QVERIFY(!scenes().sceneNames().contains("catalogo"));
         QCOMPARE(alerts().shown().size(), 1);
