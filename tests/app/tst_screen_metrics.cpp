@@ -144,9 +144,12 @@ private Q_SLOTS:
         engine.system().post(SystemEvent::ApplicationStart);
         COMPARE_NEAR(tracker.metrics().safe.minY, 30);
 
+        state.left = 12;
+        adaptMeasures(state);
         setCoordinatesOrigin(state, tracker);
         COMPARE_NEAR(state.originX, -40);
         COMPARE_NEAR(state.originY, 30);
+        COMPARE_NEAR(state.left, 0);
     }
 
     void edges_data()
