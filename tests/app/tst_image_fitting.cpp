@@ -1,4 +1,5 @@
 #include "app/image_fitting.h"
+#include "engine/test_engine.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -190,6 +191,22 @@ private Q_SLOTS:
         const QString file = imageFile(image);
         COMPARE_SIZE(ImageFitting::pixelSizeByMax(file, maxPixels, device), pixels);
         COMPARE_SIZE(ImageFitting::contentSizeByMaxPixels(file, maxPixels, device), content);
+    }
+
+    // The device facts come from the stage: pixels stay portrait, the content area turns.
+    void deviceScreenOfTheStage()
+    {
+        TestEngine engine(QSize(750, 1334));
+        ImageFitting::DeviceScreen device = ImageFitting::deviceScreen(engine.stage());
+        COMPARE_SIZE(device.pixels, QSizeF(750, 1334));
+        COMPARE_SIZE(device.content, QSizeF(375, 667));
+        QCOMPARE(device.orientation, Orientation::Portrait);
+
+        engine.stage().resizeWindow(QSize(1334, 750));
+        device = ImageFitting::deviceScreen(engine.stage());
+        COMPARE_SIZE(device.pixels, QSizeF(750, 1334));
+        COMPARE_SIZE(device.content, QSizeF(667, 375));
+        QCOMPARE(device.orientation, Orientation::Landscape);
     }
 
     // A device whose content units are not square in pixels shows the difference per axis.
