@@ -1,0 +1,17 @@
+#include "data/data_state.h"
+
+void clearCart(DataState &data)
+{
+    data.dbLineas.clear();
+    data.dbCabecera = CartHeader();
+    data.CuponAplicado.reset();
+}
+
+void clearAfterSignOut(DataState &data)
+{
+    data.dbHistorico.clear();
+    data.dbRecibos.clear();
+    data.dbCupones.clear();
+    data.dbCuponesVisibles.clear();
+    clearCart(data);
+}

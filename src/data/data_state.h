@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/records_cart.h"
+#include "data/records_catalogue.h"
+#include "data/records_coupons.h"
+#include "data/records_customer.h"
+#include "data/records_delivery.h"
+#include "data/records_documents.h"
+#include "data/row_record.h"
+
+#include <QList>
+#include <QMap>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The shared records the database layer fills from the local database and the screens and the
+// sales engine work on. One DataState lives beside the AppState, owned by the application
+// object and handed by reference; a default-constructed one holds every record at its start
+// value (empty lists, empty records, "" texts). Readers (data/readers_*.h) fill it; the sales
+// engine keeps the cart records in step with LINVENTATEMP.
+struct DataState
+{
+    // The shared connection on the local database (dbConn), opened on demand by CheckDbConn.
+    QSqlDatabase dbConn;
+
+    // The order being built.
+    CartHeader dbCabecera;
+    QList<CartLine> dbLineas;
+    CouponPtr CuponAplicado; // the applied coupon, one of dbCupones; null when none
+    QString ID_reservaCuponHistorico; // the server's reservation number of the coupon use
+
+    // The customer and the back office's configuration.
+    Customer dbCliente;       // never emptied: keeps the last customer read
+    RowRecord configuration;  // the configuration row, every column as read
+    PaymentSettings tpv;
+    double tpcdtoPP = 0;      // the customer's early-payment discount percent
+    bool rutesSemana = false; // weekly routes exist
+
+    // Catalogue.
+    QList<Article> dbArticles;
+    QStringList Habituales; // habitual article codes, one per ESTADISTIQUES row
+    QStringList Favoritos;  // favourite article codes, one per FAVORITOS row
+    QList<QuantityScaleDiscount> dbDescxClixPro;
+    QMap<int, ProductType> dbTipoProducto; // by numeric code; entries are only added or replaced
+    bool VALES = false; // vouchers exist
+
+    // Promotions and coupons.
+    QList<PromotionHeader> dbCapPromociones;
+    QList<CouponPtr> dbCupones;
+    QList<CouponPtr> dbCuponesVisibles; // the visible ones, the same objects as in dbCupones
+
+    // Documents.
+    QList<HistoryDocument> dbHistorico;
+    QList<Receipt> dbRecibos;
+
+    // Delivery and shipping.
+    QList<DeliveryAddress> dbDireEntrega;
+    ShippingCharges dbPortes;
+};
+
+// Empties the cart records: lines, header (to its start values) and the applied coupon.
+void clearCart(DataState &data);
+
+// What sign-out empties: history, receipts, coupons, the applied coupon and the cart. The
+// customer, the articles and the configuration keep the last values read.
+void clearAfterSignOut(DataState &data);
