@@ -168,6 +168,7 @@ void readArticles(AppState &app, DataState &data)
     if (BoundQuery::exec(query, statement.sql, statement.values, function)) {
         const QString imagesFolder = Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images"));
         QDir images(imagesFolder);
+        images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
         while (query.next()) {
             Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeName::fromCode(article.codic_article);
