@@ -7,13 +7,26 @@
 
 namespace BoundQuery {
 
+namespace {
+
+// The readers' texts are never NULL ("" is the text rule's value for one), but QtSql binds a
+// null QString as NULL, which no comparison matches: bind it as the empty text.
+QVariant boundValue(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return value;
+}
+
+} // namespace
+
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function)
 {
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);
     if (ok) {
         for (const QVariant &value : values)
-            query.addBindValue(value);
+            query.addBindValue(boundValue(value));
         ok = query.exec();
     }
     if (!ok) {

@@ -12,6 +12,7 @@
 namespace BoundQuery {
 
 // Prepares `sql` on `query`'s connection, binds `values` in order and runs it, forward only.
+// A text value is bound as text, even a null QString; an invalid QVariant is bound as NULL.
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function);
 
 // Runs a data-changing statement; its outcome only reaches the debug output.

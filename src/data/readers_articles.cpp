@@ -219,8 +219,9 @@ void readFavoritos(const AppState &app, DataState &data)
     data.Favoritos.clear();
     const QString function = QStringLiteral("ReadFavoritos");
     // Only the lists of other users go; the signed-in user's own lists are theirs to keep.
-    BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
-                    {app.usuario}, function);
+    if (!app.usuario.isEmpty())
+        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
+                        {app.usuario}, function);
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {}, function))
         return;
