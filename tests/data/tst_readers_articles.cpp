@@ -160,6 +160,7 @@ private Q_SLOTS:
         QTest::newRow("auto, flag 0, quantity 0") << "AUTO" << QVariant(0) << QVariant(0) << 1.0;
         QTest::newRow("auto, flag NULL keeps 0") << "AUTO" << QVariant() << QVariant(0) << 0.0;
         QTest::newRow("auto, flag 1, quantity NULL") << "AUTO" << QVariant(1) << QVariant() << 1.0;
+        QTest::newRow("auto, flag 1, quantity empty text") << "AUTO" << QVariant(1) << QVariant("") << 1.0;
         QTest::newRow("auto, quantity 6 stays") << "AUTO" << QVariant(1) << QVariant(6) << 6.0;
         QTest::newRow("obligatory, flag NULL") << "OBLIGATORIO" << QVariant() << QVariant(0) << 1.0;
         QTest::newRow("other mode keeps 0") << "NO" << QVariant(1) << QVariant(0) << 0.0;

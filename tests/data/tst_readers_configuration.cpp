@@ -57,6 +57,16 @@ private Q_SLOTS:
         QVERIFY(f().data->configuration.isNull(QStringLiteral("ORDENPRO"))); // any letter case
     }
 
+    void columnsMatchInAnyLetterCase()
+    {
+        // A package may bring the table with its own spelling of the column names.
+        QVERIFY(f().run(QStringLiteral("DROP TABLE configuration")));
+        QVERIFY(f().run(QStringLiteral("CREATE TABLE CONFIGURATION (ID int, PREUCATALEG bit, urlfacebook nvarchar(100))")));
+        readConfigurationRow({{"ID", 1}, {"PREUCATALEG", 1}, {"urlfacebook", "https://fb.example"}});
+        QVERIFY(settings().showPreus);
+        QCOMPARE(settings().urlFacebook, QStringLiteral("https://fb.example"));
+    }
+
     void highlightSeconds_data()
     {
         QTest::addColumn<QVariant>("seconds");

@@ -150,6 +150,18 @@ private Q_SLOTS:
         QCOMPARE(data().dbCupones.first()->NumeroUsosGlobal, 100);
     }
 
+    void aReplyAfterTheStateIsGoneAppliesNothing()
+    {
+        insertCoupons();
+        installOnlineQuery();
+        readCupones(f().app, data());
+        const QString reply = m_sent.first().replyFile;
+        QVERIFY(writeFile(reply, "codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20\n"));
+        f().data.reset();
+        m_sent.first().done(reply);
+        QVERIFY(!QFile::exists(reply));
+    }
+
     void oneCouponsReplyFileHasAFileSafeName()
     {
         installOnlineQuery();
