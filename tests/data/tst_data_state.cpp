@@ -12,22 +12,14 @@
 
 using namespace ReaderTestSupport;
 
-class TestDataState : public QObject
+class TestDataState : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void everyRecordStartsEmpty()
     {

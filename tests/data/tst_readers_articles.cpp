@@ -11,15 +11,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersArticles : public QObject
+class TestReadersArticles : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     QStringList articleCodes()
     {
         QStringList codes;
@@ -45,12 +41,8 @@ private:
     static QString dayFromToday(int days) { return DateText::databaseDate(QDate::currentDate().addDays(days)); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void order_data()
     {

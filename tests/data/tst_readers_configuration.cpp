@@ -9,13 +9,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersConfiguration : public QObject
+class TestReadersConfiguration : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
     EditionSettings &settings() { return f().app.settings; }
 
     void readConfigurationRow(Row row)
@@ -25,12 +23,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void anEmptyTableGetsOneRowWhoseNullsOverrideTheEdition()
     {

@@ -11,15 +11,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersCoupons : public QObject
+class TestReadersCoupons : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     struct SentQuery
     {
         QString text;
@@ -51,10 +47,9 @@ private Q_SLOTS:
     void init()
     {
         m_sent.clear();
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
+        QVERIFY(startFixture());
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { endFixture(); }
 
     void couponsWithTheirDetails()
     {
