@@ -265,7 +265,7 @@ void readTipoProducto(const AppState &, DataState &data)
     while (query.next()) {
         const QString codeText = text(query.value(0)).trimmed();
         bool isNumber = codeText.isEmpty();
-        const int code = isNumber ? 0 : codeText.toInt(&isNumber);
+        const int code = isNumber ? 0 : int(codeText.toDouble(&isNumber));
         if (!isNumber)
             continue; // a code that is not a number has no entry
         // The icon's name comes from the data package: a name that would leave its folder is none.

@@ -354,7 +354,7 @@ private Q_SLOTS:
     void productTypes()
     {
         data().dbTipoProducto.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
-        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2.0"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "abc"}, {"Descripcion", "Not a number"}}));
