@@ -33,12 +33,17 @@ void updateCatalogoHabitualesSiConcertados(AppState &app, const DataState &data)
     EditionSettings &settings = app.settings;
     if (!settings.catalogoHabitualesSiConcertados)
         return;
+    SavedEditionValues &saved = app.savedEditionValues;
     if (customerHasAgreedPrices(app, data)) {
+        // The copies exist when the edition itself switched the rule on; when the configuration
+        // table or the server switched it on later, keep the values in force now, or lifting
+        // the rule at sign-out would leave the next customer restricted.
+        saved.ocultarAccesoCatalogoEntero = saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
+        saved.filtrarSiemprePorHabituales = saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
         settings.ocultarAccesoCatalogoEntero = true;
         settings.filtrarSiemprePorHabituales = true;
         return;
     }
-    const SavedEditionValues &saved = app.savedEditionValues;
     settings.ocultarAccesoCatalogoEntero = saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
     settings.filtrarSiemprePorHabituales = saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
 }
@@ -48,10 +53,13 @@ void updateColorHabitualesSiConcertados(AppState &app, const DataState &data)
     EditionSettings &settings = app.settings;
     if (!settings.colorHabitualesSiConcertados)
         return;
-    if (customerHasAgreedPrices(app, data))
+    std::optional<Colour> &saved = app.savedEditionValues.colorHabituales;
+    if (customerHasAgreedPrices(app, data)) {
+        saved = saved.value_or(settings.colorHabituales); // as for the catalogue rule
         settings.colorHabituales = Colour::fromRgb255(0, 0, 0);
-    else
-        settings.colorHabituales = app.savedEditionValues.colorHabituales.value_or(settings.colorHabituales);
+    } else {
+        settings.colorHabituales = saved.value_or(settings.colorHabituales);
+    }
 }
 
 void updateExistHighlights(AppState &app, DataState &data)

@@ -22,7 +22,9 @@ bool customerHasAgreedPrices(const AppState &app, const DataState &data);
 
 // updateCatalogoHabitualesSiConcertados: with CatalogoHabitualesSiConcertados on, a customer
 // with agreed prices sees only the habitual products (OcultarAccesoCatalogoEntero and
-// FiltrarSiemprePorHabituales true); anyone else gets the edition's values back.
+// FiltrarSiemprePorHabituales true); anyone else gets the edition's values back
+// (app.savedEditionValues; a rule switched on after the edition loaded saves the values in force
+// as it first applies, so that lifting it restores them).
 void updateCatalogoHabitualesSiConcertados(AppState &app, const DataState &data);
 // updateColorHabitualesSiConcertados: the same rule for ColorHabituales (black for them).
 void updateColorHabitualesSiConcertados(AppState &app, const DataState &data);

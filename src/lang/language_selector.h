@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/listeners.h"
+#include "engine/scene.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+class DisplayObject;
+class GroupObject;
+class RectObject;
+class RoundedRectObject;
+class SceneManager;
+class TextObject;
+
+// The language selector ("lang.lang_selector"): a modal overlay listing the languages the
+// edition offers (SupportedClientLanguages) that the language module has texts for. Touching a
+// row makes that language current as the user's own choice (Lang::setLanguage with
+// Choice::ByUser), so it also wins at every later start, and relabels the overlay in it; the
+// back button and the accept button close it. It answers nothing to the scene beneath: the
+// language is in force as it closes. While it shows, AppState::esOverlay is true, so that the
+// back rules close it. Turning the device closes it as well.
+//
+//     registerLanguageSelector(engine.scenes(), app);
+//     engine.scenes().showOverlay(LanguageSelectorOverlay::sceneName, {SceneEffect::ZoomInOutFade, 250});
+//
+// A parent that implements OverlayParentHooks hears it show and hide, once each.
+class LanguageSelectorOverlay : public Scene
+{
+public:
+    static constexpr const char *sceneName = "lang.lang_selector";
+    static constexpr double rowHeight = 40.0;
+
+    explicit LanguageSelectorOverlay(AppState &app);
+    ~LanguageSelectorOverlay() override;
+
+    // The codes that get a row: the edition's codes the module supports, in the edition's
+    // order, each once.
+    static QStringList offeredLanguages(const QStringList &editionCodes);
+
+    struct Row
+    {
+        QString code;
+        RoundedRectObject *button = nullptr;
+        TextObject *label = nullptr;
+        DisplayObject *checkMark = nullptr; // only on the current language's row
+    };
+    const QList<Row> &rows() const { return m_rows; }
+    TextObject *title() const { return m_title; }
+    DisplayObject *backButton() const { return m_backButton; }
+    RectObject *acceptButton() const { return m_acceptButton; }
+    TextObject *acceptLabel() const { return m_acceptLabel; }
+    RectObject *panel() const { return m_panel; }
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    void drawFrame();
+    void drawTopBar();
+    void drawBottomBar();
+    void drawRows();
+    void relabel();
+    void choose(const QString &code);
+    void close();
+    void closeForResize();
+    void stopListening();
+
+    AppState &m_app;
+    QRectF m_panelRect;  // in content coordinates
+    QRectF m_listRect;
+    RectObject *m_panel = nullptr;
+    TextObject *m_title = nullptr;
+    DisplayObject *m_backButton = nullptr;
+    RectObject *m_acceptButton = nullptr;
+    TextObject *m_acceptLabel = nullptr;
+    GroupObject *m_list = nullptr;
+    QList<Row> m_rows;
+    ListenerId m_resizeListener = 0;
+    bool m_closing = false;
+};
+
+// Registers the overlay under LanguageSelectorOverlay::sceneName; `app` must outlive `scenes`' use of it.
+void registerLanguageSelector(SceneManager &scenes, AppState &app);
