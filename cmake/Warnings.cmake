@@ -1,8 +1,9 @@
-# One place for the compile options every target of ours gets.
+# One place for the compile options every target of ours gets. -Wnull-dereference is left out:
+# in optimised builds GCC 12 reports it inside Qt's inlined headers, not in our code.
 add_library(pellamo_options INTERFACE)
 target_compile_options(pellamo_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-    -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2)
+    -Wcast-align -Woverloaded-virtual -Wformat=2)
 if(PELLAMO_WERROR)
     target_compile_options(pellamo_options INTERFACE -Werror)
 endif()

@@ -1,5 +1,6 @@
 #include "app/file_safe_code.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -25,7 +26,24 @@ const std::array<std::pair<QChar, QLatin1StringView>, 10> &markers()
     return table;
 }
 
+bool isControl(QChar character)
+{
+    const char16_t code = character.unicode();
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029;
+}
+
 } // namespace
+
+bool holdsControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isControl);
+}
+
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(u'/') && !name.contains(u'\\') && !holdsControlCharacter(name);
+}
 
 QString toFileSafe(const QString &code)
 {

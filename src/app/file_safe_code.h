@@ -14,4 +14,11 @@ namespace FileSafeCode {
 QString toFileSafe(const QString &code);    // ReplaceCodiArticle
 QString fromFileSafe(const QString &name);  // ReturnCodiArticle
 
+// Whether a text holds a C0 or C1 control, DEL, or a Unicode line or paragraph separator.
+bool holdsControlCharacter(const QString &text);
+// Whether a name built from outside data may stand for one file or folder of its own: not
+// empty, not "." or "..", no path separator of any platform and no control character. The
+// one check for every name that comes from codes, replies or downloaded data.
+bool isPlainFileName(const QString &name);
+
 } // namespace FileSafeCode

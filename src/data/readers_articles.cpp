@@ -1,10 +1,10 @@
 #include "data/readers_articles.h"
 
 #include "app/date_text.h"
+#include "app/file_safe_code.h"
 #include "data/bound_query.h"
 #include "data/customer_switches.h"
 #include "data/db/sql_catalog.h"
-#include "data/file_safe_name.h"
 #include "data/promotion_conditions.h"
 #include "data/readers_coupons.h"
 #include "data/readers_delivery.h"
@@ -171,8 +171,8 @@ void readArticles(AppState &app, DataState &data)
         images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
         while (query.next()) {
             Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
-            const QString folder = FileSafeName::fromCode(article.codic_article);
-            if (FileSafeName::isUsable(folder))
+            const QString folder = FileSafeCode::toFileSafe(article.codic_article);
+            if (FileSafeCode::isPlainFileName(folder))
                 images.mkdir(folder); // a folder that exists, or a failure, is of no concern
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
             data.dbArticles.append(std::move(article));
@@ -270,7 +270,7 @@ void readTipoProducto(const AppState &, DataState &data)
             continue; // a code that is not a number has no entry
         // The icon's name comes from the data package: a name that would leave its folder is none.
         QString file = text(query.value(2));
-        if (!FileSafeName::isUsable(file) || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')))
+        if (!FileSafeCode::isPlainFileName(file))
             file.clear();
         ProductType type;
         type.Descripcion = text(query.value(1));

@@ -1,8 +1,8 @@
 #include "data/readers_coupons.h"
 
+#include "app/file_safe_code.h"
 #include "app/log.h"
 #include "data/bound_query.h"
-#include "data/file_safe_name.h"
 #include "data/promotion_conditions.h"
 #include "data/record_reading.h"
 #include "data/shared_connection.h"
@@ -136,7 +136,7 @@ void refreshCouponUsage(const AppState &app, DataState &data, const QString &cou
     if (app.settings.hostNdController.isEmpty() || !data.hooks.onlineQuery)
         return;
     const QString queryText = QStringLiteral("CUPONES_USOS;") + app.usuario + QLatin1Char(';') + couponCode;
-    const QString replyFile = Directories::filePath(Directories::Base::Caches, FileSafeName::fromCode(couponCode) + QStringLiteral(".txt"));
+    const QString replyFile = Directories::filePath(Directories::Base::Caches, FileSafeCode::toFileSafe(couponCode) + QStringLiteral(".txt"));
     // The reply comes after this returns: it is applied only while the state still exists.
     DataState *state = &data;
     const std::weak_ptr<int> alive = data.lifetime;

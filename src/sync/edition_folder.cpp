@@ -1,5 +1,7 @@
 #include "sync/edition_folder.h"
 
+#include "app/file_safe_code.h"
+
 #include <QStringList>
 
 EditionFolder::EditionFolder(QString ftpFolder)
@@ -9,13 +11,7 @@ EditionFolder::EditionFolder(QString ftpFolder)
 
 bool EditionFolder::isSafeName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
-    return true;
+    return FileSafeCode::isPlainFileName(name);
 }
 
 bool EditionFolder::isSafeRelativePath(const QString &path)

@@ -36,7 +36,7 @@ public:
     std::optional<QString> docsFile(const QString &fileName) const;
     std::optional<QString> actionsFile(const QString &fileName) const;
 
-    // One path segment: not empty, not "." or "..", no "/" or "\", no control characters.
+    // One path segment: FileSafeCode::isPlainFileName, the app's one check of such names.
     static bool isSafeName(const QString &name);
     // Segments joined by "/", each a safe name (so no absolute path, no "..", no "//").
     static bool isSafeRelativePath(const QString &path);

@@ -1,5 +1,6 @@
 #include "app/edition_settings.h"
 #include "app/settings_registry.h"
+#include "app/file_safe_code.h"
 #include "data/remote_query/online_query_protocol.h"
 #include "data/remote_query/remote_settings.h"
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QString name = OnlineQueryProtocol::replyFileName(prefix, code);
         QCOMPARE(name, expected);
-        QVERIFY(OnlineQueryProtocol::isPlainFileName(name));
+        QVERIFY(FileSafeCode::isPlainFileName(name));
     }
 
     void plainFileNames_data()
@@ -136,7 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(bool, plain);
-        QCOMPARE(OnlineQueryProtocol::isPlainFileName(name), plain);
+        QCOMPARE(FileSafeCode::isPlainFileName(name), plain);
     }
 
     void settingItem_data()

@@ -68,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(request.timeoutMs, timeoutMs);
         QCOMPARE(request.deviceHeaders.version, QStringLiteral("0"));
         QCOMPARE(request.deviceHeaders.os, QStringLiteral("IOS"));
-        QVERIFY(OnlineQueryProtocol::isPlainFileName(request.replyFileName));
+        QVERIFY(FileSafeCode::isPlainFileName(request.replyFileName));
     }
 
     // The code comes back from a reply file's name, as the answer handlers read it.

@@ -1,3 +1,4 @@
+#include "app/file_safe_code.h"
 #include "data/remote_query/online_query.h"
 
 #include "app/app_state.h"
@@ -88,7 +89,7 @@ void sendOnlineQuery(const AppState &state, const OnlineQueryRequest &request, Q
         refusal.errorMessage = QStringLiteral("the server address is not an http(s) address");
     else if (!OnlineQueryProtocol::isSendable(request.queryText))
         refusal.errorMessage = QStringLiteral("empty query text or a control character in it");
-    else if (!OnlineQueryProtocol::isPlainFileName(request.replyFileName))
+    else if (!FileSafeCode::isPlainFileName(request.replyFileName))
         refusal.errorMessage = QStringLiteral("the reply file name is not a plain file name");
     if (!refusal.errorMessage.isEmpty()) {
         answerLater(context, request.queryText, std::move(refusal), std::move(callback));

@@ -30,7 +30,7 @@ struct AppState;
 struct OnlineQueryRequest
 {
     QString queryText;
-    // Where the reply is saved: a plain file name (see isPlainFileName) in a base directory.
+    // Where the reply is saved: a plain file name (FileSafeCode::isPlainFileName) in a base directory.
     Directories::Base replyFolder = Directories::Base::Caches;
     QString replyFileName;
     int timeoutMs = 60000;

@@ -6,22 +6,6 @@
 
 namespace OnlineQueryProtocol {
 
-namespace {
-
-// C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
-bool isControl(QChar character)
-{
-    const char16_t code = character.unicode();
-    return code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == 0x2028 || code == 0x2029;
-}
-
-bool holdsControl(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), isControl);
-}
-
-} // namespace
-
 QString build(const QString &name, const QStringList &arguments, FinalSeparator final)
 {
     QString text = name;
@@ -34,7 +18,7 @@ QString build(const QString &name, const QStringList &arguments, FinalSeparator 
 
 bool isSendable(const QString &queryText)
 {
-    return !queryText.isEmpty() && !holdsControl(queryText);
+    return !queryText.isEmpty() && !FileSafeCode::holdsControlCharacter(queryText);
 }
 
 QUrl address(const QString &hostNdController)
@@ -62,12 +46,6 @@ HttpHeaders headers(const QString &queryText, const DeviceHeaders &device)
 QString replyFileName(const QString &prefix, const QString &code)
 {
     return prefix + FileSafeCode::toFileSafe(code) + QStringLiteral(".txt");
-}
-
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(u'/') && !name.contains(u'\\') && !holdsControl(name);
 }
 
 QStringList replyLines(const QByteArray &reply)

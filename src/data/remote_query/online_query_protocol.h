@@ -42,10 +42,6 @@ HttpHeaders headers(const QString &queryText, const DeviceHeaders &device = {});
 // The name of an answer file named after an article, coupon or reservation code: the prefix,
 // the code in its file-safe form and ".txt" ("REG_" + "A/1" -> "REG_A@2@1.txt").
 QString replyFileName(const QString &prefix, const QString &code);
-// A name that stays inside its folder: not empty, not "." or "..", no path separator and no
-// control character.
-bool isPlainFileName(const QString &name);
-
 // The reply's lines in order, without their line ends (LF, and a CR before it); a final line
 // end adds no empty line. An empty reply has no line.
 QStringList replyLines(const QByteArray &reply);
