@@ -59,7 +59,7 @@ public:
     QSizeF size() const override { return m_options.size; }
     QRectF localBounds() const override { return {QPointF(0, 0), m_options.size}; }
     bool containsStagePoint(QPointF stagePoint) const override;
-    void setSize(QSizeF size);
+    virtual void setSize(QSizeF size);
 
     QPointF contentOffset() const;
     // The size scrolled over: the content's, at least the view's.

@@ -29,13 +29,13 @@ void StageWidgetPlacement::setGeometry(const QRectF &geometry)
 void StageWidgetPlacement::setVisible(bool visible)
 {
     m_visible = visible;
-    if (m_widget)
-        m_widget->setVisible(visible);
+    if (QWidget *widget = m_widget.data())
+        widget->setVisible(visible);
 }
 
 void StageWidgetPlacement::place()
 {
     // Content units to viewport pixels, through the stage's letterbox.
-    if (m_widget)
-        m_widget->setGeometry(m_stage.view().viewportTransform().mapRect(m_geometry).toRect());
+    if (QWidget *widget = m_widget.data())
+        widget->setGeometry(m_stage.view().viewportTransform().mapRect(m_geometry).toRect());
 }

@@ -146,6 +146,12 @@ QSizeF TableView::scrollSize() const
     return {size().width(), std::max(height, size().height())};
 }
 
+void TableView::setSize(QSizeF size)
+{
+    ScrollView::setSize(size);
+    reloadData();
+}
+
 void TableView::updateTops() const
 {
     if (m_topsValidUpTo == m_rows.size())

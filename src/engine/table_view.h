@@ -103,6 +103,8 @@ public:
     TableRow *renderedRow(int index) const;
 
     QSizeF scrollSize() const override;
+    // A new size draws the rows in sight anew, at the new width.
+    void setSize(QSizeF size) override;
 
 protected:
     bool touched(const TouchEvent &event) override;

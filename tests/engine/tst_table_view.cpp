@@ -217,6 +217,16 @@ private Q_SLOTS:
         QCOMPARE(labelOf(52), QString("changed"));
     }
 
+    void resizedTableDrawsItsRowsAnew()
+    {
+        fill(100);
+        m_rendered.clear();
+        m_table->setSize({200, 200});
+        QCOMPARE(m_rendered, range(0, 4));
+        QCOMPARE(m_table->renderedRows(), range(0, 4));
+        QCOMPARE(m_table->renderedRow(0)->size(), QSizeF(200, 40));
+    }
+
     void scrollToIndexWithTimeRunsOnTheVirtualClock()
     {
         fill(20000);
