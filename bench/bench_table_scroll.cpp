@@ -38,13 +38,26 @@ void renderRow(TableRow &row)
     price->setPos(row.width() - 10, rowHeight / 2);
 }
 
-// Milliseconds a frame while the list scrolls by `step` content units a frame.
+// The average time of `frame` in milliseconds, after a warm-up (fonts, glyph caches).
+template<typename Frame>
+double averageMilliseconds(int frames, Frame frame)
+{
+    for (int warmUp = 0; warmUp < 10; ++warmUp)
+        frame();
+    QElapsedTimer timer;
+    timer.start();
+    for (int count = 0; count < frames; ++count)
+        frame();
+    return double(timer.nsecsElapsed()) / 1e6 / frames;
+}
+
+// Milliseconds a frame while the list scrolls by `step` content units a frame: the rows that
+// come into sight are made and drawn by the renderer, those that leave are dropped.
 double millisecondsPerFrame(QSize window, double step, int frames)
 {
     TestEngine engine(window);
-    const QSizeF content = engine.stage().contentSize();
     ScrollView::Options options;
-    options.size = content;
+    options.size = engine.stage().contentSize();
     auto *table = new TableView(&engine.stage().root(), engine, options);
     table->setRowRenderer(renderRow);
     TableRowOptions row;
@@ -52,22 +65,11 @@ double millisecondsPerFrame(QSize window, double step, int frames)
     for (int index = 0; index < rowCount; ++index)
         table->insertRow(row);
     table->scrollTo({0, -rowCount * rowHeight / 2});
-    // Warm up: fonts, glyph caches, the first layout.
-    for (int frame = 0; frame < 10; ++frame) {
-        table->scrollTo(table->contentOffset() - QPointF(0, step));
-        engine.stage().renderToImage();
-    }
-    QElapsedTimer timer;
-    timer.start();
-    qint64 checksum = 0;
-    for (int frame = 0; frame < frames; ++frame) {
+    return averageMilliseconds(frames, [&] {
         table->scrollTo(table->contentOffset() - QPointF(0, step));
         engine.advance(16);
-        checksum += engine.stage().renderToImage().pixel(0, 0) & 1;
-    }
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    Q_UNUSED(checksum);
-    return elapsed / frames;
+        engine.stage().renderToImage();
+    });
 }
 
 } // namespace

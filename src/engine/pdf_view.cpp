@@ -1,7 +1,5 @@
 #include "engine/pdf_view.h"
 
-#include "engine/stage_widget_placement.h"
-
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -26,19 +24,19 @@ QString describe(QPdfDocument::Error error)
 } // namespace
 
 PdfView::PdfView(Stage &stage, const QRectF &geometry)
-    : m_document(std::make_unique<QPdfDocument>())
-    , m_view(new QPdfView)
+    : StageWidgetPlacement(stage, new QPdfView, geometry)
+    , m_document(std::make_unique<QPdfDocument>())
+    , m_view(static_cast<QPdfView *>(widget()))
 {
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setDocument(m_document.get());
-    m_placement = std::make_unique<StageWidgetPlacement>(stage, m_view, geometry);
 }
 
 PdfView::~PdfView()
 {
-    // The view goes first: it must not outlive the document it shows.
-    m_placement.reset();
+    // The document goes before the view (with the placement): the view must let go of it.
+    m_view->setDocument(nullptr);
 }
 
 bool PdfView::open(const QString &path)
@@ -77,19 +75,4 @@ void PdfView::goToPage(int page)
     if (pageCount() == 0)
         return;
     m_view->pageNavigator()->jump(std::clamp(page, 0, pageCount() - 1), {}, m_view->pageNavigator()->currentZoom());
-}
-
-QRectF PdfView::geometry() const
-{
-    return m_placement->geometry();
-}
-
-void PdfView::setGeometry(const QRectF &geometry)
-{
-    m_placement->setGeometry(geometry);
-}
-
-void PdfView::setVisible(bool visible)
-{
-    m_placement->setVisible(visible);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/stage_widget_placement.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -7,8 +9,6 @@
 
 class QPdfDocument;
 class QPdfView;
-class Stage;
-class StageWidgetPlacement;
 
 // A PDF document shown over the stage, page after page, at a rectangle in content units that
 // follows the stage's scale: the document previewer.
@@ -17,12 +17,13 @@ class StageWidgetPlacement;
 //     if (!preview.open(path)) alerts.show(... preview.errorText() ...);
 //
 // open() reads the whole file before it returns; a file that is missing or not a PDF leaves
-// the view empty and says why. Destroying the object removes the view.
-class PdfView
+// the view empty and says why. Destroying the object removes the view; geometry and
+// visibility are the placement's.
+class PdfView : public StageWidgetPlacement
 {
 public:
     PdfView(Stage &stage, const QRectF &geometry);
-    ~PdfView();
+    ~PdfView() override;
     PdfView(const PdfView &) = delete;
     PdfView &operator=(const PdfView &) = delete;
 
@@ -34,15 +35,11 @@ public:
     int currentPage() const;
     void goToPage(int page);
 
-    QRectF geometry() const;
-    void setGeometry(const QRectF &geometry);
-    void setVisible(bool visible);
 
-    QPdfView *widget() const { return m_view; }
+    QPdfView *pdfView() const { return m_view; }
 
 private:
     std::unique_ptr<QPdfDocument> m_document;
     QPdfView *m_view = nullptr;
-    std::unique_ptr<StageWidgetPlacement> m_placement;
     QString m_error;
 };

@@ -3,22 +3,24 @@
 #include "engine/listeners.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <QRectF>
 
-class QWidget;
 class Stage;
 
 // Keeps a native Qt widget (a web page, a PDF) over the stage's view at a rectangle given in
 // content units, following the stage's scale and letterbox as the window changes. The widget
-// becomes a child of the view's viewport; the placement deletes it when it goes.
+// becomes a child of the view's viewport; the placement deletes it when it goes. The base of
+// the native views over the stage.
 class StageWidgetPlacement
 {
 public:
     StageWidgetPlacement(Stage &stage, QWidget *widget, const QRectF &geometry);
-    ~StageWidgetPlacement();
+    virtual ~StageWidgetPlacement();
     StageWidgetPlacement(const StageWidgetPlacement &) = delete;
     StageWidgetPlacement &operator=(const StageWidgetPlacement &) = delete;
 
+    QWidget *widget() const { return m_widget.data(); }
     QRectF geometry() const { return m_geometry; }
     void setGeometry(const QRectF &geometry);
     bool isVisible() const { return m_visible; }

@@ -1,7 +1,6 @@
 #include "engine/web_view_object.h"
 
 #include "engine/error_hook.h"
-#include "engine/stage_widget_placement.h"
 
 #include <QDir>
 #include <QWebEngineHistory>
@@ -30,8 +29,9 @@ private:
 };
 
 WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF &geometry)
-    : m_errors(errors)
-    , m_view(new QWebEngineView)
+    : StageWidgetPlacement(stage, new QWebEngineView, geometry)
+    , m_errors(errors)
+    , m_view(static_cast<QWebEngineView *>(widget()))
 {
     auto *page = new Page(*this, m_view);
     m_view->setPage(page);
@@ -41,7 +41,6 @@ WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF
         else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
             tell({UrlEventKind::Failed, info.url(), info.errorString()});
     });
-    m_placement = std::make_unique<StageWidgetPlacement>(stage, m_view, geometry);
 }
 
 WebViewObject::~WebViewObject()
@@ -107,21 +106,6 @@ bool WebViewObject::canGoBack() const
 QUrl WebViewObject::url() const
 {
     return m_view->url();
-}
-
-QRectF WebViewObject::geometry() const
-{
-    return m_placement->geometry();
-}
-
-void WebViewObject::setGeometry(const QRectF &geometry)
-{
-    m_placement->setGeometry(geometry);
-}
-
-void WebViewObject::setVisible(bool visible)
-{
-    m_placement->setVisible(visible);
 }
 
 void WebViewObject::setBackgroundVisible(bool visible)

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/stage_widget_placement.h"
+
 #include <QObject>
 #include <QRectF>
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
 class ErrorHook;
 class QWebEngineView;
-class Stage;
-class StageWidgetPlacement;
 
 enum class UrlEventKind { Loading, Loaded, Failed };
 
@@ -33,8 +32,8 @@ struct UrlEvent
 // first request, followed links, forms, redirects) and may stop that load by answering false;
 // it then hears the load's end (Loaded) or failure (Failed, with the reason). Its answer to
 // the other kinds does not matter. Links inside the page are followed in the same view.
-// Destroying the object removes the view.
-class WebViewObject : public QObject
+// Destroying the object removes the view; geometry and visibility are the placement's.
+class WebViewObject : public QObject, public StageWidgetPlacement
 {
     Q_OBJECT
 
@@ -55,13 +54,10 @@ public:
     bool canGoBack() const;
     QUrl url() const;
 
-    QRectF geometry() const;
-    void setGeometry(const QRectF &geometry);
-    void setVisible(bool visible);
     // A transparent page lets the stage show through where the page draws nothing.
     void setBackgroundVisible(bool visible);
 
-    QWebEngineView *widget() const { return m_view; }
+    QWebEngineView *webEngineView() const { return m_view; }
 
     // The file URL of `fileName` inside `baseDirectory`, or an empty URL when the name would
     // leave it.
@@ -74,6 +70,5 @@ private:
 
     const ErrorHook &m_errors;
     QWebEngineView *m_view = nullptr;
-    std::unique_ptr<StageWidgetPlacement> m_placement;
     UrlListener m_listener;
 };

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QCOMPARE(preview.pageCount(), 3);
         preview.goToPage(7);
         QCOMPARE(preview.currentPage(), 2);
-        QCOMPARE(preview.widget()->geometry(), QRect(0, 45, 320, 435));
+        QCOMPARE(preview.pdfView()->geometry(), QRect(0, 45, 320, 435));
         preview.close();
         QCOMPARE(preview.pageCount(), 0);
     }

@@ -48,7 +48,7 @@ private:
 
     void click(const QString &linkId)
     {
-        m_popup->view()->widget()->page()->runJavaScript(
+        m_popup->view()->webEngineView()->page()->runJavaScript(
             QStringLiteral("document.getElementById('%1').click()").arg(linkId));
     }
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
     {
         m_engine->stage().resizeWindow(QSize(640, 960)); // two window pixels per content unit
         m_popup->show(QUrl("about:blank"), listening());
-        const QPointer<QWebEngineView> widget = m_popup->view()->widget();
+        const QPointer<QWebEngineView> widget = m_popup->view()->webEngineView();
         QCOMPARE(widget->geometry(), QRect(0, 90, 640, 870));
         m_popup->view()->setGeometry({10, 0, 100, 50});
         QCOMPARE(widget->geometry(), QRect(20, 0, 200, 100));
