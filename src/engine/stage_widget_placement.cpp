@@ -17,7 +17,12 @@ StageWidgetPlacement::StageWidgetPlacement(Stage &stage, QWidget *widget, const 
 StageWidgetPlacement::~StageWidgetPlacement()
 {
     m_stage.removeResizeListener(m_resizeListener);
-    delete m_widget.data();
+    // The widget may be the one whose signal is being handled (a web page telling the address
+    // that makes its owner close it): hide it now, delete it once that call has returned.
+    if (QWidget *widget = m_widget.data()) {
+        widget->hide();
+        widget->deleteLater();
+    }
 }
 
 void StageWidgetPlacement::setGeometry(const QRectF &geometry)

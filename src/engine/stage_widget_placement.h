@@ -10,7 +10,8 @@ class Stage;
 
 // Keeps a native Qt widget (a web page, a PDF) over the stage's view at a rectangle given in
 // content units, following the stage's scale and letterbox as the window changes. The widget
-// becomes a child of the view's viewport; the placement deletes it when it goes. The base of
+// becomes a child of the view's viewport; when the placement goes, the widget disappears at
+// once and is deleted when the event loop next runs. The base of
 // the native views over the stage.
 class StageWidgetPlacement
 {

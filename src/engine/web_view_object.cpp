@@ -3,6 +3,7 @@
 #include "engine/error_hook.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -12,7 +13,7 @@
 class WebViewObject::Page : public QWebEnginePage
 {
 public:
-    Page(WebViewObject &owner, QObject *parent)
+    Page(WebViewObject *owner, QObject *parent)
         : QWebEnginePage(parent)
         , m_owner(owner)
     {
@@ -21,11 +22,14 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
     {
-        return !isMainFrame || m_owner.tell({UrlEventKind::Loading, url, {}});
+        // A page whose owner has gone (closed by an earlier listener) loads nothing more.
+        if (!m_owner)
+            return false;
+        return !isMainFrame || m_owner->tell({UrlEventKind::Loading, url, {}});
     }
 
 private:
-    WebViewObject &m_owner;
+    QPointer<WebViewObject> m_owner;
 };
 
 WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF &geometry)
@@ -33,7 +37,7 @@ WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF
     , m_errors(errors)
     , m_view(static_cast<QWebEngineView *>(widget()))
 {
-    auto *page = new Page(*this, m_view);
+    auto *page = new Page(this, m_view);
     m_view->setPage(page);
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
@@ -45,9 +49,10 @@ WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF
 
 WebViewObject::~WebViewObject()
 {
-    // The page may report the end of a load while it goes: nobody should hear it.
+    // The page may go on reporting until it is deleted: nobody should hear it.
     m_listener = nullptr;
     m_view->page()->disconnect(this);
+    m_view->stop();
 }
 
 bool WebViewObject::tell(const UrlEvent &event)

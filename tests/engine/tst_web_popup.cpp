@@ -99,6 +99,26 @@ private Q_SLOTS:
         QVERIFY2(!m_heard.contains("loaded next.html"), qPrintable(m_heard.join(", ")));
     }
 
+    void listenerMayCloseThePopupThatCallsIt()
+    {
+        // As a payment page leaves once the gateway names its return address.
+        WebPopup::Options options = listening();
+        const WebViewObject::UrlListener note = options.urlListener;
+        options.urlListener = [this, note](const UrlEvent &event) {
+            note(event);
+            if (event.url.fileName() != "next.html")
+                return true;
+            m_popup->close();
+            return false;
+        };
+        QVERIFY(m_popup->showFile("start.html", m_pages.path(), options));
+        QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded start.html"), webTimeout);
+        click("next");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_popup->isShowing(), webTimeout);
+        QTest::qWait(200);
+        QCOMPARE(m_heard, (QStringList{"loading start.html", "loaded start.html", "loading next.html"}));
+    }
+
     void namesOutsideTheBaseFolderAreRefused_data()
     {
         QTest::addColumn<QString>("name");
@@ -125,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(widget->geometry(), QRect(20, 0, 200, 100));
         m_popup->close();
         QVERIFY(!m_popup->isShowing());
-        QVERIFY(widget.isNull());
+        QVERIFY(!widget->isVisible());
+        QTRY_VERIFY(widget.isNull());
     }
 };
 
