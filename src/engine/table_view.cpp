@@ -188,10 +188,24 @@ int TableView::categoryAfter(int index) const
 
 void TableView::layOutRows()
 {
-    // A renderer that scrolls or reloads from inside a layout is served by that layout.
-    if (m_layingOut)
+    // A renderer that scrolls, reloads or deletes rows from inside a layout gets one more pass
+    // of it, rather than a layout nested inside another.
+    if (m_layingOut) {
+        m_layOutAgain = true;
         return;
+    }
     m_layingOut = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        m_layOutAgain = false;
+        layOutOnce();
+        if (!m_layOutAgain)
+            break;
+    }
+    m_layingOut = false;
+}
+
+void TableView::layOutOnce()
+{
     updateTops();
     const double viewTop = -contentOffset().y();
     const double viewBottom = viewTop + size().height();
@@ -217,11 +231,13 @@ void TableView::layOutRows()
         TableRow *row = renderedRow(index);
         if (!row)
             row = showRow(index);
+        if (index >= rowCount())
+            break; // its renderer deleted rows: the next pass lays out what is left
         row->setPos(0, m_rows[std::size_t(index)].top);
     }
-    if (pinned >= 0) {
+    TableRow *heading = pinned >= 0 ? renderedRow(pinned) : nullptr;
+    if (heading) {
         // The heading of the section at the top sticks there until the next heading arrives.
-        TableRow *heading = renderedRow(pinned);
         const Row &row = m_rows[std::size_t(pinned)];
         double y = std::max(row.top, viewTop);
         if (const int next = categoryAfter(pinned); next >= 0)
@@ -231,7 +247,6 @@ void TableView::layOutRows()
         if (!stack.isEmpty() && stack.last() != heading)
             heading->toFront();
     }
-    m_layingOut = false;
 }
 
 TableRow *TableView::showRow(int index)

@@ -121,6 +121,7 @@ private:
     int categoryAtOrBefore(int index) const;
     int categoryAfter(int index) const;
     void layOutRows();
+    void layOutOnce();
     TableRow *showRow(int index);
     void dropRenderedRows();
     TableRow *rowUnder(QPointF stagePoint) const;
@@ -135,4 +136,5 @@ private:
     RowTouchHandler m_touchHandler;
     std::optional<int> m_pressed;
     bool m_layingOut = false;
+    bool m_layOutAgain = false;
 };
