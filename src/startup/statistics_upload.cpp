@@ -1,0 +1,180 @@
+#include "startup/statistics_upload.h"
+
+#include "app/app_state.h"
+#include "app/log.h"
+#include "app/text_sql.h"
+#include "data/bound_query.h"
+#include "data/data_state.h"
+#include "data/shared_connection.h"
+#include "data/user_stat.h"
+#include "engine/directories.h"
+#include "startup/startup_context.h"
+#include "sync/edition_folder.h"
+#include "sync/ftp_connection.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+
+namespace StatisticsUpload {
+namespace {
+
+const QString module = QStringLiteral("statistics");
+
+QString quoted(const QVariant &value)
+{
+    return SqlText::sqlStringLiteral(value.isNull() ? QString() : value.toString());
+}
+
+// A value the script writes as a bare number: the stored number, 0 when empty. A value that
+// is not a number is quoted rather than spliced, so it can never end the statement.
+QString number(const QVariant &value)
+{
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    return isNumber ? text : SqlText::sqlStringLiteral(text);
+}
+
+QString quotedOrZero(const QVariant &value)
+{
+    const QString text = value.isNull() ? QString() : value.toString();
+    return SqlText::sqlStringLiteral(text.isEmpty() ? QStringLiteral("0") : text);
+}
+
+void addLine(QByteArray &script, const QString &statement)
+{
+    script += statement.toUtf8();
+    script += "\r\n";
+}
+
+void addSessionRows(QSqlDatabase &db, QByteArray &script)
+{
+    QSqlQuery query(db);
+    if (!BoundQuery::exec(query,
+                          QStringLiteral("SELECT ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO "
+                                         "FROM USER_SESSIONS ORDER BY rowid"),
+                          {}, QStringLiteral("EnviaStatS")))
+        return;
+    while (query.next()) {
+        addLine(script, QStringLiteral("INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,"
+                                       "USUARIO) VALUES (")
+                            + number(query.value(0)) + u',' + quoted(query.value(1)) + u',' + quoted(query.value(2))
+                            + u',' + number(query.value(3)) + u','
+                            + quotedOrZero(query.value(4)) + u',' + quoted(query.value(5))
+                            + u')');
+    }
+}
+
+void addUsageRows(QSqlDatabase &db, QByteArray &script)
+{
+    QSqlQuery query(db);
+    if (!BoundQuery::exec(query,
+                          QStringLiteral("SELECT SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO "
+                                         "FROM USER_STATS ORDER BY rowid"),
+                          {}, QStringLiteral("EnviaStatS")))
+        return;
+    while (query.next()) {
+        addLine(script, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
+                                       "VALUES (")
+                            + number(query.value(0)) + u',' + quoted(query.value(1)) + u',' + quoted(query.value(2))
+                            + u',' + quoted(query.value(3)) + u',' + quoted(query.value(4)) + u','
+                            + quoted(query.value(5)) + u',' + quoted(query.value(6)) + u')');
+    }
+}
+
+void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
+{
+    if (!BoundQuery::hasRow(db, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE IFNULL(usuario,'')=?"), {user},
+                            QStringLiteral("EnviaStatS")))
+        return;
+    const QString userLiteral = SqlText::sqlStringLiteral(user);
+    addLine(script, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE USUARIO=") + userLiteral);
+    addLine(script, QStringLiteral("DELETE FROM FAVORITOS WHERE USUARIO=") + userLiteral);
+
+    QSqlQuery lists(db);
+    if (BoundQuery::exec(lists, QStringLiteral("SELECT NOM FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"),
+                         {user}, QStringLiteral("EnviaStatS"))) {
+        while (lists.next()) {
+            addLine(script, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO) VALUES (") + quoted(lists.value(0))
+                                + u',' + userLiteral + u')');
+        }
+    }
+    QSqlQuery articles(db);
+    if (BoundQuery::exec(articles,
+                         QStringLiteral("SELECT CODIC_ARTICLE,DESC_ARTICLE,codi FROM FAVORITOS "
+                                        "WHERE IFNULL(usuario,'')=? ORDER BY rowid"),
+                         {user}, QStringLiteral("EnviaStatS"))) {
+        while (articles.next()) {
+            addLine(script, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO) VALUES (")
+                                + quoted(articles.value(0)) + u',' + quoted(articles.value(1)) + u','
+                                + quoted(articles.value(2)) + u',' + userLiteral + u')');
+        }
+    }
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}
+
+bool upload(StartupContext &context, const QString &localPath, const QString &fileName)
+{
+    const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
+    if (!remote) {
+        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), QStringLiteral("unsafe file name, not sent"));
+        return false;
+    }
+    return context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+}
+
+} // namespace
+
+QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements)
+{
+    QByteArray text;
+    addSessionRows(db, text);
+    addUsageRows(db, text);
+    addFavourites(db, user, text);
+    if (hasStatements)
+        *hasStatements = !text.isEmpty();
+    return text;
+}
+
+bool send(StartupContext &context)
+{
+    AppState &app = context.app;
+    if (!UserStat::isEnabled(app))
+        return false;
+    const QDateTime now = context.now();
+    app.session = UserStat::sessionNumber(now);
+
+    bool sent = false;
+    if (checkDbConn(app, context.data, QStringLiteral("EnviaStatS"))) {
+        const QString fileName = EditionFiles::sessionStatistics(app.session, app.usuario);
+        const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
+        bool hasStatements = false;
+        const QByteArray content = script(context.data.dbConn, app.usuario, &hasStatements);
+        if (hasStatements && writeFile(localPath, content)) {
+            sent = upload(context, localPath, fileName);
+            if (sent) {
+                BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM USER_SESSIONS"), {}, QStringLiteral("EnviaStatS"));
+                BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
+                writeFile(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+                          now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
+            }
+        }
+        QFile::remove(localPath);
+    }
+    if (!app.usuario.isEmpty())
+        UserStat::openSessionRow(app, context.data, now);
+    return sent;
+}
+
+} // namespace StatisticsUpload
