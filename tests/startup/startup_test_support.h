@@ -93,7 +93,15 @@ public:
     Launch(const Launch &) = delete;
     Launch &operator=(const Launch &) = delete;
 
-    bool startServer() { return m_server.start(); }
+    // The server with the edition folder's layout, as a back office keeps it.
+    bool startServer()
+    {
+        if (!m_server.start())
+            return false;
+        for (const char *folder : {"Pellamo/actions", "Pellamo/docs", "Pellamo/users"})
+            QDir().mkpath(QDir(m_server.rootPath()).filePath(QString::fromLatin1(folder)));
+        return true;
+    }
     FtpFixture &server() { return m_server; }
     QString rootPath(const QString &name) const { return m_root.filePath(name); }
 
