@@ -7,6 +7,17 @@
 
 namespace UserStat {
 
+namespace {
+
+// A text bound as '' rather than NULL when it is empty: the rows keep "no article" as the
+// back office expects it.
+QVariant text(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+} // namespace
+
 bool isEnabled(const AppState &app)
 {
     return !app.systemIsSimulator && app.settings.nomEmpresa != QLatin1String("Tivoldra");
@@ -27,7 +38,7 @@ void record(const AppState &app, DataState &data, const QString &article, const 
     BoundQuery::run(data.dbConn,
                     QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
                                    "VALUES (?,?,?,?,?,?,?)"),
-                    {app.session, date, time, article, app.usuario, kind, code}, QStringLiteral("UserStat"));
+                    {app.session, date, time, text(article), text(app.usuario), text(kind), text(code)}, QStringLiteral("UserStat"));
 }
 
 void addConnectionTime(const AppState &app, DataState &data, int seconds)
@@ -37,7 +48,7 @@ void addConnectionTime(const AppState &app, DataState &data, int seconds)
     BoundQuery::run(data.dbConn,
                     QStringLiteral("UPDATE USER_SESSIONS SET TIEMPOCONEXION=IFNULL(TIEMPOCONEXION,0)+?, USUARIO=? "
                                    "WHERE ID=?"),
-                    {seconds, app.usuario, app.session}, QStringLiteral("sessionTimer"));
+                    {seconds, text(app.usuario), app.session}, QStringLiteral("sessionTimer"));
 }
 
 void openSessionRow(const AppState &app, DataState &data, const QDateTime &now)
@@ -47,7 +58,7 @@ void openSessionRow(const AppState &app, DataState &data, const QDateTime &now)
     BoundQuery::run(data.dbConn,
                     QStringLiteral("INSERT OR IGNORE INTO USER_SESSIONS "
                                    "(ID,USUARIO,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION) VALUES (?,?,?,?,0,0)"),
-                    {app.session, app.usuario, now.toString(QStringLiteral("yyyyMMdd")),
+                    {app.session, text(app.usuario), now.toString(QStringLiteral("yyyyMMdd")),
                      now.toString(QStringLiteral("yyyyMMdd HH:mm:00"))},
                     QStringLiteral("openSessionRow"));
 }
