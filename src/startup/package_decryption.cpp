@@ -26,6 +26,13 @@ bool decryptFile(const QString &fileName, Directories::Base base, const QString 
     const std::optional<QByteArray> plain = Crypto::decryptWithPassphrase(cipher, packageKey.toUtf8(), errorMessage);
     if (!plain)
         return false;
+    // About one wrong key in 256 still yields valid padding; what a package decrypts to is a
+    // zip archive, so anything else is refused rather than written over the package.
+    if (!plain->startsWith("PK\x03\x04") && !plain->startsWith("PK\x05\x06")) {
+        if (errorMessage)
+            *errorMessage = QStringLiteral("the decrypted content is not a package");
+        return false;
+    }
     // Written whole under a temporary name: a failed write keeps the encrypted package.
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly) || target.write(*plain) != plain->size() || !target.commit()) {
