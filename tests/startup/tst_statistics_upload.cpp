@@ -1,6 +1,7 @@
 // ctest-label: net
 #include "startup/statistics_upload.h"
 
+#include "app/log.h"
 #include "data/bound_query.h"
 #include "data/data_state.h"
 #include "data/user_stat.h"
@@ -109,6 +110,12 @@ private slots:
                  QStringList{QStringLiteral("20260314100000|U1|0")});
         UserStat::addConnectionTime(app.state(), app.data(), 30);
         QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")), QStringList{QStringLiteral("30")});
+
+        // The FTP sessions of the launch and the upload were logged without their secrets.
+        const QByteArray log = readFile(AppLog::logFilePath());
+        QVERIFY(log.contains("sessions_20260314100000_U1.dll"));
+        QVERIFY(!log.contains(launch.server().options().password.toUtf8()));
+        QVERIFY(!log.contains(app.state().settings.packageKey.reveal().toUtf8()));
     }
 
     void failedUploadKeepsTheRows()
