@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace StatisticsUpload {
 namespace {
@@ -50,41 +53,44 @@ void addLine(QByteArray &script, const QString &statement)
     script += "\r\n";
 }
 
-void addSessionRows(QSqlDatabase &db, QByteArray &script)
+using Rendering = QString (*)(const QVariant &);
+
+// One INSERT line for every row `select` gives, in its order: `insertHead` followed by the
+// row's columns, each written by its rendering, joined by commas.
+void addInserts(QSqlDatabase &db, QByteArray &script, const QString &select, const QVariantList &values,
+                const QString &insertHead, std::initializer_list<Rendering> renderings)
 {
     QSqlQuery query(db);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO "
-                                         "FROM USER_SESSIONS ORDER BY rowid"),
-                          {}, QStringLiteral("EnviaStatS")))
+    if (!BoundQuery::exec(query, select, values, QStringLiteral("EnviaStatS")))
         return;
     while (query.next()) {
-        addLine(script, QStringLiteral("INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,"
-                                       "USUARIO) VALUES (")
-                            + number(query.value(0)) + u',' + quoted(query.value(1)) + u',' + quoted(query.value(2))
-                            + u',' + number(query.value(3)) + u','
-                            + quotedOrZero(query.value(4)) + u',' + quoted(query.value(5))
-                            + u')');
+        QStringList columns;
+        int index = 0;
+        for (Rendering render : renderings)
+            columns << render(query.value(index++));
+        addLine(script, insertHead + QStringLiteral(" VALUES (") + columns.join(u',') + u')');
     }
+}
+
+void addSessionRows(QSqlDatabase &db, QByteArray &script)
+{
+    addInserts(db, script,
+               QStringLiteral("SELECT ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO FROM USER_SESSIONS "
+                              "ORDER BY rowid"),
+               {}, QStringLiteral("INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO)"),
+               {number, quoted, quoted, number, quotedOrZero, quoted});
 }
 
 void addUsageRows(QSqlDatabase &db, QByteArray &script)
 {
-    QSqlQuery query(db);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO "
-                                         "FROM USER_STATS ORDER BY rowid"),
-                          {}, QStringLiteral("EnviaStatS")))
-        return;
-    while (query.next()) {
-        addLine(script, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
-                                       "VALUES (")
-                            + number(query.value(0)) + u',' + quoted(query.value(1)) + u',' + quoted(query.value(2))
-                            + u',' + quoted(query.value(3)) + u',' + quoted(query.value(4)) + u','
-                            + quoted(query.value(5)) + u',' + quoted(query.value(6)) + u')');
-    }
+    addInserts(db, script,
+               QStringLiteral("SELECT SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO FROM USER_STATS ORDER BY rowid"),
+               {}, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO)"),
+               {number, quoted, quoted, quoted, quoted, quoted, quoted});
 }
 
+// The user's favourites replace what the back office holds for the user, but only when the
+// user has favourite articles.
 void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
 {
     if (!BoundQuery::hasRow(db, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE IFNULL(usuario,'')=?"), {user},
@@ -93,26 +99,15 @@ void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
     const QString userLiteral = SqlText::sqlStringLiteral(user);
     addLine(script, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE USUARIO=") + userLiteral);
     addLine(script, QStringLiteral("DELETE FROM FAVORITOS WHERE USUARIO=") + userLiteral);
-
-    QSqlQuery lists(db);
-    if (BoundQuery::exec(lists, QStringLiteral("SELECT NOM FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"),
-                         {user}, QStringLiteral("EnviaStatS"))) {
-        while (lists.next()) {
-            addLine(script, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO) VALUES (") + quoted(lists.value(0))
-                                + u',' + userLiteral + u')');
-        }
-    }
-    QSqlQuery articles(db);
-    if (BoundQuery::exec(articles,
-                         QStringLiteral("SELECT CODIC_ARTICLE,DESC_ARTICLE,codi FROM FAVORITOS "
-                                        "WHERE IFNULL(usuario,'')=? ORDER BY rowid"),
-                         {user}, QStringLiteral("EnviaStatS"))) {
-        while (articles.next()) {
-            addLine(script, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO) VALUES (")
-                                + quoted(articles.value(0)) + u',' + quoted(articles.value(1)) + u','
-                                + quoted(articles.value(2)) + u',' + userLiteral + u')');
-        }
-    }
+    // The user's code is selected as a column, so it is written as every other value.
+    addInserts(db, script,
+               QStringLiteral("SELECT NOM,? FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"), {user, user},
+               QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO)"), {quoted, quoted});
+    addInserts(db, script,
+               QStringLiteral("SELECT CODIC_ARTICLE,DESC_ARTICLE,codi,? FROM FAVORITOS WHERE IFNULL(usuario,'')=? "
+                              "ORDER BY rowid"),
+               {user, user}, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO)"),
+               {quoted, quoted, quoted, quoted});
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
