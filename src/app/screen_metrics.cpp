@@ -69,3 +69,8 @@ void setCoordinatesOrigin(AppState &state, ScreenMetricsTracker &screen)
     state.centerX = state.originX + safe.width / 2.0;
     state.centerY = state.originY + safe.height / 2.0;
 }
+
+void adaptMeasures(AppState &state)
+{
+    state.left = 0;
+}

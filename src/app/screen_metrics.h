@@ -69,3 +69,8 @@ private:
 // setCoordinatesOrigin: recomputes the metrics, then puts the safe area's top-left corner in
 // state.originX/originY and its centre in state.centerX/centerY.
 void setCoordinatesOrigin(AppState &state, ScreenMetricsTracker &screen);
+
+// AdaptaMesures: the layout measures after a change of size or orientation. This edition lays
+// out with no horizontal offset (state.left = 0). The colour behind all scenes is the stage's
+// own black on every platform, so nothing else needs setting.
+void adaptMeasures(AppState &state);
