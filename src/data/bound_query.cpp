@@ -1,11 +1,25 @@
 #include "data/bound_query.h"
 
 #include "app/log.h"
+#include "app/value_conversions.h"
 #include "data/db/sql_catalog.h"
 
 #include <QSqlError>
 
 namespace BoundQuery {
+
+namespace {
+
+// The readers' texts are never NULL ("" is the text rule's value for one), but QtSql binds a
+// null QString as NULL, which no comparison matches: bind it as the empty text.
+QVariant boundValue(const QVariant &value)
+{
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
+    return value;
+}
+
+} // namespace
 
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function)
 {
@@ -13,7 +27,7 @@ bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, cons
     bool ok = query.prepare(sql);
     if (ok) {
         for (const QVariant &value : values)
-            query.addBindValue(value);
+            query.addBindValue(boundValue(value));
         ok = query.exec();
     }
     if (!ok) {
@@ -39,6 +53,17 @@ QVariant lastValue(QSqlDatabase &db, const QString &sql, const QVariantList &val
             value = query.isNull(0) ? QVariant() : query.value(0);
     }
     return value;
+}
+
+QStringList texts(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    if (exec(query, sql, values, function)) {
+        while (query.next())
+            result.append(Values::valueText(query.value(0)));
+    }
+    return result;
 }
 
 bool hasRow(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function)

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -12,6 +13,7 @@
 namespace BoundQuery {
 
 // Prepares `sql` on `query`'s connection, binds `values` in order and runs it, forward only.
+// A text value is bound as text, even a null QString; an invalid QVariant is bound as NULL.
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function);
 
 // Runs a data-changing statement; its outcome only reaches the debug output.
@@ -19,6 +21,9 @@ bool run(QSqlDatabase &db, const QString &sql, const QVariantList &values, const
 
 // The first column of the last row, or an invalid value when there is none (or on failure).
 QVariant lastValue(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
+
+// The first column of every row as text (NULL as "").
+QStringList texts(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
 
 // Whether the statement gives at least one row.
 bool hasRow(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
