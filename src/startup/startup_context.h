@@ -26,8 +26,6 @@ struct StartupHooks
     // ImportarSincro: runs the statements of the user's import script at that path. Unset:
     // the script is left unrun.
     std::function<void(const QString &scriptPath)> importScript;
-    // AdaptaMesures: adapts the layout measures to the platform. Unset: nothing.
-    std::function<void()> adaptMeasures;
     // initFileInfo of the synchronisation: makes the device's file of update times. Unset:
     // nothing.
     std::function<void()> initFileInfo;

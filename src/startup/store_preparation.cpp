@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
+#include "app/screen_metrics.h"
 #include "data/data_state.h"
 #include "data/database_file.h"
 #include "data/schema_additions.h"
@@ -170,8 +171,7 @@ void supportUpload(StartupContext &context)
 void checkDatabase(StartupContext &context)
 {
     AppState &app = context.app;
-    if (context.hooks.adaptMeasures)
-        context.hooks.adaptMeasures();
+    adaptMeasures(app);
     createFolders();
     deleteFiles(QStringLiteral("Tmp"), Base::Caches);
     moveOldDatabase(context);
