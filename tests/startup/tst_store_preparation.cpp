@@ -3,6 +3,7 @@
 
 #include "data/database_file.h"
 #include "engine/directory_listing.h"
+#include "engine/key_events.h"
 #include "engine/zip_archive.h"
 #include "startup_test_support.h"
 
@@ -90,6 +91,27 @@ private slots:
                  (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         // The database was not created again, so its creation time stands.
         QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
+    }
+
+    void backKeyOnlyOnAndroid_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("android") << QStringLiteral("android") << true;
+        QTest::newRow("ios") << QStringLiteral("ios") << false;
+    }
+    void backKeyOnlyOnAndroid()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, handled);
+        Launch launch(platform);
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        launch.make().start();
+        const KeyEvent back{QStringLiteral("back"), KeyPhase::Up};
+        // Not before the store is ready.
+        QVERIFY(!launch.engine().keys().dispatch(back));
+        launch.engine().advance(Application::handOverDelayMs);
+        QCOMPARE(launch.engine().keys().dispatch(back), handled);
     }
 
     void installDateWithoutItsFile()
