@@ -11,11 +11,13 @@
 #include "engine/timers.h"
 #include "lang/lang.h"
 #include "modules/shell.h"
+#include "startup/package_decryption.h"
 #include "startup/resume_check.h"
 #include "startup/start_up_files.h"
 #include "startup/statistics_upload.h"
 #include "startup/store_preparation.h"
 #include "startup/unhandled_errors.h"
+#include "startup/user_script.h"
 #include "startup/version_gate.h"
 
 #include <QDate>
@@ -72,6 +74,21 @@ bool Application::sendStatistics()
 void Application::recordUsage(const QString &article, const QString &kind, const QString &code)
 {
     UserStat::record(m_state, m_data, article, kind, code, m_context.now());
+}
+
+bool Application::decryptPackage(const QString &fileName)
+{
+    QString error;
+    const bool decrypted = PackageDecryption::decryptFile(fileName, Directories::Base::Caches,
+                                                          m_state.settings.packageKey.reveal(), &error);
+    if (!decrypted)
+        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("DecryptFile"), fileName + QStringLiteral(": ") + error);
+    return decrypted;
+}
+
+void Application::checkSincro()
+{
+    UserScript::checkSincro(m_state.settings.url, m_state.usuario, m_context.hooks.importScript, m_engine->errors());
 }
 
 void Application::startTimers()

@@ -38,6 +38,10 @@ public:
     // EnviaStatS and UserStat, as the screens reach them.
     bool sendStatistics();
     void recordUsage(const QString &article, const QString &kind, const QString &code);
+    // DecryptFile of a package in the caches directory with the edition's PackageKey.
+    bool decryptPackage(const QString &fileName);
+    // checkSincro for the signed-in user, handing the script to the hooks' importScript.
+    void checkSincro();
 
     Engine &engine() const { return *m_engine; }
     AppState &state() { return m_state; }

@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "engine/directories.h"
+#include "engine/error_hook.h"
 #include "engine/http_transfer.h"
 #include "sync/edition_folder.h"
 
@@ -18,7 +19,8 @@ QString scriptUrl(const QString &editionUrl, const QString &userCode)
         + QStringLiteral("/DurvelPC.dll");
 }
 
-QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, Import import, QObject *context)
+QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, Import import,
+                                   const ErrorHook &errors, QObject *context)
 {
     const QString address = scriptUrl(editionUrl, userCode);
     if (address.isEmpty()) {
@@ -30,7 +32,7 @@ QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &use
     request.targetFile = Directories::filePath(Directories::Base::Caches, QStringLiteral("DurvelPC.dll"));
     return HttpTransfer::start(
         request,
-        [import = std::move(import)](const HttpEvent &event) {
+        [import = std::move(import), &errors](const HttpEvent &event) {
             if (event.phase != HttpEvent::Phase::Ended)
                 return;
             if (event.isError || event.savedFile.isEmpty()) {
@@ -43,7 +45,7 @@ QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &use
                 return;
             }
             if (import)
-                import(event.savedFile);
+                errors.guard([&] { import(event.savedFile); });
         },
         context);
 }

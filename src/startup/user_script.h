@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ErrorHook;
 class HttpTransfer;
 
 // checkSincro: fetches the signed-in user's import script "DurvelPC.dll" from the edition's
@@ -19,9 +20,10 @@ using Import = std::function<void(const QString &scriptPath)>;
 // The address of the user's script; empty for an unsafe user code or no web folder.
 QString scriptUrl(const QString &editionUrl, const QString &userCode);
 
-// Starts the download and returns at once; `import` runs when a script has arrived. The
-// transfer is abandoned when `context` goes first.
+// Starts the download and returns at once; `import` runs when a script has arrived, with an
+// error escaping it reported to `errors` as any handler's. The transfer is abandoned when
+// `context` goes first.
 QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, Import import,
-                                   QObject *context = nullptr);
+                                   const ErrorHook &errors, QObject *context = nullptr);
 
 } // namespace UserScript

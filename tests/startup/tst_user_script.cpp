@@ -1,6 +1,7 @@
 // ctest-label: net
 #include "startup/user_script.h"
 
+#include "engine/error_hook.h"
 #include "engine/http_transfer.h"
 #include "startup_test_support.h"
 
@@ -8,12 +9,16 @@
 
 #include <QtTest>
 
+#include <stdexcept>
+
 using namespace StartupTestSupport;
 
 // The user's import script fetched from a real loopback web folder.
 class TestUserScript : public QObject
 {
     Q_OBJECT
+
+    ErrorHook m_errors;
 
 private slots:
     void addressOfTheScript_data()
@@ -58,7 +63,7 @@ private slots:
         QStringList importedPaths;
         QPointer<HttpTransfer> transfer = UserScript::checkSincro(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C 1"),
-            [&](const QString &path) { importedPaths << path; });
+            [&](const QString &path) { importedPaths << path; }, m_errors);
         QVERIFY(transfer);
         QTRY_VERIFY(transfer.isNull());
         QCOMPARE(web.requests().size(), 1);
@@ -70,6 +75,37 @@ private slots:
             QCOMPARE(readFile(cachesFile(QStringLiteral("DurvelPC.dll"))), QByteArray("left from before"));
     }
 
+    void theAppFetchesTheSignedInUsersScript()
+    {
+        Launch launch;
+        HttpFixture web;
+        QVERIFY2(web.start({HttpFixture::route(QStringLiteral("/ed/users/C1/DurvelPC.dll"), 200, QStringLiteral("S1\r\n"))}),
+                 qPrintable(web.errorString()));
+        QStringList imported;
+        launch.importScript = [&](const QString &path) { imported << QString::fromUtf8(readFile(path)); };
+        Application &app = launch.make();
+        app.state().settings.url = web.url(QStringLiteral("/ed/")).toString();
+        app.state().usuario = QStringLiteral("C1");
+        app.checkSincro();
+        QTRY_COMPARE(imported, QStringList{QStringLiteral("S1\r\n")});
+    }
+
+    void failingImportIsReported()
+    {
+        Launch launch;
+        HttpFixture web;
+        QVERIFY2(web.start({HttpFixture::route(QStringLiteral("/ed/users/C1/DurvelPC.dll"), 200, QStringLiteral("x"))}),
+                 qPrintable(web.errorString()));
+        QStringList reported;
+        ErrorHook errors;
+        errors.setHandler([&](const QString &message) { reported << message; });
+        QPointer<HttpTransfer> transfer = UserScript::checkSincro(
+            web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C1"),
+            [](const QString &) { throw std::runtime_error("database is locked"); }, errors);
+        QTRY_VERIFY(transfer.isNull());
+        QCOMPARE(reported, QStringList{QStringLiteral("database is locked")});
+    }
+
     void unsafeUserCodeAsksNothing()
     {
         Launch launch;
@@ -77,7 +113,7 @@ private slots:
         QVERIFY2(web.start(), qPrintable(web.errorString()));
         bool called = false;
         QVERIFY(!UserScript::checkSincro(web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
-                                         [&](const QString &) { called = true; }));
+                                         [&](const QString &) { called = true; }, m_errors));
         QTest::qWait(50);
         QVERIFY(web.requests().isEmpty());
         QVERIFY(!called);
