@@ -6,9 +6,10 @@
 #include "engine/stage_view.h"
 #include "engine/system_events.h"
 #include "modules/scene_names.h"
+#include "engine/error_hook.h"
 #include "startup/application.h"
+#include "startup/guarded_application.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,7 +37,7 @@ EditionSettings deployedEdition()
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pellamo"));
 
     // A phone fills its screen; the desktop gets a phone-sized window. The stage picks its
@@ -58,7 +59,10 @@ int main(int argc, char *argv[])
     engine.stage().view().show();
 #endif
     engine.system().post(SystemEvent::ApplicationStart);
+    application.setErrorHook(&engine.errors());
     app.start();
 
-    return application.exec();
+    const int result = application.exec();
+    application.setErrorHook(nullptr);
+    return result;
 }
