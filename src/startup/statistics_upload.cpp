@@ -119,14 +119,26 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.commit();
 }
 
-bool upload(StartupContext &context, const QString &localPath, const QString &fileName)
+void emptyTables(QSqlDatabase &db)
 {
+    BoundQuery::run(db, QStringLiteral("DELETE FROM USER_SESSIONS"), {}, QStringLiteral("EnviaStatS"));
+    BoundQuery::run(db, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
+}
+
+// Writes the script, uploads it and deletes it again; whether the server has it.
+bool uploadScript(StartupContext &context, const QByteArray &content)
+{
+    const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.usuario);
+    // The user code is part of the name: a name that would leave its folder is written nowhere.
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
     if (!remote) {
-        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), QStringLiteral("unsafe file name, not sent"));
+        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), QStringLiteral("unsafe user code, nothing sent"));
         return false;
     }
-    return context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+    const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
+    const bool sent = writeFile(localPath, content) && context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+    QFile::remove(localPath);
+    return sent;
 }
 
 } // namespace
@@ -152,20 +164,15 @@ bool send(StartupContext &context)
 
     bool sent = false;
     if (checkDbConn(app, context.data, QStringLiteral("EnviaStatS"))) {
-        const QString fileName = EditionFiles::sessionStatistics(app.session, app.usuario);
-        const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
         bool hasStatements = false;
         const QByteArray content = script(context.data.dbConn, app.usuario, &hasStatements);
-        if (hasStatements && writeFile(localPath, content)) {
-            sent = upload(context, localPath, fileName);
-            if (sent) {
-                BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM USER_SESSIONS"), {}, QStringLiteral("EnviaStatS"));
-                BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
-                writeFile(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
-                          now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
-            }
+        // An empty script is never written, so there is nothing to delete either.
+        sent = hasStatements && uploadScript(context, content);
+        if (sent) {
+            emptyTables(context.data.dbConn);
+            writeFile(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+                      now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
         }
-        QFile::remove(localPath);
     }
     if (!app.usuario.isEmpty())
         UserStat::openSessionRow(app, context.data, now);

@@ -144,6 +144,21 @@ private slots:
                     .startsWith(expectedScript.left(expectedScript.indexOf("\r\n") + 2)));
     }
 
+    void unsafeUserCodeWritesNothing()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        Application &app = signedIn(launch);
+        QVERIFY(fillRows(app));
+        app.state().usuario = QStringLiteral("../../escaped");
+
+        QVERIFY(!app.sendStatistics());
+        QCOMPARE(launch.server().files().filter(QStringLiteral("sessions_")), QStringList{});
+        QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_STATS")), QStringList{QStringLiteral("2")});
+        QVERIFY(!QFile::exists(launch.rootPath(QStringLiteral("escaped.dll"))));
+        QVERIFY(!QFile::exists(Directories::filePath(Directories::Base::Caches, QStringLiteral("../../escaped.dll"))));
+    }
+
     void whatIsSent_data()
     {
         QTest::addColumn<bool>("rows");
