@@ -83,7 +83,7 @@ private slots:
         QVERIFY(laterTimerRan);
         const QList<QByteArray> lines = logText().split('\n');
         QVERIFY(lines.first().endsWith(" --> an earlier entry"));
-        QCOMPARE(lines.size(), logged ? 3 : 2); // the last line end leaves an empty piece
+        QCOMPARE(lines.size(), logged ? 3 : 2); // the last line end leaves an empty remainder
         if (logged)
             QVERIFY(lines.at(1).endsWith(" --> ERROR: Handling the unhandled error no such column: PRECIO"));
     }
