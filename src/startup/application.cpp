@@ -1,0 +1,114 @@
+#include "startup/application.h"
+
+#include "app/edition_configuration.h"
+#include "app/log.h"
+#include "app/screen_metrics.h"
+#include "data/db/db_version.h"
+#include "data/shared_connection.h"
+#include "data/user_stat.h"
+#include "engine/engine.h"
+#include "engine/error_hook.h"
+#include "engine/timers.h"
+#include "lang/lang.h"
+#include "modules/shell.h"
+#include "startup/package_decryption.h"
+#include "startup/resume_check.h"
+#include "startup/start_up_files.h"
+#include "startup/statistics_upload.h"
+#include "startup/store_preparation.h"
+#include "startup/unhandled_errors.h"
+#include "startup/user_script.h"
+#include "startup/version_gate.h"
+
+#include <QDate>
+#include <QFile>
+
+Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks,
+                         AppControl::QuitFunction quit)
+    : m_engine(std::move(engine))
+    , m_shell(std::make_unique<Shell>(*m_engine, m_state, std::move(quit)))
+    , m_context{*m_engine, m_state, m_data, *m_shell, std::move(hooks)}
+    , m_resumeCheck(std::make_unique<ResumeCheck>(m_context))
+    , m_edition(std::move(edition))
+{
+}
+
+Application::~Application() = default;
+
+void Application::start()
+{
+    // The edition configuration, then the languages it offers.
+    loadEditionConfiguration(m_state, [](const QString &key) { return Lang::text(key); }, m_edition);
+    Lang::setAvailableLanguages(m_state.settings.supportedClientLanguages);
+    Lang::setLanguage();
+
+    // State defaults, device facts, storage, debug output.
+    m_state.validVersion = false;
+    m_state.menuShowReg = true;
+    m_state.existHighlights = true;
+    initialiseAppState(m_state, Device::info(), m_context.now().date().year());
+    m_state.checkUpdatesMaxSeconds = 300;
+    m_state.usuario.clear();
+    m_state.session.clear();
+
+    UnhandledErrors::install(m_engine->errors(), m_state);
+    m_resumeCheck->installResumeHandler();
+    setCoordinatesOrigin(m_state, m_shell->screen());
+
+    startTimers();
+    VersionGate::checkVersion(m_context);
+    m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
+        if (m_state.validVersion)
+            StorePreparation::checkDatabase(m_context);
+    });
+    StartUpFiles::loadRegistrationForm(m_context);
+    StartUpFiles::updateReviewVersions(m_context);
+    runMigrations();
+}
+
+bool Application::sendStatistics()
+{
+    return StatisticsUpload::send(m_context);
+}
+
+void Application::recordUsage(const QString &article, const QString &kind, const QString &code)
+{
+    UserStat::record(m_state, m_data, article, kind, code, m_context.now());
+}
+
+bool Application::decryptPackage(const QString &fileName)
+{
+    QString error;
+    const bool decrypted = PackageDecryption::decryptFile(fileName, Directories::Base::Caches,
+                                                          m_state.settings.packageKey.reveal(), &error);
+    if (!decrypted)
+        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("DecryptFile"), fileName + QStringLiteral(": ") + error);
+    return decrypted;
+}
+
+void Application::checkSincro()
+{
+    UserScript::checkSincro(m_state.settings.url, m_state.usuario, m_context.hooks.importScript, m_engine->errors());
+}
+
+void Application::startTimers()
+{
+    // Statistics are off in the simulator and in the one edition that asked for it.
+    if (!UserStat::isEnabled(m_state))
+        return;
+    m_shell->appTimers().start(QStringLiteral("session"), sessionTimerMs, [this](const TimerEvent &) {
+        UserStat::addConnectionTime(m_state, m_data, sessionTimerMs / 1000);
+    });
+    m_shell->appTimers().start(QStringLiteral("statistics"), statisticsTimerMs,
+                               [this](const TimerEvent &) { sendStatistics(); });
+}
+
+void Application::runMigrations()
+{
+    // Only on an existing file: opening one that is missing would create it empty, and the
+    // store preparation would then take it for a database and give it no schema.
+    if (!QFile::exists(m_state.pathDB))
+        return;
+    if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
+        DbVersion::update(m_data.dbConn);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "data/data_state.h"
+#include "modules/app_control.h"
+#include "startup/startup_context.h"
+
+#include <memory>
+
+class Engine;
+class ResumeCheck;
+class Shell;
+
+// The application object: owns the engine, the shared state (AppState, DataState), the shell's
+// navigation services and the start-up's own, and runs the start-up load once.
+//
+//     Application app(Engine::forApp(window), edition);
+//     app.start();   // modules, state, timers, version gate, start-up files, migrations;
+//                    // 150 ms later, with a valid version, the store and the splash
+//
+// Tests hand in a TestEngine, an edition pointing at loopback servers and hooks.
+class Application
+{
+public:
+    static constexpr int sessionTimerMs = 30000;
+    static constexpr int statisticsTimerMs = 600000;
+    static constexpr int handOverDelayMs = 150;
+
+    Application(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks = {},
+                AppControl::QuitFunction quit = AppControl::quitApplication);
+    ~Application();
+    Application(const Application &) = delete;
+    Application &operator=(const Application &) = delete;
+
+    // The start-up load; returns once the version gate and the start-up files are done.
+    void start();
+
+    // EnviaStatS and UserStat, as the screens reach them.
+    bool sendStatistics();
+    void recordUsage(const QString &article, const QString &kind, const QString &code);
+    // DecryptFile of a package in the caches directory with the edition's PackageKey.
+    bool decryptPackage(const QString &fileName);
+    // checkSincro for the signed-in user, handing the script to the hooks' importScript.
+    void checkSincro();
+
+    Engine &engine() const { return *m_engine; }
+    AppState &state() { return m_state; }
+    DataState &data() { return m_data; }
+    Shell &shell() const { return *m_shell; }
+    StartupContext &startup() { return m_context; }
+    ResumeCheck &resumeCheck() const { return *m_resumeCheck; }
+
+private:
+    void startTimers();
+    void runMigrations();
+
+    std::unique_ptr<Engine> m_engine;
+    AppState m_state;
+    DataState m_data;
+    std::unique_ptr<Shell> m_shell;
+    StartupContext m_context;
+    std::unique_ptr<ResumeCheck> m_resumeCheck;
+    EditionSettings m_edition;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sync/ftp_types.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class Engine;
+class FtpConnection;
+class Shell;
+struct AppState;
+struct DataState;
+
+// What the start-up needs of the layers above it and of the run, handed in by the
+// application object. An unset function has the default named beside it.
+struct StartupHooks
+{
+    // CheckInternet. Unset: the reachability probe of the settings.
+    std::function<bool()> checkInternet;
+    // checkDataUpdate of the synchronisation: downloads the server's publication times,
+    // compares them with the device's, sets the download flags and answers whether anything
+    // is to be downloaded. Unset: nothing ever is.
+    std::function<bool()> checkDataUpdate;
+    // ImportarSincro: runs the statements of the user's import script at that path. Unset:
+    // the script is left unrun.
+    std::function<void(const QString &scriptPath)> importScript;
+    // initFileInfo of the synchronisation: makes the device's file of update times. Unset:
+    // nothing.
+    std::function<void()> initFileInfo;
+    // The local time. Unset: the system clock.
+    std::function<QDateTime()> now;
+    // Options of every FTP session of the start-up (TLS trust, time-out); the security comes
+    // from the settings.
+    FtpOptions ftpOptions;
+};
+
+// The state and services every start-up step works on; nothing of it is owned here.
+struct StartupContext
+{
+    Engine &engine;
+    AppState &app;
+    DataState &data;
+    Shell &shell;
+    StartupHooks hooks;
+    // The running version is in store review (read once per launch). Kept here, beside the
+    // shared state, as only the start-up reads it.
+    bool reviewVersion = false;
+
+    QDateTime now() const;
+    bool checkInternet() const;
+    // newConnection with the edition's account (FtpHost, FtpUser, FtpPass, FtpPort, TLS).
+    FtpConnection ftp() const;
+};

@@ -1,0 +1,182 @@
+#include "startup/statistics_upload.h"
+
+#include "app/app_state.h"
+#include "app/log.h"
+#include "app/text_sql.h"
+#include "data/bound_query.h"
+#include "data/data_state.h"
+#include "data/shared_connection.h"
+#include "data/user_stat.h"
+#include "engine/directories.h"
+#include "startup/startup_context.h"
+#include "sync/edition_folder.h"
+#include "sync/ftp_connection.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace StatisticsUpload {
+namespace {
+
+const QString module = QStringLiteral("statistics");
+
+QString quoted(const QVariant &value)
+{
+    return SqlText::sqlStringLiteral(value.isNull() ? QString() : value.toString());
+}
+
+// A value the script writes as a bare number: the stored number, 0 when empty. A value that
+// is not a number is quoted rather than spliced, so it can never end the statement.
+QString number(const QVariant &value)
+{
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    bool isNumber = false;
+    text.toDouble(&isNumber);
+    return isNumber ? text : SqlText::sqlStringLiteral(text);
+}
+
+QString quotedOrZero(const QVariant &value)
+{
+    const QString text = value.isNull() ? QString() : value.toString();
+    return SqlText::sqlStringLiteral(text.isEmpty() ? QStringLiteral("0") : text);
+}
+
+void addLine(QByteArray &script, const QString &statement)
+{
+    script += statement.toUtf8();
+    script += "\r\n";
+}
+
+using Rendering = QString (*)(const QVariant &);
+
+// One INSERT line for every row `select` gives, in its order: `insertHead` followed by the
+// row's columns, each written by its rendering, joined by commas.
+void addInserts(QSqlDatabase &db, QByteArray &script, const QString &select, const QVariantList &values,
+                const QString &insertHead, std::initializer_list<Rendering> renderings)
+{
+    QSqlQuery query(db);
+    if (!BoundQuery::exec(query, select, values, QStringLiteral("EnviaStatS")))
+        return;
+    while (query.next()) {
+        QStringList columns;
+        int index = 0;
+        for (Rendering render : renderings)
+            columns << render(query.value(index++));
+        addLine(script, insertHead + QStringLiteral(" VALUES (") + columns.join(u',') + u')');
+    }
+}
+
+void addSessionRows(QSqlDatabase &db, QByteArray &script)
+{
+    addInserts(db, script,
+               QStringLiteral("SELECT ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO FROM USER_SESSIONS "
+                              "ORDER BY rowid"),
+               {}, QStringLiteral("INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO)"),
+               {number, quoted, quoted, number, quotedOrZero, quoted});
+}
+
+void addUsageRows(QSqlDatabase &db, QByteArray &script)
+{
+    addInserts(db, script,
+               QStringLiteral("SELECT SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO FROM USER_STATS ORDER BY rowid"),
+               {}, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO)"),
+               {number, quoted, quoted, quoted, quoted, quoted, quoted});
+}
+
+// The user's favourites replace what the back office holds for the user, but only when the
+// user has favourite articles.
+void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
+{
+    if (!BoundQuery::hasRow(db, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE IFNULL(usuario,'')=?"), {user},
+                            QStringLiteral("EnviaStatS")))
+        return;
+    const QString userLiteral = SqlText::sqlStringLiteral(user);
+    addLine(script, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE USUARIO=") + userLiteral);
+    addLine(script, QStringLiteral("DELETE FROM FAVORITOS WHERE USUARIO=") + userLiteral);
+    // The user's code is selected as a column, so it is written as every other value.
+    addInserts(db, script,
+               QStringLiteral("SELECT NOM,? FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"), {user, user},
+               QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO)"), {quoted, quoted});
+    addInserts(db, script,
+               QStringLiteral("SELECT CODIC_ARTICLE,DESC_ARTICLE,codi,? FROM FAVORITOS WHERE IFNULL(usuario,'')=? "
+                              "ORDER BY rowid"),
+               {user, user}, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO)"),
+               {quoted, quoted, quoted, quoted});
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}
+
+void emptyTables(QSqlDatabase &db)
+{
+    BoundQuery::run(db, QStringLiteral("DELETE FROM USER_SESSIONS"), {}, QStringLiteral("EnviaStatS"));
+    BoundQuery::run(db, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
+}
+
+// Writes the script, uploads it and deletes it again; whether the server has it.
+bool uploadScript(StartupContext &context, const QByteArray &content)
+{
+    const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.usuario);
+    // The user code is part of the name: a name that would leave its folder is written nowhere.
+    const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
+    if (!remote) {
+        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), QStringLiteral("unsafe user code, nothing sent"));
+        return false;
+    }
+    const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
+    const bool sent = writeFile(localPath, content) && context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+    QFile::remove(localPath);
+    return sent;
+}
+
+} // namespace
+
+QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements)
+{
+    QByteArray text;
+    addSessionRows(db, text);
+    addUsageRows(db, text);
+    addFavourites(db, user, text);
+    if (hasStatements)
+        *hasStatements = !text.isEmpty();
+    return text;
+}
+
+bool send(StartupContext &context)
+{
+    AppState &app = context.app;
+    if (!UserStat::isEnabled(app))
+        return false;
+    const QDateTime now = context.now();
+    app.session = UserStat::sessionNumber(now);
+
+    bool sent = false;
+    if (checkDbConn(app, context.data, QStringLiteral("EnviaStatS"))) {
+        bool hasStatements = false;
+        const QByteArray content = script(context.data.dbConn, app.usuario, &hasStatements);
+        // An empty script is never written, so there is nothing to delete either.
+        sent = hasStatements && uploadScript(context, content);
+        if (sent) {
+            emptyTables(context.data.dbConn);
+            writeFile(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+                      now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
+        }
+    }
+    if (!app.usuario.isEmpty())
+        UserStat::openSessionRow(app, context.data, now);
+    return sent;
+}
+
+} // namespace StatisticsUpload

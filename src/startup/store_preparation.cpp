@@ -1,0 +1,198 @@
+#include "startup/store_preparation.h"
+
+#include "app/app_state.h"
+#include "app/log.h"
+#include "app/screen_metrics.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "data/shared_connection.h"
+#include "data/support_copy.h"
+#include "engine/directory_listing.h"
+#include "engine/engine.h"
+#include "engine/stage.h"
+#include "engine/zip_archive.h"
+#include "modules/shell.h"
+#include "startup/startup_context.h"
+#include "sync/edition_folder.h"
+#include "sync/ftp_connection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace StorePreparation {
+namespace {
+
+using Base = Directories::Base;
+
+const QString module = QStringLiteral("main");
+const QString databaseName = QStringLiteral("trestal.sqlite");
+
+void debug(const QString &function, const QString &message)
+{
+    AppLog::debugPrint(module, function, message);
+}
+
+void createFolders()
+{
+    for (const char *name : {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
+        QDir().mkpath(Directories::filePath(Base::Caches, QString::fromLatin1(name)));
+    for (const char *name : {"Images", "documentoscomerciales"})
+        QDir().mkpath(Directories::filePath(Base::Temporary, QString::fromLatin1(name)));
+}
+
+// A database file is about to be replaced: nothing may hold it open.
+void closeSharedConnection(DataState &data)
+{
+    const QString name = data.dbConn.connectionName();
+    data.dbConn.close();
+    data.dbConn = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
+// copyFile through a temporary name, so a failed copy leaves no half database behind.
+bool copyWhole(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (target.write(bytes) != bytes.size()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+// A database left by older versions in the documents directory is moved into place, but only
+// where no current database exists: a newer database is never overwritten by an old one.
+void moveOldDatabase(StartupContext &context)
+{
+    const QString old = Directories::filePath(Base::Documents, databaseName);
+    if (!QFile::exists(old))
+        return;
+    if (QFile::exists(context.app.pathDB)) {
+        debug(QStringLiteral("checkDatabase"), QStringLiteral("an old database is kept aside: a current one exists"));
+        return;
+    }
+    closeSharedConnection(context.data);
+    if (copyWhole(old, context.app.pathDB))
+        QFile::remove(old);
+}
+
+void writeInstallInfo(const QDateTime &now)
+{
+    QSaveFile file(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n');
+        file.commit();
+    }
+}
+
+Schema::Holidays holidays(const AppState &app)
+{
+    return app.settings.checkFestivos ? Schema::Holidays::On : Schema::Holidays::Off;
+}
+
+void createDatabase(StartupContext &context)
+{
+    writeInstallInfo(context.now());
+    const QString shipped = Directories::filePath(Base::Resource, databaseName);
+    if (QFile::exists(shipped)) {
+        closeSharedConnection(context.data);
+        if (!copyWhole(shipped, context.app.pathDB))
+            debug(QStringLiteral("checkDatabase"), QStringLiteral("the shipped database could not be copied"));
+        return;
+    }
+    // creaDatabase: opening the shared connection creates the empty file.
+    if (checkDbConn(context.app, context.data, QStringLiteral("main:creaDatabase")))
+        SchemaStep::create(context.data.dbConn, holidays(context.app));
+}
+
+void removeLeftoverPackages()
+{
+    for (const char *name : {"destacados.zip", "highlights.zip", "PELLAMO2.zip", "cupones.zip", "tipoproducto.zip"}) {
+        const QString path = Directories::filePath(Base::Caches, QString::fromLatin1(name));
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+}
+
+} // namespace
+
+void deleteFiles(const QString &folder, Directories::Base base)
+{
+    const QString path = Directories::filePath(base, folder);
+    for (const FileEntry &entry : DirectoryListing::entries(path, DirectoryListing::Filter::FilesOnly)) {
+        if (!QFile::remove(entry.path))
+            debug(QStringLiteral("delFiles"), QStringLiteral("could not delete ") + entry.name);
+    }
+}
+
+QString installDate()
+{
+    QFile file(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")));
+    QString line;
+    if (file.open(QIODevice::ReadOnly))
+        line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    return line.isEmpty() ? QStringLiteral("201701010001") : line;
+}
+
+void supportUpload(StartupContext &context)
+{
+    const QString marker = Directories::filePath(Base::Caches, QStringLiteral("easterEgg.txt"));
+    if (!QFile::exists(marker))
+        return;
+    const QString packageDatabase = Directories::filePath(Base::Caches, databaseName);
+    const QString archive = Directories::filePath(
+        Base::Caches, QStringLiteral("_!BDD") + context.now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".zip"));
+    // The copy that leaves the device has its secrets blanked; it keeps the package
+    // database's name inside the archive.
+    const QString blanked = Directories::filePath(Base::Caches, QStringLiteral("Tmp/") + databaseName);
+    if (QFile::exists(packageDatabase) && SupportCopy::writeBlankedCopy(packageDatabase, blanked)
+        && ZipArchive::packFile(blanked, archive)) {
+        const std::optional<QString> remote =
+            EditionFolder(context.app.settings.ftpFolder).rootFile(EditionFiles::supportDatabase());
+        if (remote)
+            context.ftp().upload({archive, *remote, {}, {}});
+    }
+    QFile::remove(blanked);
+    QFile::remove(packageDatabase);
+    QFile::remove(archive);
+    QFile::remove(marker);
+}
+
+void checkDatabase(StartupContext &context)
+{
+    AppState &app = context.app;
+    adaptMeasures(app);
+    createFolders();
+    deleteFiles(QStringLiteral("Tmp"), Base::Caches);
+    moveOldDatabase(context);
+    if (QFile::exists(app.pathDB))
+        supportUpload(context);
+    else
+        createDatabase(context);
+    if (checkDbConn(app, context.data, QStringLiteral("main:checkDatabase")))
+        SchemaAdditions::apply(context.data.dbConn, holidays(app));
+    if (app.hooks.copyInitialFiles)
+        app.hooks.copyInitialFiles();
+    if (context.hooks.initFileInfo)
+        context.hooks.initFileInfo();
+    removeLeftoverPackages();
+    if (app.platform == QLatin1String("android"))
+        context.shell.back().installKeyHandler();
+    app.lastOrientation = context.engine.stage().orientation() == Orientation::Landscape ? QStringLiteral("landscape")
+                                                                                        : QStringLiteral("portrait");
+    if (app.hooks.canvisDB)
+        app.hooks.canvisDB();
+    context.shell.app().showScreen1();
+}
+
+} // namespace StorePreparation

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/directories.h"
+
+#include <QString>
+
+struct StartupContext;
+
+// The local store preparation (checkDatabase), run once per launch when the version let the
+// app through: working folders, an empty "Tmp", the database of older versions moved into
+// place, a pending support upload, a new database with its "installinfo.txt", the column
+// additions, the edition's initial files, the device file info, leftover packages removed,
+// the back key on Android, and then the splash.
+namespace StorePreparation {
+
+void checkDatabase(StartupContext &context);
+
+// delFiles: deletes every file directly inside `folder` of `base`; sub-folders stay.
+void deleteFiles(const QString &folder, Directories::Base base);
+
+// ReturnInstallDate: the first line of "installinfo.txt" in the caches directory (twelve
+// digits, year to minute), "201701010001" when the file or its first line is missing.
+QString installDate();
+
+// The support upload: when the marker "easterEgg.txt" exists, the package database of the
+// caches root (its secrets blanked) goes to the edition folder as "_BDD.zip"; the package
+// database, the archive and the marker are deleted afterwards. Needs a local database.
+void supportUpload(StartupContext &context);
+
+} // namespace StorePreparation

@@ -1,0 +1,72 @@
+#include "startup/version_gate.h"
+
+#include "app/app_state.h"
+#include "app/log.h"
+#include "engine/alerts.h"
+#include "engine/directories.h"
+#include "engine/engine.h"
+#include "lang/lang.h"
+#include "modules/network_alert.h"
+#include "modules/shell.h"
+#include "startup/startup_context.h"
+#include "sync/edition_folder.h"
+#include "sync/ftp_connection.h"
+
+#include <QFile>
+
+namespace VersionGate {
+
+bool isVersionListed(const QByteArray &list, const QString &version)
+{
+    const QByteArray wanted = version.toUtf8();
+    for (QByteArray line : list.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line == wanted)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+void refuseVersion(StartupContext &context)
+{
+    AppControl &control = context.shell.app();
+    control.showScreen1();
+    const Alert alert{Lang::text(QStringLiteral("error_app_version")),
+                      Lang::text(QStringLiteral("error_app_version_update_required")),
+                      {Lang::text(QStringLiteral("action_exit"))}};
+    context.engine.alerts().show(alert, [&control](int) { control.exit(); });
+}
+
+} // namespace
+
+bool checkVersion(StartupContext &context)
+{
+    if (!context.checkInternet()) {
+        showAlertNetworkExitApplication(context.shell.app());
+        return false;
+    }
+    AppState &app = context.app;
+    const QString fileName = EditionFiles::versionList();
+    const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).rootFile(fileName);
+    const QString caches = Directories::path(Directories::Base::Caches);
+    const bool downloaded = remote && context.ftp().download({caches, fileName, *remote, {}, {}});
+    if (!downloaded) {
+        AppLog::debugPrint(QStringLiteral("version"), QStringLiteral("CheckVersion"),
+                           QStringLiteral("no version list; the version counts as valid"));
+        app.validVersion = true;
+        return true;
+    }
+    QFile list(Directories::filePath(Directories::Base::Caches, fileName));
+    const QByteArray content = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+    list.close();
+    list.remove();
+    app.validVersion = isVersionListed(content, app.settings.appversion);
+    if (!app.validVersion)
+        refuseVersion(context);
+    return true;
+}
+
+} // namespace VersionGate

@@ -1,0 +1,123 @@
+#include "startup/package_decryption.h"
+
+#include "engine/zip_archive.h"
+#include "startup_test_support.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace StartupTestSupport;
+
+namespace {
+
+const QString key = QStringLiteral("K3yOfTheP4ckage");
+
+// What a back office runs to encrypt a package: the standard command-line tool. The tests
+// give it a salt of their own so that every run meets the same bytes.
+QByteArray encryptWithTheTool(const QString &plainPath, const QString &passphrase,
+                              const QString &salt = QStringLiteral("0a1b2c3d4e5f6071"))
+{
+    QProcess tool;
+    const QString out = plainPath + QStringLiteral(".enc");
+    QStringList arguments{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-pbkdf2")};
+    arguments << (salt.isEmpty() ? QStringList{QStringLiteral("-salt")} : QStringList{QStringLiteral("-S"), salt});
+    arguments << QStringLiteral("-pass") << QStringLiteral("pass:") + passphrase << QStringLiteral("-in") << plainPath
+              << QStringLiteral("-out") << out;
+    tool.start(QStringLiteral("openssl"), arguments);
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    return readFile(out);
+}
+
+} // namespace
+
+// Packages encrypted by the standard tool with the edition's key, and everything else.
+class TestPackageDecryption : public QObject
+{
+    Q_OBJECT
+
+    std::optional<Launch> m_launch;
+    QByteArray m_package; // a real zip archive, as the back office publishes it
+
+private slots:
+    void init()
+    {
+        m_launch.emplace();
+        const QString inner = m_launch->rootPath(QStringLiteral("trestal.sqlite"));
+        QVERIFY(writeFile(inner, QByteArray(5000, 'x') + "end of the package database"));
+        const QString zip = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        QVERIFY(ZipArchive::packFile(inner, zip));
+        m_package = readFile(zip);
+        QVERIFY(!m_package.isEmpty());
+    }
+    void cleanup() { m_launch.reset(); }
+
+    void encryptedPackageIsDecryptedInPlace()
+    {
+        const QString plain = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QByteArray encrypted = encryptWithTheTool(plain, key, QString()); // a random salt
+        QVERIFY(encrypted.startsWith("Salted__"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
+        QVERIFY(!ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+
+        QString error;
+        QVERIFY2(PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key, &error),
+                 qPrintable(error));
+        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), m_package);
+        QCOMPARE(ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))),
+                 std::optional<QStringList>(QStringList{QStringLiteral("trestal.sqlite")}));
+    }
+
+    void refusedFilesStayAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("encryptKey"); // "" for a package that was never encrypted
+        QTest::addColumn<QString>("decryptKey");
+        QTest::addColumn<int>("truncateTo"); // bytes kept (negative: bytes cut off the end), 0 for all
+        QTest::newRow("wrong key") << key << QStringLiteral("AnotherKey123456") << 0;
+        QTest::newRow("plain zip") << QString() << key << 0;
+        QTest::newRow("cut off in the middle") << key << key << -7;
+        QTest::newRow("only the salt header") << key << key << 16;
+        QTest::newRow("no key set") << key << QString() << 0;
+    }
+    void refusedFilesStayAsTheyWere()
+    {
+        QFETCH(QString, encryptKey);
+        QFETCH(QString, decryptKey);
+        QFETCH(int, truncateTo);
+        QByteArray content = encryptKey.isEmpty()
+            ? m_package
+            : encryptWithTheTool(m_launch->rootPath(QStringLiteral("PELLAMO2.zip")), encryptKey);
+        QVERIFY(!content.isEmpty());
+        if (truncateTo > 0)
+            content.truncate(truncateTo);
+        else if (truncateTo < 0)
+            content.chop(-truncateTo);
+        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), content));
+
+        QString error;
+        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, decryptKey, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), content);
+    }
+
+    void decryptedContentMustBeAPackage()
+    {
+        const QString text = m_launch->rootPath(QStringLiteral("notes.txt"));
+        QVERIFY(writeFile(text, "not an archive"));
+        const QByteArray encrypted = encryptWithTheTool(text, key);
+        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
+        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key));
+        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), encrypted);
+    }
+
+    void missingFileIsReported()
+    {
+        QString error;
+        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("absent.zip"))));
+    }
+};
+
+QTEST_MAIN(TestPackageDecryption)
+#include "tst_package_decryption.moc"

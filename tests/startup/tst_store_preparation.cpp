@@ -1,0 +1,220 @@
+// ctest-label: net
+#include "startup/store_preparation.h"
+
+#include "data/database_file.h"
+#include "engine/directory_listing.h"
+#include "engine/key_events.h"
+#include "engine/zip_archive.h"
+#include "startup_test_support.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace StartupTestSupport;
+
+namespace {
+
+// A small SQLite file holding one table with one marked row, to tell files apart.
+bool writeDatabase(const QString &path, const QString &mark)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    DatabaseFile::ScopedConnection connection(path);
+    if (!connection.isOpen())
+        return false;
+    QSqlQuery query(connection.database());
+    return query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marks (mark TEXT)"))
+        && query.exec(QStringLiteral("INSERT INTO marks VALUES ('%1')").arg(mark));
+}
+
+QStringList column(const QString &path, const QString &sql)
+{
+    DatabaseFile::ScopedConnection connection(path);
+    QStringList values;
+    QSqlQuery query(connection.database());
+    if (connection.isOpen() && query.exec(sql)) {
+        while (query.next())
+            values << query.value(0).toString();
+    }
+    return values;
+}
+
+bool hasTable(const QString &path, const QString &table)
+{
+    return !column(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name='%1'").arg(table))
+                .isEmpty();
+}
+
+} // namespace
+
+// The local store as a launch leaves it: files, folders and the database, against a real
+// edition folder for the support upload.
+class TestStorePreparation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstAndSecondLaunch()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/a.dll")), "a"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/b.txt")), "b"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/kept/c.txt")), "c"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), "half a package"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("cupones.zip")), "half a package"));
+
+        const QString database = launch.launch().state().pathDB;
+        for (const char *folder : {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
+            QVERIFY2(QFileInfo(cachesFile(QString::fromLatin1(folder))).isDir(), folder);
+        for (const char *folder : {"Images", "documentoscomerciales"})
+            QVERIFY2(QFileInfo(Directories::filePath(Directories::Base::Temporary, QString::fromLatin1(folder))).isDir(), folder);
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/a.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/b.txt"))));
+        QVERIFY(QFile::exists(cachesFile(QStringLiteral("Tmp/kept/c.txt"))));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("cupones.zip"))));
+
+        QCOMPARE(readFile(cachesFile(QStringLiteral("installinfo.txt"))), QByteArray("202603140926\n"));
+        QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
+        // Schema and additions: a created table and a column only the additions bring.
+        QVERIFY(hasTable(database, QStringLiteral("articles")));
+        QVERIFY(!column(database, QStringLiteral("SELECT name FROM pragma_table_info('USER_STATS') WHERE name='TIPO'"))
+                     .isEmpty());
+        // No migration ran on the first launch.
+        QVERIFY(column(database, QStringLiteral("SELECT version FROM versiones")).isEmpty());
+        QCOMPARE(launch.splash.openings.size(), 1);
+
+        launch.end();
+        launch.now = launch.now.addDays(3);
+        launch.launch();
+        QCOMPARE(column(database, QStringLiteral("SELECT version FROM versiones ORDER BY version")),
+                 (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+        // The database was not created again, so its creation time stands.
+        QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
+    }
+
+    void backKeyOnlyOnAndroid_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("android") << QStringLiteral("android") << true;
+        QTest::newRow("ios") << QStringLiteral("ios") << false;
+    }
+    void backKeyOnlyOnAndroid()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, handled);
+        Launch launch(platform);
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        launch.make().start();
+        const KeyEvent back{QStringLiteral("back"), KeyPhase::Up};
+        // Not before the store is ready.
+        QVERIFY(!launch.engine().keys().dispatch(back));
+        launch.engine().advance(Application::handOverDelayMs);
+        QCOMPARE(launch.engine().keys().dispatch(back), handled);
+    }
+
+    void installDateWithoutItsFile()
+    {
+        Launch launch;
+        QCOMPARE(StorePreparation::installDate(), QStringLiteral("201701010001"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("installinfo.txt")), "\n"));
+        QCOMPARE(StorePreparation::installDate(), QStringLiteral("201701010001"));
+    }
+
+    void oldDatabase_data()
+    {
+        QTest::addColumn<bool>("currentExists");
+        QTest::newRow("no current database: moved") << false;
+        QTest::newRow("a current database: both kept") << true;
+    }
+    void oldDatabase()
+    {
+        QFETCH(bool, currentExists);
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        const QString old = Directories::filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
+        QVERIFY(writeDatabase(old, QStringLiteral("old")));
+        if (currentExists)
+            QVERIFY(writeDatabase(cachesFile(QStringLiteral("database/trestal.sqlite")), QStringLiteral("current")));
+
+        const QString database = launch.launch().state().pathDB;
+        QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")),
+                 QStringList{currentExists ? QStringLiteral("current") : QStringLiteral("old")});
+        QCOMPARE(QFile::exists(old), currentExists);
+        // A database that was moved or kept is no new one: no creation time, no schema step.
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
+        QVERIFY(!hasTable(database, QStringLiteral("articles")));
+        // The additions still ran on it.
+        QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));
+    }
+
+    void shippedDatabaseIsCopied()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        QVERIFY(writeDatabase(launch.rootPath(QStringLiteral("resources/trestal.sqlite")), QStringLiteral("shipped")));
+        const QString database = launch.launch().state().pathDB;
+        QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("shipped")});
+        QVERIFY(QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
+        QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));
+    }
+
+    void supportUpload_data()
+    {
+        QTest::addColumn<bool>("localDatabase");
+        QTest::addColumn<bool>("packageDatabase");
+        QTest::addColumn<bool>("uploaded");
+        QTest::addColumn<bool>("markerStays");
+        QTest::newRow("database, marker and package database") << true << true << true << false;
+        QTest::newRow("no package database: marker removed") << true << false << false << false;
+        QTest::newRow("first launch: marker waits") << false << true << false << true;
+    }
+    void supportUpload()
+    {
+        QFETCH(bool, localDatabase);
+        QFETCH(bool, packageDatabase);
+        QFETCH(bool, uploaded);
+        QFETCH(bool, markerStays);
+
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        const QString local = cachesFile(QStringLiteral("database/trestal.sqlite"));
+        const QString package = cachesFile(QStringLiteral("trestal.sqlite"));
+        const QString marker = cachesFile(QStringLiteral("easterEgg.txt"));
+        if (localDatabase)
+            QVERIFY(writeDatabase(local, QStringLiteral("local")));
+        if (packageDatabase) {
+            QVERIFY(writeDatabase(package, QStringLiteral("package")));
+            DatabaseFile::ScopedConnection connection(package);
+            QSqlQuery query(connection.database());
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE configuration (TPV_Clave TEXT, Nombre TEXT)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO configuration VALUES ('gateway-secret', 'shop')")));
+        }
+        QVERIFY(writeFile(marker, "1"));
+
+        launch.launch();
+        QCOMPARE(launch.server().exists(QStringLiteral("Pellamo/_BDD.zip")), uploaded);
+        QCOMPARE(QFile::exists(marker), markerStays);
+        QVERIFY(DirectoryListing::entries(Directories::path(Directories::Base::Caches)).size() > 0);
+        for (const FileEntry &entry : DirectoryListing::entries(Directories::path(Directories::Base::Caches)))
+            QVERIFY2(!entry.name.startsWith(QStringLiteral("_!BDD")), qPrintable(entry.name));
+        if (localDatabase) {
+            QVERIFY(!QFile::exists(package));
+            QCOMPARE(column(local, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("local")});
+        }
+        if (uploaded) {
+            const QString received = launch.rootPath(QStringLiteral("received.zip"));
+            QVERIFY(writeFile(received, launch.server().readFile(QStringLiteral("Pellamo/_BDD.zip"))));
+            const std::optional<QStringList> names = ZipArchive::unpack(received, launch.rootPath(QStringLiteral("unpacked")));
+            QCOMPARE(names, std::optional<QStringList>(QStringList{QStringLiteral("trestal.sqlite")}));
+            const QString copy = launch.rootPath(QStringLiteral("unpacked/trestal.sqlite"));
+            QCOMPARE(column(copy, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("package")});
+            QCOMPARE(column(copy, QStringLiteral("SELECT TPV_Clave || '|' || Nombre FROM configuration")),
+                     QStringList{QStringLiteral("|shop")});
+        }
+    }
+};
+
+QTEST_MAIN(TestStorePreparation)
+#include "tst_store_preparation.moc"

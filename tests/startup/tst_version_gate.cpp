@@ -1,0 +1,128 @@
+// ctest-label: net
+#include "startup/version_gate.h"
+
+#include "lang/lang.h"
+#include "startup_test_support.h"
+
+#include <QtTest>
+
+using namespace StartupTestSupport;
+
+// The version gate: the list's line rules, and whole launches against a real edition folder.
+class TestVersionGate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineRules_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("listed on the second line") << QByteArray("1.2.20\n1.2.21\n") << true;
+        QTest::newRow("last line without line end") << QByteArray("1.2.20\n1.2.21") << true;
+        QTest::newRow("not listed") << QByteArray("1.2.19\n1.2.20\n") << false;
+        QTest::newRow("trailing blank") << QByteArray("1.2.21 \n") << false;
+        QTest::newRow("leading blank") << QByteArray(" 1.2.21\n") << false;
+        QTest::newRow("CR LF lines") << QByteArray("1.2.20\r\n1.2.21\r\n") << true;
+        QTest::newRow("two CRs are not one line end") << QByteArray("1.2.21\r\r\n") << false;
+        QTest::newRow("a longer version") << QByteArray("1.2.211\n") << false;
+        QTest::newRow("empty list") << QByteArray() << false;
+    }
+    void lineRules()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, listed);
+        QCOMPARE(VersionGate::isVersionListed(list, QStringLiteral("1.2.21")), listed);
+    }
+
+    void launchThroughTheGate_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<bool>("serveList");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QStringList>("alertTitles");
+        QTest::addColumn<int>("splashOpenings");
+
+        const QString version = QStringLiteral("error_app_version");
+        const QString network = QStringLiteral("error_network");
+        QTest::newRow("listed") << true << true << QByteArray("1.2.20\n1.2.21\n") << true << QStringList{} << 1;
+        QTest::newRow("CR LF file") << true << true << QByteArray("1.2.21\r\n") << true << QStringList{} << 1;
+        QTest::newRow("not listed") << true << true << QByteArray("1.2.20\n") << false << QStringList{version} << 1;
+        QTest::newRow("trailing blank") << true << true << QByteArray("1.2.21 \n") << false << QStringList{version} << 1;
+        QTest::newRow("empty file") << true << true << QByteArray() << false << QStringList{version} << 1;
+        QTest::newRow("missing file") << true << false << QByteArray() << true << QStringList{} << 1;
+        QTest::newRow("no network") << false << true << QByteArray("1.2.21\n") << false
+                                    << QStringList{network, network} << 0;
+    }
+    void launchThroughTheGate()
+    {
+        QFETCH(bool, network);
+        QFETCH(bool, serveList);
+        QFETCH(QByteArray, list);
+        QFETCH(bool, valid);
+        QFETCH(QStringList, alertTitles);
+        QFETCH(int, splashOpenings);
+
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        if (serveList)
+            QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/ver.dll"), list));
+        launch.network = network;
+        Application &app = launch.launch();
+
+        QCOMPARE(app.state().validVersion, valid);
+        QStringList titles;
+        for (const Alert &alert : launch.alerts().shown())
+            titles << alert.title;
+        QStringList expected;
+        for (const QString &key : alertTitles)
+            expected << Lang::text(key);
+        QCOMPARE(titles, expected);
+        QCOMPARE(launch.splash.openings.size(), splashOpenings);
+        if (splashOpenings > 0)
+            QCOMPARE(launch.splash.openings.first().value(QStringLiteral("validVersion")).toBool(), valid);
+        // The store is prepared only behind a valid version.
+        QCOMPARE(QFile::exists(app.state().pathDB), valid);
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("ver.dll"))));
+
+        // Whatever alert stands, its answer ends the app.
+        if (!alertTitles.isEmpty()) {
+            QCOMPARE(launch.quitCount, 0);
+            QVERIFY(launch.alerts().answer(0));
+            QCOMPARE(launch.quitCount, 1);
+        }
+    }
+
+    void invalidVersionOpensTheSplashDuringTheLoad()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/ver.dll"), "0.9\n"));
+        launch.make().start();
+        // Before any time has passed: the splash is up, the exit alert over it.
+        QCOMPARE(launch.splash.openings.size(), 1);
+        QCOMPARE(launch.alerts().shown().size(), 1);
+        QCOMPARE(launch.alerts().shown().first().buttons, QStringList{Lang::text(QStringLiteral("action_exit"))});
+        launch.engine().advance(1000);
+        QVERIFY(!QFile::exists(launch.app().state().pathDB));
+        QCOMPARE(launch.splash.openings.size(), 1);
+    }
+
+    void validVersionOpensTheSplashOnlyAfterTheHandOver()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+        launch.make().start();
+        QCOMPARE(launch.splash.openings.size(), 0);
+        launch.engine().advance(Application::handOverDelayMs - 1);
+        QCOMPARE(launch.splash.openings.size(), 0);
+        launch.engine().advance(1);
+        QCOMPARE(launch.splash.openings.size(), 1);
+        QVERIFY(launch.splash.openings.first().value(QStringLiteral("validVersion")).toBool());
+    }
+};
+
+QTEST_MAIN(TestVersionGate)
+#include "tst_version_gate.moc"
