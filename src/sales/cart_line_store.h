@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/records_cart.h"
+#include "sales/sales_context.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <span>
+
+// The rows of LINVENTATEMP that mirror the cart lines (dbLineas), found by `idlinea`. Each
+// writer changes the line record first and then rewrites its row, so the two carry the same
+// values after every write. Failures reach only the debug output.
+namespace CartLineStore {
+
+// One column a line's row is written with, in the order of the insert statement.
+struct Column
+{
+    const char *name;
+    QVariant (*value)(const CartLine &line);
+};
+
+// The 84 columns a cart row is written with. Texts are written as they are; numbers in their
+// SQL form (SalesNumbers::sqlNumberValue); flags as 1 or 0; the document type and line type
+// are always "P" and the three sent flags always 0, whatever the record holds.
+std::span<const Column> columns();
+
+// InsertTEMP: writes the line's row.
+void insertLine(SalesContext &context, const CartLine &line);
+// UpdateTEMP: replaces the line's row (its rows by id removed, then written again); a row that
+// a screen removed already is written again. Both steps land together or not at all.
+void updateLine(SalesContext &context, const CartLine &line);
+// DeleteTEMP: removes every row of the line id (compared as a number).
+void deleteLine(SalesContext &context, qint64 idlinea);
+
+} // namespace CartLineStore

@@ -1,0 +1,146 @@
+#include "sales/line_insertion.h"
+
+#include "app/date_text.h"
+#include "app/value_conversions.h"
+#include "sales/cart_line_store.h"
+#include "sales/coupon_coverage.h"
+#include "sales/line_pricing.h"
+#include "sales/order_totals.h"
+#include "sales/price_lookup.h"
+#include "sales/sales_database.h"
+#include "sales/sales_numbers.h"
+
+namespace {
+
+struct LinePrice
+{
+    double price = 0;
+    QString tariff;
+    bool fixed = false;
+};
+
+LinePrice priceOf(SalesContext &context, const LineRequest &request, const SaleArticle &article, double quantity,
+                  double taxes)
+{
+    if (request.pvpFijo > 0)
+        return {request.pvpFijo, QString(), true};
+    const Customer &customer = context.data.dbCliente;
+    const PriceAnswer answer = tariffPrice(context, {customer.codic_tarifa, request.num_producto, customer.codic_client,
+                                                     customer.codic_tarifa2, request.unidadmedida, quantity, taxes});
+    LinePrice price{answer.preu.value_or(0), answer.tarifa, answer.preufixe};
+    if (price.price == 0)
+        price.price = Values::numberOrZero(article.CampoLibre10);
+    return price;
+}
+
+double unitContent(SalesContext &context, const LineRequest &request)
+{
+    const double content = SalesDatabase::lookupNumber(context, QStringLiteral("cantidad"),
+                                                       QStringLiteral("unidadmedida_producto"),
+                                                       QStringLiteral("codic_article = ? AND unidadmedida = ?"),
+                                                       {request.num_producto, request.unidadmedida});
+    return content == 0 ? 1 : content;
+}
+
+} // namespace
+
+bool insertLine(SalesContext &context, const LineRequest &request)
+{
+    AppState &app = context.app;
+    DataState &data = context.data;
+    app.stockRevisado = false;
+    const std::optional<SaleArticle> article = readSaleArticle(context, request.num_producto);
+    if (!article)
+        return false;
+
+    const QString byTaxGroups = QStringLiteral("codic_ivaneg = ? AND codic_ivapro = ?");
+    const QVariantList taxGroups{data.dbCliente.codic_ivaneg, article->codic_ivapro};
+    const double tax1 = SalesDatabase::lookupNumber(context, QStringLiteral("impost1"), QStringLiteral("grupiva"),
+                                                    byTaxGroups, taxGroups);
+    const double tax2 = SalesDatabase::lookupNumber(context, QStringLiteral("impost2"), QStringLiteral("grupiva"),
+                                                    byTaxGroups, taxGroups);
+    const double quantity = request.Cantidad.value_or(1);
+    const LinePrice price = priceOf(context, request, *article, quantity, tax1 + tax2);
+
+    double discount1 = 0;
+    if (!price.fixed) {
+        discount1 = findDiscount(context, discountRequestFor(context, request.num_producto, *article, price.tariff,
+                                                             request.unidadmedida, quantity))
+                        .dto;
+    }
+    if (isGiftLine(request.tipoLineaPromo, request.tipoLineaCupon))
+        discount1 = 100;
+
+    if (data.dbCabecera.TPC_descCIAL == 0)
+        data.dbCabecera.TPC_descCIAL = customerCommercialDiscount(context);
+    const LineAmounts amounts = computeLineAmounts(
+        {price.price, quantity, discount1, 0, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL, tax1, tax2});
+
+    double pricePerBaseUnit = price.price;
+    if (app.settings.unidadesMedida || app.settings.informarPrecioud)
+        pricePerBaseUnit = price.price / unitContent(context, request);
+
+    ++app.linDoc;
+    const double defaultQuantity = defaultQuantityForUnit(context, request.num_producto, request.unidadmedida);
+    const QDateTime now = context.now();
+    if (app.numPedido.isEmpty() || app.numPedido == QLatin1String("0"))
+        app.numPedido = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+
+    CartLine line;
+    line.tipodocumento = QStringLiteral("P");
+    line.tipo = QStringLiteral("P");
+    line.num_pedido = app.numPedido.toLongLong();
+    line.codigo_promocion = request.codPromo;
+    line.codigo_linpromocion = QString::number(request.codLinPromo);
+    line.es_promocion = !request.tipoLineaPromo.isEmpty();
+    line.linea_promocion = request.tipoLineaPromo;
+    line.codigo_cupon = request.codCupon;
+    line.es_cupon = !request.tipoLineaCupon.isEmpty();
+    line.linea_cupon = request.tipoLineaCupon;
+    line.Fecha_pedido = DateText::databaseDate(now.date());
+    line.codic_client = data.dbCliente.codic_client;
+    line.num_producto = request.num_producto;
+    line.Descripcion = article->desc_article;
+    line.Cantidad = quantity;
+    line.observacions = request.observacions;
+    line.Precio_unitario = SalesNumbers::roundedAmount(price.price);
+    line.Tpc_DtoCliProd = discount1;
+    line.TPC_DtoCom = data.dbCabecera.TPC_descCIAL;
+    line.TPC_DtoPP = data.tpcdtoPP;
+    line.Tpc_impost1 = tax1;
+    line.Tpc_impost2 = tax2;
+    line.Importe = amounts.importe;
+    line.Importe_impost1 = amounts.tax1;
+    line.Importe_impost2 = amounts.tax2;
+    line.Importe_DtoPP = amounts.earlyPayment;
+    line.importe_dtocom = amounts.commercial;
+    line.Importe_DtoCliPro = amounts.discount;
+    line.codigo_tarifa = price.tariff;
+    line.Grup_Iva = article->codic_ivapro;
+    line.Familia = article->familia;
+    line.subfamilia = article->SubFamilia;
+    line.cod_proveidor = article->cod_proveidor;
+    line.unidadmedida = request.unidadmedida;
+    line.Cajas = request.kilos;
+    line.idlinea = app.linDoc;
+    line.VARIANTE1 = request.VARIANTE1;
+    line.dVARIANTE1 = request.dVARIANTE1;
+    line.VARIANTE2 = request.VARIANTE2;
+    line.dVARIANTE2 = request.dVARIANTE2;
+    line.precioud = SalesNumbers::roundedAmount(pricePerBaseUnit);
+    line.precioPersonalizado = request.pvpFijo > 0;
+    line.cant_defecto = defaultQuantity;
+
+    // The coupon's percentage reaches only the lines its reward covers.
+    const CouponPtr &coupon = data.CuponAplicado;
+    if (coupon && coupon->TPC_DtoCupon > 0
+        && couponCoversLine(*coupon, {request.num_producto, article->familia, article->cod_proveidor})) {
+        line.TPC_DtoCupon = coupon->TPC_DtoCupon;
+        line.Importe_DtoCupon = line.Importe * coupon->TPC_DtoCupon / 100;
+    }
+
+    data.dbLineas.append(line);
+    recalculateTotals(context);
+    CartLineStore::updateLine(context, data.dbLineas.last());
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "sales/line_pricing.h"
+
+#include "app/value_conversions.h"
+#include "sales/sales_database.h"
+
+#include <QSqlQuery>
+
+LineAmounts computeLineAmounts(const LineInputs &in)
+{
+    LineAmounts out;
+    out.gross = in.price * in.quantity;
+    out.discount = out.gross * in.discount1 / 100;
+    if (in.discount2 != 0)
+        out.discount = out.discount + (out.gross - out.discount) * in.discount2 / 100;
+    if (in.earlyPayment != 0)
+        out.earlyPayment = (out.gross - out.discount) * in.earlyPayment / 100;
+    if (in.commercial != 0)
+        out.commercial = (out.gross - out.discount - out.earlyPayment) * in.commercial / 100;
+    out.base = out.gross - out.discount - out.commercial - out.earlyPayment;
+    if (in.tax1 != 0)
+        out.tax1 = out.base * in.tax1 / 100;
+    if (in.tax2 != 0)
+        out.tax2 = out.base * in.tax2 / 100;
+    out.importe = out.gross - out.discount;
+    return out;
+}
+
+std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString &code)
+{
+    if (!SalesDatabase::ensureSharedConnection(context, QStringLiteral("InsertemLinia")))
+        return std::nullopt;
+    QSqlQuery query(context.data.dbConn);
+    query.setForwardOnly(true);
+    if (!SalesDatabase::exec(query,
+                             QStringLiteral("SELECT desc_article, codic_ivapro, familia, SubFamilia, grupo_descuento, "
+                                            "cod_proveidor, CampoLibre10 FROM articles WHERE codic_article = ?"),
+                             {code}, QStringLiteral("InsertemLinia")))
+        return std::nullopt;
+    std::optional<SaleArticle> article;
+    while (query.next()) {
+        article = SaleArticle{Values::valueText(query.value(0)), Values::valueText(query.value(1)),
+                              Values::valueText(query.value(2)), Values::valueText(query.value(3)),
+                              Values::valueText(query.value(4)), Values::valueText(query.value(5)),
+                              Values::valueText(query.value(6))};
+    }
+    return article;
+}
+
+DiscountRequest discountRequestFor(const SalesContext &context, const QString &code, const SaleArticle &article,
+                                   const QString &tariff, const QString &unit, double quantity)
+{
+    return DiscountRequest{tariff,          code,           context.data.dbCliente.codic_client,
+                           article.familia, article.SubFamilia, unit,
+                           article.grupo_descuento, quantity};
+}
+
+double customerCommercialDiscount(SalesContext &context)
+{
+    Customer &customer = context.data.dbCliente;
+    if (customer.loaded && !customer.isNull(QStringLiteral("dto_Cial")))
+        return customer.dto_Cial;
+    // The signed-in customer's own row: the table may hold other customers' rows too.
+    customer.dto_Cial = SalesDatabase::lookupNumber(context, QStringLiteral("dto_Cial"), QStringLiteral("clients"),
+                                                    QStringLiteral("codic_client = ?"), {customer.codic_client});
+    return customer.dto_Cial;
+}
+
+bool isGiftLine(const QString &promotionLineType, const QString &couponLineType)
+{
+    return promotionLineType == QLatin1String("R") || couponLineType == QLatin1String("R");
+}
