@@ -1,5 +1,14 @@
 #include "data/data_state.h"
 
+DataState::~DataState()
+{
+    const QString name = dbConn.connectionName();
+    dbConn.close();
+    dbConn = QSqlDatabase();
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+}
+
 void clearCart(DataState &data)
 {
     data.dbLineas.clear();

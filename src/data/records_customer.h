@@ -1,14 +1,15 @@
 #pragma once
 
 #include "data/record_fields.h"
+#include "data/row_record.h"
 
-#include <QSet>
 #include <QString>
 
 // The signed-in customer (dbCliente): the customer's row of `clients`, every column, filled by
-// the configuration reader. NULL columns read as "" or 0; `nullColumns` remembers which were
-// NULL for the few rules that tell NULL from empty (habitual products keep other customers'
-// rows while the code is NULL). `dto_Cial` is 0 when NULL.
+// the configuration reader. NULL columns read as "" or 0 in the typed fields; `row` keeps the
+// row whole as read, for the rules that tell NULL from empty (habitual products keep other
+// customers' rows while the code is NULL) and for columns a data package adds (`Concertados`).
+// `dto_Cial` is 0 when NULL.
 #define PELLAMO_CUSTOMER_COLUMNS(TEXT, NUMBER, INTEGER, FLAG) \
     INTEGER(id) \
     TEXT(codic_client) \
@@ -91,10 +92,10 @@ struct Customer
     PELLAMO_CUSTOMER_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER,
                              PELLAMO_FIELD_FLAG)
 
-    bool loaded = false;      // a row has been read into the record
-    QSet<QString> nullColumns; // columns that were NULL in that row, as the table spells them
+    bool loaded = false; // a row has been read into the record
+    RowRecord row;       // the row as read, every column
 
-    bool isNull(const QString &column) const { return !loaded || nullColumns.contains(column); }
+    bool isNull(const QString &column) const { return !loaded || row.isNull(column); }
 };
 
 // The card-payment settings (tpv), built from the configuration row.

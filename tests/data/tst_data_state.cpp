@@ -1,0 +1,132 @@
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/shared_connection.h"
+
+#include "reader_test_support.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using namespace ReaderTestSupport;
+
+class TestDataState : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<ReaderFixture> m_fixture;
+    ReaderFixture &f() { return *m_fixture; }
+    DataState &data() { return *f().data; }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture.emplace();
+        QVERIFY(f().isValid());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void everyRecordStartsEmpty()
+    {
+        const DataState fresh;
+        QVERIFY(fresh.ID_reservaCuponHistorico.isEmpty());
+        QVERIFY(fresh.dbLineas.isEmpty() && fresh.dbArticles.isEmpty() && fresh.dbCupones.isEmpty());
+        QVERIFY(!fresh.CuponAplicado);
+        QVERIFY(!fresh.dbCliente.loaded);
+        QVERIFY(fresh.configuration.isEmpty());
+        QCOMPARE(fresh.dbCabecera.Importe_total, 0.0);
+        QVERIFY(!fresh.dbCabecera.codigo_entrega.has_value());
+        QVERIFY(!fresh.dbPortes.aplica);
+        QVERIFY(!fresh.tpv.activo);
+    }
+
+    void signOutEmptiesTheSessionsRecordsOnly()
+    {
+        auto coupon = std::make_shared<Coupon>();
+        data().dbCupones.append(coupon);
+        data().dbCuponesVisibles.append(coupon);
+        data().CuponAplicado = coupon;
+        data().dbLineas.append(CartLine());
+        data().dbCabecera.total = 12;
+        data().dbHistorico.append(HistoryDocument());
+        data().dbRecibos.append(Receipt());
+        data().dbCliente.loaded = true;
+        data().dbCliente.codic_client = QStringLiteral("C1");
+        data().dbArticles.append(Article());
+        QVERIFY(f().insert(QStringLiteral("configuration"), {{"ID", 1}}));
+        QSqlQuery query(f().db());
+        QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
+        data().configuration = RowRecord(query.record());
+
+        clearAfterSignOut(data());
+        QVERIFY(data().dbCupones.isEmpty() && data().dbCuponesVisibles.isEmpty() && !data().CuponAplicado);
+        QVERIFY(data().dbLineas.isEmpty() && data().dbHistorico.isEmpty() && data().dbRecibos.isEmpty());
+        QCOMPARE(data().dbCabecera.total, 0.0);
+        QCOMPARE(data().dbCliente.codic_client, QStringLiteral("C1"));
+        QCOMPARE(data().dbArticles.size(), 1);
+        QVERIFY(!data().configuration.isEmpty());
+    }
+
+    void theSharedConnectionOpensOnce()
+    {
+        const QString name = data().dbConn.connectionName();
+        QVERIFY(checkDbConn(f().app, data(), QStringLiteral("test")));
+        QCOMPARE(data().dbConn.connectionName(), name);
+        data().dbConn.close();
+        QVERIFY(checkDbConn(f().app, data(), QStringLiteral("test")));
+        QVERIFY(!QSqlDatabase::contains(name)); // the closed one was let go
+    }
+
+    void withoutTheDatabaseFolderNothingOpens()
+    {
+        AppState app;
+        app.pathDB = f().m_root.filePath(QStringLiteral("missing/trestal.sqlite"));
+        DataState other;
+        QVERIFY(!checkDbConn(app, other, QStringLiteral("test")));
+        QVERIFY(!QFile::exists(app.pathDB));
+    }
+
+    void executeQueryRunsSeveralStatements()
+    {
+        executeQuery(f().app, data(), QStringLiteral("INSERT INTO MARCAS (codic) VALUES ('A'); INSERT INTO MARCAS (codic) VALUES ('B')"));
+        executeQuery(f().app, data(), QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)")); // reported on debug output only
+        executeQuery(f().app, data(), QString());
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(codic) FROM MARCAS")).toString(), QStringLiteral("A,B"));
+    }
+
+    void articleById_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description"); // "" when no row
+        QTest::newRow("plain") << "A1" << "first";
+        QTest::newRow("with quotes") << "it's \"x\"" << "quoted";
+        QTest::newRow("no such article") << "ZZ" << "";
+        QTest::newRow("injection attempt") << "' OR '1'='1" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void articleById()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"desc_article", "first"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "it's \"x\""}, {"desc_article", "quoted"}}));
+        data().dbConn.close(); // the helper opens the shared connection itself
+        const std::optional<RowRecord> row = getArticleById(f().app, data(), code);
+        QCOMPARE(row.has_value(), !description.isEmpty());
+        if (row)
+            QCOMPARE(row->text(QStringLiteral("DESC_ARTICLE")), description);
+    }
+
+    void deletingACartLineById()
+    {
+        QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 1}}));
+        QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", "2"}})); // stored as text, compared as a number
+        deleteTempLine(f().app, data(), 2);
+        deleteTempLine(f().app, data(), 99);
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(), QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataState)
+#include "tst_data_state.moc"

@@ -1,0 +1,383 @@
+#include "app/date_text.h"
+#include "data/readers_articles.h"
+#include "engine/directories.h"
+
+#include "reader_test_support.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <optional>
+
+using namespace ReaderTestSupport;
+
+class TestReadersArticles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<ReaderFixture> m_fixture;
+    ReaderFixture &f() { return *m_fixture; }
+    DataState &data() { return *f().data; }
+
+    QStringList articleCodes()
+    {
+        QStringList codes;
+        for (const Article &article : std::as_const(data().dbArticles))
+            codes.append(article.codic_article);
+        return codes;
+    }
+    const Article *article(const QString &code)
+    {
+        for (const Article &entry : std::as_const(data().dbArticles))
+            if (entry.codic_article == code)
+                return &entry;
+        return nullptr;
+    }
+    void setOrder(const QVariant &ordenpro)
+    {
+        QVERIFY(f().insert(QStringLiteral("configuration"), {{"ID", 1}, {"ordenpro", ordenpro}}));
+        QSqlQuery query(f().db());
+        QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
+        data().configuration = RowRecord(query.record());
+    }
+    static QString today() { return DateText::todayAsDatabaseDate(); }
+    static QString dayFromToday(int days) { return DateText::databaseDate(QDate::currentDate().addDays(days)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture.emplace();
+        QVERIFY(f().isValid());
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void order_data()
+    {
+        QTest::addColumn<QVariant>("ordenpro");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("NULL by description") << QVariant() << QStringList{"A2", "A1", "A3"};
+        QTest::newRow("Descripcion") << QVariant("Descripcion") << QStringList{"A2", "A1", "A3"};
+        QTest::newRow("Codigo") << QVariant("Codigo") << QStringList{"A1", "A2", "A3"};
+        // A3 has no category (orden NULL first); A1's list starts with "10", which matches the
+        // top-level codes "1" and "10" by prefix; A2's only category is not top-level.
+        QTest::newRow("Categoria") << QVariant("Categoria") << QStringList{"A3", "A1", "A1"};
+    }
+    void order()
+    {
+        QFETCH(QVariant, ordenpro);
+        QFETCH(QStringList, codes);
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"desc_article", "b"}, {"idcategoria", ";10;"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A2"}, {"desc_article", "a"}, {"idcategoria", ";20;"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A3"}, {"desc_article", "c"}, {"idcategoria", null()}}));
+        QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "10"}, {"Orden", 2}, {"proviene", ""}}));
+        QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "1"}, {"Orden", 1}, {"proviene", null()}}));
+        QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "20"}, {"Orden", 0}, {"proviene", "10"}}));
+        setOrder(ordenpro);
+        readArticles(f().app, data());
+        QCOMPARE(articleCodes(), codes);
+    }
+
+    void theRecordHoldsWhatACatalogueRowShows()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "O'Neil 1"}, {"desc_article", "Oil"}, {"preunet", 12.5}, {"dto", null()},
+                            {"unidadmedida", "KG"}, {"unidadmedidaventa", "CAJ"}, {"marca", "M1"}, {"SubFamilia", "SF"},
+                            {"existencias", 7}, {"BajoPedido", 1}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "B"}, {"desc_article", "Bread"}, {"preunet", null()}, {"unidadmedida", "KG"},
+                            {"unidadmedidaventa", ""}, {"unidadmedida_expedicion", "K"}, {"marca", "none"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "C"}, {"desc_article", "Cheese"}}));
+        QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "CAJ"}, {"descripcion", "Box"}}));
+        QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "K"}, {"descripcion", "Kilo"}}));
+        QVERIFY(f().insert(QStringLiteral("marcas"), {{"codic", "M1"}, {"descripcio", "Brand"}}));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", "O'Neil 1"}, {"codic_client", "C1"}}));
+        readArticles(f().app, data());
+
+        const Article *oil = article(QStringLiteral("O'Neil 1"));
+        QVERIFY(oil);
+        QCOMPARE(oil->tarifa1, 12.5);
+        QCOMPARE(oil->dto, 0.0);
+        QCOMPARE(oil->unidadmedida, QStringLiteral("CAJ"));
+        QCOMPARE(oil->unidadmedidabase, QStringLiteral("KG"));
+        QCOMPARE(oil->descripcion, QStringLiteral("Box"));
+        QCOMPARE(oil->descMarca, QStringLiteral("Brand"));
+        QCOMPARE(oil->subfamilia, QStringLiteral("SF"));
+        QCOMPARE(oil->habitual, 3);
+        QCOMPARE(oil->existencias, 7.0);
+        QCOMPARE(oil->BajoPedido, std::optional<bool>(true));
+        QCOMPARE(oil->favorito, QString());
+        QVERIFY(!oil->Concertado.has_value());         // the column does not exist
+        QVERIFY(!oil->PrecioRecomendado.has_value());
+
+        const Article *bread = article(QStringLiteral("B"));
+        QCOMPARE(bread->tarifa1, 0.0);
+        QCOMPARE(bread->unidadmedida, QStringLiteral("KG"));
+        QCOMPARE(bread->descripcion, QStringLiteral("Kilo")); // shipped by weight
+        QCOMPARE(bread->descMarca, QString());
+        QCOMPARE(bread->habitual, 0);
+
+        const Article *cheese = article(QStringLiteral("C"));
+        QCOMPARE(cheese->unidadmedida, QString());
+        QCOMPARE(cheese->descripcion, QStringLiteral("UD"));
+        QVERIFY(!cheese->BajoPedido.has_value());
+        QVERIFY(!cheese->solomultiplo.has_value());
+    }
+
+    void optionalColumnsAreReadWhenTheTableHasThem()
+    {
+        QVERIFY(f().run(QStringLiteral("ALTER TABLE articles ADD COLUMN Concertado bit")));
+        QVERIFY(f().run(QStringLiteral("ALTER TABLE articles ADD COLUMN PrecioRecomendado")));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"Concertado", 1}, {"PrecioRecomendado", 9.95}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "B"}, {"Concertado", 0}, {"PrecioRecomendado", null()}}));
+        readArticles(f().app, data());
+        QCOMPARE(article(QStringLiteral("A"))->Concertado, std::optional<bool>(true));
+        QCOMPARE(article(QStringLiteral("A"))->PrecioRecomendado, std::optional<double>(9.95));
+        QCOMPARE(article(QStringLiteral("B"))->Concertado, std::optional<bool>(false));
+        QVERIFY(!article(QStringLiteral("B"))->PrecioRecomendado.has_value());
+    }
+
+    void anArticleInTwoFavouriteListsGivesTwoRecords()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}}));
+        QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"codi", "Kitchen"}}));
+        QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"codi", "Bar"}}));
+        readArticles(f().app, data());
+        QCOMPARE(data().dbArticles.size(), 2);
+        QStringList lists{data().dbArticles.at(0).favorito, data().dbArticles.at(1).favorito};
+        lists.sort();
+        QCOMPARE(lists, (QStringList{"Bar", "Kitchen"}));
+        QCOMPARE(data().Favoritos, (QStringList{"A", "A"}));
+    }
+
+    void multiplesRule_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariant>("solomultiplo");
+        QTest::addColumn<QVariant>("cantDefecto");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("auto, flag 0, quantity 0") << "AUTO" << QVariant(0) << QVariant(0) << 1.0;
+        QTest::newRow("auto, flag NULL keeps 0") << "AUTO" << QVariant() << QVariant(0) << 0.0;
+        QTest::newRow("auto, flag 1, quantity NULL") << "AUTO" << QVariant(1) << QVariant() << 1.0;
+        QTest::newRow("auto, quantity 6 stays") << "AUTO" << QVariant(1) << QVariant(6) << 6.0;
+        QTest::newRow("obligatory, flag NULL") << "OBLIGATORIO" << QVariant() << QVariant(0) << 1.0;
+        QTest::newRow("other mode keeps 0") << "NO" << QVariant(1) << QVariant(0) << 0.0;
+    }
+    void multiplesRule()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QVariant, solomultiplo);
+        QFETCH(QVariant, cantDefecto);
+        QFETCH(double, expected);
+        f().app.settings.tipoSolomultiplo = mode;
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"solomultiplo", solomultiplo}, {"cant_defecto", cantDefecto}}));
+        readArticles(f().app, data());
+        QCOMPARE(data().dbArticles.first().cant_defecto, expected);
+    }
+
+    void promotionMark_data()
+    {
+        QTest::addColumn<int>("startDay");
+        QTest::addColumn<int>("endDay");
+        QTest::addColumn<int>("blocked");
+        QTest::addColumn<QString>("lineKind");
+        QTest::addColumn<QString>("productKind");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("ends today") << -3 << 0 << 0 << "O" << "P" << 1;
+        QTest::newRow("starts today") << 0 << 3 << 0 << "O" << "P" << 1;
+        QTest::newRow("starts tomorrow") << 1 << 3 << 0 << "O" << "P" << 0;
+        QTest::newRow("ended yesterday") << -3 << -1 << 0 << "O" << "P" << 0;
+        QTest::newRow("blocked") << -3 << 3 << 1 << "O" << "P" << 0;
+        QTest::newRow("gift line") << -3 << 3 << 0 << "R" << "P" << 0;
+        QTest::newRow("through a product group") << -3 << 3 << 0 << "O" << "G" << 1;
+    }
+    void promotionMark()
+    {
+        QFETCH(int, startDay);
+        QFETCH(int, endDay);
+        QFETCH(int, blocked);
+        QFETCH(QString, lineKind);
+        QFETCH(QString, productKind);
+        QFETCH(int, marked);
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A'1"}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"FECHA_INICIO", dayFromToday(startDay)},
+                                                             {"FECHA_FINAL", dayFromToday(endDay)}, {"BLOQUEADA", blocked}}));
+        const QString named = productKind == QLatin1String("G") ? QStringLiteral("GR1") : QStringLiteral("A'1");
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", lineKind},
+                                                             {"TIPO_PRODUCTO", productKind}, {"CODIC_ARTICLE", named}}));
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONESPRODUCTO"), {{"CODIGO", "GR1"}, {"CODIC_ARTICLE", "A'1"}}));
+        readArticles(f().app, data());
+        QCOMPARE(data().dbArticles.first().tienePromocion, marked);
+    }
+
+    void aFixedLineWithoutStockEndsThePromotionWhenSalesNeedStock_data()
+    {
+        QTest::addColumn<bool>("blockWithoutStock");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("headers");
+        QTest::newRow("stock not required") << false << 1 << 1;
+        QTest::newRow("stock required") << true << 0 << 0;
+    }
+    void aFixedLineWithoutStockEndsThePromotionWhenSalesNeedStock()
+    {
+        QFETCH(bool, blockWithoutStock);
+        QFETCH(int, marked);
+        QFETCH(int, headers);
+        f().app.settings.bloquearVentaSinStock = blockWithoutStock;
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"existencias", 10}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "GIFT"}, {"existencias", null()}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"FECHA_INICIO", dayFromToday(-1)},
+                                                             {"FECHA_FINAL", dayFromToday(1)}, {"BLOQUEADA", 0}}));
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", "O"}, {"TIPO_PRODUCTO", "P"},
+                                                             {"CODIC_ARTICLE", "A"}, {"CANTIDAD", 1}}));
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", "R"}, {"TIPO_PRODUCTO", "P"},
+                                                             {"CODIC_ARTICLE", "GIFT"}, {"CANTIDAD", 1}, {"FIJO", 1}}));
+        readArticles(f().app, data());
+        QCOMPARE(article(QStringLiteral("A"))->tienePromocion, marked);
+        QCOMPARE(data().dbCapPromociones.size(), headers);
+    }
+
+    void everyArticleGetsASafeImageFolder()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A/B:1"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", ".."}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "PLAIN"}}));
+        QDir(Directories::path(Directories::Base::Temporary)).mkpath(QStringLiteral("Images/PLAIN")); // already there
+        readArticles(f().app, data());
+        QCOMPARE(data().dbArticles.size(), 3);
+        QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        folders.sort();
+        QCOMPARE(folders, (QStringList{"A@2@B@3@1", "PLAIN"}));
+    }
+
+    void twentyThousandArticles()
+    {
+        constexpr int count = 20000;
+        QVERIFY(f().db().transaction());
+        QSqlQuery insert(f().db());
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, preunet, existencias, familia) "
+                                              "VALUES (?, ?, ?, ?, ?)")));
+        for (int i = 0; i < count; ++i) {
+            insert.addBindValue(QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')));
+            insert.addBindValue(QStringLiteral("Description %1").arg(count - i, 5, 10, QLatin1Char('0')));
+            insert.addBindValue(i * 0.5);
+            insert.addBindValue(i % 7);
+            insert.addBindValue(QStringLiteral("F%1").arg(i % 10));
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", "ART00042"}, {"codic_client", "C1"}}));
+        QVERIFY(f().db().commit());
+
+        readArticles(f().app, data());
+        QCOMPARE(data().dbArticles.size(), count);
+        // By description, which runs the other way round from the codes.
+        QCOMPARE(data().dbArticles.first().codic_article, QStringLiteral("ART19999"));
+        QCOMPARE(data().dbArticles.last().codic_article, QStringLiteral("ART00000"));
+        const Article &sample = data().dbArticles.at(count - 1 - 42);
+        QCOMPARE(sample.codic_article, QStringLiteral("ART00042"));
+        QCOMPARE(sample.tarifa1, 21.0);
+        QCOMPARE(sample.existencias, 0.0);
+        QCOMPARE(sample.familia, QStringLiteral("F2"));
+        QCOMPARE(sample.habitual, 1);
+        QCOMPARE(data().Habituales, QStringList{"ART00042"});
+        QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        QCOMPARE(images.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), count);
+    }
+
+    void withoutAUserNeitherPromotionsNorFavouritesAreRead()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}}));
+        QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"DESC_ARTICLE", "a"}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"BLOQUEADA", 0}}));
+        data().Favoritos = QStringList{"EARLIER"};
+        f().app.usuario.clear();
+        readArticles(f().app, data());
+        QCOMPARE(data().Favoritos, QStringList{"EARLIER"});
+        QVERIFY(data().dbCapPromociones.isEmpty());
+    }
+
+    void vouchers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("vouchers");
+        QTest::newRow("voucher") << "VALE" << true;
+        QTest::newRow("other kind") << "OTRO" << false;
+    }
+    void vouchers()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, vouchers);
+        QVERIFY(f().insert(QStringLiteral("VALORES"), {{"TIPO", kind}, {"CODIGO", "V1"}}));
+        readArticles(f().app, data());
+        QCOMPARE(data().VALES, vouchers);
+    }
+
+    void habitualProductsKeepOnlyTheCustomersRows()
+    {
+        for (const char *client : {"C1", "O'Hara", "C1"})
+            QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", client == QLatin1String("O'Hara") ? "X" : "A"},
+                                                                {"desc_article", client}, {"codic_client", client}}));
+        readHabituales(f().app, data()); // no customer read yet: nothing is deleted
+        QCOMPARE(data().Habituales.size(), 3);
+
+        QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "O'Hara"}}));
+        QSqlQuery query(f().db());
+        QVERIFY(query.exec(QStringLiteral("SELECT * FROM clients")) && query.next());
+        data().dbCliente.loaded = true;
+        data().dbCliente.codic_client = QStringLiteral("O'Hara");
+        data().dbCliente.row = RowRecord(query.record());
+        readHabituales(f().app, data());
+        QCOMPARE(data().Habituales, QStringList{"X"});
+    }
+
+    void favouritesKeepTheSignedInUsersLists()
+    {
+        QVERIFY(f().insert(QStringLiteral("CAPFAVORITOS"), {{"NOM", "Mine"}, {"usuario", "U1"}}));
+        QVERIFY(f().insert(QStringLiteral("CAPFAVORITOS"), {{"NOM", "Theirs"}, {"usuario", "U2"}}));
+        QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "B"}, {"DESC_ARTICLE", "b"}}));
+        QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"DESC_ARTICLE", "a"}}));
+        readFavoritos(f().app, data());
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(NOM) FROM CAPFAVORITOS")).toString(), QStringLiteral("Mine"));
+        QCOMPARE(data().Favoritos, (QStringList{"A", "B"}));
+    }
+
+    void quantityScaleDiscountsLeaveOutAllZeroRows()
+    {
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "ZERO"}, {"descuento", 0}, {"descuento2", null()}, {"importe", ""}, {"CANT_MINIMA", 1}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TEN"}, {"descuento", 5}, {"CANT_MINIMA", 10}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "NULLMIN"}, {"importe", 2.5}, {"CANT_MINIMA", null()}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TWO"}, {"descuento2", 3}, {"CANT_MINIMA", 2}}));
+        readDescxClixPro(f().app, data());
+        QStringList codes;
+        for (const QuantityScaleDiscount &row : std::as_const(data().dbDescxClixPro))
+            codes.append(row.codic_article);
+        QCOMPARE(codes, (QStringList{"NULLMIN", "TWO", "TEN"}));
+        QCOMPARE(data().dbDescxClixPro.last().descuento, 5.0);
+        QCOMPARE(data().dbDescxClixPro.last().CANT_MINIMA, 10.0);
+    }
+
+    void productTypes()
+    {
+        data().dbTipoProducto.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "abc"}, {"Descripcion", "Not a number"}}));
+        readTipoProducto(f().app, data());
+        const QMap<int, ProductType> &types = data().dbTipoProducto;
+        QCOMPARE(types.keys(), (QList<int>{0, 2, 7, 9}));
+        QCOMPARE(types.value(2).Filename, QStringLiteral("tipoproducto/fresh.png"));
+        QCOMPARE(types.value(2).baseDir, Directories::path(Directories::Base::Caches));
+        QCOMPARE(types.value(2).color, QColor(0, 145, 202));
+        QCOMPARE(types.value(7).Filename, QString());
+        QCOMPARE(types.value(7).color, QColor(255, 255, 255));
+        QCOMPARE(types.value(0).Filename, QString()); // a name that would leave its folder
+        QCOMPARE(types.value(0).color, QColor(0, 0, 0));
+        QCOMPARE(types.value(9).Descripcion, QStringLiteral("Earlier"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReadersArticles)
+#include "tst_readers_articles.moc"
