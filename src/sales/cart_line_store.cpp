@@ -1,6 +1,8 @@
 #include "sales/cart_line_store.h"
 
 #include "app/value_conversions.h"
+#include "data/bound_query.h"
+#include "data/shared_connection.h"
 #include "sales/sales_database.h"
 #include "sales/sales_numbers.h"
 
@@ -149,14 +151,7 @@ bool writeRow(SalesContext &context, const CartLine &line, const QString &functi
     values.reserve(std::size(kColumns));
     for (const Column &column : kColumns)
         values.append(column.value(line));
-    return SalesDatabase::run(context.data.dbConn, insertStatement(), values, function);
-}
-
-void removeRows(SalesContext &context, qint64 idlinea, const QString &function)
-{
-    SalesDatabase::run(context.data.dbConn,
-                       QStringLiteral("DELETE FROM LINVENTATEMP WHERE CAST(IDLINEA AS REAL) = ?"),
-                       {double(idlinea)}, function);
+    return BoundQuery::run(context.data.dbConn, insertStatement(), values, function);
 }
 
 } // namespace
@@ -168,16 +163,16 @@ std::span<const Column> columns()
 
 void insertLine(SalesContext &context, const CartLine &line)
 {
-    if (SalesDatabase::ensureSharedConnection(context, QStringLiteral("InsertTEMP")))
+    if (checkDbConn(context.app, context.data, QStringLiteral("InsertTEMP")))
         writeRow(context, line, QStringLiteral("InsertTEMP"));
 }
 
 void updateLine(SalesContext &context, const CartLine &line)
 {
-    if (!SalesDatabase::ensureSharedConnection(context, QStringLiteral("UpdateTEMP")))
+    if (!checkDbConn(context.app, context.data, QStringLiteral("UpdateTEMP")))
         return;
     SalesDatabase::BatchTransaction batch(context);
-    removeRows(context, line.idlinea, QStringLiteral("UpdateTEMP"));
+    deleteTempLine(context.app, context.data, line.idlinea);
     // A refused insert keeps the line's previous row rather than leaving the line without one.
     if (!writeRow(context, line, QStringLiteral("UpdateTEMP")))
         batch.rollBack();
@@ -185,8 +180,7 @@ void updateLine(SalesContext &context, const CartLine &line)
 
 void deleteLine(SalesContext &context, qint64 idlinea)
 {
-    if (SalesDatabase::ensureSharedConnection(context, QStringLiteral("DeleteTEMP")))
-        removeRows(context, idlinea, QStringLiteral("DeleteTEMP"));
+    deleteTempLine(context.app, context.data, idlinea);
 }
 
 } // namespace CartLineStore

@@ -1,6 +1,8 @@
 #include "sales/discount_search.h"
 
 #include "app/value_conversions.h"
+#include "data/bound_query.h"
+#include "data/customer_switches.h"
 #include "data/database_file.h"
 #include "sales/coupon_coverage.h"
 #include "sales/sales_database.h"
@@ -77,7 +79,7 @@ void runCompound(SalesContext &context, const QStringList &selects, const QVaria
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
     const QString sql = selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY m");
-    if (!SalesDatabase::exec(query, sql, values, function))
+    if (!BoundQuery::exec(query, sql, values, function))
         return;
     while (query.next()) {
         if (row(query))
@@ -120,7 +122,7 @@ DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &reques
     DiscountAnswer answer;
     const double own = SalesDatabase::lookupNumber(context, QStringLiteral("dto"), QStringLiteral("articles"),
                                                    QStringLiteral("codic_article = ?"), {request.article});
-    const bool couponsInUse = SalesDatabase::couponsShown(context);
+    const bool couponsInUse = shouldShowCoupons(context.app, context.data);
     const double coupon = couponsInUse ? appliedCouponPercentForArticle(context, request.article).value_or(0) : 0;
     if (couponsInUse && context.app.settings.dtoCuponesEnPedido && coupon > 0) {
         if (context.app.settings.modoAplicarDtoCupones == QLatin1String("SUMARCASCADA"))

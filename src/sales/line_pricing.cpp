@@ -1,6 +1,8 @@
 #include "sales/line_pricing.h"
 
 #include "app/value_conversions.h"
+#include "data/bound_query.h"
+#include "data/shared_connection.h"
 #include "sales/sales_database.h"
 
 #include <QSqlQuery>
@@ -27,11 +29,11 @@ LineAmounts computeLineAmounts(const LineInputs &in)
 
 std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString &code)
 {
-    if (!SalesDatabase::ensureSharedConnection(context, QStringLiteral("InsertemLinia")))
+    if (!checkDbConn(context.app, context.data, QStringLiteral("InsertemLinia")))
         return std::nullopt;
     QSqlQuery query(context.data.dbConn);
     query.setForwardOnly(true);
-    if (!SalesDatabase::exec(query,
+    if (!BoundQuery::exec(query,
                              QStringLiteral("SELECT desc_article, codic_ivapro, familia, SubFamilia, grupo_descuento, "
                                             "cod_proveidor, CampoLibre10 FROM articles WHERE codic_article = ?"),
                              {code}, QStringLiteral("InsertemLinia")))

@@ -1,5 +1,6 @@
 #include "sales/line_recalculation.h"
 
+#include "data/shared_connection.h"
 #include "sales/cart_line_store.h"
 #include "sales/discount_search.h"
 #include "sales/line_pricing.h"
@@ -41,7 +42,7 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
 {
     context.app.stockRevisado = false;
-    SalesDatabase::ensureSharedConnection(context, QStringLiteral("RecalculaLinea"));
+    checkDbConn(context.app, context.data, QStringLiteral("RecalculaLinea"));
     const DataState &data = context.data;
     const double quantity = line.Cantidad;
     double price = line.Precio_unitario;

@@ -101,3 +101,8 @@ void recalculateTotals(SalesContext &context)
         header.importe_portes = 0;
     }
 }
+
+void connectOrderTotals(SalesContext &context)
+{
+    context.data.hooks.recalculateTotals = [&context] { recalculateTotals(context); };
+}

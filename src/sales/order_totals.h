@@ -12,3 +12,7 @@
 // again) and their rows are rewritten in one transaction. Every amount is rounded to 2
 // decimals; the shipping charge, when it applies, is added to Importe_total as it is.
 void recalculateTotals(SalesContext &context);
+
+// Gives the readers the order totals (DataHooks::recalculateTotals), so reading the cart back
+// from LINVENTATEMP (ReadTemp) recalculates it. `context` must outlive the hook.
+void connectOrderTotals(SalesContext &context);

@@ -3,7 +3,10 @@
 #include "app/date_text.h"
 #include "app/log.h"
 #include "app/value_conversions.h"
+#include "data/article_lookups.h"
+#include "data/bound_query.h"
 #include "data/database_file.h"
+#include "data/shared_connection.h"
 #include "sales/sales_database.h"
 
 #include <QSqlError>
@@ -46,7 +49,7 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
         return std::nullopt;
     QSqlQuery query(connection.database());
     query.setForwardOnly(true);
-    if (!SalesDatabase::exec(query, sql, values, QStringLiteral("PVP")) || !query.next())
+    if (!BoundQuery::exec(query, sql, values, QStringLiteral("PVP")) || !query.next())
         return std::nullopt;
     return PriceRow{query.value(0), Values::valueText(query.value(1)), Values::isTrue(query.value(2))};
 }
@@ -55,7 +58,7 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
 
 PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
 {
-    SalesDatabase::ensureSharedConnection(context, QStringLiteral("PVP"));
+    checkDbConn(context.app, context.data, QStringLiteral("PVP"));
     PriceAnswer answer;
     const std::optional<PriceRow> row = latestPriceRow(context, request);
     if (!row) {
@@ -79,18 +82,7 @@ PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
 
 double defaultQuantityForUnit(SalesContext &context, const QString &article, const QString &unit)
 {
-    const QString &rule = context.app.settings.tipoSolomultiplo;
-    const bool forEveryArticle = rule == QLatin1String("OBLIGATORIO");
-    if (!forEveryArticle && rule != QLatin1String("AUTO"))
+    if (!checkDbConn(context.app, context.data, QStringLiteral("getCantDefectoArticleUM")))
         return 1;
-    if (!forEveryArticle
-        && !SalesDatabase::lookupFlag(context, QStringLiteral("solomultiplo"), kArticles, kByArticle, {article}))
-        return 1;
-    const QString baseUnit = Values::valueText(
-        SalesDatabase::lookup(context, QStringLiteral("unidadmedida"), kArticles, kByArticle, {article}));
-    if (unit != baseUnit)
-        return 1;
-    const double quantity = SalesDatabase::lookupNumber(context, QStringLiteral("cant_defecto"), kArticles,
-                                                        kByArticle, {article});
-    return quantity == 0 ? 1 : quantity;
+    return ArticleLookups::defaultQuantityInUnit(context.data.dbConn, context.app.settings, article, unit);
 }

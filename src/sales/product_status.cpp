@@ -2,6 +2,8 @@
 
 #include "app/date_text.h"
 #include "app/value_conversions.h"
+#include "data/bound_query.h"
+#include "data/shared_connection.h"
 #include "lang/lang.h"
 #include "sales/sales_database.h"
 
@@ -91,10 +93,10 @@ bool shouldShowStatusFilter(SalesContext &context)
         return false;
     if (app.settings.bloquearVentaSinStock || showsStock(app.settings.tipoStock) || app.settings.ventaSiConcertado)
         return true;
-    if (!SalesDatabase::ensureSharedConnection(context, QStringLiteral("shouldShowStatusFilter")))
+    if (!checkDbConn(context.app, context.data, QStringLiteral("shouldShowStatusFilter")))
         return false;
     QSqlQuery query(context.data.dbConn);
-    return SalesDatabase::exec(query, QStringLiteral("SELECT COUNT(*) FROM articles WHERE BajoPedido = 1"), {},
+    return BoundQuery::exec(query, QStringLiteral("SELECT COUNT(*) FROM articles WHERE BajoPedido = 1"), {},
                                QStringLiteral("shouldShowStatusFilter"))
            && query.next() && query.value(0).toLongLong() > 0;
 }

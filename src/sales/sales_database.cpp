@@ -2,64 +2,17 @@
 
 #include "app/log.h"
 #include "app/value_conversions.h"
+#include "data/bound_query.h"
 #include "data/database_file.h"
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace SalesDatabase {
 namespace {
 
 const QString kModule = QStringLiteral("sales");
 
-QString nextSharedConnectionName()
-{
-    static int counter = 0;
-    return QStringLiteral("pellamo-sales-shared-%1").arg(++counter);
-}
-
 } // namespace
-
-bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function)
-{
-    if (!query.prepare(sql)) {
-        AppLog::debugPrint(kModule, function, query.lastError().text());
-        return false;
-    }
-    for (const QVariant &value : values) {
-        // A null QString binds as SQL NULL; an empty code is "" in the data, never NULL.
-        if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
-        else
-            query.addBindValue(value);
-    }
-    if (!query.exec()) {
-        AppLog::debugPrint(kModule, function, query.lastError().text());
-        return false;
-    }
-    return true;
-}
-
-bool ensureSharedConnection(SalesContext &context, const QString &function)
-{
-    QSqlDatabase &db = context.data.dbConn;
-    if (db.isOpen())
-        return true;
-    const QString previous = db.connectionName();
-    db = QSqlDatabase();
-    if (!previous.isEmpty())
-        QSqlDatabase::removeDatabase(previous);
-    db = DatabaseFile::open(context.app.pathDB, nextSharedConnectionName());
-    if (!db.isOpen())
-        AppLog::debugPrint(kModule, function, QStringLiteral("the shared connection did not open"));
-    return db.isOpen();
-}
-
-bool run(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function)
-{
-    QSqlQuery query(db);
-    return exec(query, sql, values, function);
-}
 
 QVariant lookup(const SalesContext &context, const QString &expression, const QString &table,
                 const QString &condition, const QVariantList &bindings, As as)
@@ -73,16 +26,11 @@ QVariant lookup(const SalesContext &context, const QString &expression, const QS
                 sql += QStringLiteral(" from ") + table;
             if (!condition.isEmpty())
                 sql += QStringLiteral(" where ") + condition;
-            QSqlQuery query(connection.database());
-            query.setForwardOnly(true);
-            if (exec(query, sql, bindings, QStringLiteral("Dlookup"))) {
-                while (query.next())
-                    value = query.value(0);
-            }
+            value = BoundQuery::lastValue(connection.database(), sql, bindings, QStringLiteral("Dlookup"));
         }
     }
     if (Values::isMissing(value))
-        value = QString(QLatin1String(""));
+        value = QStringLiteral("");
     switch (as) {
     case As::Value:
         return value;
@@ -127,16 +75,6 @@ void BatchTransaction::rollBack()
     if (m_began && !m_db.rollback())
         AppLog::debugPrint(kModule, QStringLiteral("rollback"), m_db.lastError().text());
     m_began = false;
-}
-
-bool couponsShown(const SalesContext &context)
-{
-    if (context.app.usuario.isEmpty())
-        return false;
-    QString mode = context.data.configuration.text(QStringLiteral("VisualizacionCupon"));
-    if (mode.isEmpty())
-        mode = context.app.settings.showCupones ? QStringLiteral("list") : QStringLiteral("invisible");
-    return mode != QLatin1String("invisible");
 }
 
 } // namespace SalesDatabase

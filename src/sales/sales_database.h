@@ -3,32 +3,20 @@
 #include "sales/sales_context.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-// The engine's access to the local database. Every value that comes from the data (article
-// codes, units, tariff codes, customer codes) is bound; only the engine's own SQL text is
-// composed.
+// The engine's own access to the local database, beside the shared helpers of the data layer
+// (checkDbConn, BoundQuery). Every value that comes from the data (article codes, units,
+// tariff codes, customer codes) is bound; only the engine's own SQL text is composed.
 namespace SalesDatabase {
-
-// Makes sure the shared connection (dbConn) is open on the local database; whether it is.
-bool ensureSharedConnection(SalesContext &context, const QString &function);
-
-// Prepares `sql` on `query`, binds `values` in order and runs it; a failure goes to the debug
-// output ("sales > function > error") and answers false.
-bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const QString &function);
-
-// Runs a statement on `db` with `values` bound in order; the failure goes to the debug output
-// ("sales > function > error") and the caller goes on.
-bool run(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
 
 // Dlookup: one value read on a connection of its own, opened on the database file for this
 // call (it sees what the shared connection has committed). The statement is "Select
 // <expression>[ from <table>][ where <condition>]" with `bindings` for its placeholders. The
-// value is the first column of the last row; no row, NULL, a rejected statement or a file that
-// will not open give none.
+// value is the first column of the last row, whatever its name; no row, NULL, a rejected
+// statement or a file that will not open give none.
 enum class As { Value, Number, Flag };
 // Value: the value as the database returns it, "" for none. Number: "" and text that is not a
 // number give 0. Flag: "", "0" and the number 0 give false, anything else true.
@@ -46,17 +34,15 @@ class BatchTransaction
 public:
     explicit BatchTransaction(SalesContext &context);
     ~BatchTransaction(); // commits what it began
-    // Undoes what it began (nothing when it joined an open transaction).
-    void rollBack();
     BatchTransaction(const BatchTransaction &) = delete;
     BatchTransaction &operator=(const BatchTransaction &) = delete;
+
+    // Undoes what it began (nothing when it joined an open transaction).
+    void rollBack();
 
 private:
     QSqlDatabase &m_db;
     bool m_began = false;
 };
-
-// Coupons are in use for the signed-in user (shouldShowCoupons without a place).
-bool couponsShown(const SalesContext &context);
 
 } // namespace SalesDatabase

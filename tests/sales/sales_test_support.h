@@ -52,6 +52,13 @@ public:
         data.dbCliente.codic_client = QStringLiteral("C1");
         data.dbCliente.codic_tarifa = QStringLiteral("T1");
         data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
+        // The customer's row as the configuration reader keeps it: a commercial discount is
+        // set (tests change the record's value).
+        insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
+                                              {QStringLiteral("dto_Cial"), 0}});
+        QSqlQuery query(db());
+        if (query.exec(QStringLiteral("SELECT * FROM clients")) && query.next())
+            data.dbCliente.row = RowRecord(query.record());
         context.clock = [this] { return now; };
     }
     ~SalesFixture()

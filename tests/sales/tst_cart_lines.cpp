@@ -1,3 +1,4 @@
+#include "data/readers_documents.h"
 #include "sales/cart_line_store.h"
 #include "sales/line_insertion.h"
 #include "sales/line_recalculation.h"
@@ -524,14 +525,29 @@ private Q_SLOTS:
         f->verifyCartInStep();
     }
 
+    void readingTheCartBackRecalculatesItsTotals()
+    {
+        add(QStringLiteral("A1"), 10);
+        add(QStringLiteral("A1"), 1);
+        const CartHeader before = f->data.dbCabecera;
+        const QList<CartLine> lines = f->data.dbLineas;
+        clearCart(f->data);
+        connectOrderTotals(f->context);
+        readTemp(f->app, f->data);
+        QCOMPARE(f->data.dbLineas.size(), lines.size());
+        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.Importe_total, before.Importe_total);
+        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.total_iva, before.total_iva);
+        QCOMPARE(f->app.linDoc, int(lines.last().idlinea) + 1);
+        f->verifyCartInStep();
+    }
+
     void theCommercialDiscountIsTheSignedInCustomersOwn()
     {
         // The record lacks the discount: the customer's own row of `clients` gives it, not the
         // table's last row.
-        f->data.dbCliente.loaded = false;
+        f->data.dbCliente.row = RowRecord();
         f->data.dbCliente.dto_Cial = 0;
-        f->insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
-                                                 {QStringLiteral("dto_Cial"), 4}});
+        f->exec(QStringLiteral("UPDATE clients SET dto_Cial = 4"));
         f->insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C9")},
                                                  {QStringLiteral("dto_Cial"), 50}});
         add(QStringLiteral("A1"), 1);
