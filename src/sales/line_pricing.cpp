@@ -59,9 +59,13 @@ DiscountRequest discountRequestFor(const SalesContext &context, const QString &c
 double customerCommercialDiscount(SalesContext &context)
 {
     Customer &customer = context.data.dbCliente;
-    if (customer.loaded && !customer.isNull(QStringLiteral("dto_Cial")))
+    // A record read from the customer's row already holds what that row says (NULL as 0):
+    // reading the row again could only give the same.
+    if (customer.loaded)
         return customer.dto_Cial;
-    // The signed-in customer's own row: the table may hold other customers' rows too.
+    if (customer.codic_client.isEmpty())
+        return 0;
+    // The customer's own row, never simply the table's last one: `clients` may hold others.
     customer.dto_Cial = SalesDatabase::lookupNumber(context, QStringLiteral("dto_Cial"), QStringLiteral("clients"),
                                                     QStringLiteral("codic_client = ?"), {customer.codic_client});
     return customer.dto_Cial;

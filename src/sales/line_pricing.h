@@ -59,8 +59,9 @@ std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString 
 DiscountRequest discountRequestFor(const SalesContext &context, const QString &code, const SaleArticle &article,
                                    const QString &tariff, const QString &unit, double quantity);
 
-// The signed-in customer's commercial discount: the record's `dto_Cial`, or, when the record
-// has none, the customer's own row of `clients` (0 when it has none either), kept in the record.
+// The signed-in customer's commercial discount: the record's `dto_Cial` once the customer's row
+// has been read into it; before that, the `dto_Cial` of the customer's own row of `clients`
+// (0 when there is none), kept in the record.
 double customerCommercialDiscount(SalesContext &context);
 
 // A gift line of a promotion or a coupon: its discount 1 is always 100.

@@ -39,7 +39,7 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 
 } // namespace
 
-void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
+void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
 {
     context.app.stockRevisado = false;
     checkDbConn(context.app, context.data, QStringLiteral("RecalculaLinea"));
@@ -68,7 +68,11 @@ void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
     line.Importe_DtoCliPro = amounts.discount;
     line.importe_descuento = 0;
     line.TPC_DtoPP = data.tpcdtoPP;
+}
 
+void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
+{
+    recomputeLine(context, line, repricing);
     recalculateTotals(context);
     CartLineStore::updateLine(context, line);
 }

@@ -52,8 +52,7 @@ public:
         data.dbCliente.codic_client = QStringLiteral("C1");
         data.dbCliente.codic_tarifa = QStringLiteral("T1");
         data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
-        // The customer's row as the configuration reader keeps it: a commercial discount is
-        // set (tests change the record's value).
+        // The customer's row in `clients`, as the configuration reader finds it.
         insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
                                               {QStringLiteral("dto_Cial"), 0}});
         QSqlQuery query(db());
