@@ -4,6 +4,7 @@
 #include "data/bound_query.h"
 #include "data/shared_connection.h"
 #include "sales/sales_database.h"
+#include "sales/sales_numbers.h"
 
 #include <QSqlQuery>
 
@@ -25,6 +26,25 @@ LineAmounts computeLineAmounts(const LineInputs &in)
         out.tax2 = out.base * in.tax2 / 100;
     out.importe = out.gross - out.discount;
     return out;
+}
+
+void priceLine(CartLine &line, const LineInputs &inputs)
+{
+    const LineAmounts amounts = computeLineAmounts(inputs);
+    line.Precio_unitario = SalesNumbers::roundedAmount(inputs.price);
+    line.Cantidad = inputs.quantity;
+    line.Tpc_DtoCliProd = inputs.discount1;
+    line.Tpc_DtoCliProd2 = inputs.discount2;
+    line.TPC_DtoPP = inputs.earlyPayment;
+    line.TPC_DtoCom = inputs.commercial;
+    line.Tpc_impost1 = inputs.tax1;
+    line.Tpc_impost2 = inputs.tax2;
+    line.Importe = amounts.importe;
+    line.Importe_impost1 = amounts.tax1;
+    line.Importe_impost2 = amounts.tax2;
+    line.Importe_DtoPP = amounts.earlyPayment;
+    line.importe_dtocom = amounts.commercial;
+    line.Importe_DtoCliPro = amounts.discount;
 }
 
 std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString &code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records_cart.h"
 #include "sales/discount_search.h"
 #include "sales/sales_context.h"
 
@@ -41,6 +42,10 @@ struct LineAmounts
 };
 
 LineAmounts computeLineAmounts(const LineInputs &inputs);
+
+// Prices `line` with `inputs`: its percentages and its amounts as computeLineAmounts gives them
+// (from the unrounded price), and its stored price rounded to 2 decimals.
+void priceLine(CartLine &line, const LineInputs &inputs);
 
 // The `articles` fields a line is priced with (the last row of a repeated code).
 struct SaleArticle
