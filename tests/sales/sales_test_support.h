@@ -60,14 +60,6 @@ public:
             data.dbCliente.row = RowRecord(query.record());
         context.clock = [this] { return now; };
     }
-    ~SalesFixture()
-    {
-        const QString shared = data.dbConn.connectionName();
-        data.dbConn.close();
-        data.dbConn = QSqlDatabase();
-        if (!shared.isEmpty())
-            QSqlDatabase::removeDatabase(shared);
-    }
     SalesFixture(const SalesFixture &) = delete;
     SalesFixture &operator=(const SalesFixture &) = delete;
 
