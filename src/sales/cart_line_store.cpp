@@ -15,6 +15,13 @@
 namespace CartLineStore {
 namespace {
 
+// One column a line's row is written with, in the order of the insert statement.
+struct Column
+{
+    const char *name;
+    QVariant (*value)(const CartLine &line);
+};
+
 QVariant number(double value)
 {
     return SalesNumbers::sqlNumberValue(value);
@@ -239,11 +246,6 @@ void writeGathered(SalesContext &context, const QList<qint64> &ids)
 }
 
 } // namespace
-
-std::span<const Column> columns()
-{
-    return kColumns;
-}
 
 void insertLine(SalesContext &context, const CartLine &line)
 {
