@@ -174,6 +174,13 @@ private Q_SLOTS:
                  0);
     }
 
+    void aRepeatedArticleCodeTakesItsLastRow()
+    {
+        f->addArticle(QStringLiteral("A1"), 10, {{QStringLiteral("desc_article"), QStringLiteral("Newer")}});
+        add(QStringLiteral("A1"), 1);
+        QCOMPARE(line(0).Descripcion, QStringLiteral("Newer"));
+    }
+
     void anUnknownArticleAddsNothing()
     {
         f->app.linDoc = 7;
