@@ -1,0 +1,117 @@
+// Recalculating a cart of 500 lines when the amount-triggered discount switches: every line is
+// computed again and its row rewritten, against the 16.7 ms of one frame at 60 frames a second.
+
+#include "bench_support.h"
+
+#include "app/app_state.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "engine/directories.h"
+#include "sales/cart_line_store.h"
+#include "sales/order_totals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int lineCount = 500;
+constexpr int rounds = 21;
+constexpr double frameBudgetMs = 1000.0 / 60.0;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+CartLine benchLine(int index)
+{
+    CartLine line;
+    line.idlinea = index + 1;
+    line.num_pedido = 20240305090702;
+    line.num_producto = QStringLiteral("ART%1").arg(index, 4, 10, QLatin1Char('0'));
+    line.Descripcion = QStringLiteral("Article %1").arg(index);
+    line.Cantidad = 1 + index % 7;
+    line.Precio_unitario = 3.15 + (index % 13) * 0.85;
+    line.Tpc_DtoCliProd = index % 3 == 0 ? 10 : 0;
+    line.Tpc_impost1 = index % 2 == 0 ? 21 : 10;
+    line.Tpc_impost2 = index % 5 == 0 ? 5.2 : 0;
+    line.Fecha_pedido = QStringLiteral("20240305");
+    line.codic_client = QStringLiteral("C1");
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir root;
+    Directories::setRoot(root.path());
+
+    AppState app;
+    applyStorageLocations(app);
+    QDir().mkpath(QFileInfo(app.pathDB).path());
+    {
+        DatabaseFile::ScopedConnection connection(app.pathDB);
+        SchemaStep::create(connection.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
+    }
+
+    {
+        DataState data;
+        SalesContext context{app, data};
+        data.tpcdtoPP = 2;
+        data.dbCliente.loaded = true;
+        data.dbCliente.codic_client = QStringLiteral("C1");
+        data.dbCliente.dto_Cial = 3;
+        app.usuario = QStringLiteral("C1");
+        app.settings.descuentoAplicado = 5;
+        for (int i = 0; i < lineCount; ++i) {
+            data.dbLineas.append(benchLine(i));
+            CartLineStore::insertLine(context, data.dbLineas.last());
+        }
+        recalculateTotals(context);
+
+        // Each round switches the discount on and then off again, and recalculates once between.
+        const double cartAmount = data.dbCabecera.base;
+        std::vector<double> switching;
+        std::vector<double> uncommitted;
+        std::vector<double> plain;
+        for (int round = 0; round < rounds; ++round) {
+            app.settings.importeParaDescuento = cartAmount / 2; // switches on
+            QElapsedTimer timer;
+            timer.start();
+            recalculateTotals(context);
+            switching.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+            timer.restart();
+            recalculateTotals(context);
+            plain.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+            // The same switch back, inside a transaction the caller holds: the engine's own work
+            // without the disk's durable commit, which is committed after the clock stops.
+            app.settings.importeParaDescuento = cartAmount * 2; // switches off
+            data.dbConn.transaction();
+            timer.restart();
+            recalculateTotals(context);
+            uncommitted.push_back(double(timer.nsecsElapsed()) / 1e6);
+            data.dbConn.commit();
+        }
+        printFigure(QStringLiteral("cart 500 lines: discount switch, ms"), median(switching), frameBudgetMs);
+        printFigure(QStringLiteral("cart 500 lines: discount switch before commit, ms"), median(uncommitted),
+                    frameBudgetMs);
+        printFigure(QStringLiteral("cart 500 lines: totals alone, ms"), median(plain), frameBudgetMs);
+    }
+    Directories::reset();
+    return 0;
+}

@@ -1,0 +1,88 @@
+#include "sales/price_lookup.h"
+
+#include "app/date_text.h"
+#include "app/log.h"
+#include "app/value_conversions.h"
+#include "data/article_lookups.h"
+#include "data/bound_query.h"
+#include "data/database_file.h"
+#include "data/shared_connection.h"
+#include "sales/sales_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QString kArticles = QStringLiteral("articles");
+const QString kByArticle = QStringLiteral("codic_article = ?");
+
+struct PriceRow
+{
+    QVariant preu;
+    QString tarifa;
+    bool preufixe = false;
+};
+
+std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest &request)
+{
+    QString unitCondition;
+    QVariantList values{DateText::databaseDate(context.today()), request.article};
+    if (request.unidadmedida == QLatin1String("%")) {
+        unitCondition = QStringLiteral("1 = 1");
+    } else if (!request.unidadmedida.isEmpty()) {
+        unitCondition = QStringLiteral("IFNULL(unidadmedida, '') = ?");
+        values.append(request.unidadmedida);
+    } else {
+        unitCondition = QStringLiteral("(unidadmedida IS NULL OR unidadmedida = '')");
+    }
+    // The end date is eight digits, year, month, day; compared as text with today's eight
+    // digits, a later day sorts after today.
+    const QString sql = QStringLiteral(
+        "SELECT preu, codic_tarifa, IFNULL(preufixe, 0), unidadmedida FROM tarixprodu "
+        "WHERE (fechafinal IS NULL OR fechafinal = '' OR substr(fechafinal, 1, 8) > ?) "
+        "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
+        "ORDER BY fechafinal DESC LIMIT 1").arg(unitCondition);
+
+    DatabaseFile::ScopedConnection connection(context.app.pathDB);
+    if (!connection.isOpen())
+        return std::nullopt;
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    if (!BoundQuery::exec(query, sql, values, QStringLiteral("PVP")) || !query.next())
+        return std::nullopt;
+    return PriceRow{query.value(0), Values::valueText(query.value(1)), Values::isTrue(query.value(2))};
+}
+
+} // namespace
+
+PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
+{
+    checkDbConn(context.app, context.data, QStringLiteral("PVP"));
+    PriceAnswer answer;
+    const std::optional<PriceRow> row = latestPriceRow(context, request);
+    if (!row) {
+        answer.preu = SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle,
+                                                  {request.article});
+        return answer;
+    }
+    answer.tarifa = row->tarifa;
+    answer.preufixe = row->preufixe;
+    if (Values::isMissing(row->preu) || Values::isEmptyText(row->preu))
+        return answer;
+    double price = Values::numberOrZero(row->preu);
+    if (request.iva != 0
+        && SalesDatabase::lookupFlag(context, QStringLiteral("preu_iva"), QStringLiteral("tarifes"),
+                                     QStringLiteral("codic_tarifa = ?"), {row->tarifa})) {
+        price = price / (1 + request.iva / 100);
+    }
+    answer.preu = price;
+    return answer;
+}
+
+double defaultQuantityForUnit(SalesContext &context, const QString &article, const QString &unit)
+{
+    if (!checkDbConn(context.app, context.data, QStringLiteral("getCantDefectoArticleUM")))
+        return 1;
+    return ArticleLookups::defaultQuantityInUnit(context.data.dbConn, context.app.settings, article, unit);
+}
