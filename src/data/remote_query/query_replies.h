@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the replies of the app's online queries say, read from their last line (see
+// online_queries.h for the requests). An empty last line says nothing: every reader then
+// gives its "nothing" value, and the caller changes nothing.
+namespace QueryReplies {
+
+// One record of a "CUPONES_USOS" reply. countUsosGlobal is the record's last field and runs to
+// its end; the others are found by name in any order. Numbers missing or empty are 0.
+struct CouponUsage
+{
+    QString codigo;
+    double numeroUsos = 0;       // limit per user, 0 = none
+    double numeroUsosGlobal = 0; // limit over all users, 0 = none
+    double countUsos = 0;        // uses by this user
+    double countUsosGlobal = 0;  // uses by all users
+};
+// The records that name a coupon; a record without `codigo` names none and is left out.
+QList<CouponUsage> couponUsage(const QString &lastLine);
+
+// "CUPONES_REG": the reservation number, the first record's ID; "" when the line is empty or
+// the first record has no ID.
+QString reservationId(const QString &lastLine);
+
+// "CUPONES_DELREG": nullopt for an empty line (no answer); else whether the first record is
+// "1" (the server cancelled the reservation).
+std::optional<bool> cancellationConfirmed(const QString &lastLine);
+
+// "PELLAMO_STOCK": the quantity after "STOCK#" (decimal comma or point); nullopt when the line
+// holds no STOCK field.
+std::optional<double> stockQuantity(const QString &lastLine);
+
+} // namespace QueryReplies

@@ -1,0 +1,126 @@
+#include "modules/back_navigation.h"
+
+#include "app/app_state.h"
+#include "engine/alerts.h"
+#include "engine/engine.h"
+#include "engine/key_events.h"
+#include "engine/scene_manager.h"
+#include "lang/lang.h"
+#include "modules/app_control.h"
+#include "modules/scene_names.h"
+
+namespace {
+
+constexpr int overlayCloseMs = 300;
+constexpr int backMs = 150;
+
+bool leadsStraightHome(const QString &scene)
+{
+    return scene == SceneNames::catalogo || scene == SceneNames::docsComerciales || scene == SceneNames::docsHistory;
+}
+
+// Scenes reached from these are passing screens: going back to them makes no sense.
+bool previousLeadsHome(const QString &current, const QString &previous)
+{
+    if (previous == SceneNames::fichaProducto || previous == SceneNames::pagoWeb)
+        return true;
+    return current == SceneNames::cuponList
+        && (previous == SceneNames::cuponInfo || previous == SceneNames::cuponSelector);
+}
+
+} // namespace
+
+BackNavigation::BackNavigation(Engine &engine, AppState &state, AppControl &app)
+    : m_engine(engine)
+    , m_state(state)
+    , m_app(app)
+{
+}
+
+BackNavigation::~BackNavigation()
+{
+    if (m_keyHandler)
+        m_engine.keys().removeHandler(m_keyHandler);
+}
+
+void BackNavigation::installKeyHandler()
+{
+    if (!m_keyHandler)
+        m_keyHandler = m_engine.keys().addHandler([this](const KeyEvent &event) { return onKeyEvent(event); });
+}
+
+bool BackNavigation::onKeyEvent(const KeyEvent &event)
+{
+    if (event.keyName != QLatin1String("back") || event.phase != KeyPhase::Up)
+        return false;
+    return goBack();
+}
+
+bool BackNavigation::handleButtonEvent(const BackButtonEvent &event)
+{
+    if (event.id != QLatin1String("back"))
+        return false;
+    if (event.phase != BackButtonEvent::Phase::Ended)
+        return true;
+    return goBack();
+}
+
+bool BackNavigation::goBack()
+{
+    SceneManager &scenes = m_engine.scenes();
+    const QString current = scenes.currentSceneName();
+
+    // The flag is what overlays keep; the scene manager knows of an overlay that forgot it.
+    if (m_state.esOverlay || scenes.isOverlayShowing()) {
+        // Over the splash the overlay is the sign-in, which must not be dismissed: the
+        // platform's own back (leaving the app) applies instead.
+        if (current == SceneNames::identify)
+            return false;
+        m_state.esOverlay = false;
+        scenes.hideOverlay(SceneEffect::ZoomInOutFade, overlayCloseMs);
+        return true;
+    }
+    if (current == SceneNames::identify)
+        return true;
+    if (leadsStraightHome(current)) {
+        goHomeRemoving(current);
+        return true;
+    }
+    const QString previous = scenes.previousSceneName();
+    if (!previous.isEmpty() && current != SceneNames::menu) {
+        if (previousLeadsHome(current, previous)) {
+            goHomeRemoving(current, previous);
+        } else if (scenes.gotoScene(previous, {SceneEffect::CrossFade, backMs, {}})) {
+            scenes.removeScene(current);
+        }
+        return true;
+    }
+    askToLeave();
+    return true;
+}
+
+void BackNavigation::goHomeRemoving(const QString &current, const QString &previous)
+{
+    SceneManager &scenes = m_engine.scenes();
+    // Only once home is there: a failed goto must not leave the user with no scene at all.
+    if (!scenes.gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backMs, {}}))
+        return;
+    scenes.removeScene(current);
+    if (!previous.isEmpty() && previous != SceneNames::menu)
+        scenes.removeScene(previous);
+}
+
+void BackNavigation::askToLeave()
+{
+    // A second back while the question is up would stack a second, identical question.
+    if (m_leaveQuestionOpen)
+        return;
+    m_leaveQuestionOpen = true;
+    const Alert question{m_state.settings.nomEmpresa, Lang::text(QStringLiteral("alert_logout_confirmation_request")),
+                         {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
+    m_engine.alerts().show(question, [this](int button) {
+        m_leaveQuestionOpen = false;
+        if (button == 1)
+            m_app.exit();
+    });
+}

@@ -1,0 +1,22 @@
+#include "modules/scene_history.h"
+
+#include "modules/scene_names.h"
+
+void SceneHistory::pushScene(const QString &name)
+{
+    if (name.isEmpty() || top() == name)
+        return; // a nameless entry could only send a later popScene() nowhere
+    m_names.prepend(name);
+}
+
+QString SceneHistory::popScene()
+{
+    if (!m_names.isEmpty())
+        m_names.removeFirst();
+    return m_names.isEmpty() ? SceneNames::menu : m_names.first();
+}
+
+QString SceneHistory::top() const
+{
+    return m_names.isEmpty() ? QString() : m_names.first();
+}

@@ -1,0 +1,11 @@
+#include "modules/shell.h"
+
+#include "engine/engine.h"
+
+Shell::Shell(Engine &engine, AppState &state, AppControl::QuitFunction quit)
+    : m_screen(engine)
+    , m_appTimers(engine.timers())
+    , m_app(engine, state, m_appTimers, std::move(quit))
+    , m_back(engine, state, m_app)
+{
+}

@@ -1,0 +1,183 @@
+#include "engine/directories.h"
+#include "engine/group_object.h"
+#include "engine/image_object.h"
+#include "engine/shape_objects.h"
+#include "engine/stage.h"
+#include "engine/test_engine.h"
+#include "engine/text_object.h"
+#include "engine/touch_dispatcher.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Geometry, stacking, texts and images of display objects.
+class TestDisplayObjects : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEngine> m_engine;
+    GroupObject &root() { return m_engine->stage().root(); }
+
+    static void writeImage(const QString &path, QSize size)
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+    }
+
+private Q_SLOTS:
+    void init() { m_engine = std::make_unique<TestEngine>(); }
+    void cleanup()
+    {
+        m_engine.reset();
+        Directories::reset();
+    }
+
+    void positionIsTheAnchorPoint_data()
+    {
+        QTest::addColumn<QPointF>("anchor");
+        QTest::addColumn<double>("rotation");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("centred, 100 wide at x 50: left 0, right 100")
+            << QPointF(0.5, 0.5) << 0.0 << 1.0 << QRectF(0, 80, 100, 40);
+        QTest::newRow("top left") << QPointF(0, 0) << 0.0 << 1.0 << QRectF(50, 100, 100, 40);
+        QTest::newRow("bottom right") << QPointF(1, 1) << 0.0 << 1.0 << QRectF(-50, 60, 100, 40);
+        QTest::newRow("turned a quarter about its centre") << QPointF(0.5, 0.5) << 90.0 << 1.0 << QRectF(30, 50, 40, 100);
+        QTest::newRow("doubled about its top left") << QPointF(0, 0) << 0.0 << 2.0 << QRectF(50, 100, 200, 80);
+    }
+    void positionIsTheAnchorPoint()
+    {
+        QFETCH(QPointF, anchor);
+        QFETCH(double, rotation);
+        QFETCH(double, scale);
+        QFETCH(QRectF, bounds);
+        auto *rect = new RectObject(&root(), QSizeF(100, 40));
+        rect->setAnchor(anchor.x(), anchor.y());
+        rect->setPos(50, 100);
+        rect->setRotation(rotation);
+        rect->setScale(scale);
+        const QRectF actual = rect->stageBounds();
+        QVERIFY2(qAbs(actual.left() - bounds.left()) < 1e-9 && qAbs(actual.top() - bounds.top()) < 1e-9
+                     && qAbs(actual.width() - bounds.width()) < 1e-9 && qAbs(actual.height() - bounds.height()) < 1e-9,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(actual.left()).arg(actual.top()).arg(actual.width()).arg(actual.height())));
+    }
+
+    void childrenSitInTheirGroupAndTheGroupSpansThem()
+    {
+        auto *group = new GroupObject(&root());
+        group->setPos(100, 200);
+        auto *first = new RectObject(group, QSizeF(20, 20));
+        first->setAnchor(0, 0);
+        auto *second = new RectObject(group, QSizeF(20, 20));
+        second->setAnchor(0, 0);
+        second->setPos(30, 10);
+        QCOMPARE(second->stageBounds(), QRectF(130, 210, 20, 20));
+        QCOMPARE(group->size(), QSizeF(50, 30));
+        group->setOpacity(0.5);
+        QCOMPARE(second->effectiveOpacity(), 0.5);
+    }
+
+    void insertAndStackingOrder()
+    {
+        auto *group = new GroupObject(&root());
+        auto *a = new RectObject(group, QSizeF(10, 10));
+        auto *b = new RectObject(group, QSizeF(10, 10));
+        auto *c = new RectObject(group, QSizeF(10, 10));
+        QCOMPARE(group->children(), (QList<DisplayObject *>{a, b, c}));
+        a->toFront();
+        QCOMPARE(group->children(), (QList<DisplayObject *>{b, c, a}));
+        a->toBack();
+        QCOMPARE(group->children(), (QList<DisplayObject *>{a, b, c}));
+        group->insert(1, c);
+        QCOMPARE(group->children(), (QList<DisplayObject *>{a, c, b}));
+
+        // Moving an object into another group takes it out of the first one.
+        auto *other = new GroupObject(&root());
+        other->insert(b);
+        QCOMPARE(group->children(), (QList<DisplayObject *>{a, c}));
+        QCOMPARE(b->parentGroup(), other);
+        // The stacking is what touches see: the top first.
+        QCOMPARE(m_engine->stage().touches().objectsAt(QPointF(0, 0)).front(), b);
+    }
+
+    void removingTakesTheChildrenAlong()
+    {
+        auto *group = new GroupObject(&root());
+        QPointer<RectObject> child = new RectObject(group, QSizeF(10, 10));
+        group->removeSelf();
+        group->removeSelf(); // twice is harmless
+        QVERIFY(child); // deleted at the next safe point, not inside the handler that removed it
+        m_engine->advance(0);
+        QVERIFY(!child);
+    }
+
+    void textsMeasureAndWrap()
+    {
+        TextObject::Style style;
+        style.fontSize = 14;
+        auto *line = new TextObject(&root(), QStringLiteral("Cuchillo jamonero"), style);
+        QCOMPARE(line->width(), TextObject::measureWidth(line->text(), style));
+        QVERIFY(TextObject::measureWidth("Cuchillo", style) < line->width());
+        style.fontSize = 28;
+        QVERIFY(TextObject::measureWidth(line->text(), style) > 1.8 * line->width());
+
+        style.fontSize = 14;
+        auto *wrapped = new TextObject(&root(), QStringLiteral("A long description that cannot fit on one line of eighty"), style, 80);
+        QCOMPARE(wrapped->width(), 80.0);
+        QVERIFY(wrapped->height() > 2.5 * line->height());
+        wrapped->setWrapWidth(0);
+        QCOMPARE(wrapped->height(), line->height());
+        QVERIFY(wrapped->width() > 80);
+    }
+
+    void imagesHaveTheirNaturalSize()
+    {
+        QTemporaryDir folder;
+        Directories::setRoot(folder.path());
+        writeImage(Directories::filePath(Directories::Base::Documents, "logo.png"), QSize(60, 30));
+        auto *logo = new ImageObject(&root(), Directories::Base::Documents, "logo.png");
+        QVERIFY(!logo->isNull());
+        QCOMPARE(logo->naturalSize(), QSizeF(60, 30));
+        QCOMPARE(logo->size(), QSizeF(60, 30));
+        logo->setSize(QSizeF(120, 60));
+        QCOMPARE(logo->stageBounds().size(), QSizeF(120, 60));
+
+        auto *missing = new ImageObject(&root(), folder.filePath("nothing.png"));
+        QVERIFY(missing->isNull());
+        QCOMPARE(missing->size(), QSizeF(0, 0));
+    }
+
+    void sharperVariantsServeFinerScreens_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QStringList>("variants");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("one pixel a unit: the plain file") << QSize(320, 480) << QStringList{"@2x", "@4x"} << 1;
+        QTest::newRow("two pixels a unit: @2x") << QSize(640, 960) << QStringList{"@2x", "@4x"} << 2;
+        QTest::newRow("three pixels a unit: @4x") << QSize(960, 1440) << QStringList{"@2x", "@4x"} << 4;
+        QTest::newRow("three pixels, no @4x: @2x") << QSize(960, 1440) << QStringList{"@2x"} << 2;
+        QTest::newRow("no variants at all") << QSize(960, 1440) << QStringList{} << 1;
+    }
+    void sharperVariantsServeFinerScreens()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QStringList, variants);
+        QFETCH(int, drawn);
+        QTemporaryDir folder;
+        writeImage(folder.filePath("icon.png"), QSize(16, 8));
+        for (const QString &variant : variants) {
+            const int factor = variant.mid(1, 1).toInt();
+            writeImage(folder.filePath("icon" + variant + ".png"), QSize(16, 8) * factor);
+        }
+        TestEngine engine(window);
+        auto *icon = new ImageObject(&engine.stage().root(), folder.filePath("icon.png"));
+        QCOMPARE(icon->variant(), drawn);
+        QCOMPARE(icon->naturalSize(), QSizeF(16, 8)); // the layout never sees the variant
+    }
+};
+
+QTEST_MAIN(TestDisplayObjects)
+#include "tst_display_objects.moc"
