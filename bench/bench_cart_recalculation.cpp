@@ -82,12 +82,13 @@ int main(int argc, char **argv)
         }
         recalculateTotals(context);
 
-        // Alternately above and below the cart's amount, so each call switches the discount.
+        // Each round switches the discount on and then off again, and recalculates once between.
         const double cartAmount = data.dbCabecera.base;
         std::vector<double> switching;
+        std::vector<double> uncommitted;
         std::vector<double> plain;
         for (int round = 0; round < rounds; ++round) {
-            app.settings.importeParaDescuento = round % 2 == 0 ? cartAmount / 2 : cartAmount * 2;
+            app.settings.importeParaDescuento = cartAmount / 2; // switches on
             QElapsedTimer timer;
             timer.start();
             recalculateTotals(context);
@@ -96,14 +97,20 @@ int main(int argc, char **argv)
             timer.restart();
             recalculateTotals(context);
             plain.push_back(double(timer.nsecsElapsed()) / 1e6);
+
+            // The same switch back, inside a transaction the caller holds: the engine's own work
+            // without the disk's durable commit, which is committed after the clock stops.
+            app.settings.importeParaDescuento = cartAmount * 2; // switches off
+            data.dbConn.transaction();
+            timer.restart();
+            recalculateTotals(context);
+            uncommitted.push_back(double(timer.nsecsElapsed()) / 1e6);
+            data.dbConn.commit();
         }
         printFigure(QStringLiteral("cart 500 lines: discount switch, ms"), median(switching), frameBudgetMs);
+        printFigure(QStringLiteral("cart 500 lines: discount switch before commit, ms"), median(uncommitted),
+                    frameBudgetMs);
         printFigure(QStringLiteral("cart 500 lines: totals alone, ms"), median(plain), frameBudgetMs);
-
-        const QString shared = data.dbConn.connectionName();
-        data.dbConn.close();
-        data.dbConn = QSqlDatabase();
-        QSqlDatabase::removeDatabase(shared);
     }
     Directories::reset();
     return 0;

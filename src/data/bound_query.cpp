@@ -1,6 +1,7 @@
 #include "data/bound_query.h"
 
 #include "app/log.h"
+#include "app/value_conversions.h"
 #include "data/db/sql_catalog.h"
 
 #include <QSqlError>
@@ -52,6 +53,17 @@ QVariant lastValue(QSqlDatabase &db, const QString &sql, const QVariantList &val
             value = query.isNull(0) ? QVariant() : query.value(0);
     }
     return value;
+}
+
+QStringList texts(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function)
+{
+    QStringList result;
+    QSqlQuery query(db);
+    if (exec(query, sql, values, function)) {
+        while (query.next())
+            result.append(Values::valueText(query.value(0)));
+    }
+    return result;
 }
 
 bool hasRow(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function)

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -20,6 +21,9 @@ bool run(QSqlDatabase &db, const QString &sql, const QVariantList &values, const
 
 // The first column of the last row, or an invalid value when there is none (or on failure).
 QVariant lastValue(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
+
+// The first column of every row as text (NULL as "").
+QStringList texts(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);
 
 // Whether the statement gives at least one row.
 bool hasRow(QSqlDatabase &db, const QString &sql, const QVariantList &values, const QString &function);

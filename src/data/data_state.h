@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // The shared records the database layer fills from the local database and the screens and the
 // sales engine work on. One DataState lives beside the AppState, owned by the application
@@ -47,6 +48,9 @@ struct DataState
     DataState &operator=(const DataState &) = delete;
 
     DataHooks hooks;
+    // Held by replies that arrive later (the coupon usage refresh): they apply nothing once
+    // the state is gone.
+    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
 
     // The shared connection on the local database (dbConn), opened on demand by CheckDbConn.
     QSqlDatabase dbConn;
@@ -87,7 +91,8 @@ struct DataState
     ShippingCharges dbPortes;
 };
 
-// Empties the cart records: lines, header (to its start values) and the applied coupon.
+// Empties the cart records: lines, header (to its start values) and the applied coupon. The
+// cart's order number (AppState::numPedido) is the caller's to clear.
 void clearCart(DataState &data);
 
 // What sign-out empties: history, receipts, coupons, the applied coupon and the cart. The

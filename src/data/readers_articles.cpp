@@ -204,12 +204,8 @@ void readHabituales(const AppState &app, DataState &data)
                         {data.dbCliente.codic_client}, function);
     }
     // The order is the edition's own SQL expression (a deployment value, never from outside).
-    QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ") + app.settings.orderByHabituales,
-                          {}, function))
-        return;
-    while (query.next())
-        data.Habituales.append(text(query.value(0)));
+    data.Habituales = BoundQuery::texts(
+        data.dbConn, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ") + app.settings.orderByHabituales, {}, function);
 }
 
 void readFavoritos(const AppState &app, DataState &data)
@@ -222,11 +218,8 @@ void readFavoritos(const AppState &app, DataState &data)
     if (!app.usuario.isEmpty())
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
                         {app.usuario}, function);
-    QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {}, function))
-        return;
-    while (query.next())
-        data.Favoritos.append(text(query.value(0)));
+    data.Favoritos = BoundQuery::texts(data.dbConn, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {},
+                                       function);
 }
 
 void readDescxClixPro(const AppState &app, DataState &data)
@@ -272,7 +265,7 @@ void readTipoProducto(const AppState &, DataState &data)
     while (query.next()) {
         const QString codeText = text(query.value(0)).trimmed();
         bool isNumber = codeText.isEmpty();
-        const int code = isNumber ? 0 : codeText.toInt(&isNumber);
+        const int code = isNumber ? 0 : int(codeText.toDouble(&isNumber));
         if (!isNumber)
             continue; // a code that is not a number has no entry
         // The icon's name comes from the data package: a name that would leave its folder is none.

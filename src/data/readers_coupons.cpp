@@ -137,9 +137,15 @@ void refreshCouponUsage(const AppState &app, DataState &data, const QString &cou
         return;
     const QString queryText = QStringLiteral("CUPONES_USOS;") + app.usuario + QLatin1Char(';') + couponCode;
     const QString replyFile = Directories::filePath(Directories::Base::Caches, FileSafeName::fromCode(couponCode) + QStringLiteral(".txt"));
-    // The state lives as long as the application, so the reply may come after this returns.
+    // The reply comes after this returns: it is applied only while the state still exists.
     DataState *state = &data;
-    data.hooks.onlineQuery(queryText, replyFile, [state](const QString &replyPath) {
+    const std::weak_ptr<int> alive = data.lifetime;
+    data.hooks.onlineQuery(queryText, replyFile, [state, alive](const QString &replyPath) {
+        if (alive.expired()) {
+            if (!replyPath.isEmpty())
+                QFile::remove(replyPath);
+            return;
+        }
         if (replyPath.isEmpty()) {
             AppLog::debugPrint(QStringLiteral("database"), QStringLiteral("GetDisponibilidadCupon"),
                                QStringLiteral("no reply: the data package's counts stand"));

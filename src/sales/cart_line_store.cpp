@@ -1,12 +1,16 @@
 #include "sales/cart_line_store.h"
 
+#include "app/log.h"
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
+#include "data/db/sql_catalog.h"
 #include "data/shared_connection.h"
 #include "sales/sales_database.h"
 #include "sales/sales_numbers.h"
 
 #include <QStringList>
+
+#include <sqlite3.h>
 
 namespace CartLineStore {
 namespace {
@@ -145,13 +149,93 @@ const QString &insertStatement()
     return statement;
 }
 
-bool writeRow(SalesContext &context, const CartLine &line, const QString &function)
+QVariantList rowValues(const CartLine &line)
 {
     QVariantList values;
     values.reserve(std::size(kColumns));
     for (const Column &column : kColumns)
         values.append(column.value(line));
-    return BoundQuery::run(context.data.dbConn, insertStatement(), values, function);
+    return values;
+}
+
+bool writeRow(SalesContext &context, const CartLine &line, const QString &function)
+{
+    return BoundQuery::run(context.data.dbConn, insertStatement(), rowValues(line), function);
+}
+
+// Binds one row's values on a prepared statement of the SQLite handle directly: a batch writes
+// hundreds of rows of 84 values, and the per-value cost of the Qt binding would dominate.
+bool bindRow(sqlite3_stmt *statement, const QVariantList &row)
+{
+    for (int i = 0; i < int(row.size()); ++i) {
+        const QVariant &value = row.at(i);
+        int result = SQLITE_OK;
+        switch (value.metaType().id()) {
+        case QMetaType::Double:
+            result = sqlite3_bind_double(statement, i + 1, value.toDouble());
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            result = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            break;
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            result = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (result != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+// Inserts the rows of the lines of `ids` with one prepared statement; false when one fails.
+bool insertEach(SalesContext &context, const QList<qint64> &ids, const QString &function)
+{
+    sqlite3 *handle = SqlCatalog::handle(context.data.dbConn);
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray sql = insertStatement().toUtf8();
+    if (!handle || sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        AppLog::debugPrint(QStringLiteral("sales"), function,
+                           handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no database"));
+        sqlite3_finalize(statement);
+        return false;
+    }
+    bool ok = true;
+    for (const CartLine &line : context.data.dbLineas) {
+        if (!ids.contains(line.idlinea))
+            continue;
+        ok = bindRow(statement, rowValues(line)) && sqlite3_step(statement) == SQLITE_DONE;
+        if (!ok) {
+            AppLog::debugPrint(QStringLiteral("sales"), function, QString::fromUtf8(sqlite3_errmsg(handle)));
+            break;
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+void writeGathered(SalesContext &context, const QList<qint64> &ids)
+{
+    const QString function = QStringLiteral("UpdateTEMP");
+    if (ids.isEmpty() || !checkDbConn(context.app, context.data, function))
+        return;
+    SalesDatabase::BatchTransaction batch(context);
+    QStringList marks;
+    QVariantList values;
+    for (qint64 id : ids) {
+        marks.append(QStringLiteral("?"));
+        values.append(double(id));
+    }
+    BoundQuery::run(context.data.dbConn,
+                    QStringLiteral("DELETE FROM LINVENTATEMP WHERE CAST(IDLINEA AS REAL) IN (%1)")
+                        .arg(marks.join(QStringLiteral(", "))),
+                    values, function);
+    if (!insertEach(context, ids, function))
+        batch.rollBack();
 }
 
 } // namespace
@@ -169,6 +253,10 @@ void insertLine(SalesContext &context, const CartLine &line)
 
 void updateLine(SalesContext &context, const CartLine &line)
 {
+    if (context.rowRewrites) {
+        context.rowRewrites->add(line.idlinea);
+        return;
+    }
     if (!checkDbConn(context.app, context.data, QStringLiteral("UpdateTEMP")))
         return;
     SalesDatabase::BatchTransaction batch(context);
@@ -181,6 +269,29 @@ void updateLine(SalesContext &context, const CartLine &line)
 void deleteLine(SalesContext &context, qint64 idlinea)
 {
     deleteTempLine(context.app, context.data, idlinea);
+}
+
+RowRewriteBatch::RowRewriteBatch(SalesContext &context)
+    : m_context(context)
+    , m_outer(context.rowRewrites)
+{
+    // A nested batch adds to the outer one, which writes everything once.
+    if (!m_outer)
+        m_context.rowRewrites = this;
+}
+
+RowRewriteBatch::~RowRewriteBatch()
+{
+    if (m_outer)
+        return;
+    m_context.rowRewrites = nullptr;
+    writeGathered(m_context, m_ids);
+}
+
+void RowRewriteBatch::add(qint64 idlinea)
+{
+    if (!m_ids.contains(idlinea))
+        m_ids.append(idlinea);
 }
 
 } // namespace CartLineStore

@@ -33,4 +33,24 @@ void updateLine(SalesContext &context, const CartLine &line);
 // DeleteTEMP: removes every row of the line id (compared as a number).
 void deleteLine(SalesContext &context, qint64 idlinea);
 
+// Gathers the rewrites (updateLine) made while it lives and, as it ends, replaces those lines'
+// rows with their records as they then stand, in one transaction: one pass over the table for
+// the old rows and one prepared insert for all. Recalculating every line of a large cart thus
+// costs one row write per line and not a table scan each.
+class RowRewriteBatch
+{
+public:
+    explicit RowRewriteBatch(SalesContext &context);
+    ~RowRewriteBatch();
+    RowRewriteBatch(const RowRewriteBatch &) = delete;
+    RowRewriteBatch &operator=(const RowRewriteBatch &) = delete;
+
+    void add(qint64 idlinea);
+
+private:
+    SalesContext &m_context;
+    RowRewriteBatch *m_outer;
+    QList<qint64> m_ids;
+};
+
 } // namespace CartLineStore

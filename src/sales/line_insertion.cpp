@@ -42,6 +42,53 @@ double unitContent(SalesContext &context, const LineRequest &request)
     return content == 0 ? 1 : content;
 }
 
+// The new line's record with what identifies it: order, promotion and coupon marks, article,
+// customer, unit, variants and the caller's texts. Its prices and amounts come after.
+CartLine newLineRecord(const SalesContext &context, const LineRequest &request, const SaleArticle &article,
+                       const QDateTime &now)
+{
+    CartLine line;
+    line.tipodocumento = QStringLiteral("P");
+    line.tipo = QStringLiteral("P");
+    line.num_pedido = context.app.numPedido.toLongLong();
+    line.idlinea = context.app.linDoc;
+    line.codigo_promocion = request.codPromo;
+    line.codigo_linpromocion = QString::number(request.codLinPromo);
+    line.es_promocion = !request.tipoLineaPromo.isEmpty();
+    line.linea_promocion = request.tipoLineaPromo;
+    line.codigo_cupon = request.codCupon;
+    line.es_cupon = !request.tipoLineaCupon.isEmpty();
+    line.linea_cupon = request.tipoLineaCupon;
+    line.Fecha_pedido = DateText::databaseDate(now.date());
+    line.codic_client = context.data.dbCliente.codic_client;
+    line.num_producto = request.num_producto;
+    line.Descripcion = article.desc_article;
+    line.observacions = request.observacions;
+    line.Grup_Iva = article.codic_ivapro;
+    line.Familia = article.familia;
+    line.subfamilia = article.SubFamilia;
+    line.cod_proveidor = article.cod_proveidor;
+    line.unidadmedida = request.unidadmedida;
+    line.Cajas = request.kilos;
+    line.VARIANTE1 = request.VARIANTE1;
+    line.dVARIANTE1 = request.dVARIANTE1;
+    line.VARIANTE2 = request.VARIANTE2;
+    line.dVARIANTE2 = request.dVARIANTE2;
+    line.precioPersonalizado = request.pvpFijo > 0;
+    return line;
+}
+
+// The applied coupon's percentage, only on the lines its reward covers.
+void applyCouponPercentage(const SalesContext &context, CartLine &line)
+{
+    const CouponPtr &coupon = context.data.CuponAplicado;
+    if (!coupon || !(coupon->TPC_DtoCupon > 0)
+        || !couponCoversLine(*coupon, {line.num_producto, line.Familia, line.cod_proveidor}))
+        return;
+    line.TPC_DtoCupon = coupon->TPC_DtoCupon;
+    line.Importe_DtoCupon = line.Importe * coupon->TPC_DtoCupon / 100;
+}
+
 } // namespace
 
 bool insertLine(SalesContext &context, const LineRequest &request)
@@ -71,11 +118,10 @@ bool insertLine(SalesContext &context, const LineRequest &request)
     if (isGiftLine(request.tipoLineaPromo, request.tipoLineaCupon))
         discount1 = 100;
 
+    // The header holds its percentage as a number; 0 stands for "not set yet", and taking the
+    // customer's again when it is 0 changes nothing the totals would not.
     if (data.dbCabecera.TPC_descCIAL == 0)
         data.dbCabecera.TPC_descCIAL = customerCommercialDiscount(context);
-    const LineAmounts amounts = computeLineAmounts(
-        {price.price, quantity, discount1, 0, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL, tax1, tax2});
-
     double pricePerBaseUnit = price.price;
     if (app.settings.unidadesMedida || app.settings.informarPrecioud)
         pricePerBaseUnit = price.price / unitContent(context, request);
@@ -86,58 +132,12 @@ bool insertLine(SalesContext &context, const LineRequest &request)
     if (app.numPedido.isEmpty() || app.numPedido == QLatin1String("0"))
         app.numPedido = now.toString(QStringLiteral("yyyyMMddHHmmss"));
 
-    CartLine line;
-    line.tipodocumento = QStringLiteral("P");
-    line.tipo = QStringLiteral("P");
-    line.num_pedido = app.numPedido.toLongLong();
-    line.codigo_promocion = request.codPromo;
-    line.codigo_linpromocion = QString::number(request.codLinPromo);
-    line.es_promocion = !request.tipoLineaPromo.isEmpty();
-    line.linea_promocion = request.tipoLineaPromo;
-    line.codigo_cupon = request.codCupon;
-    line.es_cupon = !request.tipoLineaCupon.isEmpty();
-    line.linea_cupon = request.tipoLineaCupon;
-    line.Fecha_pedido = DateText::databaseDate(now.date());
-    line.codic_client = data.dbCliente.codic_client;
-    line.num_producto = request.num_producto;
-    line.Descripcion = article->desc_article;
-    line.Cantidad = quantity;
-    line.observacions = request.observacions;
-    line.Precio_unitario = SalesNumbers::roundedAmount(price.price);
-    line.Tpc_DtoCliProd = discount1;
-    line.TPC_DtoCom = data.dbCabecera.TPC_descCIAL;
-    line.TPC_DtoPP = data.tpcdtoPP;
-    line.Tpc_impost1 = tax1;
-    line.Tpc_impost2 = tax2;
-    line.Importe = amounts.importe;
-    line.Importe_impost1 = amounts.tax1;
-    line.Importe_impost2 = amounts.tax2;
-    line.Importe_DtoPP = amounts.earlyPayment;
-    line.importe_dtocom = amounts.commercial;
-    line.Importe_DtoCliPro = amounts.discount;
+    CartLine line = newLineRecord(context, request, *article, now);
+    priceLine(line, {price.price, quantity, discount1, 0, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL, tax1, tax2});
     line.codigo_tarifa = price.tariff;
-    line.Grup_Iva = article->codic_ivapro;
-    line.Familia = article->familia;
-    line.subfamilia = article->SubFamilia;
-    line.cod_proveidor = article->cod_proveidor;
-    line.unidadmedida = request.unidadmedida;
-    line.Cajas = request.kilos;
-    line.idlinea = app.linDoc;
-    line.VARIANTE1 = request.VARIANTE1;
-    line.dVARIANTE1 = request.dVARIANTE1;
-    line.VARIANTE2 = request.VARIANTE2;
-    line.dVARIANTE2 = request.dVARIANTE2;
     line.precioud = SalesNumbers::roundedAmount(pricePerBaseUnit);
-    line.precioPersonalizado = request.pvpFijo > 0;
     line.cant_defecto = defaultQuantity;
-
-    // The coupon's percentage reaches only the lines its reward covers.
-    const CouponPtr &coupon = data.CuponAplicado;
-    if (coupon && coupon->TPC_DtoCupon > 0
-        && couponCoversLine(*coupon, {request.num_producto, article->familia, article->cod_proveidor})) {
-        line.TPC_DtoCupon = coupon->TPC_DtoCupon;
-        line.Importe_DtoCupon = line.Importe * coupon->TPC_DtoCupon / 100;
-    }
+    applyCouponPercentage(context, line);
 
     data.dbLineas.append(line);
     recalculateTotals(context);

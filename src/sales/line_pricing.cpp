@@ -4,6 +4,7 @@
 #include "data/bound_query.h"
 #include "data/shared_connection.h"
 #include "sales/sales_database.h"
+#include "sales/sales_numbers.h"
 
 #include <QSqlQuery>
 
@@ -25,6 +26,25 @@ LineAmounts computeLineAmounts(const LineInputs &in)
         out.tax2 = out.base * in.tax2 / 100;
     out.importe = out.gross - out.discount;
     return out;
+}
+
+void priceLine(CartLine &line, const LineInputs &inputs)
+{
+    const LineAmounts amounts = computeLineAmounts(inputs);
+    line.Precio_unitario = SalesNumbers::roundedAmount(inputs.price);
+    line.Cantidad = inputs.quantity;
+    line.Tpc_DtoCliProd = inputs.discount1;
+    line.Tpc_DtoCliProd2 = inputs.discount2;
+    line.TPC_DtoPP = inputs.earlyPayment;
+    line.TPC_DtoCom = inputs.commercial;
+    line.Tpc_impost1 = inputs.tax1;
+    line.Tpc_impost2 = inputs.tax2;
+    line.Importe = amounts.importe;
+    line.Importe_impost1 = amounts.tax1;
+    line.Importe_impost2 = amounts.tax2;
+    line.Importe_DtoPP = amounts.earlyPayment;
+    line.importe_dtocom = amounts.commercial;
+    line.Importe_DtoCliPro = amounts.discount;
 }
 
 std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString &code)
@@ -59,9 +79,13 @@ DiscountRequest discountRequestFor(const SalesContext &context, const QString &c
 double customerCommercialDiscount(SalesContext &context)
 {
     Customer &customer = context.data.dbCliente;
-    if (customer.loaded && !customer.isNull(QStringLiteral("dto_Cial")))
+    // A record read from the customer's row already holds what that row says (NULL as 0):
+    // reading the row again could only give the same.
+    if (customer.loaded)
         return customer.dto_Cial;
-    // The signed-in customer's own row: the table may hold other customers' rows too.
+    if (customer.codic_client.isEmpty())
+        return 0;
+    // The customer's own row, never simply the table's last one: `clients` may hold others.
     customer.dto_Cial = SalesDatabase::lookupNumber(context, QStringLiteral("dto_Cial"), QStringLiteral("clients"),
                                                     QStringLiteral("codic_client = ?"), {customer.codic_client});
     return customer.dto_Cial;

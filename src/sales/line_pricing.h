@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records_cart.h"
 #include "sales/discount_search.h"
 #include "sales/sales_context.h"
 
@@ -42,6 +43,10 @@ struct LineAmounts
 
 LineAmounts computeLineAmounts(const LineInputs &inputs);
 
+// Prices `line` with `inputs`: its percentages and its amounts as computeLineAmounts gives them
+// (from the unrounded price), and its stored price rounded to 2 decimals.
+void priceLine(CartLine &line, const LineInputs &inputs);
+
 // The `articles` fields a line is priced with (the last row of a repeated code).
 struct SaleArticle
 {
@@ -59,8 +64,9 @@ std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString 
 DiscountRequest discountRequestFor(const SalesContext &context, const QString &code, const SaleArticle &article,
                                    const QString &tariff, const QString &unit, double quantity);
 
-// The signed-in customer's commercial discount: the record's `dto_Cial`, or, when the record
-// has none, the customer's own row of `clients` (0 when it has none either), kept in the record.
+// The signed-in customer's commercial discount: the record's `dto_Cial` once the customer's row
+// has been read into it; before that, the `dto_Cial` of the customer's own row of `clients`
+// (0 when there is none), kept in the record.
 double customerCommercialDiscount(SalesContext &context);
 
 // A gift line of a promotion or a coupon: its discount 1 is always 100.

@@ -7,7 +7,6 @@
 #include "sales/order_totals.h"
 #include "sales/price_lookup.h"
 #include "sales/sales_database.h"
-#include "sales/sales_numbers.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 
 } // namespace
 
-void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
+void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
 {
     context.app.stockRevisado = false;
     checkDbConn(context.app, context.data, QStringLiteral("RecalculaLinea"));
@@ -52,23 +51,16 @@ void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
         price = repriced.price;
         discount1 = repriced.discount1;
     }
-    const double commercial = data.dbCabecera.TPC_descCIAL;
-    const LineAmounts amounts = computeLineAmounts({price, quantity, discount1, line.Tpc_DtoCliProd2, data.tpcdtoPP,
-                                                    commercial, line.Tpc_impost1, line.Tpc_impost2});
-    line.TPC_DtoCom = commercial;
-    line.Tpc_DtoCliProd = discount1;
-    line.Precio_unitario = SalesNumbers::roundedAmount(price);
+    priceLine(line, {price, quantity, discount1, line.Tpc_DtoCliProd2, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL,
+                     line.Tpc_impost1, line.Tpc_impost2});
     line.Tpc_DtoCantidad = 0;
     line.Importe_DtoCantidad = 0;
-    line.Importe = amounts.importe;
-    line.Importe_impost1 = amounts.tax1;
-    line.Importe_impost2 = amounts.tax2;
-    line.Importe_DtoPP = amounts.earlyPayment;
-    line.importe_dtocom = amounts.commercial;
-    line.Importe_DtoCliPro = amounts.discount;
     line.importe_descuento = 0;
-    line.TPC_DtoPP = data.tpcdtoPP;
+}
 
+void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
+{
+    recomputeLine(context, line, repricing);
     recalculateTotals(context);
     CartLineStore::updateLine(context, line);
 }

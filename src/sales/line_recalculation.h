@@ -15,3 +15,7 @@ enum class Repricing { Keep, LookUpAgain };
 // coupon fields. Then every amount is computed again, the order totals follow and the row is
 // rewritten.
 void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing);
+
+// The line's own part of recalculateLine: its price, discounts and amounts, without the order
+// totals and the row. The order totals use it when they recalculate every line at once.
+void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing);

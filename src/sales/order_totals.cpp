@@ -1,8 +1,8 @@
 #include "sales/order_totals.h"
 
+#include "sales/cart_line_store.h"
 #include "sales/line_pricing.h"
 #include "sales/line_recalculation.h"
-#include "sales/sales_database.h"
 #include "sales/sales_numbers.h"
 #include "sales/taxes_shipping.h"
 
@@ -44,9 +44,9 @@ double roundedGroupsTotal(const QList<TaxGroup> &groups)
     return total;
 }
 
-// Sets the header's commercial discount; true when it changed and every line was recalculated
-// with it (the last of those recalculations has already computed the totals).
-bool applyCommercialDiscount(SalesContext &context, double importeSum)
+// Sets the header's commercial discount; true when it changed, and so every line must be
+// recalculated with it.
+bool commercialDiscountChanged(SalesContext &context, double importeSum)
 {
     CartHeader &header = context.data.dbCabecera;
     const double customerDiscount = customerCommercialDiscount(context);
@@ -58,23 +58,25 @@ bool applyCommercialDiscount(SalesContext &context, double importeSum)
     const double previous = header.TPC_descCIAL;
     header.TPC_descCIAL = settings.importeParaDescuento <= importeSum ? settings.descuentoAplicado + customerDiscount
                                                                       : customerDiscount;
-    if (header.TPC_descCIAL == previous)
-        return false;
-    SalesDatabase::BatchTransaction batch(context);
-    for (CartLine &line : context.data.dbLineas)
-        recalculateLine(context, line, Repricing::Keep);
-    return true;
+    return header.TPC_descCIAL != previous;
 }
 
-} // namespace
+// Every line again with the new commercial discount, without repricing, each row rewritten.
+// Recalculating a line would compute the totals each time; those totals find the discount
+// unchanged (a line's Importe does not depend on it) and the last of them is the one that
+// stands, so they are computed once, after every line.
+void recalculateEveryLine(SalesContext &context)
+{
+    CartLineStore::RowRewriteBatch rewrites(context);
+    for (CartLine &line : context.data.dbLineas) {
+        recomputeLine(context, line, Repricing::Keep);
+        CartLineStore::updateLine(context, line);
+    }
+}
 
-void recalculateTotals(SalesContext &context)
+void writeHeader(SalesContext &context, const LineSums &sums)
 {
     DataState &data = context.data;
-    const LineSums sums = sumLines(data.dbLineas);
-    if (applyCommercialDiscount(context, sums.importe))
-        return;
-
     const double tax1 = roundedGroupsTotal(sums.tax1Groups);
     const double tax2 = roundedGroupsTotal(sums.tax2Groups);
     CartHeader &header = data.dbCabecera;
@@ -100,6 +102,19 @@ void recalculateTotals(SalesContext &context)
     } else {
         header.importe_portes = 0;
     }
+}
+
+} // namespace
+
+void recalculateTotals(SalesContext &context)
+{
+    const LineSums sums = sumLines(context.data.dbLineas);
+    if (commercialDiscountChanged(context, sums.importe)) {
+        recalculateEveryLine(context);
+        writeHeader(context, sumLines(context.data.dbLineas));
+        return;
+    }
+    writeHeader(context, sums);
 }
 
 void connectOrderTotals(SalesContext &context)

@@ -2,11 +2,19 @@
 
 #include "app/value_conversions.h"
 
+#include <QtGlobal>
+
 #include <array>
+#include <charconv>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace SalesNumbers {
 namespace {
+
+// Room for any fixed-point double (at most 309 digits before the point) and the decimals.
+using Buffer = std::array<char, 400>;
 
 int decimalsOf(Kind kind, const CatalogueSettings &settings)
 {
@@ -25,14 +33,41 @@ int decimalsOf(Kind kind, const CatalogueSettings &settings)
     return 2;
 }
 
-QString fixedPoint(double value, int decimals)
+// The C library formats in the process's numeric locale, which a Qt application takes from the
+// system ("2,50" in a Spanish one): put the point back, whatever the locale's mark is.
+int withDecimalPoint(Buffer &buffer, int length)
 {
-    // A fixed-point text of a double never exceeds 309 digits before the point; the decimals
-    // settings are small, but a bad one must not overflow anything.
-    decimals = qBound(0, decimals, 20);
-    std::array<char, 400> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, value);
-    return QString::fromLatin1(buffer.data());
+    const char *mark = std::localeconv()->decimal_point;
+    const size_t markLength = mark ? std::strlen(mark) : 0;
+    if (markLength == 0 || (markLength == 1 && mark[0] == '.'))
+        return length;
+    char *found = std::strstr(buffer.data(), mark);
+    if (!found)
+        return length;
+    *found = '.';
+    std::memmove(found + 1, found + markLength, std::strlen(found + markLength) + 1);
+    return length - int(markLength) + 1;
+}
+
+// "%.<decimals>f" of the value, as printf rounds it.
+int printFixed(Buffer &buffer, double value, int decimals)
+{
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", qBound(0, decimals, 20), value);
+    return withDecimalPoint(buffer, qBound(0, length, int(buffer.size()) - 1));
+}
+
+// "%.14g" of the value.
+int printSql(Buffer &buffer, double value)
+{
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.14g", value);
+    return withDecimalPoint(buffer, qBound(0, length, int(buffer.size()) - 1));
+}
+
+double readBack(const Buffer &buffer, int length)
+{
+    double value = 0;
+    std::from_chars(buffer.data(), buffer.data() + length, value);
+    return value;
 }
 
 } // namespace
@@ -54,7 +89,9 @@ std::optional<Kind> kindFromCode(const QString &code)
 
 QString formatNumber(Kind kind, const QVariant &value, const CatalogueSettings &settings)
 {
-    return fixedPoint(Values::numberOrZero(value), decimalsOf(kind, settings));
+    Buffer buffer{};
+    const int length = printFixed(buffer, Values::numberOrZero(value), decimalsOf(kind, settings));
+    return QString::fromLatin1(buffer.data(), length);
 }
 
 std::optional<QString> formatNumber(const QString &code, const QVariant &value,
@@ -68,17 +105,21 @@ std::optional<QString> formatNumber(const QString &code, const QVariant &value,
 
 double roundedAmount(double value)
 {
-    return fixedPoint(value, 2).toDouble();
+    Buffer buffer{};
+    return readBack(buffer, printFixed(buffer, value, 2));
 }
 
 QString sqlNumber(double value)
 {
-    return Values::valueText(QVariant(value));
+    Buffer buffer{};
+    const int length = printSql(buffer, value);
+    return QString::fromLatin1(buffer.data(), length);
 }
 
 double sqlNumberValue(double value)
 {
-    return sqlNumber(value).toDouble();
+    Buffer buffer{};
+    return readBack(buffer, printSql(buffer, value));
 }
 
 } // namespace SalesNumbers

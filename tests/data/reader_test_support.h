@@ -68,6 +68,23 @@ public:
     std::unique_ptr<DataState> data;
 };
 
+// What every reader test class holds: a fresh fixture for each test function.
+//     class TestX : public QObject, protected ReaderTestBase { ... init() { QVERIFY(startFixture()); } ... };
+class ReaderTestBase
+{
+protected:
+    bool startFixture()
+    {
+        m_fixture.emplace();
+        return m_fixture->isValid();
+    }
+    void endFixture() { m_fixture.reset(); }
+    ReaderFixture &f() { return *m_fixture; }
+    DataState &data() { return *m_fixture->data; }
+
+    std::optional<ReaderFixture> m_fixture;
+};
+
 // A null value of the kind QtSql binds as SQL NULL.
 inline QVariant null() { return QVariant(); }
 

@@ -1,5 +1,7 @@
 #include "data/data_state.h"
 #include "data/database_file.h"
+#include "data/records_columns.h"
+#include "data/schema_description.h"
 #include "data/shared_connection.h"
 
 #include "reader_test_support.h"
@@ -10,22 +12,14 @@
 
 using namespace ReaderTestSupport;
 
-class TestDataState : public QObject
+class TestDataState : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void everyRecordStartsEmpty()
     {
@@ -39,6 +33,33 @@ private Q_SLOTS:
         QVERIFY(!fresh.dbCabecera.codigo_entrega.has_value());
         QVERIFY(!fresh.dbPortes.aplica);
         QVERIFY(!fresh.tpv.activo);
+    }
+
+    // The wide records list their columns by hand; a column the schema gains must reach them.
+    void wideRecordsMirrorEveryColumnOfTheirTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("recordColumns");
+        const auto names = [](auto columns) {
+            QStringList list;
+            for (const auto &column : columns)
+                list.append(QString::fromLatin1(column.name));
+            return list;
+        };
+        QTest::newRow("cart line") << "LinVentaTemp" << names(RecordColumns::cartLine());
+        QTest::newRow("customer") << "clients" << names(RecordColumns::customer());
+        QTest::newRow("quantity-scale discount") << "DescxClixPro" << names(RecordColumns::quantityScaleDiscount());
+    }
+    void wideRecordsMirrorEveryColumnOfTheirTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, recordColumns);
+        const Schema::Table *description = Schema::findTable(table);
+        QVERIFY(description);
+        QStringList schemaColumns;
+        for (const Schema::Column &column : description->columns)
+            schemaColumns.append(QString::fromLatin1(column.name));
+        QCOMPARE(recordColumns, schemaColumns);
     }
 
     void signOutEmptiesTheSessionsRecordsOnly()

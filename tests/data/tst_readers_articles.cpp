@@ -11,15 +11,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersArticles : public QObject
+class TestReadersArticles : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     QStringList articleCodes()
     {
         QStringList codes;
@@ -45,12 +41,8 @@ private:
     static QString dayFromToday(int days) { return DateText::databaseDate(QDate::currentDate().addDays(days)); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void order_data()
     {
@@ -160,6 +152,7 @@ private Q_SLOTS:
         QTest::newRow("auto, flag 0, quantity 0") << "AUTO" << QVariant(0) << QVariant(0) << 1.0;
         QTest::newRow("auto, flag NULL keeps 0") << "AUTO" << QVariant() << QVariant(0) << 0.0;
         QTest::newRow("auto, flag 1, quantity NULL") << "AUTO" << QVariant(1) << QVariant() << 1.0;
+        QTest::newRow("auto, flag 1, quantity empty text") << "AUTO" << QVariant(1) << QVariant("") << 1.0;
         QTest::newRow("auto, quantity 6 stays") << "AUTO" << QVariant(1) << QVariant(6) << 6.0;
         QTest::newRow("obligatory, flag NULL") << "OBLIGATORIO" << QVariant() << QVariant(0) << 1.0;
         QTest::newRow("other mode keeps 0") << "NO" << QVariant(1) << QVariant(0) << 0.0;
@@ -361,7 +354,7 @@ private Q_SLOTS:
     void productTypes()
     {
         data().dbTipoProducto.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
-        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2.0"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "abc"}, {"Descripcion", "Not a number"}}));

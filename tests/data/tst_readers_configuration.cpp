@@ -9,13 +9,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersConfiguration : public QObject
+class TestReadersConfiguration : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
     EditionSettings &settings() { return f().app.settings; }
 
     void readConfigurationRow(Row row)
@@ -25,12 +23,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void anEmptyTableGetsOneRowWhoseNullsOverrideTheEdition()
     {
@@ -55,6 +49,16 @@ private Q_SLOTS:
         QCOMPARE(settings().tipoCatalogo, 2);
         QVERIFY(f().data->configuration.contains(QStringLiteral("ordenpro")));
         QVERIFY(f().data->configuration.isNull(QStringLiteral("ORDENPRO"))); // any letter case
+    }
+
+    void columnsMatchInAnyLetterCase()
+    {
+        // A package may bring the table with its own spelling of the column names.
+        QVERIFY(f().run(QStringLiteral("DROP TABLE configuration")));
+        QVERIFY(f().run(QStringLiteral("CREATE TABLE CONFIGURATION (ID int, PREUCATALEG bit, urlfacebook nvarchar(100))")));
+        readConfigurationRow({{"ID", 1}, {"PREUCATALEG", 1}, {"urlfacebook", "https://fb.example"}});
+        QVERIFY(settings().showPreus);
+        QCOMPARE(settings().urlFacebook, QStringLiteral("https://fb.example"));
     }
 
     void highlightSeconds_data()

@@ -11,15 +11,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersCoupons : public QObject
+class TestReadersCoupons : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     struct SentQuery
     {
         QString text;
@@ -51,10 +47,9 @@ private Q_SLOTS:
     void init()
     {
         m_sent.clear();
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
+        QVERIFY(startFixture());
     }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { endFixture(); }
 
     void couponsWithTheirDetails()
     {
@@ -148,6 +143,18 @@ private Q_SLOTS:
         QCOMPARE(notices, 1);
         QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
         QCOMPARE(data().dbCupones.first()->NumeroUsosGlobal, 100);
+    }
+
+    void aReplyAfterTheStateIsGoneAppliesNothing()
+    {
+        insertCoupons();
+        installOnlineQuery();
+        readCupones(f().app, data());
+        const QString reply = m_sent.first().replyFile;
+        QVERIFY(writeFile(reply, "codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20\n"));
+        f().data.reset();
+        m_sent.first().done(reply);
+        QVERIFY(!QFile::exists(reply));
     }
 
     void oneCouponsReplyFileHasAFileSafeName()

@@ -8,15 +8,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersDelivery : public QObject
+class TestReadersDelivery : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     // The entries as "id:street:number:default".
     QStringList entries() const
     {
@@ -31,12 +27,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void theDefaultAddress_data()
     {

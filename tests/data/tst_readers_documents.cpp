@@ -8,15 +8,11 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersDocuments : public QObject
+class TestReadersDocuments : public QObject, protected ReaderTestBase
 {
     Q_OBJECT
 
 private:
-    std::optional<ReaderFixture> m_fixture;
-    ReaderFixture &f() { return *m_fixture; }
-    DataState &data() { return *f().data; }
-
     bool insertLine(qint64 idlinea, Row extra = {})
     {
         if (!f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", idlinea}}))
@@ -37,12 +33,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture.emplace();
-        QVERIFY(f().isValid());
-    }
-    void cleanup() { m_fixture.reset(); }
+    void init() { QVERIFY(startFixture()); }
+    void cleanup() { endFixture(); }
 
     void historyMergesDocumentsAndLocalOrdersLatestFirst()
     {

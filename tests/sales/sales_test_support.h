@@ -52,22 +52,13 @@ public:
         data.dbCliente.codic_client = QStringLiteral("C1");
         data.dbCliente.codic_tarifa = QStringLiteral("T1");
         data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
-        // The customer's row as the configuration reader keeps it: a commercial discount is
-        // set (tests change the record's value).
+        // The customer's row in `clients`, as the configuration reader finds it.
         insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
                                               {QStringLiteral("dto_Cial"), 0}});
         QSqlQuery query(db());
         if (query.exec(QStringLiteral("SELECT * FROM clients")) && query.next())
             data.dbCliente.row = RowRecord(query.record());
         context.clock = [this] { return now; };
-    }
-    ~SalesFixture()
-    {
-        const QString shared = data.dbConn.connectionName();
-        data.dbConn.close();
-        data.dbConn = QSqlDatabase();
-        if (!shared.isEmpty())
-            QSqlDatabase::removeDatabase(shared);
     }
     SalesFixture(const SalesFixture &) = delete;
     SalesFixture &operator=(const SalesFixture &) = delete;

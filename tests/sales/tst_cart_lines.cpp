@@ -543,9 +543,9 @@ private Q_SLOTS:
 
     void theCommercialDiscountIsTheSignedInCustomersOwn()
     {
-        // The record lacks the discount: the customer's own row of `clients` gives it, not the
-        // table's last row.
-        f->data.dbCliente.row = RowRecord();
+        // The record has not been read yet: the customer's own row of `clients` gives the
+        // discount, not the table's last row.
+        f->data.dbCliente.loaded = false;
         f->data.dbCliente.dto_Cial = 0;
         f->exec(QStringLiteral("UPDATE clients SET dto_Cial = 4"));
         f->insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C9")},

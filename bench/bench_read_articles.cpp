@@ -1,0 +1,180 @@
+// Loading the catalogue: readArticles on 20,000 articles (their image folders already made by
+// an earlier load), every chained reader included, against the sqlite3 shell running the same
+// article statement on the same file and printing its rows.
+
+#include "bench_support.h"
+
+#include "app/app_state.h"
+#include "app/date_text.h"
+#include "data/database_file.h"
+#include "data/db/sql_catalog.h"
+#include "data/readers_articles.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "data/shared_connection.h"
+#include "engine/directories.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int articleCount = 20000;
+constexpr int rounds = 9;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+bool run(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "bench_read_articles: %s\n", qPrintable(sql));
+    return false;
+}
+
+// A catalogue of the size a distributor sends: units, brands, favourites, habitual products and
+// a few promotions, so that every part of the statement has rows to look at.
+bool fillCatalogue(QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    db.transaction();
+    QSqlQuery article(db);
+    article.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, barcode, preunet, existencias, familia, "
+                                   "SubFamilia, marca, unidadmedida, unidadmedidaventa, cant_defecto, solomultiplo, idcategoria, dto) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int i = 0; i < articleCount; ++i) {
+        const QString code = QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0'));
+        article.addBindValue(code);
+        article.addBindValue(QStringLiteral("Article description %1").arg((i * 7919) % articleCount));
+        article.addBindValue(QStringLiteral("84%1").arg(i, 11, 10, QLatin1Char('0')));
+        article.addBindValue(1.25 + i % 100);
+        article.addBindValue(i % 50);
+        article.addBindValue(QStringLiteral("F%1").arg(i % 40));
+        article.addBindValue(QStringLiteral("S%1").arg(i % 200));
+        article.addBindValue(QStringLiteral("M%1").arg(i % 60));
+        article.addBindValue(QStringLiteral("UD"));
+        article.addBindValue(i % 3 == 0 ? QStringLiteral("CAJ") : QString());
+        article.addBindValue(i % 4);
+        article.addBindValue(i % 5 == 0 ? QVariant(1) : QVariant());
+        article.addBindValue(QStringLiteral(";C%1;").arg(i % 30));
+        article.addBindValue(i % 10);
+        if (!article.exec())
+            return false;
+    }
+    for (int i = 0; i < 60; ++i)
+        run(query, QStringLiteral("INSERT INTO marcas (codic, descripcio) VALUES ('M%1', 'Brand %1')").arg(i));
+    run(query, QStringLiteral("INSERT INTO unidadmedida (codigo, descripcion) VALUES ('UD', 'Unit'), ('CAJ', 'Box'), ('K', 'Kilo')"));
+    for (int i = 0; i < 3000; ++i)
+        run(query, QStringLiteral("INSERT INTO estadistiques (codic_article, desc_article, codic_client) VALUES ('ART%1', 'x', 'C1')")
+                       .arg((i * 13) % articleCount, 6, 10, QLatin1Char('0')));
+    for (int i = 0; i < 300; ++i)
+        run(query, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) VALUES ('ART%1', 'x', 'List', 'U1')")
+                       .arg((i * 37) % articleCount, 6, 10, QLatin1Char('0')));
+    const QString from = DateText::databaseDate(QDate::currentDate().addDays(-10));
+    const QString to = DateText::databaseDate(QDate::currentDate().addDays(10));
+    for (int p = 0; p < 20; ++p) {
+        run(query, QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO, DESCRIPCION, FECHA_INICIO, FECHA_FINAL, BLOQUEADA) "
+                                  "VALUES ('P%1', 'Promotion', '%2', '%3', 0)").arg(p).arg(from, to));
+        for (int l = 0; l < 5; ++l)
+            run(query, QStringLiteral("INSERT INTO LINPROMOCIONES (CODIGO, TIPO_LINEA, TIPO_PRODUCTO, CODIC_ARTICLE, CANTIDAD) "
+                                      "VALUES ('P%1', 'O', 'P', 'ART%2', 1)").arg(p).arg(p * 97 + l, 6, 10, QLatin1Char('0')));
+    }
+    run(query, QStringLiteral("INSERT INTO configuration (ID, ordenpro) VALUES (1, 'Descripcion')"));
+    return db.commit();
+}
+
+double oursOnce(AppState &app, DataState &data)
+{
+    QElapsedTimer timer;
+    timer.start();
+    readArticles(app, data);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double shellOnce(const QString &shell, const QString &script, const QString &path)
+{
+    QProcess process;
+    process.setStandardInputFile(script);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(shell, {path});
+    process.waitForFinished(-1);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    QTemporaryDir dir;
+    if (shell.isEmpty() || !dir.isValid()) {
+        std::fprintf(stderr, "bench_read_articles: needs the sqlite3 shell and a temporary folder\n");
+        return 1;
+    }
+    Directories::setRoot(dir.path());
+    AppState app;
+    applyStorageLocations(app);
+    app.usuario = QStringLiteral("U1");
+    QDir().mkpath(QFileInfo(app.pathDB).path());
+    {
+        DatabaseFile::ScopedConnection connection(app.pathDB);
+        SchemaStep::create(connection.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
+        if (!fillCatalogue(connection.database())) {
+            std::fprintf(stderr, "bench_read_articles: could not fill the catalogue\n");
+            return 1;
+        }
+    }
+
+    DataState data;
+    checkDbConn(app, data, QStringLiteral("bench"));
+    QSqlQuery configuration(data.dbConn);
+    configuration.exec(QStringLiteral("SELECT * FROM configuration"));
+    configuration.next();
+    data.configuration = RowRecord(configuration.record());
+    readArticles(app, data); // makes the image folders, as the first load after an import does
+    if (data.dbArticles.size() != articleCount) {
+        std::fprintf(stderr, "bench_read_articles: read %lld articles\n", static_cast<long long>(data.dbArticles.size()));
+        return 1;
+    }
+
+    // The same statement with its two bound dates written in, for the shell.
+    const ArticleStatement statement = articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
+                                                        SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles")),
+                                                        DateText::todayAsDatabaseDate());
+    QString sql = statement.sql;
+    for (const QVariant &value : statement.values)
+        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + value.toString() + QLatin1Char('\''));
+    const QString script = dir.filePath(QStringLiteral("articles.sql"));
+    {
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly))
+            return 1;
+        file.write(sql.toUtf8() + ";\n");
+    }
+
+    std::vector<double> ours;
+    std::vector<double> peer;
+    for (int round = 0; round < rounds; ++round) {
+        ours.push_back(oursOnce(app, data));
+        peer.push_back(shellOnce(shell, script, app.pathDB));
+    }
+    printFigure(QStringLiteral("read 20,000 articles with chained readers, ms (median of %1)").arg(rounds), median(ours), median(peer));
+    return 0;
+}
