@@ -14,10 +14,6 @@ namespace {
 
 const QString kModule = QStringLiteral("cuponLib");
 
-bool skipped(const OnlineQueryAnswer &answer)
-{
-    return answer.outcome == OnlineQueryAnswer::Outcome::NotConfigured;
-}
 
 qint64 wholeNumber(double value)
 {
@@ -46,13 +42,8 @@ void CouponUsageOnline::requestUsage(const QString &couponCode)
 {
     const AppState &app = m_context.app();
     sendOnlineQuery(app, OnlineQueries::couponUsage(app.usuario, couponCode), this, [this](const OnlineQueryAnswer &answer) {
-        if (skipped(answer))
+        if (!usableAnswer(answer, QStringLiteral("GetDisponibilidadCupon")))
             return;
-        if (!answer.isAnswered()) {
-            AppLog::debugPrint(kModule, QStringLiteral("GetDisponibilidadCupon"), answer.errorMessage);
-            showNetworkError();
-            return;
-        }
         // The visible list holds the same records, so writing through dbCupones reaches both.
         for (const QueryReplies::CouponUsage &usage : QueryReplies::couponUsage(answer.lastLine())) {
             for (const CouponPtr &coupon : std::as_const(m_context.data().dbCupones)) {
@@ -81,13 +72,8 @@ void CouponUsageOnline::registerUse()
     sendOnlineQuery(app, OnlineQueries::couponRegistration(app.usuario, values), this,
                     [this, attempt](const OnlineQueryAnswer &answer) {
                         attempt->answered = true;
-                        if (skipped(answer))
+                        if (!usableAnswer(answer, QStringLiteral("RegCuponHistorial")))
                             return;
-                        if (!answer.isAnswered()) {
-                            AppLog::debugPrint(kModule, QStringLiteral("RegCuponHistorial"), answer.errorMessage);
-                            showNetworkError();
-                            return;
-                        }
                         const QString line = answer.lastLine();
                         if (line.isEmpty())
                             return;
@@ -124,13 +110,8 @@ void CouponUsageOnline::orderSent()
 void CouponUsageOnline::cancelReservation(const QString &id)
 {
     sendOnlineQuery(m_context.app(), OnlineQueries::couponCancellation(id), this, [this, id](const OnlineQueryAnswer &answer) {
-        if (skipped(answer))
+        if (!usableAnswer(answer, QStringLiteral("DelRegCuponHistorial")))
             return;
-        if (!answer.isAnswered()) {
-            AppLog::debugPrint(kModule, QStringLiteral("DelRegCuponHistorial"), answer.errorMessage);
-            showNetworkError();
-            return;
-        }
         const std::optional<bool> confirmed = QueryReplies::cancellationConfirmed(answer.lastLine());
         if (!confirmed)
             return;
@@ -142,6 +123,15 @@ void CouponUsageOnline::cancelReservation(const QString &id)
         if (held == id)
             held.clear();
     });
+}
+
+bool CouponUsageOnline::usableAnswer(const OnlineQueryAnswer &answer, const QString &function)
+{
+    if (answer.outcome == OnlineQueryAnswer::Outcome::NotConfigured || answer.isAnswered())
+        return answer.isAnswered();
+    AppLog::debugPrint(kModule, function, answer.errorMessage);
+    showNetworkError();
+    return false;
 }
 
 void CouponUsageOnline::showNetworkError()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/remote_query/online_query.h"
 #include "sales/coupon_context.h"
 
 #include <QObject>
@@ -45,6 +46,9 @@ private:
     struct Attempt;
 
     void cancelReservation(const QString &id);
+    // Whether the answer says something; a failure shows the network notice, and an edition
+    // without a server says nothing.
+    bool usableAnswer(const OnlineQueryAnswer &answer, const QString &function);
     void showNetworkError();
 
     CouponContext &m_context;

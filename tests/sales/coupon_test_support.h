@@ -64,6 +64,15 @@ public:
                     {QStringLiteral("dto"), dto}, {QStringLiteral("codic_ivapro"), taxClass}});
     }
 
+    // The articles most coupon tests use, taxed 21 %: A1 10 (own dto 10, family F1, supplier
+    // P1), A2 5 (F2, P2), A3 8 (F1, P2).
+    void usualArticles()
+    {
+        article(QStringLiteral("A1"), 10, QStringLiteral("F1"), QStringLiteral("P1"), 10);
+        article(QStringLiteral("A2"), 5, QStringLiteral("F2"), QStringLiteral("P2"));
+        article(QStringLiteral("A3"), 8, QStringLiteral("F1"), QStringLiteral("P2"));
+    }
+
     // A line of `quantity` units; `role` and `coupon` make it a line of a coupon.
     void line(const QString &article, double quantity, const QString &role = {}, const QString &coupon = {})
     {

@@ -33,9 +33,7 @@ private Q_SLOTS:
     void init()
     {
         f.emplace();
-        f->article(QStringLiteral("A1"), 10, QStringLiteral("F1"), QStringLiteral("P1"), 10);
-        f->article(QStringLiteral("A2"), 5, QStringLiteral("F2"), QStringLiteral("P2"));
-        f->article(QStringLiteral("A3"), 8, QStringLiteral("F1"), QStringLiteral("P2"));
+        f->usualArticles();
     }
     void cleanup() { f.reset(); }
 

@@ -41,6 +41,18 @@ private:
         return QString();
     }
 
+    // Builds the cart of a check's row with its coupon applied; returns the row's article.
+    QString fetchCheckedCart()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, kind);
+        QFETCH(double, target);
+        QFETCH(QStringList, details);
+        QFETCH(QString, article);
+        cartWithAppliedCoupon(lines, kind, target, details);
+        return article;
+    }
+
     void addCheckColumns()
     {
         QTest::addColumn<QStringList>("lines");
@@ -56,9 +68,7 @@ private Q_SLOTS:
     void init()
     {
         f.emplace();
-        f->article(QStringLiteral("A1"), 10, QStringLiteral("F1"), QStringLiteral("P1"), 10);
-        f->article(QStringLiteral("A2"), 5, QStringLiteral("F2"), QStringLiteral("P2"));
-        f->article(QStringLiteral("A3"), 8, QStringLiteral("F1"), QStringLiteral("P2"));
+        f->usualArticles();
         f->article(QStringLiteral("A4"), 60, QStringLiteral("F4"), QStringLiteral("P4"));
     }
     void cleanup() { f.reset(); }
@@ -195,14 +205,9 @@ private Q_SLOTS:
     }
     void aChangeThatBreaksTheObjective()
     {
-        QFETCH(QStringList, lines);
-        QFETCH(QString, kind);
-        QFETCH(double, target);
-        QFETCH(QStringList, details);
-        QFETCH(QString, article);
+        const QString article = fetchCheckedCart();
         QFETCH(double, newQuantity);
         QFETCH(bool, answer);
-        cartWithAppliedCoupon(lines, kind, target, details);
         QCOMPARE(CouponRemoval::changeBreaksObjective(f->rules, article, newQuantity, unitOf(article)), answer);
         QVERIFY(f->alerts().shown().isEmpty());
     }
@@ -235,14 +240,9 @@ private Q_SLOTS:
     // When the question is needed it is shown and the answer is false.
     void theOlderCheck()
     {
-        QFETCH(QStringList, lines);
-        QFETCH(QString, kind);
-        QFETCH(double, target);
-        QFETCH(QStringList, details);
-        QFETCH(QString, article);
+        const QString article = fetchCheckedCart();
         QFETCH(double, newQuantity);
         QFETCH(bool, answer);
-        cartWithAppliedCoupon(lines, kind, target, details);
         QCOMPARE(CouponRemoval::mayChangeOrAsk(f->rules, article, newQuantity, unitOf(article)), answer);
         QCOMPARE(f->alerts().shown().size(), answer ? 0 : 1);
         if (!answer) {
