@@ -15,6 +15,13 @@
 namespace CartLineStore {
 namespace {
 
+// One column a line's row is written with, in the order of the insert statement.
+struct Column
+{
+    const char *name;
+    QVariant (*value)(const CartLine &line);
+};
+
 QVariant number(double value)
 {
     return SalesNumbers::sqlNumberValue(value);
@@ -158,13 +165,9 @@ QVariantList rowValues(const CartLine &line)
     return values;
 }
 
-bool writeRow(SalesContext &context, const CartLine &line, const QString &function)
-{
-    return BoundQuery::run(context.data.dbConn, insertStatement(), rowValues(line), function);
-}
-
 // Binds one row's values on a prepared statement of the SQLite handle directly: a batch writes
-// hundreds of rows of 84 values, and the per-value cost of the Qt binding would dominate.
+// hundreds of rows of 84 values, and the per-value cost of the Qt binding would dominate. Texts
+// are bound as texts, never NULL.
 bool bindRow(sqlite3_stmt *statement, const QVariantList &row)
 {
     for (int i = 0; i < int(row.size()); ++i) {
@@ -190,8 +193,8 @@ bool bindRow(sqlite3_stmt *statement, const QVariantList &row)
     return true;
 }
 
-// Inserts the rows of the lines of `ids` with one prepared statement; false when one fails.
-bool insertEach(SalesContext &context, const QList<qint64> &ids, const QString &function)
+// Inserts the rows of `lines` with one prepared statement; false when one fails.
+bool insertRows(SalesContext &context, const QList<const CartLine *> &lines, const QString &function)
 {
     sqlite3 *handle = SqlCatalog::handle(context.data.dbConn);
     sqlite3_stmt *statement = nullptr;
@@ -203,10 +206,8 @@ bool insertEach(SalesContext &context, const QList<qint64> &ids, const QString &
         return false;
     }
     bool ok = true;
-    for (const CartLine &line : context.data.dbLineas) {
-        if (!ids.contains(line.idlinea))
-            continue;
-        ok = bindRow(statement, rowValues(line)) && sqlite3_step(statement) == SQLITE_DONE;
+    for (const CartLine *line : lines) {
+        ok = bindRow(statement, rowValues(*line)) && sqlite3_step(statement) == SQLITE_DONE;
         if (!ok) {
             AppLog::debugPrint(QStringLiteral("sales"), function, QString::fromUtf8(sqlite3_errmsg(handle)));
             break;
@@ -234,21 +235,21 @@ void writeGathered(SalesContext &context, const QList<qint64> &ids)
                     QStringLiteral("DELETE FROM LINVENTATEMP WHERE CAST(IDLINEA AS REAL) IN (%1)")
                         .arg(marks.join(QStringLiteral(", "))),
                     values, function);
-    if (!insertEach(context, ids, function))
+    QList<const CartLine *> lines;
+    for (const CartLine &line : context.data.dbLineas) {
+        if (ids.contains(line.idlinea))
+            lines.append(&line);
+    }
+    if (!insertRows(context, lines, function))
         batch.rollBack();
 }
 
 } // namespace
 
-std::span<const Column> columns()
-{
-    return kColumns;
-}
-
 void insertLine(SalesContext &context, const CartLine &line)
 {
     if (checkDbConn(context.app, context.data, QStringLiteral("InsertTEMP")))
-        writeRow(context, line, QStringLiteral("InsertTEMP"));
+        insertRows(context, {&line}, QStringLiteral("InsertTEMP"));
 }
 
 void updateLine(SalesContext &context, const CartLine &line)
@@ -262,7 +263,7 @@ void updateLine(SalesContext &context, const CartLine &line)
     SalesDatabase::BatchTransaction batch(context);
     deleteTempLine(context.app, context.data, line.idlinea);
     // A refused insert keeps the line's previous row rather than leaving the line without one.
-    if (!writeRow(context, line, QStringLiteral("UpdateTEMP")))
+    if (!insertRows(context, {&line}, QStringLiteral("UpdateTEMP")))
         batch.rollBack();
 }
 

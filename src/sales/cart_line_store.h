@@ -6,24 +6,16 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <span>
 
 // The rows of LINVENTATEMP that mirror the cart lines (dbLineas), found by `idlinea`. Each
 // writer changes the line record first and then rewrites its row, so the two carry the same
 // values after every write. Failures reach only the debug output.
 namespace CartLineStore {
 
-// One column a line's row is written with, in the order of the insert statement.
-struct Column
-{
-    const char *name;
-    QVariant (*value)(const CartLine &line);
-};
-
-// The 84 columns a cart row is written with. Texts are written as they are; numbers in their
-// SQL form (SalesNumbers::sqlNumberValue); flags as 1 or 0; the document type and line type
-// are always "P" and the three sent flags always 0, whatever the record holds.
-std::span<const Column> columns();
+// A row is written with 84 columns. Texts go as they are (never NULL); numbers in their SQL
+// form (SalesNumbers::sqlNumberValue); flags as 1 or 0; the document type and line type are
+// always "P" and the three sent flags always 0, whatever the record holds. The other columns of
+// the table stay empty.
 
 // InsertTEMP: writes the line's row.
 void insertLine(SalesContext &context, const CartLine &line);

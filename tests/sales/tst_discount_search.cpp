@@ -56,13 +56,14 @@ private:
                 QStringLiteral("SUB"), QString(), QStringLiteral("GA"), quantity};
     }
 
-    void applyCoupon(double percent)
+    void applyCoupon(double percent, const QString &type = QStringLiteral("3"), const QString &kind = QStringLiteral("RDP"),
+                     const QString &code = QStringLiteral("A1"))
     {
         auto coupon = std::make_shared<Coupon>();
         coupon->Codigo = QStringLiteral("CUP");
-        coupon->TipoRegalo = QStringLiteral("3");
+        coupon->TipoRegalo = type;
         coupon->ValorRegalo = percent;
-        coupon->Regalo = {{QStringLiteral("CUP"), QStringLiteral("RDP"), QStringLiteral("A1")}};
+        coupon->Regalo = {{QStringLiteral("CUP"), kind, code}};
         f->data.CuponAplicado = coupon;
         f->app.settings.showCupones = true;
     }
@@ -189,6 +190,31 @@ private Q_SLOTS:
         f->app.settings.dtoCuponesEnPedido = folded;
         f->app.settings.modoAplicarDtoCupones = mode;
         PELLAMO_COMPARE_AMOUNT(findDiscount(f->context, request()).dto, expected);
+    }
+
+    void theCouponsRewardListDecidesWhichArticlesFold_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("listed family") << "4" << "RDF" << "FAM" << 5.0;
+        QTest::newRow("another family") << "4" << "RDF" << "OTHER" << 3.0;
+        QTest::newRow("listed supplier") << "7" << "RDPR" << "PROV" << 5.0;
+        QTest::newRow("another supplier") << "7" << "RDPR" << "FAM" << 3.0;
+        QTest::newRow("percent off the whole order") << "2" << "" << "" << 3.0;
+    }
+    void theCouponsRewardListDecidesWhichArticlesFold()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, kind);
+        QFETCH(QString, code);
+        QFETCH(double, expected);
+        f->exec(QStringLiteral("UPDATE articles SET cod_proveidor = 'PROV'"));
+        addDiscountRow({"C1", "A1", "", "", 0, 3, 0, 0, {}});
+        applyCoupon(5, type, kind, code);
+        f->app.settings.dtoCuponesEnPedido = true;
+        QCOMPARE(findDiscount(f->context, request()).dto, expected);
     }
 
     void couponsNotShownLeaveTheSearchAlone()
