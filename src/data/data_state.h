@@ -30,14 +30,10 @@ struct DataHooks
     std::function<void()> recalculateTotals;
     // Asks the online query server for the user's remote settings (updateMyAppDataByUser).
     std::function<void(const QString &user)> requestRemoteSettings;
-    // Sends the online query `queryText` saving the reply as `replyFile`, and later calls
-    // `done` with the saved file's path, or with "" on a network failure or when no reply file
-    // came. Unset, or with no online query server configured, the coupon usage refresh is
-    // skipped and the data package's counts stand.
-    std::function<void(const QString &queryText, const QString &replyFile,
-                       std::function<void(const QString &replyPath)> done)> onlineQuery;
-    // Tells the user that the coupon usage counts could not be refreshed (coupon_error_network).
-    std::function<void()> couponUsageFailed;
+    // Asks the online query server for the use counts of one coupon, or of all with "%"
+    // (GetDisponibilidadCupon); the coupon rules answer it and apply the reply with
+    // applyCouponUsage(). Unset, the data package's counts stand.
+    std::function<void(const QString &couponCode)> requestCouponUsage;
 };
 
 struct DataState
@@ -48,10 +44,6 @@ struct DataState
     DataState &operator=(const DataState &) = delete;
 
     DataHooks hooks;
-    // Held by replies that arrive later (the coupon usage refresh): they apply nothing once
-    // the state is gone.
-    std::shared_ptr<int> lifetime = std::make_shared<int>(0);
-
     // The shared connection on the local database (dbConn), opened on demand by CheckDbConn.
     QSqlDatabase dbConn;
 

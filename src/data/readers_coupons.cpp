@@ -1,17 +1,13 @@
 #include "data/readers_coupons.h"
 
-#include "app/file_safe_code.h"
-#include "app/log.h"
 #include "data/bound_query.h"
 #include "data/promotion_conditions.h"
 #include "data/record_reading.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
-
-#include <QFile>
 #include <QHash>
 #include <QSqlQuery>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -68,42 +64,10 @@ CouponPtr couponFrom(const QSqlQuery &query, const QList<CouponDetail> &details)
     return coupon;
 }
 
-// The value of `name` in a record of "name#value" fields separated by ";"; the last field of
-// the record runs to its end.
-QString fieldValue(const QString &record, const QString &name, bool runsToEnd)
+// Usage counts arrive as numbers of the reply; the records hold whole counts.
+qint64 wholeNumber(double value)
 {
-    const QString key = name + QLatin1Char('#');
-    qsizetype at = 0;
-    while ((at = record.indexOf(key, at)) >= 0) {
-        if (at == 0 || record.at(at - 1) == QLatin1Char(';')) {
-            const qsizetype start = at + key.size();
-            if (runsToEnd)
-                return record.mid(start);
-            const qsizetype end = record.indexOf(QLatin1Char(';'), start);
-            return end < 0 ? record.mid(start) : record.mid(start, end - start);
-        }
-        at += key.size();
-    }
-    return {};
-}
-
-qint64 fieldNumber(const QString &record, const QString &name, bool runsToEnd = false)
-{
-    return integer(fieldValue(record, name, runsToEnd).trimmed());
-}
-
-QString lastLineOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast(); // the line feed that ends the last line
-    QString line = lines.isEmpty() ? QString() : lines.last();
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
+    return std::isfinite(value) ? qint64(std::llround(value)) : 0;
 }
 
 } // namespace
@@ -128,55 +92,21 @@ void readCupones(const AppState &app, DataState &data)
                 data.dbCuponesVisibles.append(coupon);
         }
     }
-    refreshCouponUsage(app, data, QStringLiteral("%"));
+    if (data.hooks.requestCouponUsage)
+        data.hooks.requestCouponUsage(QStringLiteral("%"));
 }
 
-void refreshCouponUsage(const AppState &app, DataState &data, const QString &couponCode)
+void applyCouponUsage(DataState &data, const QList<QueryReplies::CouponUsage> &usages)
 {
-    if (app.settings.hostNdController.isEmpty() || !data.hooks.onlineQuery)
-        return;
-    const QString queryText = QStringLiteral("CUPONES_USOS;") + app.usuario + QLatin1Char(';') + couponCode;
-    const QString replyFile = Directories::filePath(Directories::Base::Caches, FileSafeCode::toFileSafe(couponCode) + QStringLiteral(".txt"));
-    // The reply comes after this returns: it is applied only while the state still exists.
-    DataState *state = &data;
-    const std::weak_ptr<int> alive = data.lifetime;
-    data.hooks.onlineQuery(queryText, replyFile, [state, alive](const QString &replyPath) {
-        if (alive.expired()) {
-            if (!replyPath.isEmpty())
-                QFile::remove(replyPath);
-            return;
-        }
-        if (replyPath.isEmpty()) {
-            AppLog::debugPrint(QStringLiteral("database"), QStringLiteral("GetDisponibilidadCupon"),
-                               QStringLiteral("no reply: the data package's counts stand"));
-            if (state->hooks.couponUsageFailed)
-                state->hooks.couponUsageFailed();
-            return;
-        }
-        applyCouponUsageReply(*state, lastLineOf(replyPath));
-        QFile::remove(replyPath);
-    });
-}
-
-void applyCouponUsageReply(DataState &data, const QString &line)
-{
-    if (line.isEmpty())
-        return;
-    const QStringList records = line.split(QStringLiteral("@@"));
-    for (const QString &record : records) {
-        const QString code = fieldValue(record, QStringLiteral("codigo"), false);
-        const qint64 uses = fieldNumber(record, QStringLiteral("numeroUsos"));
-        const qint64 globalUses = fieldNumber(record, QStringLiteral("numeroUsosGlobal"));
-        const qint64 count = fieldNumber(record, QStringLiteral("countUsos"));
-        const qint64 globalCount = fieldNumber(record, QStringLiteral("countUsosGlobal"), true);
-        // The visible list holds the same objects, so one pass over dbCupones updates both.
+    // The visible list holds the same objects, so one pass over dbCupones updates both.
+    for (const QueryReplies::CouponUsage &usage : usages) {
         for (const CouponPtr &coupon : std::as_const(data.dbCupones)) {
-            if (coupon->Codigo != code)
+            if (coupon->Codigo != usage.codigo)
                 continue;
-            coupon->NumeroUsos = uses;
-            coupon->NumeroUsosGlobal = globalUses;
-            coupon->countUsos = count;
-            coupon->countUsosGlobal = globalCount;
+            coupon->NumeroUsos = wholeNumber(usage.numeroUsos);
+            coupon->NumeroUsosGlobal = wholeNumber(usage.numeroUsosGlobal);
+            coupon->countUsos = wholeNumber(usage.countUsos);
+            coupon->countUsosGlobal = wholeNumber(usage.countUsosGlobal);
         }
     }
 }

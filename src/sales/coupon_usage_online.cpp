@@ -1,6 +1,7 @@
 #include "sales/coupon_usage_online.h"
 
 #include "app/log.h"
+#include "data/readers_coupons.h"
 #include "data/remote_query/online_queries.h"
 #include "data/remote_query/query_replies.h"
 #include "engine/alerts.h"
@@ -8,17 +9,9 @@
 #include "lang/lang.h"
 #include "sales/coupon_records.h"
 
-#include <cmath>
-
 namespace {
 
 const QString kModule = QStringLiteral("cuponLib");
-
-
-qint64 wholeNumber(double value)
-{
-    return std::isfinite(value) ? qint64(std::llround(value)) : 0;
-}
 
 } // namespace
 
@@ -44,17 +37,7 @@ void CouponUsageOnline::requestUsage(const QString &couponCode)
     sendOnlineQuery(app, OnlineQueries::couponUsage(app.usuario, couponCode), this, [this](const OnlineQueryAnswer &answer) {
         if (!usableAnswer(answer, QStringLiteral("GetDisponibilidadCupon")))
             return;
-        // The visible list holds the same records, so writing through dbCupones reaches both.
-        for (const QueryReplies::CouponUsage &usage : QueryReplies::couponUsage(answer.lastLine())) {
-            for (const CouponPtr &coupon : std::as_const(m_context.data().dbCupones)) {
-                if (coupon->Codigo != usage.codigo)
-                    continue;
-                coupon->NumeroUsos = wholeNumber(usage.numeroUsos);
-                coupon->NumeroUsosGlobal = wholeNumber(usage.numeroUsosGlobal);
-                coupon->countUsos = wholeNumber(usage.countUsos);
-                coupon->countUsosGlobal = wholeNumber(usage.countUsosGlobal);
-            }
-        }
+        applyCouponUsage(m_context.data(), QueryReplies::couponUsage(answer.lastLine()));
     });
 }
 

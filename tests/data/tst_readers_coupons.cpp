@@ -1,12 +1,9 @@
 #include "data/readers_coupons.h"
-#include "engine/directories.h"
 
 #include "reader_test_support.h"
 
-#include <QFile>
 #include <QtTest>
 
-#include <functional>
 #include <optional>
 
 using namespace ReaderTestSupport;
@@ -16,37 +13,19 @@ class TestReadersCoupons : public QObject, protected ReaderTestBase
     Q_OBJECT
 
 private:
-    struct SentQuery
-    {
-        QString text;
-        QString replyFile;
-        std::function<void(const QString &)> done;
-    };
-    QList<SentQuery> m_sent;
+    QStringList m_usageRequests;
 
-    void installOnlineQuery()
-    {
-        f().app.settings.hostNdController = QStringLiteral("http://127.0.0.1:9");
-        data().hooks.onlineQuery = [this](const QString &text, const QString &replyFile, std::function<void(const QString &)> done) {
-            m_sent.append({text, replyFile, std::move(done)});
-        };
-    }
     void insertCoupons()
     {
         QVERIFY(f().insert(QStringLiteral("CUPONES"), {{"Codigo", "VIS"}, {"Visibilidad", 1}, {"NumeroUsos", 5}, {"NumeroUsosGlobal", 100},
                                                       {"Descripcion", "Line one<br>Line two"}, {"DescripcionCondiciones", null()}}));
         QVERIFY(f().insert(QStringLiteral("CUPONES"), {{"Codigo", "HID"}, {"Visibilidad", 0}, {"NumeroUsos", 1}}));
     }
-    static bool writeFile(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    }
 
 private Q_SLOTS:
     void init()
     {
-        m_sent.clear();
+        m_usageRequests.clear();
         QVERIFY(startFixture());
     }
     void cleanup() { endFixture(); }
@@ -75,31 +54,24 @@ private Q_SLOTS:
         QVERIFY(!visible->countUsos.has_value());
     }
 
-    void withoutAServerTheRefreshIsSkipped()
+    void readingAsksForTheUsageOfEveryCoupon()
     {
         insertCoupons();
-        data().hooks.onlineQuery = [this](const QString &text, const QString &, std::function<void(const QString &)>) {
-            m_sent.append({text, {}, {}});
-        };
-        readCupones(f().app, data()); // hostNdController is empty in this edition
-        QVERIFY(m_sent.isEmpty());
+        readCupones(f().app, data()); // no hook: the package's counts stand
         QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
+
+        data().hooks.requestCouponUsage = [this](const QString &code) { m_usageRequests.append(code); };
+        readCupones(f().app, data());
+        QCOMPARE(m_usageRequests, QStringList{QStringLiteral("%")});
     }
 
-    void theRefreshAppliesTheReplyToBothLists()
+    void usageRepliesReachBothLists()
     {
         insertCoupons();
-        installOnlineQuery();
         readCupones(f().app, data());
-        QCOMPARE(m_sent.size(), 1);
-        QCOMPARE(m_sent.first().text, QStringLiteral("CUPONES_USOS;U1;%"));
-        QCOMPARE(m_sent.first().replyFile, Directories::filePath(Directories::Base::Caches, QStringLiteral("%.txt")));
-
-        const QString reply = m_sent.first().replyFile;
-        QVERIFY(writeFile(reply, "old line\n"
-                                 "codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20@@"
-                                 "codigo#HID;numeroUsos#3;numeroUsosGlobal#30;countUsos#1;countUsosGlobal#15;x\n"));
-        m_sent.first().done(reply);
+        applyCouponUsage(data(), QueryReplies::couponUsage(
+                                     QStringLiteral("codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20@@"
+                                                    "codigo#HID;numeroUsos#3;numeroUsosGlobal#30;countUsos#1;countUsosGlobal#15;x")));
         const CouponPtr &visible = data().dbCuponesVisibles.first();
         QCOMPARE(visible->NumeroUsos, 7);
         QCOMPARE(visible->NumeroUsosGlobal, 70);
@@ -108,61 +80,23 @@ private Q_SLOTS:
         // The last field runs to the end of its record: "15;x" reads as no number.
         QCOMPARE(data().dbCupones.last()->NumeroUsos, 3);
         QCOMPARE(data().dbCupones.last()->countUsosGlobal, std::optional<qint64>(0));
-        QVERIFY(!QFile::exists(reply));
     }
 
-    void repliesThatChangeNothing_data()
+    void usageRepliesThatChangeNothing_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty last line") << QByteArray("codigo#VIS;numeroUsos#9\n\n");
-        QTest::newRow("unknown coupon") << QByteArray("codigo#NOPE;numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9\n");
-        QTest::newRow("no code") << QByteArray("numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9\n");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty line") << QString();
+        QTest::newRow("unknown coupon") << QStringLiteral("codigo#NOPE;numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9");
+        QTest::newRow("no code") << QStringLiteral("numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9");
     }
-    void repliesThatChangeNothing()
+    void usageRepliesThatChangeNothing()
     {
-        QFETCH(QByteArray, content);
+        QFETCH(QString, line);
         insertCoupons();
-        installOnlineQuery();
         readCupones(f().app, data());
-        const QString reply = m_sent.first().replyFile;
-        QVERIFY(writeFile(reply, content));
-        m_sent.first().done(reply);
+        applyCouponUsage(data(), QueryReplies::couponUsage(line));
         QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
         QVERIFY(!data().dbCupones.first()->countUsos.has_value());
-        QVERIFY(!QFile::exists(reply));
-    }
-
-    void aNetworkFailureKeepsTheCountsAndTellsTheUser()
-    {
-        insertCoupons();
-        installOnlineQuery();
-        int notices = 0;
-        data().hooks.couponUsageFailed = [&notices] { ++notices; };
-        readCupones(f().app, data());
-        m_sent.first().done(QString());
-        QCOMPARE(notices, 1);
-        QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
-        QCOMPARE(data().dbCupones.first()->NumeroUsosGlobal, 100);
-    }
-
-    void aReplyAfterTheStateIsGoneAppliesNothing()
-    {
-        insertCoupons();
-        installOnlineQuery();
-        readCupones(f().app, data());
-        const QString reply = m_sent.first().replyFile;
-        QVERIFY(writeFile(reply, "codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20\n"));
-        f().data.reset();
-        m_sent.first().done(reply);
-        QVERIFY(!QFile::exists(reply));
-    }
-
-    void oneCouponsReplyFileHasAFileSafeName()
-    {
-        installOnlineQuery();
-        refreshCouponUsage(f().app, data(), QStringLiteral("A/B"));
-        QCOMPARE(m_sent.first().text, QStringLiteral("CUPONES_USOS;U1;A/B"));
-        QCOMPARE(m_sent.first().replyFile, Directories::filePath(Directories::Base::Caches, QStringLiteral("A@2@B.txt")));
     }
 
     void readingAgainForgetsAnEarlierPackage()
