@@ -66,8 +66,13 @@ public:
         {
             if (!m_writer.ok())
                 return;
-            for (qsizetype i = 0; i < values.size(); ++i)
-                m_query.bindValue(int(i), values.at(i));
+            // The back office writes empty text, not NULL, where a text has no value: the
+            // readers test for '' (a top-level category, a tariff row of the base unit).
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QVariant &value = values.at(i);
+                const bool nullText = value.typeId() == QMetaType::QString && value.toString().isNull();
+                m_query.bindValue(int(i), nullText ? QVariant(QStringLiteral("")) : value);
+            }
             if (!m_query.exec())
                 m_writer.m_error = m_sql + QStringLiteral(": ") + m_query.lastError().text();
         }
