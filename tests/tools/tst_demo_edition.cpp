@@ -311,7 +311,9 @@ private Q_SLOTS:
             values.sort();
             return values;
         };
-        QCOMPARE(entries(QStringLiteral("categorias.zip")), sortedColumn(QStringLiteral("SELECT codigo || '.png' FROM Categorias")));
+        QCOMPARE(entries(QStringLiteral("categorias.zip")),
+                 sortedColumn(QStringLiteral("SELECT codigo || '.png' FROM Categorias UNION ALL "
+                                             "SELECT codic || '.png' FROM MARCAS")));
         QCOMPARE(entries(QStringLiteral("destacados.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM DESTACADOS")));
         QCOMPARE(entries(QStringLiteral("highlights.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM HIGHLIGHTS")));
         QCOMPARE(entries(QStringLiteral("cupones.zip")), sortedColumn(QStringLiteral("SELECT NombreImagen FROM CUPONES")));

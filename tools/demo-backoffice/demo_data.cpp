@@ -172,6 +172,12 @@ QList<Article> buildArticles(const Options &options, Random &random, const QList
             article.tags = QStringLiteral(";ECO;");
         else if (random.chance(6))
             article.tags = QStringLiteral(";SG;");
+        if (article.tags == QLatin1String(";ECO;"))
+            article.productType = 1;
+        else if (article.tags == QLatin1String(";SG;"))
+            article.productType = 2;
+        else if (article.isNew)
+            article.productType = 3;
         article.categories = QLatin1Char(';') + article.familyCode + QLatin1Char(';') + article.subfamilyCode + QLatin1Char(';');
         articles.append(article);
     }
@@ -337,9 +343,9 @@ void addHomeContent(Edition &edition)
           QStringLiteral("En caso de contacto con los ojos, lavar con abundante agua.")}},
     };
     edition.productTypes = {
-        {QStringLiteral("ECO"), QStringLiteral("Ecológico"), QStringLiteral("ECO.png")},
-        {QStringLiteral("SG"), QStringLiteral("Sin gluten"), QStringLiteral("SG.png")},
-        {QStringLiteral("NOV"), QStringLiteral("Novedad"), QStringLiteral("NOV.png")},
+        {1, QStringLiteral("Ecológico"), QStringLiteral("ecologico.png")},
+        {2, QStringLiteral("Sin gluten"), QStringLiteral("sin_gluten.png")},
+        {3, QStringLiteral("Novedad"), QStringLiteral("novedad.png")},
     };
     edition.couponPictures = {
         {QStringLiteral("BIENVENIDA"), QStringLiteral("5 € de bienvenida"), QStringLiteral("BIENVENIDA.png")},

@@ -49,6 +49,7 @@ struct Article {
     bool isNew = false;
     bool onDemand = false;
     QString tags;       // ";ECO;" style, may be empty
+    int productType = 0; // number of a ProductType (kept in CampoLibre4); 0: none
     QString categories; // ";FAM;SUB;"
 };
 
@@ -131,8 +132,9 @@ struct CommercialDocument {
     QStringList text;
 };
 
+// Product types go by number (1, 2, 3...); the app gives each number its label colour.
 struct ProductType {
-    QString code;
+    int number = 0;
     QString name;
     QString fileName;
 };

@@ -45,6 +45,20 @@ QColor familyColour(const QString &familyCode)
     return QColor(18, 187, 184);
 }
 
+QColor productTypeColour(int number)
+{
+    switch (number) {
+    case 1:
+        return QColor(9, 34, 104);
+    case 2:
+        return QColor(0, 145, 202);
+    case 3:
+        return QColor(194, 97, 0);
+    default:
+        return QColor(46, 118, 47);
+    }
+}
+
 QByteArray thumbnailJpeg(const QString &code, const QString &description, const QColor &colour)
 {
     QImage image(160, 160, QImage::Format_RGB32);

@@ -23,5 +23,7 @@ QByteArray pdfDocument(const QString &title, const QStringList &lines);
 
 // The colour that stands for a family in every picture of it.
 QColor familyColour(const QString &familyCode);
+// The label colour the app gives a product type's number.
+QColor productTypeColour(int number);
 
 } // namespace DemoMedia

@@ -261,6 +261,9 @@ ImagePackages imagePackageBytes(FolderWriter &writer, const Edition &edition)
     for (const Subfamily &subfamily : edition.subfamilies)
         entries.append({subfamily.code + QStringLiteral(".png"),
                         DemoMedia::badgePng(subfamily.name, DemoMedia::familyColour(subfamily.familyCode)), {}});
+    // The catalogue's search tiles look here for brands too.
+    for (const Brand &brand : edition.brands)
+        entries.append({brand.code + QStringLiteral(".png"), DemoMedia::badgePng(brand.name, QColor(90, 90, 90)), {}});
     packages.categories = writer.package(entries);
 
     auto pictures = [&writer](const QList<HomePicture> &list, QSize size) {
@@ -279,7 +282,7 @@ ImagePackages imagePackageBytes(FolderWriter &writer, const Edition &edition)
 
     entries.clear();
     for (const ProductType &type : edition.productTypes)
-        entries.append({type.fileName, DemoMedia::badgePng(type.name, QColor(39, 174, 96)), {}});
+        entries.append({type.fileName, DemoMedia::badgePng(type.name, DemoMedia::productTypeColour(type.number)), {}});
     packages.productTypes = writer.package(entries);
 
     entries.clear();

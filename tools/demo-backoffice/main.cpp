@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include <cstdio>
 
@@ -45,6 +46,13 @@ int main(int argc, char *argv[])
     if (!articlesOk || options.data.articleCount < 10 || !seedOk || !options.data.referenceDate.isValid()) {
         std::fprintf(stderr, "demo-backoffice: --articles needs a number of at least 10, --seed a number, "
                              "--date a date yyyyMMdd\n");
+        return 2;
+    }
+
+    // The app's key is 16 letters and digits; another text could never match it.
+    static const QRegularExpression keyForm(QStringLiteral("^[A-Za-z0-9]{16}$"));
+    if (parser.isSet(key) && !keyForm.match(options.packageKey).hasMatch()) {
+        std::fprintf(stderr, "demo-backoffice: --package-key needs 16 letters and digits\n");
         return 2;
     }
 

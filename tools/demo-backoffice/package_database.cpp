@@ -182,7 +182,7 @@ void writeCatalogueMasters(Writer &writer, const Edition &edition)
     units.add({QStringLiteral("L"), QStringLiteral("Litro")});
     Writer::Table productTypes(writer, QStringLiteral("TIPOPRODUCTO"), columns("Codigo,Descripcion,Filename"));
     for (const ProductType &type : edition.productTypes)
-        productTypes.add({type.code, type.name, type.fileName});
+        productTypes.add({QString::number(type.number), type.name, type.fileName});
 }
 
 void writeArticles(Writer &writer, const Edition &edition)
@@ -191,7 +191,7 @@ void writeArticles(Writer &writer, const Edition &edition)
         writer, QStringLiteral("articles"),
         columns("codic_article,desc_article,barcode,pes_caixa,cod_proveidor,tarifa1,ArticleNou,familia,SubFamilia,"
                 "codic_ivapro,cant_defecto,existencias,unidadmedida,unidadmedidaventa,marca,permitedto,tag,"
-                "cantidadenvase,desc_ampliada,catalogo,enPromocion,idcategoria,BajoPedido,Concertado"));
+                "cantidadenvase,desc_ampliada,catalogo,enPromocion,idcategoria,BajoPedido,Concertado,CampoLibre4"));
     Writer::Table units(writer, QStringLiteral("unidadmedida_producto"),
                         columns("codic_article,barcode,precio,dto,cantidad,unidadmedida,existencias,descripcion,unidadmedidabase"));
     Writer::Table prices(writer, QStringLiteral("tarixprodu"),
@@ -203,7 +203,8 @@ void writeArticles(Writer &writer, const Edition &edition)
         articles.add({article.code, article.description, article.barcode, article.boxWeight, article.supplierCode,
                       article.price, article.isNew ? 1 : 0, article.familyCode, article.subfamilyCode, article.taxClass, 1.0,
                       article.stock, QStringLiteral("UD"), article.salesUnit, article.brandCode, 1, article.tags,
-                      double(article.unitsPerBox), detail, 1, 0, article.categories, article.onDemand ? 1 : 0, 0});
+                      double(article.unitsPerBox), detail, 1, 0, article.categories, article.onDemand ? 1 : 0, 0,
+                      article.productType ? QString::number(article.productType) : QString()});
         units.add({article.code, article.barcode, article.price, 0.0, 1.0, QStringLiteral("UD"), article.stock,
                    QStringLiteral("Unidad"), QStringLiteral("UD")});
         if (article.unitsPerBox > 1) {
