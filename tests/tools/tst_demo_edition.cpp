@@ -261,6 +261,14 @@ private Q_SLOTS:
                                                 "AND t.codic_article = a.codic_article) OR NOT EXISTS (SELECT 1 FROM "
                                                 "bdaux.grupiva g WHERE g.codic_ivapro = a.codic_ivapro)")),
                  QStringList{QStringLiteral("0")});
+        // Only the customer's own tariff beside the general one: the merge drops T1 prices
+        // wherever another tariff has one.
+        QStringList tariffs{QStringLiteral("T1")};
+        for (const DemoData::Customer &demoCustomer : m_edition.customers) {
+            if (demoCustomer.code == customer && demoCustomer.tariff != tariffs.first())
+                tariffs.append(demoCustomer.tariff);
+        }
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT DISTINCT codic_tarifa FROM bdaux.tarixprodu ORDER BY 1")), tariffs);
         if (!customer.isEmpty()) {
             QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.DireccionEnvioClients")).isEmpty());
             QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.capdocs")).isEmpty());
@@ -276,8 +284,6 @@ private Q_SLOTS:
         QVERIFY(db.isOpen());
         QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT impost1 FROM grupiva ORDER BY impost1")),
                  (QStringList{QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("21")}));
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT codic_tarifa FROM tarixprodu ORDER BY 1")),
-                 (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
         QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM Categorias WHERE proviene = ''")),
                  QStringList{QStringLiteral("6")});
         // The blocked customer: status 2 with receipts still to pay.

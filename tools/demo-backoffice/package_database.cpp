@@ -88,6 +88,10 @@ private:
     QString m_error;
 };
 
+constexpr const char *tariffColumns =
+    "codic_tarifa,codic_article,descripcio,desc_article,familia,preu,unidadmedida,preufixe,tipo,dto,cant_minima,"
+    "sindtos,cant_maxima,FECHAFINAL";
+
 QStringList columns(const char *list)
 {
     return QString::fromLatin1(list).split(u',');
@@ -195,8 +199,7 @@ void writeArticles(Writer &writer, const Edition &edition)
     Writer::Table units(writer, QStringLiteral("unidadmedida_producto"),
                         columns("codic_article,barcode,precio,dto,cantidad,unidadmedida,existencias,descripcion,unidadmedidabase"));
     Writer::Table prices(writer, QStringLiteral("tarixprodu"),
-                         columns("codic_tarifa,codic_article,descripcio,desc_article,familia,preu,unidadmedida,preufixe,"
-                                 "tipo,dto,cant_minima,sindtos,cant_maxima,FECHAFINAL"));
+                         columns(tariffColumns));
     Writer::Table barcodes(writer, QStringLiteral("BARCODES"), columns("BARCODE,CODIC_ARTICLE,UNIDADMEDIDA"));
     for (const Article &article : edition.articles) {
         const QString detail = QStringLiteral("Formato profesional para hostelería. Consérvese en lugar fresco y seco.");
@@ -221,10 +224,6 @@ void writeArticles(Writer &writer, const Edition &edition)
             prices.add({QStringLiteral("T1"), article.code, QStringLiteral("Tarifa general"), article.description,
                         familyDescription, article.stepPrice, QString(), 0, QStringLiteral("T"), 0.0, article.stepQuantity, 0,
                         0.0, QString()});
-        if (article.hospitalityPrice > 0)
-            prices.add({QStringLiteral("T2"), article.code, QStringLiteral("Tarifa hostelería"), article.description,
-                        familyDescription, article.hospitalityPrice, QString(), 0, QStringLiteral("T"), 0.0, 0.0, 0, 0.0,
-                        QString()});
     }
 }
 
@@ -404,6 +403,19 @@ void writeCustomer(Writer &writer, const Edition &edition, const Customer &custo
     if (!customer.discountGroup.isEmpty())
         discounts.add({customer.discountGroup, QString(), QStringLiteral("CON"), QString(), QStringLiteral("Congelados"), 4.0,
                        0.0, QString(), 1, 0, 2, 0.0, QString(), 10.0, 0.0});
+
+    // The merge keeps T1 prices only where no other tariff prices the article, whoever signs
+    // in; so only a customer of the hospitality tariff gets its prices.
+    if (customer.tariff == QLatin1String("T2")) {
+        Writer::Table prices(writer, QStringLiteral("tarixprodu"),
+                             columns(tariffColumns));
+        for (const Article &article : edition.articles) {
+            if (article.hospitalityPrice > 0)
+                prices.add({customer.tariff, article.code, QStringLiteral("Tarifa hostelería"), article.description,
+                            article.familyCode, article.hospitalityPrice, QString(), 0, QStringLiteral("T"), 0.0, 0.0, 0,
+                            0.0, QString()});
+        }
+    }
 
     Writer::Table conditions(writer, QStringLiteral("CondicionesVenta"),
                              columns("codic_client,codigo,tipo,maxdto,existencias,pers_contacto,codi_entrega,bloqueado"));
