@@ -276,6 +276,32 @@ private Q_SLOTS:
         }
     }
 
+    // The back-office scripts are written in the back office's short form ("DELETE table");
+    // after the import's rewrite every statement must run on a local database of this version.
+    void scriptsRunOnTheLocalDatabase()
+    {
+        QTemporaryDir work;
+        const QString customer = m_edition.customers.first().code;
+        QVERIFY(ZipArchive::unpack(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()), work.path()));
+        const QByteArray scripts = readFile(work.filePath(QStringLiteral("DurvelPC.dll")))
+                                   + readFile(edition(QStringLiteral("users/%1/DurvelPC.dll").arg(customer)));
+        DatabaseFile::ScopedConnection local(work.filePath(QStringLiteral("local.sqlite")));
+        SchemaStep::create(local.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(local.database(), Schema::Holidays::Off);
+        int statements = 0;
+        for (QString line : QString::fromUtf8(scripts).split(u'\n', Qt::SkipEmptyParts)) {
+            QVERIFY(!line.contains(u'*') && !line.contains(u'\r'));
+            line.replace(QStringLiteral("DELETE"), QStringLiteral("DELETE FROM")).replace(QStringLiteral("FROM FROM"), QStringLiteral("FROM"));
+            QSqlQuery query(local.database());
+            QVERIFY2(query.exec(line), qPrintable(line));
+            ++statements;
+        }
+        QVERIFY(statements > 0);
+        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codic_tarifa FROM tarifes ORDER BY 1")),
+                 (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codi_client FROM Observaciones")), QStringList{customer});
+    }
+
     void dataLooksLikeADistributors()
     {
         QTemporaryDir work;
