@@ -371,6 +371,11 @@ private Q_SLOTS:
         QTemporaryDir first, second, otherSeed;
         QVERIFY(generate(first.path(), 120));
         QVERIFY(generate(second.path(), 120));
+        // Writing again replaces the whole folder: nothing of the previous run stays behind.
+        QFile stray(first.filePath(EditionWriter::editionFolderName() + QStringLiteral("/users/stray.dll")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        QVERIFY(generate(first.path(), 120));
         QVERIFY(generate(otherSeed.path(), 120, 7));
         QCOMPARE(listing(first.path()), listing(second.path()));
         const QString userPackage = EditionWriter::editionFolderName() + QStringLiteral("/users/C0002/") + EditionFiles::dataPackage();

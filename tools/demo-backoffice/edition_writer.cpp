@@ -381,9 +381,17 @@ bool write(const Options &options, QString *errorMessage)
         QDir(staging).removeRecursively();
         return fail(writer.error());
     }
+    // The previous edition steps aside first and goes only once the new one is in place.
     const QString target = outputFolder + QLatin1Char('/') + editionFolderName();
-    QDir(target).removeRecursively();
+    const QString previous = staging + QStringLiteral("/previous");
+    const bool hadPrevious = QFileInfo::exists(target);
+    if (hadPrevious && !QDir().rename(target, previous)) {
+        QDir(staging).removeRecursively();
+        return fail(QStringLiteral("cannot replace ") + target);
+    }
     const bool moved = QDir().rename(staging + QLatin1Char('/') + editionFolderName(), target);
+    if (!moved && hadPrevious)
+        QDir().rename(previous, target);
     QDir(staging).removeRecursively();
     return moved ? true : fail(QStringLiteral("cannot move the edition into ") + target);
 }
