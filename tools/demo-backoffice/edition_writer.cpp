@@ -84,7 +84,10 @@ public:
         for (const PackageEntry &entry : entries) {
             const QString target = content + QLatin1Char('/') + entry.name;
             if (!entry.sourceFile.isEmpty()) {
-                QFile::copy(entry.sourceFile, target);
+                if (!QFile::copy(entry.sourceFile, target)) {
+                    m_error = QStringLiteral("cannot copy ") + entry.sourceFile;
+                    return {};
+                }
                 continue;
             }
             QFile file(target);
