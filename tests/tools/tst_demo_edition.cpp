@@ -1,0 +1,486 @@
+// ctest-label: net
+#include "demo_data.h"
+#include "edition_writer.h"
+#include "package_database.h"
+
+#include "app/edition_settings.h"
+#include "app/file_safe_code.h"
+#include "app/settings_registry.h"
+#include "data/database_file.h"
+#include "data/db/db_version.h"
+#include "data/package_schema_statements.h"
+#include "data/package_tables.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "engine/crypto.h"
+#include "engine/directories.h"
+#include "engine/zip_archive.h"
+#include "sync/edition_folder.h"
+#include "sync/ftp_connection.h"
+
+#include "fixture_server.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate referenceDate(2026, 3, 16);
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool generate(const QString &folder, int articles, quint32 seed = 20260101, const QString &packageKey = QString())
+{
+    EditionWriter::Options options;
+    options.outputFolder = folder;
+    options.packageKey = packageKey;
+    options.data.articleCount = articles;
+    options.data.seed = seed;
+    options.data.referenceDate = referenceDate;
+    QString error;
+    const bool written = EditionWriter::write(options, &error);
+    if (!written)
+        qWarning() << error;
+    return written;
+}
+
+// Every file below `folder`, as sorted relative paths.
+QStringList listing(const QString &folder)
+{
+    QStringList names;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names.append(QDir(folder).relativeFilePath(it.next()));
+    names.sort();
+    return names;
+}
+
+QStringList queryColumn(QSqlDatabase &db, const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return {QStringLiteral("<failed> ") + sql};
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+QString serveScript()
+{
+    return QDir::cleanPath(QStringLiteral(PELLAMO_FIXTURES_DIR "/../../tools/demo-backoffice/serve"));
+}
+
+// Reads the serve script's output up to its "READY" line.
+bool waitForReady(QProcess &process, QByteArray &output)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("READY\n") && timer.elapsed() < 30000) {
+        if (!process.waitForReadyRead(500) && process.state() != QProcess::Running)
+            return false;
+        output += process.readAllStandardOutput();
+    }
+    return output.contains("READY\n");
+}
+
+QString settingsPath(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        if (line.startsWith("SETTINGS "))
+            return QString::fromUtf8(line.mid(9));
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDemoEdition : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_root;  // the app's directories, for anything the schema code logs
+    QTemporaryDir m_out;   // the generated edition, shared by the read-only tests
+    DemoData::Edition m_edition;
+
+    QString edition(const QString &relative = QString()) const
+    {
+        return m_out.filePath(EditionWriter::editionFolderName() + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
+    }
+
+    // Unpacks a data package into `folder` and gives the path of its database.
+    QString unpackDatabase(const QString &package, const QString &folder)
+    {
+        const std::optional<QStringList> names = ZipArchive::unpack(package, folder);
+        if (!names || !names->contains(QStringLiteral("trestal.sqlite")))
+            return {};
+        return folder + QStringLiteral("/trestal.sqlite");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid() && m_out.isValid());
+        Directories::setRoot(m_root.path());
+        DemoData::Options options;
+        options.referenceDate = referenceDate;
+        m_edition = DemoData::build(options);
+        QVERIFY(generate(m_out.path(), options.articleCount));
+    }
+    void cleanupTestCase() { Directories::reset(); }
+
+    void folderHoldsEveryFileOfTheLayout_data()
+    {
+        QTest::addColumn<QString>("path");
+        const EditionFolder folder(EditionSettings().ftpFolder);
+        const QStringList rootFiles = {EditionFiles::versionList(), EditionFiles::versionsUnderReview(),
+                                       EditionFiles::registrationFields(), EditionFiles::updateTimes(),
+                                       EditionFiles::dataPackage(), EditionFiles::documentsPackage()};
+        QStringList packages = rootFiles.mid(4);
+        packages += EditionWriter::imagePackages();
+        for (const QString &name : rootFiles + EditionWriter::imagePackages())
+            QTest::newRow(qPrintable(name)) << *folder.rootFile(name);
+        for (const DemoData::Customer &customer : m_edition.customers) {
+            QStringList names = packages;
+            names << EditionFiles::updateTimes() << EditionFiles::userPasswordDigest(customer.code)
+                  << QStringLiteral("DurvelPC.dll");
+            for (const QString &name : names)
+                QTest::newRow(qPrintable(customer.code + QLatin1Char('/') + name)) << *folder.userFile(customer.code, name);
+        }
+    }
+    void folderHoldsEveryFileOfTheLayout()
+    {
+        QFETCH(QString, path);
+        const QFileInfo file(m_out.filePath(path));
+        QVERIFY2(file.isFile(), qPrintable(path));
+        QVERIFY(file.size() > 0);
+    }
+
+    void uploadFoldersExistEmpty()
+    {
+        const EditionFolder folder(EditionSettings().ftpFolder);
+        for (const std::optional<QString> &probe : {folder.docsFile(QStringLiteral("x")), folder.actionsFile(QStringLiteral("x"))}) {
+            const QDir upload(QFileInfo(m_out.filePath(*probe)).path());
+            QVERIFY2(upload.exists(), qPrintable(upload.path()));
+            QVERIFY(upload.isEmpty());
+        }
+    }
+
+    void controlFilesReadAsTheAppReadsThem()
+    {
+        const QStringList versions = QString::fromUtf8(readFile(edition(EditionFiles::versionList()))).split(u'\n');
+        QVERIFY(versions.contains(EditionSettings().appversion)); // an exact line, no CR, no blanks
+
+        const QStringList times = QString::fromLatin1(readFile(edition(EditionFiles::updateTimes()))).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(times.size(), qsizetype(7));
+        for (const QString &time : times) {
+            QCOMPARE(time.size(), qsizetype(10));
+            QVERIFY(time.toLongLong() > 946684800); // newer than the "nothing published" base time
+        }
+
+        const QJsonObject form = QJsonDocument::fromJson(readFile(edition(EditionFiles::registrationFields()))).object();
+        QVERIFY(!form.value(QStringLiteral("fields")).toArray().isEmpty());
+        QVERIFY(QJsonDocument::fromJson(readFile(edition(EditionFiles::versionsUnderReview()))).isArray());
+    }
+
+    void digestFileMatchesTheDemoPassword()
+    {
+        for (const DemoData::Customer &customer : m_edition.customers) {
+            const QByteArray digestFile =
+                readFile(edition(QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPasswordDigest(customer.code))));
+            QVERIFY(!digestFile.endsWith('\n'));
+            // The last line counts, and it is the digest: no password in clear on the server.
+            QCOMPARE(QString::fromLatin1(digestFile.split('\n').last()), Crypto::sha256Hex(customer.password));
+            QVERIFY(!digestFile.contains(customer.password.toUtf8()));
+            QVERIFY(!QFile::exists(edition(QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPassword(customer.code)))));
+        }
+    }
+
+    void packagesPassTheMergeChecks_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("anonymous") << QString() << QString();
+        for (const DemoData::Customer &customer : m_edition.customers)
+            QTest::newRow(qPrintable(customer.code)) << QStringLiteral("users/") + customer.code + QLatin1Char('/') << customer.code;
+    }
+    void packagesPassTheMergeChecks()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, customer);
+        QTemporaryDir work;
+        const std::optional<QStringList> names = ZipArchive::entryNames(edition(folder + EditionFiles::dataPackage()));
+        QVERIFY(names);
+        QCOMPARE(QSet<QString>(names->cbegin(), names->cend()),
+                 (QSet<QString>{QStringLiteral("trestal.sqlite"), QStringLiteral("DurvelPC.dll")}));
+        const QString package = unpackDatabase(edition(folder + EditionFiles::dataPackage()), work.path());
+        QVERIFY(!package.isEmpty());
+
+        // As the app merges it: a local database of this version, the additions on the
+        // package, the package attached, its own schema statements run, then the tables taken.
+        DatabaseFile::ScopedConnection local(work.filePath(QStringLiteral("local.sqlite")));
+        QVERIFY(local.isOpen());
+        SchemaStep::create(local.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(local.database(), Schema::Holidays::Off);
+        DbVersion::update(local.database());
+        QVERIFY(SchemaAdditions::applyToFile(package, Schema::Holidays::Off));
+        QSqlQuery attach(local.database());
+        attach.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));
+        attach.addBindValue(package);
+        QVERIFY(attach.exec());
+        QCOMPARE(PackageSchemaStatements::run(local.database(), QStringLiteral("bdaux")),
+                 int(PackageDatabase::localSchemaStatements().size()));
+        const QList<PackageTables::Finding> findings = PackageTables::check(local.database(), QStringLiteral("bdaux"));
+        for (const PackageTables::Finding &finding : findings)
+            qWarning() << finding.table << int(finding.kind) << finding.detail;
+        QVERIFY(findings.isEmpty());
+
+        QSqlDatabase &db = local.database();
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT codic_client FROM bdaux.clients")),
+                 customer.isEmpty() ? QStringList() : QStringList{customer});
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(*) FROM bdaux.articles")).value(0),
+                 QString::number(m_edition.articles.size()));
+        // Every article can be priced and taxed.
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(*) FROM bdaux.articles a WHERE NOT EXISTS "
+                                                "(SELECT 1 FROM bdaux.tarixprodu t WHERE t.codic_tarifa = 'T1' "
+                                                "AND t.codic_article = a.codic_article) OR NOT EXISTS (SELECT 1 FROM "
+                                                "bdaux.grupiva g WHERE g.codic_ivapro = a.codic_ivapro)")),
+                 QStringList{QStringLiteral("0")});
+        // Only the customer's own tariff beside the general one: the merge drops T1 prices
+        // wherever another tariff has one.
+        QStringList tariffs{QStringLiteral("T1")};
+        for (const DemoData::Customer &demoCustomer : m_edition.customers) {
+            if (demoCustomer.code == customer && demoCustomer.tariff != tariffs.first())
+                tariffs.append(demoCustomer.tariff);
+        }
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT DISTINCT codic_tarifa FROM bdaux.tarixprodu ORDER BY 1")), tariffs);
+        if (!customer.isEmpty()) {
+            QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.DireccionEnvioClients")).isEmpty());
+            QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.capdocs")).isEmpty());
+            QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.ESTADISTIQUES")).isEmpty());
+        }
+    }
+
+    // The back-office scripts are written in the back office's short form ("DELETE table");
+    // after the import's rewrite every statement must run on a local database of this version.
+    void scriptsRunOnTheLocalDatabase()
+    {
+        QTemporaryDir work;
+        const QString customer = m_edition.customers.first().code;
+        QVERIFY(ZipArchive::unpack(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()), work.path()));
+        const QByteArray scripts = readFile(work.filePath(QStringLiteral("DurvelPC.dll")))
+                                   + readFile(edition(QStringLiteral("users/%1/DurvelPC.dll").arg(customer)));
+        DatabaseFile::ScopedConnection local(work.filePath(QStringLiteral("local.sqlite")));
+        SchemaStep::create(local.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(local.database(), Schema::Holidays::Off);
+        int statements = 0;
+        for (QString line : QString::fromUtf8(scripts).split(u'\n', Qt::SkipEmptyParts)) {
+            QVERIFY(!line.contains(u'*') && !line.contains(u'\r'));
+            line.replace(QStringLiteral("DELETE"), QStringLiteral("DELETE FROM")).replace(QStringLiteral("FROM FROM"), QStringLiteral("FROM"));
+            QSqlQuery query(local.database());
+            QVERIFY2(query.exec(line), qPrintable(line));
+            ++statements;
+        }
+        QVERIFY(statements > 0);
+        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codic_tarifa FROM tarifes ORDER BY 1")),
+                 (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
+        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codi_client FROM Observaciones")), QStringList{customer});
+    }
+
+    void dataLooksLikeADistributors()
+    {
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(QStringLiteral("users/C0003/") + EditionFiles::dataPackage()), work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT impost1 FROM grupiva ORDER BY impost1")),
+                 (QStringList{QStringLiteral("4"), QStringLiteral("10"), QStringLiteral("21")}));
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM Categorias WHERE proviene = ''")),
+                 QStringList{QStringLiteral("6")});
+        // The blocked customer: status 2 with receipts still to pay.
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT estado FROM clients")), QStringList{QStringLiteral("2")});
+        QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT SUM(Importe_pendiente) FROM CapCobros")).value(0).toDouble() > 0);
+        // Promotions and coupons in force on the reference date, of several kinds.
+        const QString day = referenceDate.toString(QStringLiteral("yyyyMMdd"));
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CAPPROMOCIONES WHERE FECHA_INICIO <= '%1' "
+                                                           "AND FECHA_FINAL >= '%1' AND BLOQUEADA = 0").arg(day)),
+                 QStringList{QStringLiteral("3")});
+        QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT TipoRegalo FROM CUPONES")).size() >= 3);
+        QVERIFY(!queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE codic_familia <> '' "
+                                                           "AND CANT_MINIMA = 0")).isEmpty());
+        QVERIFY(!queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE CANT_MINIMA > 0")).isEmpty());
+    }
+
+    void picturesAndDocumentsMatchTheirTables()
+    {
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(QStringLiteral("users/C0001/") + EditionFiles::dataPackage()), work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        auto entries = [this](const QString &name) {
+            const std::optional<QStringList> list = ZipArchive::entryNames(edition(QStringLiteral("users/C0001/") + name));
+            QStringList sorted = list.value_or(QStringList{QStringLiteral("<unreadable>")});
+            sorted.sort();
+            return sorted;
+        };
+        auto sortedColumn = [&db](const QString &sql) {
+            QStringList values = queryColumn(db.database(), sql);
+            values.sort();
+            return values;
+        };
+        QCOMPARE(entries(QStringLiteral("categorias.zip")),
+                 sortedColumn(QStringLiteral("SELECT codigo || '.png' FROM Categorias UNION ALL "
+                                             "SELECT codic || '.png' FROM MARCAS")));
+        QCOMPARE(entries(QStringLiteral("destacados.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM DESTACADOS")));
+        QCOMPARE(entries(QStringLiteral("highlights.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM HIGHLIGHTS")));
+        QCOMPARE(entries(QStringLiteral("cupones.zip")), sortedColumn(QStringLiteral("SELECT NombreImagen FROM CUPONES")));
+        QCOMPARE(entries(QStringLiteral("tipoproducto.zip")), sortedColumn(QStringLiteral("SELECT Filename FROM TIPOPRODUCTO")));
+        const QStringList documents = sortedColumn(QStringLiteral("SELECT FICHERO FROM DOCUMENTOSCOMERCIALES"));
+        QCOMPARE(entries(EditionFiles::documentsPackage()), documents);
+        for (const QString &document : documents)
+            QVERIFY2(readFile(edition(QStringLiteral("DocumentosComerciales/") + document)).startsWith("%PDF-"), qPrintable(document));
+
+        // A thumbnail for every article, under its file-safe code.
+        const QStringList codes = queryColumn(db.database(), QStringLiteral("SELECT codic_article FROM articles"));
+        QVERIFY(std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) { return code.contains(u'/'); }));
+        for (const QString &code : codes) {
+            const QString thumbnail = edition(QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"));
+            QVERIFY2(QFileInfo(thumbnail).isFile(), qPrintable(code));
+            if (code.contains(u'/'))
+                QVERIFY(!QImage(thumbnail).isNull());
+        }
+    }
+
+    void generationIsDeterministic()
+    {
+        QTemporaryDir first, second, otherSeed;
+        QVERIFY(generate(first.path(), 120));
+        QVERIFY(generate(second.path(), 120));
+        // Writing again replaces the whole folder: nothing of the previous run stays behind.
+        QFile stray(first.filePath(EditionWriter::editionFolderName() + QStringLiteral("/users/stray.dll")));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        QVERIFY(generate(first.path(), 120));
+        QVERIFY(generate(otherSeed.path(), 120, 7));
+        QCOMPARE(listing(first.path()), listing(second.path()));
+        const QString userPackage = EditionWriter::editionFolderName() + QStringLiteral("/users/C0002/") + EditionFiles::dataPackage();
+        QTemporaryDir unpacked;
+        auto database = [&](const QTemporaryDir &run, const QString &name) {
+            return readFile(unpackDatabase(run.filePath(userPackage), unpacked.filePath(name)));
+        };
+        const QByteArray firstBytes = database(first, QStringLiteral("first"));
+        QVERIFY(!firstBytes.isEmpty());
+        QCOMPARE(firstBytes, database(second, QStringLiteral("second")));
+        QVERIFY(firstBytes != database(otherSeed, QStringLiteral("other")));
+    }
+
+    void packagesAreEncryptedOnlyWithAKey()
+    {
+        QTemporaryDir plain, encrypted;
+        const QString key = QStringLiteral("Dm0Key4Packages1");
+        QVERIFY(generate(encrypted.path(), 40, 20260101, key));
+        const QString folder = EditionWriter::editionFolderName() + QLatin1Char('/');
+        for (const QString &name : QStringList{EditionFiles::dataPackage(), QStringLiteral("users/C0001/") + EditionFiles::dataPackage(),
+                                                QStringLiteral("cupones.zip"), EditionFiles::documentsPackage()}) {
+            const QString path = encrypted.filePath(folder + name);
+            QVERIFY2(!ZipArchive::entryNames(path), qPrintable(name));
+            const std::optional<QByteArray> zip = Crypto::decryptWithPassphrase(readFile(path), key.toUtf8());
+            QVERIFY(zip);
+            QFile decrypted(plain.filePath(QStringLiteral("decrypted.zip")));
+            QVERIFY(decrypted.open(QIODevice::WriteOnly) && decrypted.write(*zip) == zip->size());
+            decrypted.close();
+            QVERIFY2(ZipArchive::entryNames(decrypted.fileName()), qPrintable(name));
+        }
+        QVERIFY(ZipArchive::entryNames(edition(EditionFiles::dataPackage()))); // the default stays plain
+    }
+
+    void serveScriptPublishesTheFolderOverFtpAndHttp()
+    {
+        QTemporaryDir work;
+        const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
+        QProcess serve;
+        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {serveScript(), QStringLiteral("--out"), m_out.path(),
+                                                            QStringLiteral("--settings"), settingsFile});
+        QByteArray output;
+        QVERIFY2(waitForReady(serve, output), output.constData());
+        QCOMPARE(settingsPath(output), settingsFile);
+        QCOMPARE(QFile(settingsFile).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+
+        // The settings are what the app's deployment layer takes, every one of them.
+        EditionSettings settings;
+        const QJsonObject values = QJsonDocument::fromJson(readFile(settingsFile)).object();
+        QVERIFY(values.contains(QStringLiteral("FtpPass")));
+        QCOMPARE(SettingsRegistry::applyDeploymentValues(settings, values), QStringList());
+        QVERIFY(!output.contains(settings.ftpPass.reveal().toUtf8()));
+
+        const FtpConnection ftp(FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(),
+                                           quint16(settings.ftpPort)});
+        const EditionFolder folder(settings.ftpFolder);
+        const QString customer = m_edition.customers.first().code;
+        const QList<std::pair<QString, QString>> downloads = {
+            {*folder.rootFile(EditionFiles::versionList()), EditionFiles::versionList()},
+            {*folder.userFile(customer, EditionFiles::dataPackage()), EditionFiles::dataPackage()},
+        };
+        for (const auto &[remote, local] : downloads) {
+            QVERIFY2(ftp.download({work.path(), local, remote, {}, {}}), qPrintable(remote));
+            QCOMPARE(readFile(work.filePath(local)), readFile(m_out.filePath(remote)));
+        }
+
+        QNetworkAccessManager network;
+        const QString code = m_edition.articles.at(6).code; // a code with a "/" in it
+        QVERIFY(code.contains(u'/'));
+        for (const QString &path : {QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"),
+                                    QStringLiteral("users/") + customer + QStringLiteral("/DurvelPC.dll")}) {
+            const QUrl url(settings.url + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
+            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+            QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+            QVERIFY(finished.wait(15000));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QCOMPARE(reply->readAll(), readFile(m_out.filePath(folder.ftpFolder() + path)));
+        }
+
+        serve.terminate();
+        QVERIFY(serve.waitForFinished(15000));
+        output += serve.readAllStandardOutput();
+        QVERIFY(output.contains("STOPPED"));
+        QVERIFY(!QFile::exists(settingsFile)); // the password does not outlive the servers
+        QVERIFY(!ftp.download({work.path(), QStringLiteral("again.dll"), downloads.first().first, {}, {}}));
+    }
+
+    void serveScriptStopsWithTheCommandItWraps()
+    {
+        QProcess serve;
+        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString command = QStringLiteral("import json, os, sys; "
+                                               "print('FOLDER', json.load(open(os.environ['PELLAMO_DEPLOYMENT_FILE']))['FtpFolder']); "
+                                               "sys.exit(3)");
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {serveScript(), QStringLiteral("--out"), m_out.path(), QStringLiteral("--"),
+                                                            QStringLiteral(PELLAMO_SYSTEM_PYTHON), QStringLiteral("-c"), command});
+        QVERIFY(serve.waitForFinished(30000));
+        const QByteArray output = serve.readAllStandardOutput();
+        QCOMPARE(serve.exitCode(), 3);
+        QVERIFY2(output.contains("FOLDER " + EditionSettings().ftpFolder.toUtf8()), output.constData());
+        const QString settingsFile = settingsPath(output);
+        QVERIFY(!settingsFile.isEmpty());
+        QVERIFY(!QFile::exists(settingsFile));
+    }
+};
+
+QTEST_MAIN(TestDemoEdition)
+#include "tst_demo_edition.moc"
