@@ -1,0 +1,287 @@
+#include "data/readers_articles.h"
+
+#include "app/date_text.h"
+#include "data/bound_query.h"
+#include "data/customer_switches.h"
+#include "data/db/sql_catalog.h"
+#include "data/file_safe_name.h"
+#include "data/promotion_conditions.h"
+#include "data/readers_coupons.h"
+#include "data/readers_delivery.h"
+#include "data/record_reading.h"
+#include "data/records_columns.h"
+#include "data/shared_connection.h"
+#include "engine/directories.h"
+
+#include <QDir>
+#include <QSqlQuery>
+
+
+namespace {
+
+using RecordReading::number;
+using RecordReading::text;
+
+// The article statement's result columns, in this order.
+enum ArticleColumn {
+    CodicArticle, DescArticle, Barcode, DescAmpliada, CantDefecto, Solomultiplo, Tarifa1,
+    GrupoDescuento, CampoLibre4, CampoLibre10, CampoLibre1, Familia, Subfamilia, Existencias,
+    StockMin, StockMax, CodProveidor, Idcategoria, Marca, Tag, DescMarca, Favorito, Habitual,
+    Unidadmedida, Unidadmedidabase, Unidadmedidaventa, Descripcion, Variante1, Variante2, Dto,
+    TienePromocion, BajoPedido, FirstOptional // Concertado, then PrecioRecomendado, when present
+};
+
+// The unit the catalogue shows: the sale unit when given, else the base unit.
+const QString kShownUnit = QStringLiteral(
+    "CASE WHEN IFNULL(a.unidadmedidaventa, '') <> '' THEN a.unidadmedidaventa ELSE IFNULL(a.unidadmedida, '') END");
+
+// A promotion in force whose objective lines name the article, directly or by product group.
+// With sales without stock blocked, a promotion whose fixed line lacks stock is not in force.
+QString promotionMark(bool blockWithoutStock)
+{
+    QString sql = QStringLiteral(
+        "CASE WHEN EXISTS (SELECT 1 FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+        "WHERE l.TIPO_LINEA = 'O' AND c.BLOQUEADA = '0' "
+        "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
+        "AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = a.codic_article) "
+        "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
+        "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = a.codic_article)))");
+    if (blockWithoutStock)
+        sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
+    return sql + QStringLiteral(") THEN 1 ELSE 0 END");
+}
+
+bool hasColumn(const QStringList &columns, const char *name)
+{
+    return columns.contains(QString::fromLatin1(name)); // compared exactly, as the back office spells it
+}
+
+std::optional<bool> optionalFlag(const QVariant &value)
+{
+    return value.isNull() ? std::nullopt : std::optional<bool>(RecordReading::flag(value));
+}
+
+Article articleFrom(const QSqlQuery &query, bool hasConcertado, bool hasRecommendedPrice)
+{
+    Article article;
+    article.codic_article = text(query.value(CodicArticle));
+    article.desc_article = text(query.value(DescArticle));
+    article.barcode = text(query.value(Barcode));
+    article.desc_ampliada = text(query.value(DescAmpliada));
+    article.cant_defecto = number(query.value(CantDefecto));
+    article.solomultiplo = optionalFlag(query.value(Solomultiplo));
+    article.tarifa1 = number(query.value(Tarifa1));
+    article.grupo_descuento = text(query.value(GrupoDescuento));
+    article.CampoLibre4 = text(query.value(CampoLibre4));
+    article.CampoLibre10 = text(query.value(CampoLibre10));
+    article.CampoLibre1 = text(query.value(CampoLibre1));
+    article.familia = text(query.value(Familia));
+    article.subfamilia = text(query.value(Subfamilia));
+    article.existencias = number(query.value(Existencias));
+    article.stock_min = number(query.value(StockMin));
+    article.stock_max = number(query.value(StockMax));
+    article.cod_proveidor = text(query.value(CodProveidor));
+    article.idcategoria = text(query.value(Idcategoria));
+    article.marca = text(query.value(Marca));
+    article.tag = text(query.value(Tag));
+    article.descMarca = text(query.value(DescMarca));
+    article.favorito = text(query.value(Favorito));
+    article.habitual = RecordReading::integer(query.value(Habitual));
+    article.unidadmedida = text(query.value(Unidadmedida));
+    article.unidadmedidabase = text(query.value(Unidadmedidabase));
+    article.unidadmedidaventa = text(query.value(Unidadmedidaventa));
+    article.descripcion = text(query.value(Descripcion));
+    article.variante1 = text(query.value(Variante1));
+    article.variante2 = text(query.value(Variante2));
+    article.dto = number(query.value(Dto));
+    article.tienePromocion = int(RecordReading::integer(query.value(TienePromocion)));
+    article.BajoPedido = optionalFlag(query.value(BajoPedido));
+    int optional = FirstOptional;
+    if (hasConcertado)
+        article.Concertado = optionalFlag(query.value(optional++));
+    if (hasRecommendedPrice && !query.isNull(optional))
+        article.PrecioRecomendado = number(query.value(optional));
+    return article;
+}
+
+// A default quantity that is NULL, empty or 0 becomes 1 for articles sold in multiples.
+void applyMultiplesRule(Article &article, const QString &mode)
+{
+    const bool applies = mode == QLatin1String("OBLIGATORIO")
+                         || (mode == QLatin1String("AUTO") && article.solomultiplo.has_value());
+    if (applies && article.cant_defecto == 0)
+        article.cant_defecto = 1;
+}
+
+} // namespace
+
+ArticleStatement articleStatement(const EditionSettings &settings, const QString &ordenpro,
+                                  const QStringList &articleColumns, const QString &today)
+{
+    const bool byCategory = ordenpro == QLatin1String("Categoria");
+    QString sql = QStringLiteral(
+        "SELECT a.codic_article, a.desc_article, a.barcode, a.desc_ampliada, a.cant_defecto, a.solomultiplo, "
+        "IFNULL(a.preunet, 0) AS tarifa1, a.grupo_descuento, a.CampoLibre4, a.CampoLibre10, a.CampoLibre1, "
+        "a.familia, a.SubFamilia AS subfamilia, a.existencias, a.stock_min, a.stock_max, a.cod_proveidor, "
+        "a.idcategoria, a.marca, a.tag, "
+        "IFNULL((SELECT m.descripcio FROM marcas m WHERE m.codic = a.marca LIMIT 1), '') AS descMarca, "
+        "IFNULL(f.codi, '') AS favorito, "
+        "(SELECT COUNT(*) FROM estadistiques e WHERE e.codic_article = a.codic_article) AS habitual, ");
+    sql += kShownUnit + QStringLiteral(" AS unidadmedida, a.unidadmedida AS unidadmedidabase, a.unidadmedidaventa, "
+                                       "IFNULL(u.descripcion, 'UD') AS descripcion, a.variante1, a.variante2, "
+                                       "IFNULL(a.dto, 0) AS dto, ");
+    sql += promotionMark(settings.bloquearVentaSinStock) + QStringLiteral(" AS tienePromocion, ");
+    sql += hasColumn(articleColumns, "BajoPedido") ? QStringLiteral("a.BajoPedido") : QStringLiteral("NULL AS BajoPedido");
+    if (hasColumn(articleColumns, "Concertado"))
+        sql += QStringLiteral(", a.Concertado");
+    if (hasColumn(articleColumns, "PrecioRecomendado"))
+        sql += QStringLiteral(", a.PrecioRecomendado");
+    sql += QStringLiteral(" FROM articles a LEFT JOIN unidadmedida u ON u.codigo = CASE WHEN a.unidadmedida_expedicion = 'K' "
+                          "THEN 'K' ELSE ") + kShownUnit + QStringLiteral(" END "
+                          "LEFT JOIN FAVORITOS f ON f.CODIC_ARTICLE = a.codic_article");
+    if (byCategory) {
+        // Articles join the top-level categories whose code starts their category list;
+        // those with none come first (their order is NULL).
+        sql += QStringLiteral(" LEFT JOIN categorias c ON substr(a.idcategoria, 2) LIKE c.codigo || '%' "
+                              "WHERE IFNULL(c.proviene, '') = '' ORDER BY c.orden, a.codic_article");
+    } else if (ordenpro == QLatin1String("Codigo")) {
+        sql += QStringLiteral(" ORDER BY a.codic_article");
+    } else {
+        sql += QStringLiteral(" ORDER BY a.desc_article");
+    }
+    return {sql, {today, today}};
+}
+
+void readArticles(AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:6")))
+        return;
+    data.dbArticles.clear();
+    const QString function = QStringLiteral("ReadArticles");
+    const QStringList columns = SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles"));
+    const ArticleStatement statement = articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
+                                                        columns, DateText::todayAsDatabaseDate());
+    const bool hasConcertado = hasColumn(columns, "Concertado");
+    const bool hasRecommendedPrice = hasColumn(columns, "PrecioRecomendado");
+
+    QSqlQuery query(data.dbConn);
+    if (BoundQuery::exec(query, statement.sql, statement.values, function)) {
+        const QString imagesFolder = Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images"));
+        QDir images(imagesFolder);
+        while (query.next()) {
+            Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
+            const QString folder = FileSafeName::fromCode(article.codic_article);
+            if (FileSafeName::isUsable(folder))
+                images.mkdir(folder); // a folder that exists, or a failure, is of no concern
+            applyMultiplesRule(article, app.settings.tipoSolomultiplo);
+            data.dbArticles.append(std::move(article));
+        }
+    }
+
+    data.VALES = BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
+    if (shouldShowCoupons(app, data))
+        readCupones(app, data);
+    readHabituales(app, data);
+    const bool signedIn = !app.usuario.isEmpty();
+    if (app.settings.showPromociones && signedIn)
+        readCapPromociones(app, data);
+    if (signedIn)
+        readFavoritos(app, data);
+    readDescxClixPro(app, data);
+    readPortes(app, data);
+    readTipoProducto(app, data);
+}
+
+void readHabituales(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:2")))
+        return;
+    data.Habituales.clear();
+    const QString function = QStringLiteral("ReadHabituales");
+    if (!data.dbCliente.isNull(QStringLiteral("codic_client"))) {
+        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM ESTADISTIQUES WHERE codic_client <> ?"),
+                        {data.dbCliente.codic_client}, function);
+    }
+    // The order is the edition's own SQL expression (a deployment value, never from outside).
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ") + app.settings.orderByHabituales,
+                          {}, function))
+        return;
+    while (query.next())
+        data.Habituales.append(text(query.value(0)));
+}
+
+void readFavoritos(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:4")))
+        return;
+    data.Favoritos.clear();
+    const QString function = QStringLiteral("ReadFavoritos");
+    // Only the lists of other users go; the signed-in user's own lists are theirs to keep.
+    BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
+                    {app.usuario}, function);
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {}, function))
+        return;
+    while (query.next())
+        data.Favoritos.append(text(query.value(0)));
+}
+
+void readDescxClixPro(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:3")))
+        return;
+    data.dbDescxClixPro.clear();
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query,
+                          QStringLiteral("SELECT * FROM DescxClixPro WHERE CAST(IFNULL(descuento, 0) AS REAL) <> 0 "
+                                         "OR CAST(IFNULL(descuento2, 0) AS REAL) <> 0 OR CAST(IFNULL(importe, 0) AS REAL) <> 0 "
+                                         "ORDER BY CANT_MINIMA"),
+                          {}, QStringLiteral("ReadDescxClixPro")))
+        return;
+    const RecordReading::RowFiller<QuantityScaleDiscount> filler(query.record(), RecordColumns::quantityScaleDiscount());
+    while (query.next()) {
+        QuantityScaleDiscount row;
+        filler.fill(row, query);
+        data.dbDescxClixPro.append(row);
+    }
+}
+
+QColor productTypeColour(int code)
+{
+    switch (code) {
+    case 0: return QColor(0, 0, 0);
+    case 1: return QColor(9, 34, 104);
+    case 2: return QColor(0, 145, 202);
+    case 3: return QColor(194, 97, 0);
+    case 4: return QColor(46, 118, 47);
+    case 5: return QColor(83, 44, 95);
+    default: return QColor(255, 255, 255);
+    }
+}
+
+void readTipoProducto(const AppState &, DataState &data)
+{
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT Codigo, Descripcion, Filename FROM TIPOPRODUCTO"), {},
+                          QStringLiteral("ReadTipoProducto")))
+        return;
+    const QString caches = Directories::path(Directories::Base::Caches);
+    while (query.next()) {
+        const QString codeText = text(query.value(0)).trimmed();
+        bool isNumber = codeText.isEmpty();
+        const int code = isNumber ? 0 : codeText.toInt(&isNumber);
+        if (!isNumber)
+            continue; // a code that is not a number has no entry
+        // The icon's name comes from the data package: a name that would leave its folder is none.
+        QString file = text(query.value(2));
+        if (!FileSafeName::isUsable(file) || file.contains(QLatin1Char('/')) || file.contains(QLatin1Char('\\')))
+            file.clear();
+        ProductType type;
+        type.Descripcion = text(query.value(1));
+        type.Filename = file.isEmpty() ? QString() : QStringLiteral("tipoproducto/") + file;
+        type.baseDir = caches;
+        type.color = productTypeColour(code);
+        data.dbTipoProducto.insert(code, type);
+    }
+}

@@ -1,0 +1,148 @@
+#include "data/readers_documents.h"
+
+#include "data/article_lookups.h"
+#include "data/bound_query.h"
+#include "data/db/sql_catalog.h"
+#include "data/record_reading.h"
+#include "data/records_columns.h"
+#include "data/shared_connection.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+using RecordReading::integer;
+using RecordReading::number;
+using RecordReading::text;
+
+HistoryDocument historyFrom(const QSqlQuery &query)
+{
+    HistoryDocument document;
+    document.num_pedido = integer(query.value(0));
+    document.fecha = text(query.value(1));
+    document.total = number(query.value(2));
+    document.total_iva = number(query.value(3));
+    document.Importe_total = number(query.value(4));
+    document.observacions = text(query.value(5));
+    document.serie = text(query.value(6));
+    document.tipo = text(query.value(7));
+    document.hora = text(query.value(8));
+    document.Importe_Impost1 = number(query.value(9));
+    document.Importe_Impost2 = number(query.value(10));
+    document.entrega = text(query.value(11));
+    document.disp = int(integer(query.value(12)));
+    document.fechavto = text(query.value(13));
+    if (!query.isNull(14))
+        document.importe_portes = number(query.value(14));
+    return document;
+}
+
+} // namespace
+
+void readHistorico(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:8")))
+        return;
+    data.dbHistorico.clear();
+    // Older back-office packages have no shipping column.
+    const bool hasShipping = SqlCatalog::containsName(SqlCatalog::columnNames(data.dbConn, QStringLiteral("capdocs")),
+                                                      QStringLiteral("Importe_portes"));
+    const QString sql =
+        QStringLiteral("SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, tipo, hora, "
+                       "Importe_Impost1, Importe_Impost2, entrega, 0 AS disp, fechavto, ")
+        + (hasShipping ? QStringLiteral("Importe_portes") : QStringLiteral("NULL"))
+        + QStringLiteral(" AS importe_portes FROM capdocs UNION "
+                         "SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, 'P', hora, "
+                         "Importe_Impost1, Importe_Impost2, fecha_envio, 1, '', importe_portes FROM capventa "
+                         "ORDER BY 2 DESC, 9 DESC");
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, sql, {}, QStringLiteral("ReadHistorico")))
+        return;
+    while (query.next())
+        data.dbHistorico.append(historyFrom(query));
+}
+
+void readCobros(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:10")))
+        return;
+    data.dbRecibos.clear();
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query,
+                          QStringLiteral("SELECT num_factura, serie, fecha, fechavto, total, Importe_pendiente, forma_pago, "
+                                         "serie_cobro, num_cobro, efecto FROM CapCobros ORDER BY fechavto DESC"),
+                          {}, QStringLiteral("ReadCobros")))
+        return;
+    while (query.next()) {
+        data.dbRecibos.append({integer(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3)),
+                               number(query.value(4)), number(query.value(5)), text(query.value(6)), text(query.value(7)),
+                               integer(query.value(8)), integer(query.value(9))});
+    }
+}
+
+QList<CommercialDocument> readDocsComerciales(const AppState &app, DataState &data)
+{
+    QList<CommercialDocument> documents;
+    if (!checkDbConn(app, data, QStringLiteral("database:5")))
+        return documents;
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT NOMBRE, DESCRIPCION, FICHERO, IFNULL(RUTA, '') FROM DOCUMENTOSCOMERCIALES"),
+                          {}, QStringLiteral("ReadDocsComerciales")))
+        return documents;
+    while (query.next())
+        documents.append({text(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3))});
+    return documents;
+}
+
+void readTemp(AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:9")))
+        return;
+    const QString function = QStringLiteral("ReadTemp");
+    const QString &mode = app.settings.tipoSolomultiplo;
+    const bool multiples = (mode == QLatin1String("AUTO") || mode == QLatin1String("OBLIGATORIO"))
+                           && BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM articles WHERE solomultiplo = 1 LIMIT 1"),
+                                                 {}, function);
+    data.dbLineas.clear();
+    QSqlQuery query(data.dbConn);
+    if (BoundQuery::exec(query,
+                         QStringLiteral("SELECT * FROM LinVentaTemp ORDER BY es_promocion DESC, codigo_promocion, "
+                                        "codigo_linpromocion, linea_promocion, es_cupon, codigo_cupon, linea_cupon, idlinea"),
+                         {}, function)) {
+        const RecordReading::RowFiller<CartLine> filler(query.record(), RecordColumns::cartLine());
+        while (query.next()) {
+            CartLine line;
+            filler.fill(line, query);
+            line.cant_defecto = multiples ? ArticleLookups::defaultQuantityInUnit(data.dbConn, app.settings, line.num_producto,
+                                                                                  line.unidadmedida)
+                                          : 1;
+            data.dbCabecera.TPC_descCIAL = line.TPC_DtoCom;
+            data.tpcdtoPP = line.TPC_DtoPP;
+            data.dbLineas.append(std::move(line));
+        }
+    }
+    const QVariant highest = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT MAX(idlinea) FROM linventatemp"), {}, function);
+    app.linDoc = highest.isValid() ? int(integer(highest)) + 1 : 1;
+    const QVariant order = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT num_pedido FROM linventatemp"), {}, function);
+    app.numPedido = order.isValid() ? QString::number(integer(order)) : QString();
+    if (data.hooks.recalculateTotals)
+        data.hooks.recalculateTotals();
+}
+
+QList<RowRecord> retornaArray(const AppState &app, DataState &data, const QString &table, const QString &clause,
+                              const QVariantList &values)
+{
+    QList<RowRecord> rows;
+    if (!checkDbConn(app, data, QStringLiteral("database:13")))
+        return rows;
+    const QString stored = SqlCatalog::storedTableName(data.dbConn, table, Qt::CaseInsensitive);
+    if (stored.isEmpty())
+        return rows;
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("Select * from ") + SqlCatalog::quoted(stored) + clause, values,
+                          QStringLiteral("RetornaArray")))
+        return rows;
+    while (query.next())
+        rows.append(RowRecord(query.record()));
+    return rows;
+}
