@@ -1,0 +1,155 @@
+#include "ui/selection_overlay.h"
+
+#include "engine/directories.h"
+#include "engine/engine.h"
+#include "engine/image_object.h"
+#include "engine/scene_manager.h"
+#include "engine/shape_objects.h"
+#include "engine/stage.h"
+#include "engine/text_object.h"
+#include "ui/row_list.h"
+#include "ui/text_entry_overlay.h"
+#include "ui/ui_style.h"
+
+SelectionOverlay::SelectionOverlay(AppState &app, DataState &data)
+    : KitOverlay(app, ParentHooks::Call), m_appState(app), m_data(data)
+{
+}
+
+SelectionOverlay::~SelectionOverlay() = default;
+
+SelectionContext SelectionOverlay::context()
+{
+    return {m_appState, m_data, engine(), m_params, UiStyle::safeArea(engine().stage())};
+}
+
+void SelectionOverlay::readParams(const QVariantMap &params)
+{
+    m_params = PopupParams::fromParams(params);
+    m_kind = makeSelectionKind(m_params.tipo);
+    m_result.reset();
+}
+
+void SelectionOverlay::draw()
+{
+    SelectionContext current = context();
+    m_kind->read(current);
+    if (const std::optional<PopupResult> preset = m_kind->preset(current))
+        m_result = preset;
+    m_rows = m_kind->rows(current);
+    m_layout = m_kind->layout(current, m_rows);
+    drawFrame();
+}
+
+void SelectionOverlay::drawFrame()
+{
+    const QRectF screen = UiStyle::wholeScreen(engine().stage());
+    auto *backdrop = new RectObject(&view(), screen.size());
+    backdrop->setAnchor(0, 0);
+    backdrop->setPos(screen.topLeft());
+    backdrop->setFillColor(QColor::fromRgbF(0, 0, 0, float(m_layout.backdropAlpha)));
+    backdrop->setTapHandler([](const TapEvent &) { return true; });
+    backdrop->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended) {
+            app().esOverlay = false;
+            close(backdropFadeMs);
+        }
+        return true;
+    });
+
+    if (m_layout.strip) {
+        auto *strip = new RectObject(&view(), m_layout.strip->size());
+        strip->setAnchor(0, 0);
+        strip->setPos(m_layout.strip->topLeft());
+        strip->setFillColor(m_layout.stripColour);
+        auto *title = new TextObject(&view(), m_layout.stripText, UiStyle::text(app(), 10));
+        title->setAnchor(0, 0.5);
+        title->setPos(m_layout.strip->left() + 10, m_layout.strip->center().y());
+    }
+
+    auto *frame = new RectObject(&view(), m_layout.frame.size());
+    frame->setAnchor(0, 0);
+    frame->setPos(m_layout.frame.topLeft());
+    frame->setFillColor(Qt::white);
+    frame->setTouchHandler([](const TouchEvent &) { return true; });
+    frame->setTapHandler([](const TapEvent &) { return true; });
+
+    if (!m_layout.heading.isEmpty()) {
+        auto *heading = new TextObject(&view(), m_layout.heading, UiStyle::text(app(), 12));
+        heading->setAnchor(0, 0.5);
+        heading->setPos(m_layout.frame.left() + 10, m_layout.headingY);
+    }
+    if (m_layout.rule) {
+        auto *rule = new RectObject(&view(), m_layout.rule->size());
+        rule->setAnchor(0, 0);
+        rule->setPos(m_layout.rule->topLeft());
+        rule->setFillColor(Qt::black);
+    }
+
+    m_list = new RowList(&view(), m_layout.list.size(), engine().transitions());
+    m_list->setPos(m_layout.list.topLeft());
+    m_list->setRowColours(m_layout.rowColours);
+    m_list->setRenderer([this](int row, GroupObject &group, QSizeF size) { drawRow(row, group, size); });
+    m_list->setChooser([this](int row) { choose(row); });
+    QList<double> heights;
+    for (const SelectionRow &row : std::as_const(m_rows))
+        heights.append(row.height);
+    m_list->setRows(heights);
+}
+
+void SelectionOverlay::drawRow(int row, GroupObject &group, QSizeF size) const
+{
+    const SelectionRow &shown = m_rows.value(row - 1);
+    const TextObject::Style style = UiStyle::text(app(), shown.fontSize, shown.colour);
+    auto *text = new TextObject(&group, shown.text, style);
+    text->setAnchor(0, 0.5);
+    text->setPos(shown.textX, size.height() / 2);
+    if (shown.secondText) {
+        auto *second = new TextObject(&group, *shown.secondText, style);
+        second->setAnchor(0, 0.5);
+        second->setPos(size.width() / 2, size.height() / 2);
+    }
+    if (!shown.mark.isEmpty()) {
+        auto *mark = new ImageObject(&group, Directories::Base::Resource, shown.mark);
+        mark->setSize(shown.markRect.size());
+        mark->setAnchor(0, 0);
+        mark->setPos(shown.markRect.topLeft());
+    }
+}
+
+void SelectionOverlay::choose(int row)
+{
+    SelectionContext current = context();
+    const SelectionChoice choice = m_kind->choose(current, row);
+    if (choice.result)
+        m_result = choice.result;
+    if (choice.close) {
+        close(chosenFadeMs);
+        return;
+    }
+    m_rows = m_kind->rows(current);
+    m_list->redrawRows();
+}
+
+void SelectionOverlay::screenResized()
+{
+    if (const std::optional<PopupResult> closing = m_kind->resultOnResize()) {
+        m_result = closing;
+        redraw();
+        close(chosenFadeMs);
+        return;
+    }
+    redraw();
+}
+
+void SelectionOverlay::reportResult()
+{
+    if (auto *receiver = parentAs<SelectionReceiver>())
+        receiver->popupSelect(m_result);
+}
+
+void registerKitOverlays(SceneManager &scenes, AppState &app, DataState &data)
+{
+    scenes.registerScene(SelectionOverlay::sceneName, [&app, &data] { return std::make_unique<SelectionOverlay>(app, data); });
+    scenes.registerScene(TextEntryOverlay::sceneName, [&app] { return std::make_unique<TextEntryOverlay>(app); });
+}
