@@ -20,15 +20,21 @@
 
 namespace UiTestSupport {
 
+// The source tree's resources and the English texts (after the directories are rooted).
+inline void useKitResourcesInEnglish()
+{
+    Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
+    Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+    Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
+}
+
 class UiFixture
 {
 public:
     explicit UiFixture(QSize window = QSize(320, 480))
     {
         Directories::setRoot(m_root.path());
-        Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
-        Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
-        Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
+        useKitResourcesInEnglish();
         engine = std::make_unique<TestEngine>(window);
     }
     ~UiFixture()
