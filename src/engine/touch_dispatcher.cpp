@@ -144,6 +144,11 @@ void TouchDispatcher::collect(DisplayObject *object, QPointF stagePoint, std::ve
     if (!object->receivesTouches())
         return;
     if (auto *group = qobject_cast<GroupObject *>(object)) {
+        // A group that clips its children (a scroll view) shows them only inside its own
+        // bounds, and takes touches for them only there.
+        const bool clipped = group->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+        if (clipped && !group->containsStagePoint(stagePoint))
+            return;
         // Children first, top of the stack first; the group itself comes after what it holds.
         const QList<DisplayObject *> children = group->children();
         for (auto child = children.crbegin(); child != children.crend(); ++child)
