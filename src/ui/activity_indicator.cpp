@@ -6,7 +6,7 @@
 #include "engine/stage.h"
 #include "engine/text_object.h"
 #include "lang/lang.h"
-#include "ui/spinner_object.h"
+#include "engine/spinner.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -68,7 +68,7 @@ std::unique_ptr<ActivityIndicator::Handle> ActivityIndicator::create()
     box->setPos(centre);
     box->setTouchHandler([](const TouchEvent &) { return true; });
     box->setTapHandler([](const TapEvent &) { return true; });
-    auto *spinner = new SpinnerObject(m_layer, QSizeF(spinnerSize, spinnerSize), m_engine.timers());
+    auto *spinner = new SpinnerObject(m_layer, m_engine.timers(), QSizeF(spinnerSize, spinnerSize));
     spinner->setPos(centre);
     spinner->start();
     handle->m_box = box;

@@ -1,6 +1,49 @@
 #include "ui/grid_scroll.h"
 
+#include "engine/table_view.h"
+
 #include <cmath>
+
+namespace {
+
+const char lastScrolledRowProperty[] = "lastScrolledRow";
+
+} // namespace
+
+int TableViewRows::rowCount() const
+{
+    return m_table.rowCount();
+}
+
+double TableViewRows::rowHeight(int row) const
+{
+    return row >= 1 && row <= rowCount() ? m_table.rowOptions(row - 1).height : 0.0;
+}
+
+double TableViewRows::scrollHeight() const
+{
+    return m_table.scrollSize().height();
+}
+
+double TableViewRows::visibleHeight() const
+{
+    return m_table.size().height();
+}
+
+void TableViewRows::moveContentTo(double offset, int durationMs, const QEasingCurve &, std::function<void()> finished)
+{
+    m_table.scrollTo(QPointF(m_table.contentOffset().x(), offset), durationMs, std::move(finished));
+}
+
+void TableViewRows::setLastScrolledRow(int row)
+{
+    m_table.setProperty(lastScrolledRowProperty, row);
+}
+
+int TableViewRows::lastScrolledRow(const TableView &table)
+{
+    return table.property(lastScrolledRowProperty).toInt();
+}
 
 namespace GridScroll {
 

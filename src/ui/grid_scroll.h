@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class TableView;
+
 // What the image grid's scroll-to-row needs of a table view. The catalogue's table view (or
 // an adapter over it) implements it.
 class ScrollableRows
@@ -23,6 +25,27 @@ public:
     virtual void moveContentTo(double offset, int durationMs, const QEasingCurve &easing,
                                std::function<void()> finished) = 0;
     virtual void setLastScrolledRow(int row) = 0;
+};
+
+// The engine's table view as ScrollableRows. The last scrolled-to row is kept on the table
+// itself (its property "lastScrolledRow"), so it lasts as long as the table does.
+class TableViewRows : public ScrollableRows
+{
+public:
+    explicit TableViewRows(TableView &table) : m_table(table) {}
+
+    int rowCount() const override;
+    double rowHeight(int row) const override;
+    double scrollHeight() const override;
+    double visibleHeight() const override;
+    // The table's own timed scroll eases out quadratically, as the grid asks.
+    void moveContentTo(double offset, int durationMs, const QEasingCurve &easing,
+                       std::function<void()> finished) override;
+    void setLastScrolledRow(int row) override;
+    static int lastScrolledRow(const TableView &table);
+
+private:
+    TableView &m_table;
 };
 
 namespace GridScroll {

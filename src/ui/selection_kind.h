@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "data/data_state.h"
-#include "ui/row_list.h"
 #include "ui/selection_params.h"
 
 #include <QColor>
@@ -40,13 +39,17 @@ struct SelectionRow
     QRectF markRect; // in row coordinates
 };
 
+// The colours of the list's rows: white turning light grey while pressed, or the table
+// view's own.
+enum class RowColours { WhitePressGrey, TableDefault };
+
 // Where the overlay's parts go, in content units.
 struct SelectionLayout
 {
     double backdropAlpha = 0.4;
     QRectF frame;
     QRectF list;
-    RowList::RowColours rowColours = RowList::RowColours::WhitePressGrey;
+    RowColours rowColours = RowColours::WhitePressGrey;
     QString heading;        // "" for none; left at frame.left + 10, centred on headingY
     double headingY = 0;
     std::optional<QRectF> rule; // a black line

@@ -66,7 +66,7 @@ SelectionLayout headedListLayout(const SelectionContext &context, const QString 
     const double lineY = safe.top() + 2 * bar;
     layout.rule = QRectF(layout.frame.left(), lineY, width, 1);
     layout.list = QRectF(layout.frame.left(), lineY + 1, width, std::max(0.0, layout.frame.bottom() - lineY - 1));
-    layout.rowColours = RowList::RowColours::TableDefault;
+    layout.rowColours = RowColours::TableDefault;
     return layout;
 }
 
@@ -129,7 +129,7 @@ public:
     SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
     {
         SelectionLayout layout = headedListLayout(context, QStringLiteral("nav_price_scale"));
-        layout.rowColours = RowList::RowColours::WhitePressGrey;
+        layout.rowColours = RowColours::WhitePressGrey;
         return layout;
     }
     SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("infopreus")), true}; }

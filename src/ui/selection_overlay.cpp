@@ -7,7 +7,7 @@
 #include "engine/shape_objects.h"
 #include "engine/stage.h"
 #include "engine/text_object.h"
-#include "ui/row_list.h"
+#include "engine/table_view.h"
 #include "ui/text_entry_overlay.h"
 #include "ui/ui_style.h"
 
@@ -86,20 +86,30 @@ void SelectionOverlay::drawFrame()
         rule->setFillColor(Qt::black);
     }
 
-    m_list = new RowList(&view(), m_layout.list.size(), engine().transitions());
+    ScrollView::Options options;
+    options.size = m_layout.list.size();
+    options.bounce = Bounce::Off;
+    options.background = Qt::white;
+    m_list = new TableView(&view(), engine(), options);
     m_list->setPos(m_layout.list.topLeft());
-    m_list->setRowColours(m_layout.rowColours);
-    m_list->setRenderer([this](int row, GroupObject &group, QSizeF size) { drawRow(row, group, size); });
-    m_list->setChooser([this](int row) { choose(row); });
-    QList<double> heights;
-    for (const SelectionRow &row : std::as_const(m_rows))
-        heights.append(row.height);
-    m_list->setRows(heights);
+    m_list->setRowRenderer([this](TableRow &row) { drawRow(row); });
+    m_list->setRowTouchHandler([this](const RowTouchEvent &event) {
+        if (event.phase == RowTouchPhase::Release)
+            choose(event.index + 1);
+    });
+    TableRowOptions row;
+    if (m_layout.rowColours == RowColours::TableDefault)
+        row.pressedColor = QColor(214, 228, 250);
+    for (const SelectionRow &shown : std::as_const(m_rows)) {
+        row.height = shown.height;
+        m_list->insertRow(row);
+    }
 }
 
-void SelectionOverlay::drawRow(int row, GroupObject &group, QSizeF size) const
+void SelectionOverlay::drawRow(TableRow &group) const
 {
-    const SelectionRow &shown = m_rows.value(row - 1);
+    const SelectionRow &shown = m_rows.value(group.index());
+    const QSizeF size = group.size();
     const TextObject::Style style = UiStyle::text(app(), shown.fontSize, shown.colour);
     auto *text = new TextObject(&group, shown.text, style);
     text->setAnchor(0, 0.5);
@@ -128,7 +138,7 @@ void SelectionOverlay::choose(int row)
         return;
     }
     m_rows = m_kind->rows(current);
-    m_list->redrawRows();
+    m_list->reloadData();
 }
 
 void SelectionOverlay::screenResized()

@@ -5,12 +5,15 @@
 #include "ui/selection_kind.h"
 #include "ui/selection_params.h"
 
+#include "engine/table_view.h"
+
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-class RowList;
+class TableRow;
+class TableView;
 class SceneManager;
 
 // The selection overlay `popup`: one modal scene that shows a short menu or a list, chosen by
@@ -31,7 +34,7 @@ public:
     ~SelectionOverlay() override;
 
     // What is drawn, for tests and for the screens' own checks.
-    RowList *list() const { return m_list; }
+    TableView *list() const { return m_list; }
     const QList<SelectionRow> &shownRows() const { return m_rows; }
     const SelectionLayout &shownLayout() const { return m_layout; }
     const std::optional<PopupResult> &resultSlot() const { return m_result; }
@@ -45,7 +48,7 @@ protected:
 private:
     SelectionContext context();
     void drawFrame();
-    void drawRow(int row, GroupObject &group, QSizeF size) const;
+    void drawRow(TableRow &row) const;
     void choose(int row);
 
     AppState &m_appState;
@@ -55,7 +58,7 @@ private:
     std::optional<PopupResult> m_result;
     QList<SelectionRow> m_rows;
     SelectionLayout m_layout;
-    QPointer<RowList> m_list;
+    QPointer<TableView> m_list;
 };
 
 // Registers the kit's overlays (popup, popupText) with the scene manager, sharing the app's

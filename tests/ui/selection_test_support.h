@@ -6,7 +6,7 @@
 
 #include "engine/image_object.h"
 #include "engine/scene_manager.h"
-#include "ui/row_list.h"
+#include "engine/table_view.h"
 #include "ui/selection_overlay.h"
 
 #include "../data/reader_test_support.h"
@@ -51,10 +51,15 @@ public:
     QStringList drawnRows()
     {
         QStringList rows;
-        RowList *list = overlay()->list();
-        for (int row = 1; row <= list->rowCount(); ++row) {
-            QString shown = textsIn(*list->rowGroup(row)).join(u'|');
-            const QList<ImageObject *> marks = findAll<ImageObject>(*list->rowGroup(row));
+        TableView *list = overlay()->list();
+        for (int index = 0; index < list->rowCount(); ++index) {
+            TableRow *row = list->renderedRow(index);
+            if (!row) {
+                rows.append(QStringLiteral("<not in sight>"));
+                continue;
+            }
+            QString shown = textsIn(*row).join(u'|');
+            const QList<ImageObject *> marks = findAll<ImageObject>(*row);
             for (const ImageObject *mark : marks)
                 shown += mark->isNull() ? QStringLiteral(" [missing image]") : QStringLiteral(" [image]");
             rows.append(shown);
@@ -64,10 +69,9 @@ public:
 
     void touchRow(int row)
     {
-        GroupObject *group = overlay()->list()->rowGroup(row);
-        QVERIFY(group);
-        const double height = overlay()->list()->rowHeight(row);
-        tapAt(*engine, group->mapToScene(QPointF(20, height / 2)));
+        TableRow *shown = overlay()->list()->renderedRow(row - 1);
+        QVERIFY(shown);
+        tapAt(*engine, shown->mapToScene(QPointF(20, shown->size().height() / 2)));
     }
     void touchBackdrop() { tapAt(*engine, QPointF(3, 477)); }
     // The shell's back rule while an overlay shows.

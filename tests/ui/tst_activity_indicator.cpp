@@ -1,6 +1,6 @@
 #include "engine/shape_objects.h"
 #include "ui/activity_indicator.h"
-#include "ui/spinner_object.h"
+#include "engine/spinner.h"
 
 #include "ui_test_support.h"
 
@@ -160,8 +160,8 @@ private slots:
         auto handle = indicator->create();
         SpinnerObject *spinner = handle->spinner();
         QVERIFY(spinner->isSpinning());
-        fixture->engine->advance(SpinnerObject::stepMs * 3);
-        QCOMPARE(spinner->phase(), 3);
+        fixture->engine->advance(SpinnerObject::stepMilliseconds * 3);
+        QCOMPARE(spinner->step(), 3);
         handle->destroy();
         fixture->engine->advance(1);
         QCOMPARE(findAll<SpinnerObject>(fixture->engine->stage().root()).size(), 0);

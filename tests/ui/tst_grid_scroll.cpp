@@ -1,9 +1,25 @@
 #include "ui/grid_scroll.h"
-#include "ui/row_list.h"
+#include "engine/table_view.h"
 
 #include "ui_test_support.h"
 
 using namespace UiTestSupport;
+
+namespace {
+
+TableView *makeTable(UiFixture &fixture, int rows, double rowHeight, double viewHeight)
+{
+    ScrollView::Options options;
+    options.size = QSizeF(300, viewHeight);
+    auto *table = new TableView(&fixture.engine->stage().root(), *fixture.engine, options);
+    TableRowOptions row;
+    row.height = rowHeight;
+    for (int index = 0; index < rows; ++index)
+        table->insertRow(row);
+    return table;
+}
+
+} // namespace
 
 class TestGridScroll : public QObject
 {
@@ -37,32 +53,32 @@ private slots:
         QFETCH(double, offset);
 
         UiFixture fixture;
-        RowList list(&fixture.engine->stage().root(), QSizeF(300, viewHeight), fixture.engine->transitions());
-        list.setRows(QList<double>(rows, rowHeight));
+        TableView *table = makeTable(fixture, rows, rowHeight, viewHeight);
+        TableViewRows grid(*table);
         fixture.app.tableViewPosition = 123;
-        GridScroll::scrollToRow(list, fixture.app, target);
+        GridScroll::scrollToRow(grid, fixture.app, target);
         fixture.engine->advance(1);
 
         QCOMPARE(fixture.app.tableViewPosition, offset);
         const bool moved = offset != 123.0;
-        QCOMPARE(list.contentOffset(), moved ? offset : 0.0);
-        QCOMPARE(list.lastScrolledRow(), moved ? target : 0);
+        QCOMPARE(table->contentOffset().y(), moved ? offset : 0.0);
+        QCOMPARE(TableViewRows::lastScrolledRow(*table), moved ? target : 0);
     }
 
     void timedMoveEasesOutAndCallsBack()
     {
         UiFixture fixture;
-        RowList list(&fixture.engine->stage().root(), QSizeF(300, 450), fixture.engine->transitions());
-        list.setRows(QList<double>(20, 100));
+        TableView *table = makeTable(fixture, 20, 100, 450);
+        TableViewRows grid(*table);
         bool ended = false;
-        GridScroll::scrollToRow(list, fixture.app, 5, 300, [&] { ended = true; });
+        GridScroll::scrollToRow(grid, fixture.app, 5, 300, [&] { ended = true; });
         QCOMPARE(fixture.app.tableViewPosition, -400.0); // published at once
         fixture.engine->advance(150);
         // Ease-out: three quarters of the way at half the time.
-        QCOMPARE(list.contentOffset(), -300.0);
+        QCOMPARE(table->contentOffset().y(), -300.0);
         QVERIFY(!ended);
         fixture.engine->advance(150);
-        QCOMPARE(list.contentOffset(), -400.0);
+        QCOMPARE(table->contentOffset().y(), -400.0);
         QVERIFY(ended);
     }
 };

@@ -319,21 +319,24 @@ private slots:
             data.dbDireEntrega.append(address);
         }
         fixture->open({{"tipo", "5"}});
-        RowList *list = fixture->overlay()->list();
-        const QPointF start = list->rowGroup(3)->mapToScene(QPointF(20, 10));
+        TableView *list = fixture->overlay()->list();
+        const QPointF start = list->renderedRow(2)->mapToScene(QPointF(20, 10));
         TouchDispatcher &touches = fixture->engine->stage().touches();
         touches.touch(TouchPhase::Began, start);
         touches.touch(TouchPhase::Moved, start - QPointF(0, 60));
         touches.touch(TouchPhase::Ended, start - QPointF(0, 60));
-        fixture->engine->advance(1);
+        fixture->settle();
         QVERIFY(fixture->overlay());
-        QCOMPARE(list->contentOffset(), -60.0);
-        // The list does not bounce above its top.
-        const QPointF top = list->rowGroup(8)->mapToScene(QPointF(20, 10));
+        QVERIFY(list->contentOffset().y() < 0);
+        // Without bounce a drag down at the top leaves it at the top.
+        list->scrollToTop();
+        const QPointF top = list->renderedRow(1)->mapToScene(QPointF(20, 10));
         touches.touch(TouchPhase::Began, top);
-        touches.touch(TouchPhase::Moved, top + QPointF(0, 200));
-        touches.touch(TouchPhase::Ended, top + QPointF(0, 200));
-        QCOMPARE(list->contentOffset(), 0.0);
+        touches.touch(TouchPhase::Moved, top + QPointF(0, 100));
+        QCOMPARE(list->contentOffset().y(), 0.0);
+        touches.touch(TouchPhase::Ended, top + QPointF(0, 100));
+        fixture->settle();
+        QVERIFY(fixture->parent()->selections.isEmpty());
         fixture->touchRow(5);
         fixture->settle();
         QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"5", "Street 5", ""}));
