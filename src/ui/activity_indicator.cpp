@@ -82,6 +82,8 @@ void ActivityIndicator::drawText(const QString &text)
     removeText();
     const QPointF centre = boxCentre();
     m_text = new TextObject(m_layer, text, UiStyle::text(m_app, 12, Qt::white));
+    // Its top 15 points below the box's centre: just under the spinner.
+    m_text->setAnchor(0.5, 0);
     m_text->setPos(centre.x(), centre.y() + 15);
     m_text->toFront();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "engine/shape_objects.h"
+#include "engine/spinner.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,8 +12,6 @@
 
 class Engine;
 class GroupObject;
-class RoundedRectObject;
-class SpinnerObject;
 class TextObject;
 class SceneBusyIndicator;
 
