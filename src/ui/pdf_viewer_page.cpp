@@ -12,6 +12,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <functional>
+
 namespace PdfViewerPage {
 namespace {
 
@@ -51,28 +53,15 @@ bool isPlainFileName(const QString &name)
            && name != QLatin1String("..");
 }
 
-bool copyToTemporary(const QString &fileName, Overwrite overwrite)
-{
-    if (!isPlainFileName(fileName)) {
-        report(QStringLiteral("copyToDocumentsDirectory"), QStringLiteral("refused file name ") + fileName);
-        return false;
-    }
-    const QString target = temporaryPath(fileName);
-    if (overwrite == Overwrite::No && QFile::exists(target))
-        return true;
-    QByteArray bytes;
-    if (!readResource(fileName, bytes) || !writeWhole(target, bytes)) {
-        report(QStringLiteral("copyToDocumentsDirectory"), QStringLiteral("cannot copy ") + fileName);
-        return false;
-    }
-    return true;
-}
+namespace {
 
-bool copyTemplate(const QString &sourceName, const QString &targetName, const QStringList &markers,
-                  const QStringList &replacements, Overwrite overwrite)
+// Copies a resource into the temporary folder through `transform`, unless the target is
+// there already and may not be overwritten.
+bool copyResource(const QString &function, const QString &sourceName, const QString &targetName, Overwrite overwrite,
+                  const std::function<QByteArray(const QByteArray &)> &transform)
 {
     if (!isPlainFileName(sourceName) || !isPlainFileName(targetName)) {
-        report(QStringLiteral("copyTemplate"), QStringLiteral("refused file name ") + targetName);
+        report(function, QStringLiteral("refused file name ") + targetName);
         return false;
     }
     const QString target = temporaryPath(targetName);
@@ -80,17 +69,33 @@ bool copyTemplate(const QString &sourceName, const QString &targetName, const QS
         return true;
     QByteArray bytes;
     if (!readResource(sourceName, bytes)) {
-        report(QStringLiteral("copyTemplate"), QStringLiteral("missing template ") + sourceName);
+        report(function, QStringLiteral("missing resource ") + sourceName);
         return false;
     }
-    QString page = QString::fromUtf8(bytes);
-    for (qsizetype index = 0; index < markers.size(); ++index)
-        page.replace(markers[index], replacements.value(index));
-    if (!writeWhole(target, page.toUtf8())) {
-        report(QStringLiteral("copyTemplate"), QStringLiteral("cannot write ") + targetName);
+    if (!writeWhole(target, transform(bytes))) {
+        report(function, QStringLiteral("cannot write ") + targetName);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool copyToTemporary(const QString &fileName, Overwrite overwrite)
+{
+    return copyResource(QStringLiteral("copyToDocumentsDirectory"), fileName, fileName, overwrite,
+                        [](const QByteArray &bytes) { return bytes; });
+}
+
+bool copyTemplate(const QString &sourceName, const QString &targetName, const QStringList &markers,
+                  const QStringList &replacements, Overwrite overwrite)
+{
+    return copyResource(QStringLiteral("copyTemplate"), sourceName, targetName, overwrite, [&](const QByteArray &bytes) {
+        QString page = QString::fromUtf8(bytes);
+        for (qsizetype index = 0; index < markers.size(); ++index)
+            page.replace(markers[index], replacements.value(index));
+        return page.toUtf8();
+    });
 }
 
 QString makeViewerPage(const QString &pdfFileName, double htmlObjHeight)
