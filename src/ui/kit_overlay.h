@@ -31,6 +31,8 @@ protected:
     void close(int fadeMs);
 
     AppState &app() const { return m_app; }
+    // True once it has begun to hide: what is touched while it fades out counts no more.
+    bool isClosing() const { return m_reported; }
 
     void create(const SceneEvent &event) override;
     void show(ScenePhase phase, const SceneEvent &event) override;

@@ -132,6 +132,8 @@ void SelectionOverlay::drawRow(TableRow &group) const
 
 void SelectionOverlay::choose(int row)
 {
+    if (isClosing())
+        return;
     SelectionContext current = context();
     const SelectionChoice choice = m_kind->choose(current, row);
     if (choice.result)

@@ -101,6 +101,8 @@ void TextEntryOverlay::draw()
                               UiStyle::color(app().settings.colorAuxiliar1));
     m_button->setPos(m_panel.left(), m_panel.bottom() - 30);
     m_button->setOnRelease([this] {
+        if (isClosing())
+            return;
         m_result = TextEntryResult{m_entry ? m_entry->text() : QString()};
         close(closeFadeMs);
     });

@@ -188,6 +188,19 @@ private slots:
         }
     }
 
+    void aTouchWhileItFadesOutAsksNothingMore()
+    {
+        addPromotion("PR'7", -1, 1, 0, "P", "C'3", "Summer");
+        QVERIFY(fixture->store.insert("LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"},
+                                                      {"codigo_linpromocion", 1}}));
+        openFor("C'3");
+        fixture->touchRow(1);
+        fixture->touchRow(1);
+        fixture->settle();
+        QCOMPARE(fixture->engine->scriptedAlerts().shown().size(), 1);
+        QCOMPARE(fixture->parent()->selections.size(), 1);
+    }
+
     void stripNamesTheArticleShortenedToFit()
     {
         QVERIFY(fixture->store.insert("articles", {{"codic_article", "LONG"},
