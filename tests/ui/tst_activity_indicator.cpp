@@ -1,7 +1,10 @@
+#include "engine/scene_manager.h"
 #include "engine/shape_objects.h"
+#include "ui/selection_overlay.h"
 #include "ui/activity_indicator.h"
 #include "engine/spinner.h"
 
+#include "overlay_test_support.h"
 #include "ui_test_support.h"
 
 using namespace UiTestSupport;
@@ -153,6 +156,23 @@ private slots:
         QCOMPARE(reached, 0);
         tapAt(*fixture->engine, QPointF(20, 20));
         QCOMPARE(reached, 1);
+    }
+
+    void standsAboveAnOpenOverlay()
+    {
+        DataState data;
+        SceneManager &scenes = fixture->engine->scenes();
+        scenes.registerScene<RecordingParent>("parent");
+        registerKitOverlays(scenes, fixture->app, data);
+        scenes.gotoScene("parent", {SceneEffect::None, 0, {}});
+        SceneBusyIndicator busy(*indicator);
+        busy.show(); // shown before the overlay opens: it must still stand above it
+        scenes.showOverlay(SelectionOverlay::sceneName, {SceneEffect::None, 0, {{"tipo", "dates"}}});
+        fixture->engine->advance(1);
+        tapAt(*fixture->engine, boxes(fixture->engine->stage()).first()->stageBounds().center());
+        fixture->engine->advance(500);
+        QVERIFY(scenes.overlay()); // the touch never reached the overlay's backdrop
+        indicator->setBusyIndicator(false);
     }
 
     void spinnerTurnsWhileShownAndStopsWithIt()
