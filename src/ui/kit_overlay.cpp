@@ -1,0 +1,73 @@
+#include "ui/kit_overlay.h"
+
+#include "engine/engine.h"
+#include "engine/group_object.h"
+#include "engine/scene_manager.h"
+#include "engine/stage.h"
+
+KitOverlay::KitOverlay(AppState &app, ParentHooks hooks) : m_app(app), m_hooks(hooks)
+{
+}
+
+void KitOverlay::create(const SceneEvent &event)
+{
+    readParams(event.params);
+    draw();
+}
+
+void KitOverlay::show(ScenePhase, const SceneEvent &)
+{
+    m_app.esOverlay = true;
+    if (m_hooks == ParentHooks::Call) {
+        if (auto *hooks = parentAs<OverlayParentHooks>())
+            hooks->childOverlayShown();
+    }
+    if (m_resizeListener == 0)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { screenResized(); });
+}
+
+void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
+{
+    m_app.esOverlay = false;
+    if (m_hooks == ParentHooks::Call) {
+        if (auto *hooks = parentAs<OverlayParentHooks>())
+            hooks->childOverlayHidden();
+    }
+    stopFollowingResizes();
+    dropNativeWidgets();
+    if (phase == ScenePhase::Will && !m_reported) {
+        m_reported = true;
+        reportResult();
+    }
+}
+
+void KitOverlay::destroy()
+{
+    stopFollowingResizes();
+    dropNativeWidgets();
+}
+
+void KitOverlay::stopFollowingResizes()
+{
+    if (m_resizeListener != 0)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+}
+
+void KitOverlay::screenResized()
+{
+    redraw();
+}
+
+void KitOverlay::redraw()
+{
+    dropNativeWidgets();
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    draw();
+}
+
+void KitOverlay::close(int fadeMs)
+{
+    engine().scenes().hideOverlay(SceneEffect::Fade, fadeMs);
+}

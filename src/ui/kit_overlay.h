@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "engine/listeners.h"
+#include "engine/scene.h"
+
+// What the kit's overlays share: they draw themselves from scratch at creation and again on
+// every change of screen size, keep myApp.esOverlay set while they show, hand their result
+// to the parent exactly once as they begin to hide, and keep nothing once closed.
+//
+// Subclasses draw into view() in draw(), answer the parent in reportResult() and drop native
+// widgets in dropNativeWidgets() (called in both hiding phases; it must bear a second call).
+class KitOverlay : public Scene
+{
+public:
+    enum class ParentHooks { Call, Skip };
+
+protected:
+    KitOverlay(AppState &app, ParentHooks hooks);
+
+    virtual void readParams(const QVariantMap &params) = 0;
+    virtual void draw() = 0;
+    virtual void reportResult() = 0;
+    virtual void dropNativeWidgets() {}
+    // Runs on a change of screen size; by default draws everything again.
+    virtual void screenResized();
+
+    // Removes every drawn object and draws anew.
+    void redraw();
+    // Fades the overlay out; the result is reported as it begins to hide.
+    void close(int fadeMs);
+
+    AppState &app() const { return m_app; }
+    // True once it has begun to hide: what is touched while it fades out counts no more.
+    bool isClosing() const { return m_reported; }
+
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    void stopFollowingResizes();
+
+    AppState &m_app;
+    ParentHooks m_hooks;
+    ListenerId m_resizeListener = 0;
+    bool m_reported = false;
+};

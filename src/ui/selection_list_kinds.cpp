@@ -1,0 +1,395 @@
+// The list kinds of the selection overlay: rows read at opening from the database, a shared
+// list or a parameter. Every value that reaches SQL here is bound: article codes come from the
+// downloaded data and may hold quotes.
+
+#include "ui/selection_kind.h"
+
+#include "app/date_text.h"
+#include "app/text_split.h"
+#include "app/value_conversions.h"
+#include "data/bound_query.h"
+#include "data/promotion_conditions.h"
+#include "data/shared_connection.h"
+#include "engine/alerts.h"
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "engine/timers.h"
+#include "lang/lang.h"
+#include "ui/text_shortening.h"
+#include "ui/ui_style.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QString function = QStringLiteral("popup");
+
+QSqlDatabase *openDatabase(SelectionContext &context)
+{
+    if (!checkDbConn(context.app, context.data, function))
+        return nullptr;
+    return &context.data.dbConn;
+}
+
+QList<RowRecord> readRecords(SelectionContext &context, const QString &sql, const QVariantList &values)
+{
+    QList<RowRecord> records;
+    QSqlDatabase *db = openDatabase(context);
+    if (!db)
+        return records;
+    QSqlQuery query(*db);
+    if (!BoundQuery::exec(query, sql, values, function))
+        return records;
+    while (query.next())
+        records.append(RowRecord(query.record()));
+    return records;
+}
+
+PopupResult emptyResult(const QString &tipo)
+{
+    return {tipo, QString(), QString()};
+}
+
+// "5", "infopreus" and "query": a centred frame of 70 % of the screen under the title bar,
+// with a heading and a black line over the list.
+SelectionLayout headedListLayout(const SelectionContext &context, const QString &headingKey)
+{
+    const QRectF safe = context.safe;
+    const double bar = context.app.heightBar;
+    const double width = safe.width() * 0.7;
+    SelectionLayout layout;
+    layout.backdropAlpha = 0.4;
+    layout.frame = QRectF(safe.center().x() - width / 2, safe.top() + bar, width, safe.height() - 8 * bar);
+    layout.heading = headingKey.isEmpty() ? QString() : Lang::text(headingKey);
+    layout.headingY = safe.top() + 1.5 * bar;
+    const double lineY = safe.top() + 2 * bar;
+    layout.rule = QRectF(layout.frame.left(), lineY, width, 1);
+    layout.list = QRectF(layout.frame.left(), lineY + 1, width, std::max(0.0, layout.frame.bottom() - lineY - 1));
+    layout.rowColours = RowColours::TableDefault;
+    return layout;
+}
+
+SelectionRow textRow(const QString &text, double height, double fontSize)
+{
+    SelectionRow row;
+    row.text = text;
+    row.height = height;
+    row.fontSize = fontSize;
+    return row;
+}
+
+// "5": the customer's delivery addresses; the choice is "fiscal" or the address text, and a
+// close without a choice still reports the kind with an empty value.
+class DeliveryAddressList : public SelectionKind
+{
+public:
+    QList<SelectionRow> rows(const SelectionContext &context) const override
+    {
+        QList<SelectionRow> rows;
+        for (const DeliveryAddress &address : context.data.dbDireEntrega) {
+            const QString text = address.nom_entrega.isEmpty()
+                ? address.dom_entrega
+                : address.nom_entrega + QStringLiteral(" / ") + address.dom_entrega;
+            rows.append(textRow(text, 20, UiStyle::rowTextSize(context.app)));
+        }
+        return rows;
+    }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    {
+        return headedListLayout(context, QStringLiteral("nav_delivery_addresses"));
+    }
+    SelectionChoice choose(SelectionContext &context, int row) override
+    {
+        const DeliveryAddress address = context.data.dbDireEntrega.value(row - 1);
+        const QString value = address.id == fiscalAddressKind ? QString(fiscalAddressKind) : address.dom_entrega;
+        return {PopupResult{QStringLiteral("5"), value, QString()}, true};
+    }
+    std::optional<PopupResult> preset(const SelectionContext &) const override { return emptyResult(QStringLiteral("5")); }
+};
+
+// "infopreus": an article's price tiers, read-only.
+class PriceTierList : public SelectionKind
+{
+public:
+    void read(SelectionContext &context) override
+    {
+        m_tiers = readRecords(context,
+                              QStringLiteral("SELECT preu, cant_minima, cant_maxima, unidadmedida, IFNULL(fechafinal, '') AS fechafinal "
+                                             "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
+                              {context.params.filtro1});
+    }
+    QList<SelectionRow> rows(const SelectionContext &context) const override
+    {
+        QList<SelectionRow> rows;
+        for (const RowRecord &tier : m_tiers)
+            rows.append(textRow(tierText(tier), 20, UiStyle::rowTextSize(context.app)));
+        return rows;
+    }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    {
+        SelectionLayout layout = headedListLayout(context, QStringLiteral("nav_price_scale"));
+        layout.rowColours = RowColours::WhitePressGrey;
+        return layout;
+    }
+    SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("infopreus")), true}; }
+
+    static QString tierText(const RowRecord &tier)
+    {
+        QString text = Values::valueText(tier.number(QStringLiteral("preu"))) + QStringLiteral(" € ") + QStringLiteral(" ")
+                       + Lang::text(QStringLiteral("common_from_to"));
+        const double minimum = tier.number(QStringLiteral("cant_minima"));
+        text += minimum == 0 ? QStringLiteral("1") : QStringLiteral(" ") + QString::asprintf("%.0f", minimum);
+        text += QStringLiteral(" ") + Lang::unitName(tier.value(QStringLiteral("unidadmedida")));
+        text += QStringLiteral("    ");
+        const QString endDate = tier.text(QStringLiteral("fechafinal"));
+        if (!endDate.isEmpty())
+            text += Lang::text(QStringLiteral("common_until_to")) + QStringLiteral(" ") + DateText::shownDate(endDate);
+        return text;
+    }
+
+private:
+    QList<RowRecord> m_tiers;
+};
+
+// "promos": the promotion lines in force for an article (at most 10); a touch by a signed-in
+// customer leads on to the promotion's product selector.
+class PromotionList : public SelectionKind
+{
+public:
+    static constexpr int maxShown = 10;
+    static constexpr double width = 250;
+    static constexpr double rowHeight = 25;
+
+    void read(SelectionContext &context) override
+    {
+        // "Today" is the customer's local day, as in every other date rule of the app.
+        const QString today = DateText::todayAsDatabaseDate();
+        QString sql = QStringLiteral(
+            "SELECT c.*, l.descripcio, l.desc_ampliada, l.CODIGO_LINEA FROM LINPROMOCIONES l "
+            "JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+            "WHERE l.TIPO_LINEA = 'O' AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = ?) "
+            "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
+            "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = ?))) "
+            "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
+            "AND IFNULL(c.BLOQUEADA, 0) = 0");
+        if (context.app.settings.bloquearVentaSinStock)
+            sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
+        const QString article = context.params.filtro;
+        m_lines = readRecords(context, sql, {article, article, today, today}).mid(0, maxShown);
+        const QList<RowRecord> described = readRecords(
+            context, QStringLiteral("SELECT desc_article FROM articles WHERE codic_article = ? LIMIT 1"), {article});
+        m_description = described.isEmpty() ? QString() : described.first().text(QStringLiteral("desc_article"));
+    }
+    QList<SelectionRow> rows(const SelectionContext &context) const override
+    {
+        QList<SelectionRow> rows;
+        for (const RowRecord &line : m_lines)
+            rows.append(textRow(line.text(QStringLiteral("desc_ampliada")), rowHeight, UiStyle::rowTextSize(context.app)));
+        return rows;
+    }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
+    {
+        const QRectF safe = context.safe;
+        SelectionLayout layout;
+        layout.backdropAlpha = 0.2;
+        layout.strip = QRectF(safe.center().x() - width / 2, safe.top() + context.app.heightBar, width, 25);
+        layout.stripColour = UiStyle::color(context.app.settings.colorBarra, 0.9);
+        const QString title =
+            Lang::format(QStringLiteral("nav_promotions_for_product_with_params"), {context.params.filtro, m_description});
+        layout.stripText = TextShortening::shortenToWidth(title, UiStyle::text(context.app, 10), width - 20);
+        layout.rule = QRectF(layout.strip->left(), layout.strip->bottom(), width, 1);
+        const double listTop = layout.strip->bottom() + 1 + 10;
+        const double listHeight = std::max(0.0, std::min(rowHeight * rows.size(), safe.bottom() - listTop));
+        layout.list = QRectF(safe.center().x() - (width - 20) / 2, listTop, width - 20, listHeight);
+        layout.frame = QRectF(layout.strip->left(), layout.strip->bottom() + 1, width, listHeight + 20);
+        return layout;
+    }
+    SelectionChoice choose(SelectionContext &context, int row) override
+    {
+        if (!context.app.usuario.isEmpty() && row >= 1 && row <= m_lines.size())
+            openSelector(context, m_lines[row - 1]);
+        return {emptyResult(QStringLiteral("promos")), true};
+    }
+
+private:
+    static void openSelector(SelectionContext &context, const RowRecord &line)
+    {
+        const QString code = line.text(QStringLiteral("CODIGO"));
+        const QVariant lineNumber = line.value(QStringLiteral("CODIGO_LINEA"));
+        Engine &engine = context.engine;
+        const auto goToSelector = [&engine, code, lineNumber] {
+            GotoOptions options;
+            options.effect = SceneEffect::SlideLeft;
+            options.time = 250;
+            options.params = {{QStringLiteral("valor"), code},
+                              {QStringLiteral("valor_lin"), lineNumber},
+                              {QStringLiteral("tipoSeleccion"), 0}};
+            engine.scenes().gotoScene(QStringLiteral("promoSelector"), options);
+        };
+        QSqlDatabase *db = openDatabase(context);
+        const bool inCart = db
+            && BoundQuery::hasRow(*db,
+                                  QStringLiteral("SELECT 1 FROM LinVentaTemp WHERE codigo_promocion = ? AND codigo_linpromocion = ?"),
+                                  {code, lineNumber}, function);
+        if (!inCart) {
+            // Once this overlay has begun to close, so the scene change is not undone by it.
+            engine.timers().performWithDelay(0, [goToSelector](const TimerEvent &) { goToSelector(); });
+            return;
+        }
+        // The question outlives the overlay; it holds nothing of it.
+        Alert question{line.text(QStringLiteral("DESCRIPCION")),
+                       Lang::text(QStringLiteral("request_confirmation_edit_promotion_already_added")),
+                       {Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}};
+        engine.alerts().show(question, [goToSelector](int button) {
+            if (button == 0)
+                goToSelector();
+        });
+    }
+
+    QList<RowRecord> m_lines;
+    QString m_description;
+};
+
+// "selectUM": the article's saleable units, the current one ticked; the choice is the unit's
+// code with the article's code beside it. It cannot follow a change of screen size.
+class UnitList : public SelectionKind
+{
+public:
+    static constexpr double width = 150;
+    static constexpr double rowHeight = 30;
+
+    void read(SelectionContext &context) override
+    {
+        const QString article = context.params.article;
+        const QList<RowRecord> base = readRecords(
+            context, QStringLiteral("SELECT unidadmedida FROM articles WHERE codic_article = ? LIMIT 1"), {article});
+        m_baseUnit = base.isEmpty() ? QVariant() : base.first().value(QStringLiteral("unidadmedida"));
+        // A NULL bloquearventa fails "<> 1" as well: such a unit is not offered.
+        m_units = readRecords(context,
+                              QStringLiteral("SELECT descripcion, unidadmedida, cantidad FROM unidadmedida_producto "
+                                             "WHERE codic_article = ? AND bloquearventa <> 1"),
+                              {article});
+    }
+    QList<SelectionRow> rows(const SelectionContext &context) const override
+    {
+        QList<SelectionRow> rows;
+        for (const RowRecord &unit : m_units) {
+            const QVariant description = unit.value(QStringLiteral("descripcion"));
+            QString text = Lang::unitName(description);
+            if (context.app.settings.mostrarEquivalenciaUMReposicion) {
+                text += QStringLiteral(" (") + Values::valueText(unit.number(QStringLiteral("cantidad"))) + QStringLiteral(" ")
+                        + Lang::unitName(m_baseUnit) + QStringLiteral(")");
+            }
+            SelectionRow row = textRow(text, rowHeight, 10);
+            if (description.toString().compare(context.params.curUMDesc, Qt::CaseInsensitive) == 0) {
+                row.mark = QStringLiteral("images/checkmark-96.png");
+                row.markRect = QRectF(140 - 20, (rowHeight - 20) / 2, 20, 20);
+            }
+            rows.append(row);
+        }
+        return rows;
+    }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
+    {
+        SelectionLayout layout;
+        layout.backdropAlpha = 0.2;
+        layout.frame = QRectF(context.params.posX, context.params.posY, width, rowHeight * rows.size());
+        layout.list = layout.frame;
+        return layout;
+    }
+    SelectionChoice choose(SelectionContext &context, int row) override
+    {
+        const QString unit = m_units.value(row - 1).text(QStringLiteral("unidadmedida"));
+        return {PopupResult{QStringLiteral("selectUM"), unit, context.params.article}, true};
+    }
+    std::optional<PopupResult> resultOnResize() const override { return emptyResult(QString()); }
+
+private:
+    QVariant m_baseUnit;
+    QList<RowRecord> m_units;
+};
+
+// "query": the records of an online inquiry's answer, the first two fields of each, under a
+// heading row of the first record's field names. Read-only.
+class InquiryAnswerList : public SelectionKind
+{
+public:
+    struct Field
+    {
+        QString name;
+        QString value;
+    };
+    using Record = QList<Field>;
+
+    static QList<Record> parse(const QString &answer)
+    {
+        QList<Record> records;
+        for (const QString &recordText : TextSplit::splitPieces(answer, QStringLiteral("@@"))) {
+            Record record;
+            for (const QString &fieldText : TextSplit::splitPieces(recordText, QStringLiteral(";"))) {
+                const QStringList parts = TextSplit::splitPieces(fieldText, QStringLiteral("#"));
+                record.append({parts.value(0), parts.value(1)});
+            }
+            records.append(record);
+        }
+        return records;
+    }
+
+    void read(SelectionContext &context) override { m_records = parse(context.params.valores); }
+    QList<SelectionRow> rows(const SelectionContext &context) const override
+    {
+        QList<SelectionRow> rows;
+        if (m_records.isEmpty())
+            return rows;
+        const double size = UiStyle::rowTextSize(context.app);
+        const Record &first = m_records.first();
+        SelectionRow heading = textRow(first.value(0).name, 25, size);
+        heading.secondText = first.value(1).name;
+        heading.colour = UiStyle::color(context.app.settings.colorAuxiliar1);
+        rows.append(heading);
+        for (const Record &record : m_records) {
+            SelectionRow row = textRow(record.value(0).value, 20, size);
+            row.secondText = record.value(1).value;
+            rows.append(row);
+        }
+        return rows;
+    }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    {
+        return headedListLayout(context, QStringLiteral("nav_online_inquiry"));
+    }
+    SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("query")), true}; }
+
+private:
+    QList<Record> m_records;
+};
+
+// Any other kind: an empty frame, closed by the backdrop.
+class EmptyList : public SelectionKind
+{
+public:
+    QList<SelectionRow> rows(const SelectionContext &) const override { return {}; }
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    {
+        return headedListLayout(context, QString());
+    }
+    SelectionChoice choose(SelectionContext &, int) override { return {std::nullopt, true}; }
+};
+
+} // namespace
+
+std::unique_ptr<SelectionKind> makeListKind(const QString &tipo)
+{
+    if (tipo == QLatin1String("5"))
+        return std::make_unique<DeliveryAddressList>();
+    if (tipo == QLatin1String("infopreus"))
+        return std::make_unique<PriceTierList>();
+    if (tipo == QLatin1String("promos"))
+        return std::make_unique<PromotionList>();
+    if (tipo == QLatin1String("selectUM"))
+        return std::make_unique<UnitList>();
+    if (tipo == QLatin1String("query"))
+        return std::make_unique<InquiryAnswerList>();
+    return std::make_unique<EmptyList>();
+}

@@ -1,0 +1,29 @@
+#include "ui/text_shortening.h"
+
+#include <QStringView>
+
+#include <cmath>
+
+namespace TextShortening {
+
+QString leftCharacters(const QString &text, qsizetype count)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (count >= characters.size())
+        return text;
+    const qsizetype kept = std::max<qsizetype>(0, count);
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), kept);
+}
+
+QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth)
+{
+    const double width = TextObject::measureWidth(text, style);
+    if (width <= maxWidth)
+        return text;
+    const qsizetype characters = text.toUcs4().size();
+    const double average = width / double(characters);
+    const auto dropped = qsizetype(std::lround((width - maxWidth) / average));
+    return leftCharacters(text, characters - dropped) + QStringLiteral("...");
+}
+
+} // namespace TextShortening

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/text_object.h"
+
+#include <QString>
+
+namespace TextShortening {
+
+// A text that is wider than `maxWidth` in `style` loses as many characters from its end as
+// its excess width holds at its average character width (rounded), and gets "..."; a text
+// that fits comes back whole. Characters are whole Unicode characters: a cut never splits
+// one (an "ñ", a "€" or a character beyond the basic plane stays whole or goes).
+QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth);
+
+// The first `count` whole characters of text.
+QString leftCharacters(const QString &text, qsizetype count);
+
+} // namespace TextShortening

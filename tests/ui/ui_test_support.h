@@ -1,0 +1,101 @@
+#pragma once
+
+// What the kit's tests share: a private root with the source tree's resources and English
+// texts, a test engine of a chosen window size, and ways to look at and touch what is drawn.
+
+#include "app/app_state.h"
+#include "engine/directories.h"
+#include "engine/group_object.h"
+#include "engine/stage.h"
+#include "engine/test_engine.h"
+#include "engine/text_object.h"
+#include "engine/touch_dispatcher.h"
+#include "lang/lang.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace UiTestSupport {
+
+// The source tree's resources and the English texts (after the directories are rooted).
+inline void useKitResourcesInEnglish()
+{
+    Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
+    Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+    Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
+}
+
+class UiFixture
+{
+public:
+    explicit UiFixture(QSize window = QSize(320, 480))
+    {
+        Directories::setRoot(m_root.path());
+        useKitResourcesInEnglish();
+        engine = std::make_unique<TestEngine>(window);
+    }
+    ~UiFixture()
+    {
+        engine.reset();
+        Directories::reset();
+    }
+
+    QString rootPath() const { return m_root.path(); }
+
+    QTemporaryDir m_root;
+    AppState app;
+    std::unique_ptr<TestEngine> engine;
+};
+
+// Every live object of a kind under `group`, depth first, bottom first.
+template<typename Kind>
+QList<Kind *> findAll(const GroupObject &group)
+{
+    QList<Kind *> found;
+    for (DisplayObject *child : group.children()) {
+        if (child->isRemoved() || !child->isVisible())
+            continue;
+        if (auto *wanted = qobject_cast<Kind *>(child))
+            found.append(wanted);
+        if (auto *inner = qobject_cast<GroupObject *>(child))
+            found.append(findAll<Kind>(*inner));
+    }
+    return found;
+}
+
+inline QStringList textsIn(const GroupObject &group)
+{
+    QStringList texts;
+    for (const TextObject *text : findAll<TextObject>(group))
+        texts.append(text->text());
+    return texts;
+}
+
+// A press and release at one stage point, then a clock step so removed objects go.
+inline void tapAt(TestEngine &engine, QPointF point)
+{
+    engine.stage().touches().touch(TouchPhase::Began, point);
+    engine.stage().touches().touch(TouchPhase::Ended, point);
+    engine.advance(1);
+}
+
+// Saves a picture of the stage for a person to look at: in the test's own folder and, when
+// PELLAMO_SCREENSHOTS is set, there as well.
+inline void saveScreen(const Stage &stage, const QString &name)
+{
+    const QImage image = stage.renderToImage();
+    QVERIFY(!image.isNull());
+    const QString folder = QDir::current().filePath(QStringLiteral("screens"));
+    QDir().mkpath(folder);
+    QVERIFY(image.save(QDir(folder).filePath(name)));
+    const QString extra = qEnvironmentVariable("PELLAMO_SCREENSHOTS");
+    if (!extra.isEmpty()) {
+        QDir().mkpath(extra);
+        image.save(QDir(extra).filePath(name));
+    }
+}
+
+} // namespace UiTestSupport

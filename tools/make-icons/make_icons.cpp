@@ -1,0 +1,183 @@
+// Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
+// the no-image placeholder, minus and plus, the unit box) into resources/images. Shapes only,
+// no text, so the pictures do not depend on the fonts of the machine that makes them.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor barBlue(17, 81, 152);
+const QColor orange(211, 84, 0);
+const QColor green(0, 150, 60);
+const QColor darkGrey(70, 70, 70);
+
+using Drawing = std::function<void(QPainter &, double size)>;
+
+QPen roundPen(const QColor &colour, double width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void checkStroke(QPainter &painter, double size, const QColor &colour, double width, double inset)
+{
+    painter.setPen(roundPen(colour, width));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size - 2 * inset;
+    QPainterPath tick;
+    tick.moveTo(inset + s * 0.18, inset + s * 0.52);
+    tick.lineTo(inset + s * 0.42, inset + s * 0.76);
+    tick.lineTo(inset + s * 0.84, inset + s * 0.26);
+    painter.drawPath(tick);
+}
+
+void checkBox(QPainter &painter, double size, bool ticked)
+{
+    const double border = size * 0.08;
+    const QRectF box(border, border, size - 2 * border, size - 2 * border);
+    painter.setPen(QPen(ticked ? barBlue : darkGrey, border));
+    painter.setBrush(ticked ? barBlue : QColor(Qt::white));
+    painter.drawRoundedRect(box, size * 0.14, size * 0.14);
+    if (ticked)
+        checkStroke(painter, size, Qt::white, size * 0.12, size * 0.12);
+}
+
+void bars(QPainter &painter, double size, const QColor &colour, const QList<double> &widths)
+{
+    painter.setPen(roundPen(colour, size * 0.11));
+    const double gap = size * 0.24;
+    const double top = size / 2 - gap;
+    for (int bar = 0; bar < widths.size(); ++bar) {
+        const double half = size * widths[bar] / 2;
+        const double y = top + bar * gap;
+        painter.drawLine(QPointF(size / 2 - half, y), QPointF(size / 2 + half, y));
+    }
+}
+
+// A round badge with a percent sign drawn of two rings and a stroke.
+void discount(QPainter &painter, double size, const QColor &colour)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(size * 0.04, size * 0.04, size * 0.92, size * 0.92));
+    const double ring = size * 0.07;
+    painter.setPen(QPen(Qt::white, ring));
+    painter.setBrush(Qt::NoBrush);
+    const double r = size * 0.09;
+    painter.drawEllipse(QPointF(size * 0.36, size * 0.35), r, r);
+    painter.drawEllipse(QPointF(size * 0.64, size * 0.65), r, r);
+    painter.setPen(roundPen(Qt::white, ring));
+    painter.drawLine(QPointF(size * 0.68, size * 0.28), QPointF(size * 0.32, size * 0.72));
+}
+
+void circledSign(QPainter &painter, double size, bool plus)
+{
+    const double stroke = size * 0.08;
+    painter.setPen(QPen(barBlue, stroke));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(stroke, stroke, size - 2 * stroke, size - 2 * stroke));
+    painter.setPen(roundPen(barBlue, stroke * 1.3));
+    painter.drawLine(QPointF(size * 0.3, size / 2), QPointF(size * 0.7, size / 2));
+    if (plus)
+        painter.drawLine(QPointF(size / 2, size * 0.3), QPointF(size / 2, size * 0.7));
+}
+
+// A carton box seen from the front and above: the sign of a unit of packing.
+void packingBox(QPainter &painter, double size)
+{
+    const QColor carton(176, 124, 72);
+    painter.setPen(QPen(carton.darker(150), size * 0.05, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(carton);
+    const double s = size;
+    QPolygonF front({{s * 0.14, s * 0.38}, {s * 0.62, s * 0.38}, {s * 0.62, s * 0.86}, {s * 0.14, s * 0.86}});
+    QPolygonF top({{s * 0.14, s * 0.38}, {s * 0.36, s * 0.16}, {s * 0.86, s * 0.16}, {s * 0.62, s * 0.38}});
+    QPolygonF side({{s * 0.62, s * 0.38}, {s * 0.86, s * 0.16}, {s * 0.86, s * 0.64}, {s * 0.62, s * 0.86}});
+    painter.drawPolygon(front);
+    painter.setBrush(carton.lighter(120));
+    painter.drawPolygon(top);
+    painter.setBrush(carton.darker(115));
+    painter.drawPolygon(side);
+    painter.setPen(QPen(QColor(240, 220, 190), size * 0.05));
+    painter.drawLine(QPointF(s * 0.25, s * 0.27), QPointF(s * 0.74, s * 0.27));
+}
+
+// A framed picture of a hill and a sun in greys: "no picture here".
+void noImage(QPainter &painter, double size)
+{
+    painter.fillRect(QRectF(0, 0, size, size), QColor(238, 238, 238));
+    const QColor grey(185, 185, 185);
+    painter.setPen(QPen(grey, size * 0.03, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF frame(size * 0.2, size * 0.26, size * 0.6, size * 0.48);
+    painter.drawRoundedRect(frame, size * 0.03, size * 0.03);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(grey);
+    painter.drawEllipse(QPointF(size * 0.62, size * 0.4), size * 0.05, size * 0.05);
+    QPolygonF hills({{frame.left(), frame.bottom()},
+                     {size * 0.38, size * 0.46},
+                     {size * 0.5, size * 0.58},
+                     {size * 0.6, size * 0.52},
+                     {frame.right(), frame.bottom()}});
+    painter.drawPolygon(hills);
+}
+
+bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
+{
+    QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::white : Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing(painter, size);
+    painter.end();
+    const bool saved = image.save(folder.filePath(name));
+    std::printf("%s %s\n", saved ? "made" : "FAILED", qPrintable(name));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_icons <resources/images folder>\n");
+        return 2;
+    }
+    QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral(".")))
+        return 1;
+
+    bool ok = true;
+    ok &= save(folder, "Checked Checkbox-64.png", 64, [](QPainter &p, double s) { checkBox(p, s, true); });
+    ok &= save(folder, "unchecked_checkbox-64.png", 64, [](QPainter &p, double s) { checkBox(p, s, false); });
+    ok &= save(folder, "checkmark-96.png", 96, [](QPainter &p, double s) { checkStroke(p, s, green, s * 0.13, s * 0.08); });
+    ok &= save(folder, "menu_2-64.png", 64, [](QPainter &p, double s) { bars(p, s, Qt::white, {0.62, 0.62, 0.62}); });
+    ok &= save(folder, "menu_2-64_orange.png", 64, [](QPainter &p, double s) { bars(p, s, orange, {0.62, 0.62, 0.62}); });
+    ok &= save(folder, "filter_list_black_96.png", 96, [](QPainter &p, double s) { bars(p, s, Qt::black, {0.66, 0.42, 0.18}); });
+    ok &= save(folder, "orange spot.png", 64, [](QPainter &p, double s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(orange);
+        p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    });
+    for (const int size : {48, 128}) {
+        const QString n = QString::number(size);
+        ok &= save(folder, "Discount" + n + ".png", size, [](QPainter &p, double s) { discount(p, s, orange); });
+        ok &= save(folder, "Discount" + n + "_green.png", size, [](QPainter &p, double s) { discount(p, s, green); });
+        ok &= save(folder, "DiscountPressed" + n + ".png", size, [](QPainter &p, double s) { discount(p, s, orange.darker(140)); });
+    }
+    ok &= save(folder, "Discount-64.png", 64, [](QPainter &p, double s) { discount(p, s, orange); });
+    ok &= save(folder, "Minus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, false); });
+    ok &= save(folder, "Plus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, true); });
+    ok &= save(folder, "icono-caixa.png", 64, packingBox);
+    ok &= save(folder, "no_image.jpg", 256, noImage, true);
+    return ok ? 0 : 1;
+}
