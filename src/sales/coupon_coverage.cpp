@@ -1,6 +1,7 @@
 #include "sales/coupon_coverage.h"
 
 #include "app/value_conversions.h"
+#include "sales/coupon_records.h"
 #include "sales/sales_database.h"
 
 namespace {
@@ -34,8 +35,12 @@ bool couponCoversLine(const Coupon &coupon, const CouponArticle &article)
 
 std::optional<double> appliedCouponPercentForArticle(const SalesContext &context, const QString &article)
 {
-    const CouponPtr &coupon = context.data.CuponAplicado;
-    if (article.isEmpty() || !coupon)
+    if (article.isEmpty())
+        return std::nullopt;
+    // The cart rows name the applied coupon in either mode; CuponAplicado is only filled in the
+    // separate one.
+    const CouponPtr coupon = CouponRecords::appliedRecord(context);
+    if (!coupon)
         return std::nullopt;
     CouponArticle subject{article, {}, {}};
     const QString table = QStringLiteral("articles");

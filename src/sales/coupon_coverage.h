@@ -26,4 +26,5 @@ bool couponCoversLine(const Coupon &coupon, const CouponArticle &article);
 
 // GetDtoCuponByCodArticle: the applied coupon's `ValorRegalo` when its reward lists the article
 // (family and supplier read from `articles`); none without a code, an applied coupon or a match.
+// The applied coupon is the one the cart table names (CouponRecords::appliedRecord).
 std::optional<double> appliedCouponPercentForArticle(const SalesContext &context, const QString &article);

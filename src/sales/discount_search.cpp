@@ -122,9 +122,11 @@ DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &reques
     DiscountAnswer answer;
     const double own = SalesDatabase::lookupNumber(context, QStringLiteral("dto"), QStringLiteral("articles"),
                                                    QStringLiteral("codic_article = ?"), {request.article});
-    const bool couponsInUse = shouldShowCoupons(context.app, context.data);
-    const double coupon = couponsInUse ? appliedCouponPercentForArticle(context, request.article).value_or(0) : 0;
-    if (couponsInUse && context.app.settings.dtoCuponesEnPedido && coupon > 0) {
+    // Only the folded mode puts the coupon percent into the line discount; the separate mode
+    // leaves it to line insertion, so the cart lookup is spared there.
+    const bool folded = context.app.settings.dtoCuponesEnPedido && shouldShowCoupons(context.app, context.data);
+    const double coupon = folded ? appliedCouponPercentForArticle(context, request.article).value_or(0) : 0;
+    if (coupon > 0) {
         if (context.app.settings.modoAplicarDtoCupones == QLatin1String("SUMARCASCADA"))
             answer.dto = 100 * (1 - (1 - own / 100) * (1 - coupon / 100));
         else

@@ -31,6 +31,8 @@ private:
         QVERIFY(insertLine(f->context, request));
     }
 
+    // The record an application holds in the separate mode (the default), whose percent line
+    // insertion gives the lines it covers.
     void applyCoupon(const QString &type, double percent, const QList<CouponDetail> &rewards)
     {
         auto coupon = std::make_shared<Coupon>();

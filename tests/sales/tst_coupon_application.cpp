@@ -1,3 +1,4 @@
+#include "sales/cart_line_store.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_records.h"
 #include "sales/line_recalculation.h"
@@ -208,6 +209,38 @@ private Q_SLOTS:
 
         CouponApplication::updateApplied(f->rules, false, false);
         verifyRows(rows);
+    }
+
+    // In the folded mode no record is held: the discount search finds the coupon through the
+    // cart rows it marked, and folds its percent into new lines of the articles it lists.
+    void foldedModeReachesNewLinesOfListedArticles_data()
+    {
+        QTest::addColumn<QString>("article");
+        QTest::addColumn<double>("lineDiscount");
+        QTest::newRow("listed, own 10 % in cascade") << "A1" << 14.5;
+        QTest::newRow("listed, no own discount") << "A3" << 5.0;
+        QTest::newRow("not listed") << "A2" << 0.0;
+    }
+    void foldedModeReachesNewLinesOfListedArticles()
+    {
+        QFETCH(QString, article);
+        QFETCH(double, lineDiscount);
+        // One coupon per order: the other coupon's line goes first.
+        CartLineStore::deleteLine(f->context, f->data.dbLineas.takeLast().idlinea);
+        f->app.settings.showCupones = true;
+        f->app.settings.dtoCuponesEnPedido = true;
+        f->app.settings.modoAplicarDtoCupones = QStringLiteral("SUMARCASCADA");
+        const CouponPtr coupon =
+            f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("3"), 5, {"RDP:A1", "RDP:A3"});
+        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        QVERIFY(!f->data.CuponAplicado);
+        QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
+
+        f->line(article, 1);
+        const CartLine &added = f->data.dbLineas.constLast();
+        QCOMPARE(added.num_producto, article);
+        PELLAMO_COMPARE_AMOUNT(added.Tpc_DtoCliProd, lineDiscount);
+        f->verifyCartInStep();
     }
 
     // Over an order worth nothing there is nothing to share: the coupon stays off the order,

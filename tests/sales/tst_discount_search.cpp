@@ -56,6 +56,8 @@ private:
                 QStringLiteral("SUB"), QString(), QStringLiteral("GA"), quantity};
     }
 
+    // The coupon among the coupons and a cart row of another article that carries it, as an
+    // application leaves them; the applied record itself is not held (the folded mode holds none).
     void applyCoupon(double percent, const QString &type = QStringLiteral("3"), const QString &kind = QStringLiteral("RDP"),
                      const QString &code = QStringLiteral("A1"))
     {
@@ -64,7 +66,12 @@ private:
         coupon->TipoRegalo = type;
         coupon->ValorRegalo = percent;
         coupon->Regalo = {{QStringLiteral("CUP"), kind, code}};
-        f->data.CuponAplicado = coupon;
+        f->data.dbCupones.append(coupon);
+        f->insertRow(QStringLiteral("LINVENTATEMP"), {{QStringLiteral("idlinea"), 1},
+                                                      {QStringLiteral("num_producto"), QStringLiteral("A0")},
+                                                      {QStringLiteral("codigo_cupon"), QStringLiteral("CUP")},
+                                                      {QStringLiteral("es_cupon"), 1},
+                                                      {QStringLiteral("linea_cupon"), kind}});
         f->app.settings.showCupones = true;
     }
 
@@ -214,6 +221,33 @@ private Q_SLOTS:
         addDiscountRow({"C1", "A1", "", "", 0, 3, 0, 0, {}});
         applyCoupon(5, type, kind, code);
         f->app.settings.dtoCuponesEnPedido = true;
+        QCOMPARE(findDiscount(f->context, request()).dto, expected);
+    }
+
+    // The cart table names the applied coupon: a record still held, or a coupon gone from the
+    // list, folds nothing.
+    void onlyTheCouponTheCartNamesFolds_data()
+    {
+        QTest::addColumn<bool>("cartRowKept");
+        QTest::addColumn<bool>("couponKept");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("named and listed") << true << true << 5.0;
+        QTest::newRow("its cart rows deleted, the record still held") << false << true << 3.0;
+        QTest::newRow("no longer among the coupons") << true << false << 3.0;
+    }
+    void onlyTheCouponTheCartNamesFolds()
+    {
+        QFETCH(bool, cartRowKept);
+        QFETCH(bool, couponKept);
+        QFETCH(double, expected);
+        addDiscountRow({"C1", "A1", "", "", 0, 3, 0, 0, {}});
+        applyCoupon(5);
+        f->app.settings.dtoCuponesEnPedido = true;
+        f->data.CuponAplicado = f->data.dbCupones.constFirst();
+        if (!cartRowKept)
+            f->exec(QStringLiteral("DELETE FROM LINVENTATEMP"));
+        if (!couponKept)
+            f->data.dbCupones.clear();
         QCOMPARE(findDiscount(f->context, request()).dto, expected);
     }
 
