@@ -69,7 +69,7 @@ void RoundedRectObject::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 LineObject::LineObject(GroupObject *parent, QPointF start, QPointF end)
     : ShapeObject(parent)
-    , m_end(end - start)
+    , m_end(end)
 {
     setPos(start);
     setStroke(Qt::black, 1.0);

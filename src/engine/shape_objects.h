@@ -58,7 +58,8 @@ private:
     double m_radius;
 };
 
-// A straight line from its position to `end` (relative to the position); it has no anchor.
+// A straight line from `start`, its position in the parent, to start + `end`: `end` is the
+// line's extent from its start (a horizontal line of length w is (w, 0)). It has no anchor.
 class LineObject : public ShapeObject
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ TableRow::TableRow(TableView &table, int index)
     m_background->setAnchor(0, 0);
     m_background->setFillColor(options.color);
     if (options.lineColor.alpha() > 0) {
-        m_line = new LineObject(this, QPointF(0, own.height() - 0.5), QPointF(own.width(), own.height() - 0.5));
+        m_line = new LineObject(this, QPointF(0, own.height() - 0.5), QPointF(own.width(), 0));
         m_line->setStroke(options.lineColor, 1.0);
     }
 }

@@ -98,7 +98,6 @@ void SelectionOverlay::drawFrame()
             choose(event.index + 1);
     });
     TableRowOptions row;
-    row.lineColor = Qt::transparent; // each row draws its own separator (drawRow)
     if (m_layout.rowColours == RowColours::TableDefault)
         row.pressedColor = QColor(214, 228, 250);
     for (const SelectionRow &shown : std::as_const(m_rows)) {
@@ -120,8 +119,6 @@ void SelectionOverlay::drawRow(TableRow &group) const
         second->setAnchor(0, 0.5);
         second->setPos(size.width() / 2, size.height() / 2);
     }
-    auto *separator = new LineObject(&group, QPointF(0, size.height() - 0.5), QPointF(size.width(), size.height() - 0.5));
-    separator->setStroke(QColor(224, 224, 224), 1.0);
     if (!shown.mark.isEmpty()) {
         auto *mark = new ImageObject(&group, Directories::Base::Resource, shown.mark);
         mark->setSize(shown.markRect.size());

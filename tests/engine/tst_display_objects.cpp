@@ -65,6 +65,29 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(actual.left()).arg(actual.top()).arg(actual.width()).arg(actual.height())));
     }
 
+    // A line starts at its position and reaches as far as its end says from there; its 1-unit
+    // stroke widens the bounds by half a unit on each side.
+    void aLineSpansFromItsStartByItsEnd_data()
+    {
+        QTest::addColumn<QPointF>("end");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("level, 100 long") << QPointF(100, 0) << QRectF(9.5, 19.5, 101, 1) << QSizeF(100, 0);
+        QTest::newRow("upright, 30 down") << QPointF(0, 30) << QRectF(9.5, 19.5, 1, 31) << QSizeF(0, 30);
+        QTest::newRow("leftwards and down") << QPointF(-10, 5) << QRectF(-0.5, 19.5, 11, 6) << QSizeF(10, 5);
+    }
+    void aLineSpansFromItsStartByItsEnd()
+    {
+        QFETCH(QPointF, end);
+        QFETCH(QRectF, bounds);
+        QFETCH(QSizeF, size);
+        auto *line = new LineObject(&root(), QPointF(10, 20), end);
+        QCOMPARE(line->pos(), QPointF(10, 20));
+        QCOMPARE(line->end(), end);
+        QCOMPARE(line->size(), size);
+        QCOMPARE(line->stageBounds(), bounds);
+    }
+
     void childrenSitInTheirGroupAndTheGroupSpansThem()
     {
         auto *group = new GroupObject(&root());

@@ -149,6 +149,21 @@ private Q_SLOTS:
         QCOMPARE(colourAt(20), QColor(Qt::white));
     }
 
+    // The separator is the row's bottom pixel line from edge to edge, level, and nothing above it.
+    void aRowsSeparatorRunsLevelAlongItsBottomEdge()
+    {
+        TableRowOptions options;
+        options.color = Qt::white;
+        options.lineColor = QColor(0, 0, 255);
+        m_table->insertRow(options);
+        const QImage image = m_engine->stage().renderToImage();
+        for (const int x : {1, 160, 318}) {
+            QCOMPARE(QColor(image.pixel(x, 39)), QColor(0, 0, 255));
+            QCOMPARE(QColor(image.pixel(x, 38)), QColor(Qt::white));
+            QCOMPARE(QColor(image.pixel(x, 20)), QColor(Qt::white));
+        }
+    }
+
     void categoryHeadingSticksUntilTheNextPushesIt_data()
     {
         QTest::addColumn<double>("scrolled");
