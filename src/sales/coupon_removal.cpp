@@ -31,8 +31,10 @@ double ownLineDiscount(SalesContext &context, const CartLine &line)
     if (line.preufixe)
         return 0;
     const std::optional<SaleArticle> article = readSaleArticle(context, line.num_producto);
-    return findDiscount(context, discountRequestFor(context, line.num_producto, article.value_or(SaleArticle()),
-                                                    line.codigo_tarifa, line.unidadmedida, line.Cantidad))
+    return findDiscount(context,
+                        discountRequestFor(context, line.num_producto, article.value_or(SaleArticle()),
+                                           line.codigo_tarifa, line.unidadmedida, line.Cantidad),
+                        CouponFold::Excluded)
         .dto;
 }
 

@@ -117,14 +117,15 @@ DiscountAnswer searchDiscountTables(SalesContext &context, const DiscountRequest
 
 } // namespace
 
-DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &request)
+DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &request, CouponFold fold)
 {
     DiscountAnswer answer;
     const double own = SalesDatabase::lookupNumber(context, QStringLiteral("dto"), QStringLiteral("articles"),
                                                    QStringLiteral("codic_article = ?"), {request.article});
     // Only the folded mode puts the coupon percent into the line discount; the separate mode
     // leaves it to line insertion, so the cart lookup is spared there.
-    const bool folded = context.app.settings.dtoCuponesEnPedido && shouldShowCoupons(context.app, context.data);
+    const bool folded = fold == CouponFold::Included && context.app.settings.dtoCuponesEnPedido
+                        && shouldShowCoupons(context.app, context.data);
     const double coupon = folded ? appliedCouponPercentForArticle(context, request.article).value_or(0) : 0;
     if (coupon > 0) {
         if (context.app.settings.modoAplicarDtoCupones == QLatin1String("SUMARCASCADA"))

@@ -28,6 +28,10 @@ struct DiscountAnswer
     double importe = 0; // the amount column of the chosen discount row
 };
 
+// Whether the applied coupon may fold into the discount found: a coupon's removal asks for the
+// line's discount without it while the cart rows still name it.
+enum class CouponFold { Included, Excluded };
+
 // PortaDto. The article's own discount, combined with the applied coupon's percentage when
 // coupons fold into the order (DtoCuponesEnPedido: in cascade for "SUMARCASCADA", else added);
 // else the own discount when not 0; else the first usable row of the priority search: a
@@ -37,7 +41,8 @@ struct DiscountAnswer
 // article (10), the customer for any article (11), the group for any article (12). Rows of 2-12
 // apply from their `cant_minima`; each of those keeps its greatest discount. A missing discount
 // table finds nothing (0, 0, 0).
-DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &request);
+DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &request,
+                            CouponFold fold = CouponFold::Included);
 
 // CondicionMaxDto: whether `discount` stays within the customer-discount limits and the sales
 // conditions (by article, brand, family or everything; the customer's before anyone's). 0 is

@@ -42,6 +42,7 @@ class CouponFixture : public SalesTestSupport::SalesFixture
 public:
     CouponFixture()
     {
+        app.settings.showCupones = true; // the coupon rules are in use only while coupons are shown
         addTaxGroup(QStringLiteral("G21"), 21, 0);
         addTaxGroup(QStringLiteral("G10"), 10, 0);
         for (const QString &name : {QString::fromLatin1(CouponScenes::cart), SceneNames::cuponSelector, SceneNames::menu}) {

@@ -227,7 +227,6 @@ private Q_SLOTS:
         QFETCH(double, lineDiscount);
         // One coupon per order: the other coupon's line goes first.
         CartLineStore::deleteLine(f->context, f->data.dbLineas.takeLast().idlinea);
-        f->app.settings.showCupones = true;
         f->app.settings.dtoCuponesEnPedido = true;
         f->app.settings.modoAplicarDtoCupones = QStringLiteral("SUMARCASCADA");
         const CouponPtr coupon =
