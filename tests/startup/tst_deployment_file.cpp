@@ -5,6 +5,7 @@
 #include "sync/edition_ftp.h"
 
 #include "fixture_server.h"
+#include "startup_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString serveScript()
 {
@@ -43,6 +31,9 @@ public:
 };
 
 } // namespace
+
+using StartupTestSupport::readFile;
+using StartupTestSupport::writeFile;
 
 // The deployment values the app starts with, from the file the demo back office hands it.
 class TestDeploymentFile : public QObject
