@@ -1,44 +1,29 @@
-#include "app/settings_registry.h"
 #include "engine/engine.h"
+#include "engine/error_hook.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "engine/stage_demo_scene.h"
 #include "engine/stage_view.h"
 #include "engine/system_events.h"
+#include "engine/text_object.h" // the busy indicator's inline accessors need the whole type
+#include "lang/language_selector.h"
 #include "modules/scene_names.h"
-#include "engine/error_hook.h"
 #include "startup/application.h"
+#include "startup/deployment_file.h"
 #include "startup/guarded_application.h"
+#include "ui/activity_indicator.h"
+#include "ui/selection_overlay.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
-
-namespace {
-
-// The deployment values (FTP account, web addresses, keys) of this run: the JSON file named
-// by PELLAMO_DEPLOYMENT, when set. No secret is compiled in.
-EditionSettings deployedEdition()
-{
-    EditionSettings edition;
-    const QString path = qEnvironmentVariable("PELLAMO_DEPLOYMENT");
-    if (path.isEmpty())
-        return edition;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        SettingsRegistry::applyDeploymentValues(edition, QJsonDocument::fromJson(file.readAll()).object());
-    else
-        qWarning("PELLAMO_DEPLOYMENT: %s cannot be read", qPrintable(path));
-    return edition;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     GuardedApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("pellamo"));
+
+    const Deployment::Reading deployment = Deployment::read();
+    for (const QString &problem : deployment.problems)
+        qWarning("%s", qPrintable(problem));
 
     // A phone fills its screen; the desktop gets a phone-sized window. The stage picks its
     // content area from the pixels of either.
@@ -47,8 +32,15 @@ int main(int argc, char *argv[])
 #else
     const QSize window(360, 640);
 #endif
-    Application app(Engine::forApp(window), deployedEdition());
+    Application app(Engine::forApp(window), deployment.edition);
     Engine &engine = app.engine();
+
+    // The layers above the start-up: the kit's overlays, the language selector and the busy
+    // indicator, all sharing the application's state.
+    registerKitOverlays(engine.scenes(), app.state(), app.data());
+    registerLanguageSelector(engine.scenes(), app.state());
+    ActivityIndicator activityIndicator(engine, app.state());
+
     // Until the splash exists, the start-up hands over to the first scene under its name.
     if (!engine.scenes().isRegistered(SceneNames::identify))
         engine.scenes().registerScene<StageDemoScene>(SceneNames::identify);

@@ -4,6 +4,7 @@
 #include "app/log.h"
 #include "app/screen_metrics.h"
 #include "data/db/db_version.h"
+#include "data/remote_query/remote_settings.h"
 #include "data/shared_connection.h"
 #include "data/user_stat.h"
 #include "engine/engine.h"
@@ -11,6 +12,8 @@
 #include "engine/timers.h"
 #include "lang/lang.h"
 #include "modules/shell.h"
+#include "sales/coupon_usage_online.h"
+#include "sales/order_totals.h"
 #include "startup/package_decryption.h"
 #include "startup/resume_check.h"
 #include "startup/start_up_files.h"
@@ -26,14 +29,32 @@
 Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks,
                          AppControl::QuitFunction quit)
     : m_engine(std::move(engine))
+    // The sales engine reads the start-up's clock, so a pinned clock holds for both.
+    , m_sales{m_state, m_data, [this] { return m_context.now(); }}
+    , m_coupons{m_sales, *m_engine}
+    , m_couponUsage(std::make_unique<CouponUsageOnline>(m_coupons))
     , m_shell(std::make_unique<Shell>(*m_engine, m_state, std::move(quit)))
     , m_context{*m_engine, m_state, m_data, *m_shell, std::move(hooks)}
     , m_resumeCheck(std::make_unique<ResumeCheck>(m_context))
     , m_edition(std::move(edition))
 {
+    connectDataHooks();
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The hooks reach members that go before the DataState does.
+    m_data.hooks = {};
+}
+
+void Application::connectDataHooks()
+{
+    connectOrderTotals(m_sales);
+    m_data.hooks.requestCouponUsage = [this](const QString &couponCode) { m_couponUsage->requestUsage(couponCode); };
+    m_data.hooks.requestRemoteSettings = [this](const QString &user) {
+        RemoteSettings::updateMyAppDataByUser(m_state, &m_remoteSettingsReplies, user);
+    };
+}
 
 void Application::start()
 {

@@ -3,18 +3,26 @@
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "modules/app_control.h"
+#include "sales/coupon_context.h"
+#include "sales/sales_context.h"
 #include "startup/startup_context.h"
+
+#include <QObject>
 
 #include <memory>
 
+class CouponUsageOnline;
 class Engine;
 class ResumeCheck;
 class Shell;
 
-// The application object: owns the engine, the shared state (AppState, DataState), the shell's
-// navigation services and the start-up's own, and runs the start-up load once.
+// The application object: owns the engine, the shared state (AppState, DataState), the sales
+// engine's and the coupon rules' contexts, the shell's navigation services and the start-up's
+// own, and runs the start-up load once. It gives the readers their hooks (DataHooks): the
+// order totals, the coupon usage query and the remote settings query.
 //
 //     Application app(Engine::forApp(window), edition);
+//     registerKitOverlays(app.engine().scenes(), app.state(), app.data());   // layers above
 //     app.start();   // modules, state, timers, version gate, start-up files, migrations;
 //                    // 150 ms later, with a valid version, the store and the splash
 //
@@ -46,17 +54,26 @@ public:
     Engine &engine() const { return *m_engine; }
     AppState &state() { return m_state; }
     DataState &data() { return m_data; }
+    SalesContext &sales() { return m_sales; }
+    CouponContext &coupons() { return m_coupons; }
+    CouponUsageOnline &couponUsage() const { return *m_couponUsage; }
     Shell &shell() const { return *m_shell; }
     StartupContext &startup() { return m_context; }
     ResumeCheck &resumeCheck() const { return *m_resumeCheck; }
 
 private:
+    void connectDataHooks();
     void startTimers();
     void runMigrations();
 
     std::unique_ptr<Engine> m_engine;
     AppState m_state;
     DataState m_data;
+    SalesContext m_sales;
+    CouponContext m_coupons;
+    std::unique_ptr<CouponUsageOnline> m_couponUsage;
+    // Receives the remote settings replies; they are dropped once it is gone.
+    QObject m_remoteSettingsReplies;
     std::unique_ptr<Shell> m_shell;
     StartupContext m_context;
     std::unique_ptr<ResumeCheck> m_resumeCheck;

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/connectivity.h"
-#include "sync/ftp_connection.h"
+#include "sync/edition_ftp.h"
 
 QDateTime StartupContext::now() const
 {
@@ -16,14 +16,5 @@ bool StartupContext::checkInternet() const
 
 FtpConnection StartupContext::ftp() const
 {
-    const EditionSettings &settings = app.settings;
-    FtpAccount account;
-    if (!settings.ftpHost.isEmpty())
-        account.host = settings.ftpHost;
-    account.user = settings.ftpUser;
-    account.password = settings.ftpPass.reveal();
-    account.port = quint16(settings.ftpPort);
-    FtpOptions options = hooks.ftpOptions;
-    options.security = ftpSecurity(settings.ftpSsl, settings.dataSsl);
-    return FtpConnection(account, options);
+    return editionFtpConnection(app.settings, hooks.ftpOptions);
 }

@@ -50,6 +50,6 @@ struct StartupContext
 
     QDateTime now() const;
     bool checkInternet() const;
-    // newConnection with the edition's account (FtpHost, FtpUser, FtpPass, FtpPort, TLS).
+    // The edition's FTP connection (editionFtpConnection) with the start-up's options.
     FtpConnection ftp() const;
 };

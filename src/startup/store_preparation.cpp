@@ -186,8 +186,8 @@ void checkDatabase(StartupContext &context)
     if (context.hooks.initFileInfo)
         context.hooks.initFileInfo();
     removeLeftoverPackages();
-    if (app.platform == QLatin1String("android"))
-        context.shell.back().installKeyHandler();
+    // Every platform: a phone's back key, Escape on a desktop.
+    context.shell.back().installKeyHandler();
     app.lastOrientation = context.engine.stage().orientation() == Orientation::Landscape ? QStringLiteral("landscape")
                                                                                         : QStringLiteral("portrait");
     if (app.hooks.canvisDB)

@@ -93,17 +93,17 @@ private slots:
         QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
     }
 
-    void backKeyOnlyOnAndroid_data()
+    // The back key works once the store is ready, on phones and desktops alike.
+    void backKeyOnEveryPlatform_data()
     {
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("handled");
-        QTest::newRow("android") << QStringLiteral("android") << true;
-        QTest::newRow("ios") << QStringLiteral("ios") << false;
+        QTest::newRow("android") << QStringLiteral("android");
+        QTest::newRow("ios") << QStringLiteral("ios");
+        QTest::newRow("desktop") << QStringLiteral("linux");
     }
-    void backKeyOnlyOnAndroid()
+    void backKeyOnEveryPlatform()
     {
         QFETCH(QString, platform);
-        QFETCH(bool, handled);
         Launch launch(platform);
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         launch.make().start();
@@ -111,7 +111,7 @@ private slots:
         // Not before the store is ready.
         QVERIFY(!launch.engine().keys().dispatch(back));
         launch.engine().advance(Application::handOverDelayMs);
-        QCOMPARE(launch.engine().keys().dispatch(back), handled);
+        QVERIFY(launch.engine().keys().dispatch(back));
     }
 
     void installDateWithoutItsFile()

@@ -468,7 +468,7 @@ private Q_SLOTS:
         QProcess serve;
         serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString command = QStringLiteral("import json, os, sys; "
-                                               "print('FOLDER', json.load(open(os.environ['PELLAMO_DEPLOYMENT_FILE']))['FtpFolder']); "
+                                               "print('FOLDER', json.load(open(os.environ['PELLAMO_DEPLOYMENT']))['FtpFolder']); "
                                                "sys.exit(3)");
         serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {serveScript(), QStringLiteral("--out"), m_out.path(), QStringLiteral("--"),
                                                             QStringLiteral(PELLAMO_SYSTEM_PYTHON), QStringLiteral("-c"), command});
