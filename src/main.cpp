@@ -5,7 +5,6 @@
 #include "engine/stage_demo_scene.h"
 #include "engine/stage_view.h"
 #include "engine/system_events.h"
-#include "engine/text_object.h" // the busy indicator's inline accessors need the whole type
 #include "lang/language_selector.h"
 #include "modules/scene_names.h"
 #include "startup/application.h"

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "engine/shape_objects.h"
 #include "engine/spinner.h"
+#include "engine/text_object.h"
 
 #include <QPointer>
 #include <QString>
