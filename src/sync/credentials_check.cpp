@@ -1,0 +1,156 @@
+#include "sync/credentials_check.h"
+
+#include "app/text_split.h"
+#include "data/customer_switches.h"
+#include "engine/alerts.h"
+#include "engine/crypto.h"
+#include "engine/directories.h"
+#include "engine/engine.h"
+#include "engine/timers.h"
+#include "lang/lang.h"
+#include "sales/coupon_usage_online.h"
+#include "sync/edition_folder.h"
+#include "sync/edition_ftp.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <QSaveFile>
+
+namespace StoredCredentials {
+
+namespace {
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+bool isDigest(const QString &text)
+{
+    if (text.size() != 64)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')); });
+}
+
+// The last line of a file, CR LF or LF ended; "" for an empty file.
+QString lastLine(const QByteArray &content)
+{
+    QString text = QString::fromUtf8(content);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.section(QLatin1Char('\n'), -1);
+}
+
+} // namespace
+
+QString fileName() { return QStringLiteral("credenciales.dll"); }
+
+QString filePath() { return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName(); }
+
+bool store(const QString &userCode, const QString &password)
+{
+    QSaveFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write((userCode + QLatin1Char('\n') + Crypto::sha256Hex(withoutBlanks(password))).toUtf8());
+    return file.commit();
+}
+
+std::optional<Credentials> read()
+{
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = TextSplit::splitPieces(QString::fromUtf8(file.readAll()), QStringLiteral("\n"));
+    if (lines.size() < 2)
+        return std::nullopt;
+    const QString second = withoutBlanks(lines.at(1)).trimmed();
+    return Credentials{lines.at(0).trimmed(), isDigest(second) ? second.toLower() : Crypto::sha256Hex(second)};
+}
+
+void remove() { QFile::remove(filePath()); }
+
+bool matches(const QString &passwordDigest, const QByteArray &serverFile, ServerFile kind)
+{
+    const QString line = withoutBlanks(lastLine(serverFile)).trimmed();
+    if (line.isEmpty() || passwordDigest.isEmpty())
+        return false;
+    if (kind == ServerFile::Digest)
+        return isDigest(line) && line.toLower() == passwordDigest.toLower();
+    return Crypto::sha256Hex(line) == passwordDigest.toLower();
+}
+
+} // namespace StoredCredentials
+
+namespace CredentialsCheck {
+
+namespace {
+
+const QString downloaded = QStringLiteral("user.dll");
+
+void refuse(OrderSendingContext &context, const QString &titleKey, const QString &textKey)
+{
+    context.engine.alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
+                                 [](int) {});
+    auto hide = context.hideBusyIndicator;
+    context.engine.timers().performWithDelay(100, [hide](const TimerEvent &) {
+        if (hide)
+            hide();
+    });
+}
+
+// Fetches one of the user's password files and reads it; none when it cannot be fetched.
+std::optional<QByteArray> fetch(const OrderSendingContext &context, const QString &userCode, const QString &name)
+{
+    const AppState &app = context.sales.app;
+    const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).userFile(userCode, name);
+    if (!remote)
+        return std::nullopt;
+    const QString caches = Directories::path(Directories::Base::Caches);
+    if (!editionFtpConnection(app.settings, context.ftpOptions).download({caches, downloaded, *remote, {}, {}}))
+        return std::nullopt;
+    QFile file(caches + QLatin1Char('/') + downloaded);
+    std::optional<QByteArray> content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    file.close();
+    file.remove();
+    return content;
+}
+
+bool passwordStillValid(const OrderSendingContext &context, const StoredCredentials::Credentials &stored)
+{
+    using StoredCredentials::ServerFile;
+    if (const auto digestFile = fetch(context, stored.userCode, EditionFiles::userPasswordDigest(stored.userCode)))
+        return StoredCredentials::matches(stored.passwordDigest, *digestFile, ServerFile::Digest);
+    if (const auto passwordFile = fetch(context, stored.userCode, EditionFiles::userPassword(stored.userCode)))
+        return StoredCredentials::matches(stored.passwordDigest, *passwordFile, ServerFile::Password);
+    return false;
+}
+
+} // namespace
+
+Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &internetReachable)
+{
+    if (internetReachable && !internetReachable()) {
+        refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
+        return Result::NoNetwork;
+    }
+    const bool signedIn = !context.sales.app.usuario.isEmpty();
+    const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
+    const bool valid = stored ? passwordStillValid(context, *stored) : !signedIn;
+    if (!valid) {
+        refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
+        return Result::LoginFailed;
+    }
+    if (context.couponUsage && shouldShowCoupons(context.sales.app, context.sales.data))
+        context.couponUsage->registerUse();
+    return OrderSending::sendOrder(context) == OrderSending::Outcome::Sent ? Result::Sent : Result::SendFailed;
+}
+
+} // namespace CredentialsCheck

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "sync/order_sending.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The credentials the device remembers for the signed-in user, in "credenciales.dll" of the
+// caches directory: line 1 the user code, line 2 the SHA-256 digest of the password (64 hex
+// digits), LF between them. Only the digest is ever kept, in a file only the app's user may
+// read (mode 0600), so the password itself never lies on the device.
+namespace StoredCredentials {
+
+struct Credentials
+{
+    QString userCode;
+    QString passwordDigest; // 64 lower-case hex digits
+};
+
+QString fileName(); // "credenciales.dll"
+QString filePath(); // in the caches directory
+
+// Writes the file for a user and the password as typed (written whole, then put in place).
+bool store(const QString &userCode, const QString &password);
+// The file's two lines; none when the file is missing or has no second line. A second line
+// that is not a digest (a file of an older version that kept the password itself) is turned
+// into the digest of that password, blanks removed.
+std::optional<Credentials> read();
+void remove();
+
+// The server's password files of a user: "<code>.nd" holds the digest, "<code>.dll" the
+// password. Only the last line of the file counts (a final line end adds no line), with every
+// blank removed; an empty file never matches.
+enum class ServerFile { Digest, Password };
+bool matches(const QString &passwordDigest, const QByteArray &serverFile, ServerFile kind);
+
+} // namespace StoredCredentials
+
+// validacioUsuari: before an order leaves the device, checks that the password remembered for
+// the signed-in user is still the one the back office holds, then registers the coupon use
+// (when coupons are shown) and sends the order (OrderSending::sendOrder).
+//
+// The user's digest file is asked for first; a back office that offers only the password file
+// is checked against the digest of that file's last line. The file is fetched into "user.dll"
+// of the caches directory and deleted as soon as it has been read.
+//
+// Nothing is sent, the cart is left as it was and the busy indicator is hidden 100 ms later
+// when: the network does not answer (alert alert_tittle_send_order / error_network_required);
+// a user is signed in and no credentials are remembered, or they lack the password line, or
+// neither server file can be fetched, or the password does not match (alert alert_title_login
+// / error_login). With nobody signed in and nothing remembered the order is sent at once.
+namespace CredentialsCheck {
+
+enum class Result { Sent, SendFailed, NoNetwork, LoginFailed };
+
+Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &internetReachable);
+
+} // namespace CredentialsCheck
