@@ -1,0 +1,191 @@
+// ctest-label: net
+#include "tst_order_sending_support.h"
+
+#include "engine/directories.h"
+#include "lang/lang.h"
+
+#include <QFile>
+
+// Sending an order to a real FTP server on loopback: the export script as the back office
+// receives it, the rows kept on the device, and what the cart looks like afterwards.
+class TestOrderSending : public QObject
+{
+    Q_OBJECT
+
+    static QStringList column(SendingFixture &f, const QString &sql, const QVariantList &values = {})
+    {
+        QStringList found;
+        QSqlQuery query(f.db());
+        query.prepare(sql);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (query.exec())
+            while (query.next())
+                found.append(query.value(0).toString());
+        return found;
+    }
+
+    // The order the script and the local rows are checked on: a plain line whose description
+    // holds an apostrophe, a line of quantity 0, a gift line of a promotion that sells 10 and
+    // gives 2, and one more plain line; observations with a line break; no delivery date.
+    static void workedOrder(SendingFixture &f)
+    {
+        f.addLine(QStringLiteral("A1"), 2, 10, [](CartLine &line) { line.Descripcion = QStringLiteral("Chef's knife"); });
+        f.addLine(QStringLiteral("A0"), 0, 3);
+        f.addLine(QStringLiteral("007B"), 12, 1.5, [](CartLine &gift) {
+            gift.linea_promocion = QStringLiteral("R");
+            gift.codigo_promocion = QStringLiteral("PR1");
+            gift.codigo_linpromocion = QStringLiteral("3");
+            gift.Tpc_DtoCliProd = 100;
+        });
+        f.addLine(QStringLiteral("A2"), 1.25, 4.1);
+        // The gift units arrive with the data package's own form of the table.
+        f.exec(QStringLiteral("ALTER TABLE LINPROMOCIONES ADD COLUMN CANTIDAD_REGALO float"));
+        f.insertRow(QStringLiteral("LINPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
+                                                       {QStringLiteral("CODIGO_LINEA"), 3},
+                                                       {QStringLiteral("CODIC_ARTICLE"), QStringLiteral("007B")},
+                                                       {QStringLiteral("CANTIDAD"), 10},
+                                                       {QStringLiteral("CANTIDAD_REGALO"), 2}});
+        f.data.dbCabecera.observacions = QStringLiteral("it's urgent\r\nring twice");
+        f.data.dbCliente.nif = QStringLiteral("B12345678");
+        f.data.dbCliente.nom_client = QStringLiteral("O'Brien Foods");
+        f.data.dbCliente.CODI_REPRE = QStringLiteral("R7");
+        f.data.dbPortes.cod_imp1 = QStringLiteral("G21");
+        f.app.settings.numDispositivo = 4;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The script reaches docs/ of the edition folder byte for byte as the back office reads it.
+    void exportScriptOnTheServer()
+    {
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        workedOrder(f);
+        const QString remote = f.orderScriptOnServer();
+
+        QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
+
+        const QByteArray lineColumns = QByteArrayLiteral(
+            "Serie_pedido,num_pedido,Lin_pedido,Serie_albaran,num_albaran,Lin_albaran,Serie_factura,num_factura,L"
+            "in_factura,num_producto,Descripcion,Cantidad,Unidades_regalo,Cantidad_Pendiente,Cantidad_Albaranada,"
+            "Cantidad_Facturada,Precio_unitario,precioud,Tpc_DtoCliProd,TPC_DtoPP,Tpc_impost1,Tpc_impost2,Importe"
+            ",Importe_impost1,Importe_impost2,Importe_DtoPP,Importe_DtoCliPro,Fecha_pedido,codigo_tarifa,Grup_Iva"
+            ",codic_venedor,Familia,subFamilia,codic_client,Lote,FechaLote,SerieiNumero,Codigo_almacen,Observacio"
+            "ns,unidadmedida,VARIANTE1,VARIANTE2,VARIANTE3,dVARIANTE1,dVARIANTE2,TPC_DtoCom,Importe_DtoCom,CampoL"
+            "ibre1,CampoLibre2,CampoLibre3,CampoLibre4,CampoLibre5,CampoLibre6,CampoLibre7,CampoLibre8,CampoLibre"
+            "9,es_promocion,codigo_promocion,cod_proveidor,es_cupon,codigo_cupon,linea_cupon,TPC_DtoCupon,Importe"
+            "_DtoCupon,importe_descuento");
+        const QByteArray lineStart = "INSERT INTO LINVENTA(" + lineColumns + ") VALUES ('PLAM',-1,";
+        const QByteArray lineMiddle = QByteArrayLiteral(
+            "'20240305','T1','G21','R7','FAM','SUB','C1','','','','','','','','','','','',0,0,'','','','','','','"
+            "','','',");
+        const QByteArray expected = QByteArrayLiteral(
+            "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,nif,nom_client,nom_comercial,domicili"
+            ",ciutat,cp,provincia,pais,telefon,Pers_contacto,nom_entrega,dom_entrega,pob_entrega,pro_entrega,cp_e"
+            "ntrega,pais_entrega,pers_contacto_entrega,tel_entrega,grup_iva,cod_tarifa,forma_pago,termino_pago,Di"
+            "visa,importe_ecoterm,total,total_iva,total_descPP,total_descCIAL,Importe_total,Importe_Impost1,Impor"
+            "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
+            "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
+            "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
+            "'','','','','NAC','T1','','','',0,43.12,9.06,0,0,52.19,9.06,0,0,0,0,'R7','it''s urgent ring twice','"
+            "20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
+            + "\r\n"
+            + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10,10,0,0,21,0,20,4.2,0,0,0,"
+            + lineMiddle + "0,'','','0','','','0','0',0)\r\n"
+            + lineStart + "2,'',0,0,'',0,0,'007B','Article 007B',10,0,10,0,0,1.5,1.5,100,0,21,0,18,3.78,0,0,0,"
+            + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
+            + lineStart + "3,'',0,0,'',0,0,'007B','Article 007B',2,2,2,0,0,1.5,1.5,100,0,21,0,18,3.78,0,0,0,"
+            + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
+            + lineStart + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.1,4.1,0,0,21,0,5.125,1.08,0,0,0,"
+            + lineMiddle + "0,'','','0','','','0','0',0)\r\n";
+        QCOMPARE(f.server.readFile(remote), expected);
+        QVERIFY(!QFile::exists(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
+    }
+
+    // After a sent order the cart is empty, the order is in the history with its lines
+    // numbered as exported, and the app is on the home scene.
+    void aSentOrderEmptiesTheCartAndReloadsTheHistory()
+    {
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        workedOrder(f);
+        f.insertRow(QStringLiteral("USER_SESSIONS"), {{QStringLiteral("ID"), f.app.session}, {QStringLiteral("VENTASN"), 0}});
+        const QString order = f.app.numPedido;
+
+        QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
+
+        QVERIFY(f.data.dbLineas.isEmpty());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP")).toInt(), 0);
+        QVERIFY(f.app.numPedido.isEmpty());
+        QVERIFY(f.data.dbCabecera.observacions.isEmpty());
+        QVERIFY(std::any_of(f.data.dbHistorico.begin(), f.data.dbHistorico.end(),
+                            [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
+        // The line of quantity 0 is not kept; the gift line's split moves the next number on.
+        QCOMPARE(column(f, QStringLiteral("SELECT Lin_pedido || ':' || num_producto || ':' || Cantidad FROM LINVENTA "
+                                          "WHERE num_pedido = ? ORDER BY Lin_pedido"), {order.toLongLong()}),
+                 QStringList({QStringLiteral("1:A1:2.0"), QStringLiteral("2:007B:12.0"), QStringLiteral("4:A2:1.25")}));
+        QCOMPARE(column(f, QStringLiteral("SELECT Descripcion FROM LINVENTA WHERE Lin_pedido = 1")), QStringList{QStringLiteral("Chef's knife")});
+        QCOMPARE(column(f, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY codic_article")),
+                 QStringList({QStringLiteral("007B"), QStringLiteral("A1"), QStringLiteral("A2")}));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT VENTASN FROM USER_SESSIONS WHERE ID = ?"), {f.app.session}).toInt(), 1);
+        QCOMPARE(f.statisticsSent, 1);
+        QCOMPARE(f.alerts().shown().size(), 1);
+        QCOMPARE(f.alerts().shown().first().title, QStringLiteral("DISTRIBUTOR"));
+        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("confirmation_order_send")));
+        QCOMPARE(f.busyHidden, 0);
+        f.engine.advance(400);
+        QCOMPARE(f.busyHidden, 1);
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(QDir(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs")).isEmpty());
+    }
+
+    // Whatever stops the upload, only this order's local rows go again and the cart stays as
+    // it was, so the user can send once more.
+    void aFailedUploadLeavesTheCartAsItWas_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("login refused") << "password";
+        QTest::newRow("no docs folder on the server") << "folder";
+        QTest::newRow("user code that is no file name") << "user";
+    }
+    void aFailedUploadLeavesTheCartAsItWas()
+    {
+        QFETCH(QString, failure);
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        workedOrder(f);
+        if (failure == QLatin1String("password"))
+            f.app.settings.ftpPass = SecretText(QStringLiteral("wrong"));
+        if (failure == QLatin1String("folder"))
+            QVERIFY(QDir(f.server.rootPath()).rmdir(QStringLiteral("Pellamo/docs")));
+        if (failure == QLatin1String("user"))
+            f.app.usuario = QStringLiteral("../C1");
+        f.insertRow(QStringLiteral("CAPVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.usuario}});
+        f.insertRow(QStringLiteral("LINVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("Lin_pedido"), 1}});
+        const QString order = f.app.numPedido;
+        const QString cartRows = QStringLiteral("SELECT idlinea || ':' || num_producto || ':' || Cantidad FROM LINVENTATEMP ORDER BY idlinea");
+        const QStringList rowsBefore = column(f, cartRows);
+        QCOMPARE(rowsBefore.size(), 4);
+
+        QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Failed);
+
+        QCOMPARE(f.app.numPedido, order);
+        QCOMPARE(f.data.dbLineas.size(), 4);
+        QCOMPARE(column(f, cartRows), rowsBefore);
+        QCOMPARE(f.data.dbCabecera.observacions, QStringLiteral("it's urgent\r\nring twice"));
+        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM CAPVENTA")), QStringList{QStringLiteral("20240101000000")});
+        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM LINVENTA")), QStringList{QStringLiteral("20240101000000")});
+        QCOMPARE(f.alerts().shown().size(), 1);
+        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_send_order")));
+        f.engine.advance(400);
+        QCOMPARE(f.busyHidden, 1);
+        QCOMPARE(f.engine.scenes().currentSceneName(), QStringLiteral("finpedido"));
+        QVERIFY(QDir(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs")).isEmpty());
+        QVERIFY(!f.server.exists(f.orderScriptOnServer()));
+    }
+};
+
+QTEST_MAIN(TestOrderSending)
+#include "tst_order_sending.moc"
