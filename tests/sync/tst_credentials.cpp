@@ -1,0 +1,144 @@
+// ctest-label: net
+#include "tst_order_sending_support.h"
+
+#include "engine/crypto.h"
+#include "engine/directories.h"
+#include "lang/lang.h"
+#include "sync/credentials_check.h"
+
+#include <QFile>
+
+using StoredCredentials::ServerFile;
+using Result = CredentialsCheck::Result;
+
+namespace {
+
+const QString password = QStringLiteral("s3cret");
+
+QByteArray digestOf(const QString &text) { return Crypto::sha256Hex(text).toLatin1(); }
+
+void writeCredentials(const QByteArray &content)
+{
+    QFile file(StoredCredentials::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+// The password remembered on the device against the user's files on a real FTP server.
+class TestCredentials : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // What decides the check: the remembered credentials, who is signed in and which of the
+    // user's password files the server holds (a null content: the file is missing).
+    void theRememberedPasswordMustStillHold_data()
+    {
+        QTest::addColumn<QByteArray>("remembered"); // null: no credentials file
+        QTest::addColumn<QString>("signedIn");
+        QTest::addColumn<QByteArray>("digestFile");
+        QTest::addColumn<QByteArray>("passwordFile");
+        QTest::addColumn<Result>("result");
+
+        const QByteArray stored = "C1\n" + digestOf(password);
+        const QByteArray none;
+        QTest::newRow("nobody signed in, nothing remembered") << none << "" << none << none << Result::Sent;
+        QTest::newRow("signed in, nothing remembered") << none << "C1" << digestOf(password) << none << Result::LoginFailed;
+        QTest::newRow("no password line") << QByteArray("C1") << "C1" << digestOf(password) << none << Result::LoginFailed;
+        QTest::newRow("digest file matches") << stored << "C1" << digestOf(password) << none << Result::Sent;
+        QTest::newRow("digest with blanks and a final line end")
+            << stored << "C1" << QByteArray("  " + digestOf(password) + " \r\n") << none << Result::Sent;
+        QTest::newRow("only the last line counts")
+            << stored << "C1" << QByteArray(digestOf(password) + "\n" + digestOf(QStringLiteral("other"))) << none
+            << Result::LoginFailed;
+        QTest::newRow("empty digest file") << stored << "C1" << QByteArray("") << none << Result::LoginFailed;
+        QTest::newRow("changed password") << stored << "C1" << digestOf(QStringLiteral("new")) << none << Result::LoginFailed;
+        QTest::newRow("a digest file that fails is not second-guessed by the password file")
+            << stored << "C1" << digestOf(QStringLiteral("new")) << password.toUtf8() << Result::LoginFailed;
+        QTest::newRow("only the password file, with blanks around")
+            << stored << "C1" << none << QByteArray(" s3cret \n") << Result::Sent;
+        QTest::newRow("only the password file, changed") << stored << "C1" << none << QByteArray("new") << Result::LoginFailed;
+        QTest::newRow("no file of the user on the server") << stored << "C1" << none << none << Result::LoginFailed;
+        QTest::newRow("password kept in clear by an older version")
+            << QByteArray("C1\ns3cret") << "C1" << digestOf(password) << none << Result::Sent;
+    }
+    void theRememberedPasswordMustStillHold()
+    {
+        QFETCH(QByteArray, remembered);
+        QFETCH(QString, signedIn);
+        QFETCH(QByteArray, digestFile);
+        QFETCH(QByteArray, passwordFile);
+        QFETCH(Result, result);
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        f.app.usuario = signedIn;
+        f.addLine(QStringLiteral("A1"), 2, 10);
+        if (!remembered.isNull())
+            writeCredentials(remembered);
+        if (!digestFile.isNull())
+            QVERIFY(f.server.writeFile(QStringLiteral("Pellamo/users/C1/C1.nd"), digestFile));
+        if (!passwordFile.isNull())
+            QVERIFY(f.server.writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), passwordFile));
+
+        QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return true; }), result);
+
+        const QString caches = Directories::path(Directories::Base::Caches);
+        QVERIFY(!QFile::exists(caches + QStringLiteral("/user.dll")));
+        QCOMPARE(QFile::exists(StoredCredentials::filePath()), !remembered.isNull()); // never removed here
+        QCOMPARE(f.alerts().shown().size(), 1);
+        if (result == Result::LoginFailed) {
+            QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
+            QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_login")));
+            QCOMPARE(f.data.dbLineas.size(), 1);
+            QVERIFY(QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
+            f.engine.advance(150);
+            QCOMPARE(f.busyHidden, 1);
+        } else {
+            QVERIFY(f.data.dbLineas.isEmpty());
+            QVERIFY(!QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
+        }
+        StoredCredentials::remove();
+    }
+
+    void noNetworkSendsNothing()
+    {
+        SendingFixture f;
+        writeCredentials("C1\n" + digestOf(password));
+        QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return false; }), Result::NoNetwork);
+        QCOMPARE(f.alerts().shown().size(), 1);
+        QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_tittle_send_order")));
+        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_network_required")));
+        QCOMPARE(f.data.dbLineas.size(), 0);
+        f.engine.advance(150);
+        QCOMPARE(f.busyHidden, 1);
+        StoredCredentials::remove();
+    }
+
+    // The device keeps the digest only, readable by the app's user alone.
+    void storedCredentialsKeepTheDigestOnly()
+    {
+        SchemaTestSupport::TemporaryRoot root;
+        QDir().mkpath(Directories::path(Directories::Base::Caches));
+        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+        QFile file(StoredCredentials::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QCOMPARE(content, "C1\n" + digestOf(password));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        const auto read = StoredCredentials::read();
+        QVERIFY(read);
+        QCOMPARE(read->userCode, QStringLiteral("C1"));
+        QVERIFY(StoredCredentials::matches(read->passwordDigest, " s3cret ", ServerFile::Password));
+        StoredCredentials::remove();
+        QVERIFY(!StoredCredentials::read());
+    }
+};
+
+QTEST_MAIN(TestCredentials)
+#include "tst_credentials.moc"
