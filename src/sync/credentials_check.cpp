@@ -6,7 +6,6 @@
 #include "engine/crypto.h"
 #include "engine/directories.h"
 #include "engine/engine.h"
-#include "engine/timers.h"
 #include "lang/lang.h"
 #include "sales/coupon_usage_online.h"
 #include "sync/edition_folder.h"
@@ -97,11 +96,7 @@ void refuse(OrderSendingContext &context, const QString &titleKey, const QString
 {
     context.engine.alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
                                  [](int) {});
-    auto hide = context.hideBusyIndicator;
-    context.engine.timers().performWithDelay(100, [hide](const TimerEvent &) {
-        if (hide)
-            hide();
-    });
+    OrderSending::hideBusyIndicatorLater(context);
 }
 
 // Fetches one of the user's password files and reads it; none when it cannot be fetched.

@@ -171,15 +171,6 @@ bool upload(const OrderSendingContext &context, const QString &localPath, const 
     return editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote, {}, {}}).has_value();
 }
 
-void hideBusyLater(OrderSendingContext &context)
-{
-    auto hide = context.hideBusyIndicator;
-    context.engine.timers().performWithDelay(100, [hide](const TimerEvent &) {
-        if (hide)
-            hide();
-    });
-}
-
 void showAlert(OrderSendingContext &context, const QString &textKey)
 {
     context.engine.alerts().show({context.sales.app.settings.nomEmpresa, Lang::text(textKey),
@@ -190,7 +181,7 @@ void showAlert(OrderSendingContext &context, const QString &textKey)
 void afterSuccess(OrderSendingContext &context)
 {
     SalesContext &sales = context.sales;
-    hideBusyLater(context);
+    hideBusyIndicatorLater(context);
     BoundQuery::run(sales.data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP"), {}, function);
     clearCart(sales.data);
     sales.app.numPedido.clear();
@@ -211,7 +202,7 @@ void afterSuccess(OrderSendingContext &context)
 void afterFailure(OrderSendingContext &context, const QString &orderNumber)
 {
     SalesContext &sales = context.sales;
-    hideBusyLater(context);
+    hideBusyIndicatorLater(context);
     showAlert(context, QStringLiteral("error_send_order"));
     const QVariantList order{orderNumber.toLongLong()};
     BoundQuery::run(sales.data.dbConn, QStringLiteral("DELETE FROM CAPVENTA WHERE num_pedido = ?"), order, function);
@@ -221,6 +212,15 @@ void afterFailure(OrderSendingContext &context, const QString &orderNumber)
 }
 
 } // namespace
+
+void hideBusyIndicatorLater(OrderSendingContext &context)
+{
+    auto hide = context.hideBusyIndicator;
+    context.engine.timers().performWithDelay(100, [hide](const TimerEvent &) {
+        if (hide)
+            hide();
+    });
+}
 
 QString localScriptPath(const QString &orderNumber, const QString &userCode)
 {

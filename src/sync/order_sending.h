@@ -38,6 +38,9 @@ enum class Outcome { Sent, Failed };
 // hidden 100 ms later.
 Outcome sendOrder(OrderSendingContext &context);
 
+// Hides the caller's busy indicator 100 ms from now, once the alert of the outcome is up.
+void hideBusyIndicatorLater(OrderSendingContext &context);
+
 // The local script's path, relative to the caches directory: "Docs/durvel_<order>_<user>.dll".
 QString localScriptPath(const QString &orderNumber, const QString &userCode);
 
