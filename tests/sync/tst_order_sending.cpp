@@ -149,6 +149,7 @@ private slots:
         QTest::newRow("login refused") << "password";
         QTest::newRow("no docs folder on the server") << "folder";
         QTest::newRow("user code that is no file name") << "user";
+        QTest::newRow("local script cannot be written") << "local";
     }
     void aFailedUploadLeavesTheCartAsItWas()
     {
@@ -162,6 +163,9 @@ private slots:
             QVERIFY(QDir(f.server.rootPath()).rmdir(QStringLiteral("Pellamo/docs")));
         if (failure == QLatin1String("user"))
             f.app.usuario = QStringLiteral("../C1");
+        const QString localFolder = Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs");
+        if (failure == QLatin1String("local")) // a file where the scripts' folder should be
+            QVERIFY(QFile(localFolder).open(QIODevice::WriteOnly));
         f.insertRow(QStringLiteral("CAPVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.usuario}});
         f.insertRow(QStringLiteral("LINVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("Lin_pedido"), 1}});
         const QString order = f.app.numPedido;
@@ -182,7 +186,7 @@ private slots:
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
         QCOMPARE(f.engine.scenes().currentSceneName(), QStringLiteral("finpedido"));
-        QVERIFY(QDir(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs")).isEmpty());
+        QVERIFY(QDir(localFolder).isEmpty());
         QVERIFY(!f.server.exists(f.orderScriptOnServer()));
     }
 };
