@@ -16,6 +16,7 @@
 #include "modules/shell.h"
 #include "startup/startup_context.h"
 #include "sync/edition_folder.h"
+#include "sync/file_helpers.h"
 #include "sync/ftp_connection.h"
 
 #include <QDir>
@@ -53,23 +54,6 @@ void closeSharedConnection(DataState &data)
         QSqlDatabase::removeDatabase(name);
 }
 
-// copyFile through a temporary name, so a failed copy leaves no half database behind.
-bool copyWhole(const QString &from, const QString &to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
-}
-
 // A database left by older versions in the documents directory is moved into place, but only
 // where no current database exists: a newer database is never overwritten by an old one.
 void moveOldDatabase(StartupContext &context)
@@ -82,7 +66,7 @@ void moveOldDatabase(StartupContext &context)
         return;
     }
     closeSharedConnection(context.data);
-    if (copyWhole(old, context.app.pathDB))
+    if (FileHelpers::copyFile(old, context.app.pathDB))
         QFile::remove(old);
 }
 
@@ -106,7 +90,7 @@ void createDatabase(StartupContext &context)
     const QString shipped = Directories::filePath(Base::Resource, databaseName);
     if (QFile::exists(shipped)) {
         closeSharedConnection(context.data);
-        if (!copyWhole(shipped, context.app.pathDB))
+        if (!FileHelpers::copyFile(shipped, context.app.pathDB))
             debug(QStringLiteral("checkDatabase"), QStringLiteral("the shipped database could not be copied"));
         return;
     }
