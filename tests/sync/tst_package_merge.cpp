@@ -1,3 +1,5 @@
+#include "app/app_state.h"
+#include "data/data_state.h"
 #include "data/database_file.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
@@ -63,6 +65,8 @@ private slots:
     void removesBrandHighlightsWithoutArticles_data();
     void removesBrandHighlightsWithoutArticles();
     void unreadablePackageLeavesLocalDatabase();
+    void importsOnTheSharedConnection_data();
+    void importsOnTheSharedConnection();
 
 private:
     // Statements on the package file, written before the merge.
@@ -324,6 +328,33 @@ void TestPackageMerge::unreadablePackageLeavesLocalDatabase()
     QVERIFY(!merge().merged);
     QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{"KEEP"});
     QCOMPARE(column(QStringLiteral("SELECT name FROM pragma_database_list")), QStringList{"main"});
+}
+
+void TestPackageMerge::importsOnTheSharedConnection_data()
+{
+    QTest::addColumn<bool>("promotions");
+    QTest::newRow("promotions on") << true;
+    QTest::newRow("promotions off") << false;
+}
+
+void TestPackageMerge::importsOnTheSharedConnection()
+{
+    QFETCH(bool, promotions);
+    AppState app;
+    applyStorageLocations(app);
+    app.usuario = QStringLiteral("U1");
+    app.settings.showPromociones = promotions;
+    DataState data;
+    local({QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('LOCAL')")});
+    package({QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana) VALUES ('C1', 1)"),
+             QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('PACKAGE')")});
+
+    PackageMerge::importPackage(app, data);
+
+    QVERIFY(data.rutesSemana);
+    QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
+    QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
+             QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
 }
 
 QTEST_GUILESS_MAIN(TestPackageMerge)
