@@ -41,8 +41,7 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
 {
     if (!m_context.hooks.importScript) {
         m_context.hooks.importScript = [this](const QString &scriptPath) {
-            if (checkDbConn(m_state, m_data, QStringLiteral("ImportarSincro")))
-                ImportScript::run(m_data.dbConn, scriptPath);
+            ImportScript::importScript(m_state, m_data, scriptPath);
         };
     }
     connectDataHooks();

@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "data/back_office_sql_guard.h"
 #include "data/db/sql_catalog.h"
+#include "data/shared_connection.h"
 #include "engine/directories.h"
 
 #include <QFile>
@@ -189,6 +190,13 @@ Outcome run(QSqlDatabase &db, const QString &path)
     if (!QFile::remove(path))
         AppLog::debugPrint(module, function, QStringLiteral("cannot delete ") + path);
     return outcome;
+}
+
+Outcome importScript(const AppState &app, DataState &data, const QString &path)
+{
+    if (!QFile::exists(path) || !checkDbConn(app, data, function))
+        return {};
+    return run(data.dbConn, path);
 }
 
 } // namespace ImportScript

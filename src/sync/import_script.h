@@ -4,6 +4,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct AppState;
+struct DataState;
+
 // The back office's import script "DurvelPC.dll" (ImportarSincro): SQL text, one statement a
 // line, that the back office writes in its own dialect. Each line is rewritten into a form
 // SQLite accepts and run on the local database, all lines in one transaction, under the
@@ -31,5 +34,9 @@ struct Outcome
 // after the commit. A missing file does nothing. When the transaction cannot be begun or
 // committed, nothing of the script stays and the file is kept for the next import.
 Outcome run(QSqlDatabase &db, const QString &path);
+
+// ImportarSincro on the app's state: the script at `path` on the shared connection (opened
+// when it is not). Callers reload the shared records afterwards.
+Outcome importScript(const AppState &app, DataState &data, const QString &path = defaultPath());
 
 } // namespace ImportScript

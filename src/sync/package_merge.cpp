@@ -312,18 +312,23 @@ void Merger::removeOrphanBrandHighlights()
 
 void Merger::fixTariffs()
 {
-    step(QStringLiteral("TARIXPRODU fixes"), [this] {
-        const QString dropTariff = QStringLiteral(
-            "DELETE FROM TARIXPRODU WHERE codic_tarifa = '%1' AND codic_article IN "
-            "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> '%1')");
-        if (!exec(dropTariff.arg(QLatin1String("T1"))) || !exec(dropTariff.arg(QLatin1String("T5"))))
-            return false;
-        // Only rows the package has just brought are raised: a raise on kept rows would add
-        // up import after import.
-        if (m_tariffsCopied
-            && !exec(QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 "
-                                    "WHERE CAST(cant_minima AS REAL) > 0")))
-            return false;
+    // T1 prices, then T5 prices, give way to any other tariff of the article.
+    for (const char *tariff : {"T1", "T5"}) {
+        step(QStringLiteral("TARIXPRODU ") + QLatin1String(tariff), [this, tariff] {
+            return exec(QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = '%1' AND codic_article IN "
+                                       "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> '%1')")
+                            .arg(QLatin1String(tariff)));
+        });
+    }
+    // Only rows the package has just brought are raised: a raise on kept rows would add up
+    // import after import.
+    if (m_tariffsCopied) {
+        step(QStringLiteral("TARIXPRODU minimum quantities"), [this] {
+            return exec(QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 "
+                                       "WHERE CAST(cant_minima AS REAL) > 0"));
+        });
+    }
+    step(QStringLiteral("TARIXPRODU sales units"), [this] {
         return exec(QStringLiteral(
             "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "
             "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "

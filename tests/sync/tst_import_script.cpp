@@ -1,7 +1,12 @@
+#include "app/app_state.h"
+#include "data/data_state.h"
 #include "data/database_file.h"
+#include "engine/directories.h"
 #include "sync/import_script.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +34,7 @@ private slots:
     void guardRefusesHostileStatements_data();
     void guardRefusesHostileStatements();
     void keepsItsOwnTransaction();
+    void importsOnTheSharedConnection();
 
 private:
     void writeScript(const QByteArray &text);
@@ -53,6 +59,7 @@ void TestImportScript::init()
 
 void TestImportScript::cleanup()
 {
+    Directories::reset();
     m_connection.reset();
     m_dir.reset();
 }
@@ -175,6 +182,27 @@ void TestImportScript::keepsItsOwnTransaction()
     QCOMPARE(outcome.executed, 2);
     QCOMPARE(outcome.failed, 2);
     QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{QStringLiteral("A9")});
+}
+
+void TestImportScript::importsOnTheSharedConnection()
+{
+    Directories::setRoot(m_dir->path());
+    AppState app;
+    applyStorageLocations(app);
+    QVERIFY(QDir().mkpath(QFileInfo(app.pathDB).path()));
+    DataState data;
+    QFile script(ImportScript::defaultPath());
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("CREATE TABLE marcas (codic TEXT)\nINSERT INTO marcas VALUES ('B1')\n");
+    script.close();
+
+    const ImportScript::Outcome outcome = ImportScript::importScript(app, data);
+
+    QVERIFY(outcome.ran);
+    QVERIFY(!script.exists());
+    QSqlQuery query(data.dbConn);
+    QVERIFY(query.exec(QStringLiteral("SELECT codic FROM marcas")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("B1"));
 }
 
 QTEST_GUILESS_MAIN(TestImportScript)
