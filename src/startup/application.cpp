@@ -22,6 +22,7 @@
 #include "startup/unhandled_errors.h"
 #include "startup/user_script.h"
 #include "startup/version_gate.h"
+#include "sync/import_script.h"
 
 #include <QDate>
 #include <QFile>
@@ -38,6 +39,11 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
     , m_resumeCheck(std::make_unique<ResumeCheck>(m_context))
     , m_edition(std::move(edition))
 {
+    if (!m_context.hooks.importScript) {
+        m_context.hooks.importScript = [this](const QString &scriptPath) {
+            ImportScript::importScript(m_state, m_data, scriptPath);
+        };
+    }
     connectDataHooks();
 }
 

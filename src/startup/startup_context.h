@@ -24,7 +24,7 @@ struct StartupHooks
     // is to be downloaded. Unset: nothing ever is.
     std::function<bool()> checkDataUpdate;
     // ImportarSincro: runs the statements of the user's import script at that path. Unset:
-    // the script is left unrun.
+    // the script import of the synchronisation on the shared connection.
     std::function<void(const QString &scriptPath)> importScript;
     // initFileInfo of the synchronisation: makes the device's file of update times. Unset:
     // nothing.

@@ -1,0 +1,423 @@
+#include "sync/package_merge.h"
+
+#include "app/app_state.h"
+#include "app/log.h"
+#include "data/back_office_sql_guard.h"
+#include "data/customer_switches.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/db/sql_catalog.h"
+#include "data/package_schema_statements.h"
+#include "data/package_tables.h"
+#include "data/schema_additions.h"
+#include "data/shared_connection.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <functional>
+#include <initializer_list>
+
+namespace PackageMerge {
+namespace {
+
+const QString module = QStringLiteral("PackageMerge");
+const QString function = QStringLiteral("ImportarSincro2");
+const QString packageSchema = QStringLiteral("bdaux");
+
+// What a copied table keeps when the package brings no rows for it.
+enum class WithoutPackageRows { KeepLocalRows, EmptyLocalTable };
+
+struct TableStep
+{
+    const char *table;
+    WithoutPackageRows withoutRows = WithoutPackageRows::KeepLocalRows;
+};
+
+using W = WithoutPackageRows;
+
+// The tables between the favourites and the fixes, in the order the back office expects
+// (later fixes read what earlier steps brought). How each is taken is in PackageTables.
+constexpr TableStep middleTables[] = {
+    {"RUTES_SEMANALS", W::EmptyLocalTable},
+    {"DOCUMENTOSCOMERCIALES"},
+    {"TARIXPRODU", W::EmptyLocalTable},
+    {"CONDICIONESVENTA"},
+    {"configuration"},
+    {"DESCXCLIXPRO"},
+    {"UNIDADMEDIDA"},
+    {"UNIDADMEDIDA_PRODUCTO"},
+    {"MARCAS"},
+    {"BARCODES"},
+    {"ESTADISTIQUES"},
+    {"VARIANTES"},
+    {"GRUPO_VARIANTES"},
+    {"VARIANTES_PRODUCTO"},
+    {"CATEGORIAS"},
+    {"DESTACADOS"},
+    {"HIGHLIGHTS"},
+    {"CapCobros"},
+    {"CAPDOCS", W::EmptyLocalTable},
+    {"LINDOCS", W::EmptyLocalTable},
+    {"clients"},
+    {"DireccionEnvioClients"},
+    {"AGENCIAS"},
+    {"IVANEG"},
+    {"IVAPRO"},
+    {"GRUPIVA"},
+    {"QUERY"},
+    {"QUERY_PARAMS"},
+    {"CAPPROMOCIONES"},
+    {"LINPROMOCIONES"},
+    {"LINPROMOCIONESPRODUCTO"},
+};
+constexpr TableStep lastTables[] = {{"FESTIVOS"}, {"CUPONES"}, {"CUPONES_DETALLE"}, {"TIPOPRODUCTO"}};
+
+QString columnList(std::span<const char *const> columns, const QString &prefix = QString())
+{
+    QStringList names;
+    for (const char *column : columns)
+        names.append(prefix + SqlCatalog::quoted(QString::fromLatin1(column)));
+    return names.join(QStringLiteral(", "));
+}
+
+class Merger
+{
+public:
+    Merger(QSqlDatabase &db, const Settings &settings) : m_db(db), m_settings(settings) {}
+
+    void run(Outcome &outcome);
+
+private:
+    bool exec(const QString &sql) { return SqlCatalog::run(m_db, sql, module, function); }
+    bool execWithUser(const QString &sql);
+    // Runs `work` under a savepoint; when it fails the savepoint is rolled back.
+    void step(const QString &name, const std::function<bool()> &work);
+
+    bool isTaken(PackageTables::Condition condition) const;
+    QString localTable(const QString &table) const;
+    QString packageTable(const PackageTables::Requirement &requirement) const;
+    QString packageDefinition(const QString &storedTable) const;
+
+    void take(const TableStep &tableStep);
+    bool replaceWhole(const QString &table, const QString &stored);
+    bool copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows);
+    bool copyConfiguration(const QString &table, const QString &stored);
+
+    void createUnitPriorityView();
+    void mergeFavourites(const char *table, std::initializer_list<const char *> sameFavourite);
+    void removeOrphanBrandHighlights();
+    void fixTariffs();
+
+    QSqlDatabase &m_db;
+    const Settings &m_settings;
+    bool m_tariffsCopied = false;
+    bool m_packageHasRoutes = false;
+    int m_failedSteps = 0;
+};
+
+bool Merger::execWithUser(const QString &sql)
+{
+    QSqlQuery query(m_db);
+    query.prepare(sql);
+    query.addBindValue(m_settings.user);
+    if (query.exec())
+        return true;
+    AppLog::debugPrint(module, function, query.lastError().text() + QStringLiteral(" (") + sql + QLatin1Char(')'));
+    return false;
+}
+
+void Merger::step(const QString &name, const std::function<bool()> &work)
+{
+    if (!exec(QStringLiteral("SAVEPOINT merge_step")))
+        return;
+    if (!work()) {
+        ++m_failedSteps;
+        AppLog::debugPrint(module, function, name + QStringLiteral(": left as it was"));
+        exec(QStringLiteral("ROLLBACK TO merge_step"));
+    }
+    exec(QStringLiteral("RELEASE merge_step"));
+}
+
+bool Merger::isTaken(PackageTables::Condition condition) const
+{
+    using C = PackageTables::Condition;
+    switch (condition) {
+    case C::Always:
+    case C::WhenLocalTableIsEmpty:
+        return true;
+    case C::WithPromotions:
+        return m_settings.showPromotions;
+    case C::WithHolidays:
+        return m_settings.holidays;
+    case C::WithCoupons:
+        return m_settings.showCoupons;
+    }
+    return false;
+}
+
+QString Merger::localTable(const QString &table) const
+{
+    return SqlCatalog::storedTableName(m_db, table, Qt::CaseInsensitive);
+}
+
+QString Merger::packageTable(const PackageTables::Requirement &requirement) const
+{
+    const QString stored = PackageTables::findPackageTable(m_db, requirement, packageSchema);
+    // A table without rows counts as missing for every rule.
+    return !stored.isEmpty() && PackageTables::hasRows(m_db, stored, packageSchema) ? stored : QString();
+}
+
+QString Merger::packageDefinition(const QString &storedTable) const
+{
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT sql FROM bdaux.sqlite_master WHERE type = 'table' AND name = ?"));
+    query.addBindValue(storedTable);
+    return query.exec() && query.next() ? query.value(0).toString() : QString();
+}
+
+void Merger::take(const TableStep &tableStep)
+{
+    const QString table = QString::fromLatin1(tableStep.table);
+    const PackageTables::Requirement *requirement = PackageTables::findRequirement(table);
+    if (!requirement || !isTaken(requirement->condition))
+        return;
+    const QString stored = packageTable(*requirement);
+    step(table, [&] {
+        switch (requirement->takenAs) {
+        case PackageTables::TakenAs::ReplacedWhole:
+            return replaceWhole(table, stored);
+        case PackageTables::TakenAs::ConfigurationCopy:
+            return copyConfiguration(table, stored);
+        case PackageTables::TakenAs::CopiedByPosition:
+        case PackageTables::TakenAs::CopiedByName:
+        case PackageTables::TakenAs::WeekZeroRowsByName:
+            return copyRows(*requirement, stored, tableStep.withoutRows);
+        }
+        return false;
+    });
+}
+
+bool Merger::replaceWhole(const QString &table, const QString &stored)
+{
+    const QString local = localTable(table);
+    if (stored.isEmpty())
+        return local.isEmpty() || exec(QStringLiteral("DELETE FROM main.") + SqlCatalog::quoted(local));
+    const QString definition = packageDefinition(stored);
+    if (definition.isEmpty())
+        return false;
+    // A local table of the name in another letter case goes too: it would keep the old columns.
+    if (!local.isEmpty() && !exec(QStringLiteral("DROP TABLE main.") + SqlCatalog::quoted(local)))
+        return false;
+    {
+        // The definition is the back office's text.
+        BackOfficeSqlGuard guard(m_db);
+        if (!guard.isActive() || !SqlCatalog::run(m_db, definition, module, function, SqlCatalog::Echo::FirstWordOnly))
+            return false;
+    }
+    return exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
+                    .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored)));
+}
+
+bool Merger::copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows)
+{
+    const QString table = QString::fromLatin1(requirement.table);
+    const QString local = localTable(table);
+    if (local.isEmpty()) {
+        // The back office adds some tables (BARCODES) through its own schema statements only.
+        AppLog::debugPrint(module, function, table + QStringLiteral(": no local table"));
+        return true;
+    }
+    const QString target = QStringLiteral("main.") + SqlCatalog::quoted(local);
+    const bool weekZero = requirement.takenAs == PackageTables::TakenAs::WeekZeroRowsByName;
+    if (weekZero)
+        m_packageHasRoutes = !stored.isEmpty();
+    if (stored.isEmpty())
+        return withoutRows == W::KeepLocalRows || exec(QStringLiteral("DELETE FROM ") + target);
+    if (!exec(QStringLiteral("DELETE FROM ") + target))
+        return false;
+    const QString source = QStringLiteral("bdaux.") + SqlCatalog::quoted(stored);
+    QString insert;
+    if (requirement.takenAs == PackageTables::TakenAs::CopiedByPosition) {
+        insert = QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(target, source);
+    } else {
+        const QString columns = columnList(requirement.columns);
+        insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(target, columns, source);
+        if (weekZero)
+            insert += QStringLiteral(" WHERE Semana = 0");
+    }
+    if (!exec(insert))
+        return false;
+    if (table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0)
+        m_tariffsCopied = true;
+    return true;
+}
+
+bool Merger::copyConfiguration(const QString &table, const QString &stored)
+{
+    if (stored.isEmpty())
+        return true;
+    const QString local = localTable(table);
+    if (!local.isEmpty() && !exec(QStringLiteral("DROP TABLE main.") + SqlCatalog::quoted(local)))
+        return false;
+    return exec(QStringLiteral("CREATE TABLE main.%1 AS SELECT * FROM bdaux.%2")
+                    .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored)));
+}
+
+void Merger::createUnitPriorityView()
+{
+    step(QStringLiteral("v_umPrioridad"), [this] {
+        return exec(QStringLiteral(
+            "CREATE VIEW IF NOT EXISTS v_umPrioridad AS SELECT codic_article, "
+            "CASE WHEN IFNULL(unidadmedida_expedicion, '') <> '' THEN unidadmedida_expedicion "
+            "WHEN IFNULL(unidadmedidaventa, '') <> '' THEN unidadmedidaventa "
+            "ELSE unidadmedida END AS unidadmedida FROM articles"));
+    });
+}
+
+void Merger::mergeFavourites(const char *table, std::initializer_list<const char *> sameFavourite)
+{
+    const QString name = QString::fromLatin1(table);
+    const QString local = localTable(name);
+    const PackageTables::Requirement *requirement = PackageTables::findRequirement(name);
+    if (local.isEmpty() || !requirement)
+        return;
+    const QString target = QStringLiteral("main.") + SqlCatalog::quoted(local);
+    // What the user made on the device wins over the back office's lists.
+    if (!PackageTables::hasRows(m_db, local, QStringLiteral("main"))) {
+        const QString stored = packageTable(*requirement);
+        if (!stored.isEmpty()) {
+            step(name, [&] {
+                return exec(QStringLiteral("INSERT INTO %1 SELECT * FROM bdaux.%2").arg(target, SqlCatalog::quoted(stored)));
+            });
+        }
+    }
+    step(name + QStringLiteral(" owners"), [&] {
+        const QString groups = columnList(std::span<const char *const>(sameFavourite.begin(), sameFavourite.size()));
+        return exec(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 GROUP BY %2)")
+                        .arg(target, groups))
+               && execWithUser(QStringLiteral("DELETE FROM %1 WHERE IFNULL(USUARIO, '') <> '' AND USUARIO <> ?").arg(target));
+    });
+}
+
+void Merger::removeOrphanBrandHighlights()
+{
+    // NOT IN as written: an article without a brand keeps every brand highlight.
+    step(QStringLiteral("DESTACADOS brands"), [this] {
+        return exec(QStringLiteral("DELETE FROM DESTACADOS WHERE TIPO = 'M' AND CODIGO NOT IN (SELECT marca FROM articles)"));
+    });
+}
+
+void Merger::fixTariffs()
+{
+    // T1 prices, then T5 prices, give way to any other tariff of the article.
+    for (const char *tariff : {"T1", "T5"}) {
+        step(QStringLiteral("TARIXPRODU ") + QLatin1String(tariff), [this, tariff] {
+            return exec(QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = '%1' AND codic_article IN "
+                                       "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> '%1')")
+                            .arg(QLatin1String(tariff)));
+        });
+    }
+    // Only rows the package has just brought are raised: a raise on kept rows would add up
+    // import after import.
+    if (m_tariffsCopied) {
+        step(QStringLiteral("TARIXPRODU minimum quantities"), [this] {
+            return exec(QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 "
+                                       "WHERE CAST(cant_minima AS REAL) > 0"));
+        });
+    }
+    step(QStringLiteral("TARIXPRODU sales units"), [this] {
+        return exec(QStringLiteral(
+            "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "
+            "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
+            "FROM articles a JOIN unidadmedida_producto u "
+            "ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
+            "WHERE IFNULL(a.unidadmedidaventa, '') <> '' AND a.unidadmedidaventa <> IFNULL(a.unidadmedida, '') "
+            "AND NOT EXISTS (SELECT 1 FROM TARIXPRODU t WHERE t.codic_article = a.codic_article)"));
+    });
+    // The device's sent orders: the back office now holds them.
+    step(QStringLiteral("CAPVENTA"), [this] {
+        return exec(QStringLiteral("DELETE FROM CAPVENTA")) && exec(QStringLiteral("DELETE FROM LINVENTA"));
+    });
+}
+
+void Merger::run(Outcome &outcome)
+{
+    take({"articles"});
+    createUnitPriorityView();
+    if (m_settings.companyName != QLatin1String("Tivoldra")) {
+        mergeFavourites("CAPFAVORITOS", {"NOM", "USUARIO"});
+        mergeFavourites("FAVORITOS", {"CODIC_ARTICLE", "USUARIO", "CODI"});
+    }
+    for (const TableStep &tableStep : middleTables)
+        take(tableStep);
+    removeOrphanBrandHighlights();
+    if (!m_settings.user.isEmpty())
+        fixTariffs();
+    for (const TableStep &tableStep : lastTables)
+        take(tableStep);
+    outcome.packageHasRoutes = m_packageHasRoutes;
+    outcome.failedSteps = m_failedSteps;
+}
+
+bool attach(QSqlDatabase &db, const QString &path)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));
+    query.addBindValue(path);
+    if (query.exec())
+        return true;
+    AppLog::debugPrint(module, function, path + QStringLiteral(": ") + query.lastError().text());
+    return false;
+}
+
+void removePackage(const QString &path)
+{
+    if (!QFile::remove(path))
+        AppLog::debugPrint(module, function, QStringLiteral("cannot delete ") + path);
+}
+
+} // namespace
+
+Outcome merge(QSqlDatabase &db, const QString &packagePath, const Settings &settings)
+{
+    Outcome outcome;
+    if (!QFile::exists(packagePath))
+        return outcome;
+    SchemaAdditions::applyToFile(packagePath, settings.holidays ? Schema::Holidays::On : Schema::Holidays::Off);
+    if (!attach(db, packagePath)) {
+        removePackage(packagePath);
+        return outcome;
+    }
+    PackageSchemaStatements::run(db, packageSchema);
+    if (SqlCatalog::run(db, QStringLiteral("BEGIN"), module, function)) {
+        Merger merger(db, settings);
+        merger.run(outcome);
+        outcome.merged = SqlCatalog::run(db, QStringLiteral("COMMIT"), module, function);
+        if (!outcome.merged)
+            SqlCatalog::run(db, QStringLiteral("ROLLBACK"), module, function);
+    }
+    SqlCatalog::run(db, QStringLiteral("DETACH DATABASE bdaux"), module, function);
+    if (outcome.merged)
+        removePackage(packagePath);
+    return outcome;
+}
+
+void importPackage(const AppState &app, DataState &data)
+{
+    if (!QFile::exists(DatabaseFile::packagePath()) || !checkDbConn(app, data, QStringLiteral("ImportarSincro2")))
+        return;
+    Settings settings;
+    settings.companyName = app.settings.nomEmpresa;
+    settings.showPromotions = app.settings.showPromociones;
+    settings.holidays = app.settings.checkFestivos;
+    settings.showCoupons = shouldShowCoupons(app, data);
+    settings.user = app.usuario;
+    const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(), settings);
+    if (outcome.merged && outcome.packageHasRoutes)
+        data.rutesSemana = true;
+}
+
+} // namespace PackageMerge

@@ -1,0 +1,209 @@
+#include "app/app_state.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "engine/directories.h"
+#include "sync/import_script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray bom("\xEF\xBB\xBF");
+
+} // namespace
+
+class TestImportScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rewritesLine_data();
+    void rewritesLine();
+    void runsEveryLineInOneTransactionAndDeletesFile();
+    void missingScriptDoesNothing();
+    void guardRefusesHostileStatements_data();
+    void guardRefusesHostileStatements();
+    void keepsItsOwnTransaction();
+    void importsOnTheSharedConnection();
+
+private:
+    void writeScript(const QByteArray &text);
+    QStringList column(const QString &sql);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
+    QString m_scriptPath;
+};
+
+void TestImportScript::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_connection = std::make_unique<DatabaseFile::ScopedConnection>(m_dir->filePath(QStringLiteral("local.sqlite")));
+    QVERIFY(m_connection->isOpen());
+    QSqlQuery query(m_connection->database());
+    QVERIFY(query.exec(QStringLiteral("CREATE TABLE articles (codic_article TEXT, desc_article TEXT)")));
+    QVERIFY(query.exec(QStringLiteral("INSERT INTO articles VALUES ('A1', 'one'), ('A2', 'two')")));
+    m_scriptPath = m_dir->filePath(QStringLiteral("DurvelPC.dll"));
+}
+
+void TestImportScript::cleanup()
+{
+    Directories::reset();
+    m_connection.reset();
+    m_dir.reset();
+}
+
+void TestImportScript::writeScript(const QByteArray &text)
+{
+    QFile file(m_scriptPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QStringList TestImportScript::column(const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(m_connection->database());
+    if (!query.exec(sql))
+        return {QStringLiteral("<failed>")};
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+void TestImportScript::rewritesLine_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("rewritten");
+
+    QTest::newRow("delete completed") << QByteArray("DELETE articles WHERE codic_article='A1'")
+                                      << QByteArray("DELETE FROM articles WHERE codic_article='A1'");
+    QTest::newRow("delete from unchanged") << QByteArray("DELETE FROM articles") << QByteArray("DELETE FROM articles");
+    QTest::newRow("delete * from") << QByteArray("DELETE * FROM articles") << QByteArray("DELETE  FROM articles");
+    QTest::newRow("lower case untouched") << QByteArray("delete articles") << QByteArray("delete articles");
+    QTest::newRow("word inside a name") << QByteArray("UPDATE t SET DELETED=1")
+                                        << QByteArray("UPDATE t SET DELETED=1");
+    QTest::newRow("asterisks only") << QByteArray("****") << QByteArray();
+    QTest::newRow("leading mark") << bom + "DELETE FROM t" << QByteArray("DELETE FROM t");
+    QTest::newRow("mark after asterisks") << "**" + bom + "UPDATE t SET a=1" << QByteArray("UPDATE t SET a=1");
+    QTest::newRow("quoted delete kept") << QByteArray("INSERT INTO t VALUES ('DELETE me')")
+                                        << QByteArray("INSERT INTO t VALUES ('DELETE me')");
+    QTest::newRow("quoted asterisk kept") << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')")
+                                          << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')");
+    QTest::newRow("after a quote") << QByteArray("INSERT INTO t VALUES ('x'); DELETE t")
+                                   << QByteArray("INSERT INTO t VALUES ('x'); DELETE FROM t");
+    QTest::newRow("carriage return kept") << QByteArray("DELETE t\r") << QByteArray("DELETE FROM t\r");
+}
+
+void TestImportScript::rewritesLine()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, rewritten);
+    QCOMPARE(ImportScript::rewriteLine(line), rewritten);
+}
+
+void TestImportScript::runsEveryLineInOneTransactionAndDeletesFile()
+{
+    writeScript(bom + "DELETE articles WHERE codic_article='A1'\r\n"
+                      "***\r\n"
+                      "\r\n"
+                      "INSERT INTO articles VALUES ('A3', 'DELETE * here')\r\n"
+                      "delete articles\r\n"
+                      "UPDATE articles SET desc_article='second' WHERE codic_article='A2'\n"
+                      "INSERT INTO articles VALUES ('A4', 'last line without end')");
+
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+
+    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.executed, 4);
+    QCOMPARE(outcome.failed, 1); // the lower-case line runs as written, and fails
+    QCOMPARE(column(QStringLiteral("SELECT codic_article || ':' || desc_article FROM articles ORDER BY 1")),
+             (QStringList{QStringLiteral("A2:second"), QStringLiteral("A3:DELETE * here"),
+                          QStringLiteral("A4:last line without end")}));
+    QVERIFY(!QFile::exists(m_scriptPath));
+}
+
+void TestImportScript::missingScriptDoesNothing()
+{
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+    QVERIFY(!outcome.ran);
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM articles")), QStringList{QStringLiteral("2")});
+}
+
+void TestImportScript::guardRefusesHostileStatements_data()
+{
+    QTest::addColumn<QByteArray>("statement");
+    QTest::newRow("attach") << QByteArray("ATTACH DATABASE 'other.sqlite' AS other");
+    QTest::newRow("vacuum into") << QByteArray("VACUUM INTO 'copy.sqlite'");
+    QTest::newRow("writing pragma") << QByteArray("PRAGMA journal_mode=OFF");
+    QTest::newRow("extension") << QByteArray("SELECT load_extension('evil')");
+}
+
+void TestImportScript::guardRefusesHostileStatements()
+{
+    QFETCH(QByteArray, statement);
+    writeScript("ALTER TABLE articles ADD COLUMN marca TEXT\n" + statement
+                + "\nCREATE TABLE BARCODES (BARCODE TEXT)\nUPDATE articles SET marca='M1'\n");
+
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+
+    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(outcome.executed, 3);
+    QCOMPARE(column(QStringLiteral("SELECT DISTINCT marca FROM articles")), QStringList{QStringLiteral("M1")});
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("copy.sqlite"))));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.sqlite"))));
+    QCOMPARE(column(QStringLiteral("SELECT name FROM pragma_database_list")), QStringList{QStringLiteral("main")});
+    // The guard ends with the import: the app's own pragmas run again.
+    QSqlQuery query(m_connection->database());
+    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 3")));
+}
+
+void TestImportScript::keepsItsOwnTransaction()
+{
+    // A script that commits in its middle would leave half its statements behind when a
+    // later one stops the import.
+    writeScript("DELETE articles\nCOMMIT\nBEGIN\nINSERT INTO articles VALUES ('A9', 'nine')\n");
+
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+
+    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.executed, 2);
+    QCOMPARE(outcome.failed, 2);
+    QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{QStringLiteral("A9")});
+}
+
+void TestImportScript::importsOnTheSharedConnection()
+{
+    Directories::setRoot(m_dir->path());
+    AppState app;
+    applyStorageLocations(app);
+    QVERIFY(QDir().mkpath(QFileInfo(app.pathDB).path()));
+    DataState data;
+    QFile script(ImportScript::defaultPath());
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("CREATE TABLE marcas (codic TEXT)\nINSERT INTO marcas VALUES ('B1')\n");
+    script.close();
+
+    const ImportScript::Outcome outcome = ImportScript::importScript(app, data);
+
+    QVERIFY(outcome.ran);
+    QVERIFY(!script.exists());
+    QSqlQuery query(data.dbConn);
+    QVERIFY(query.exec(QStringLiteral("SELECT codic FROM marcas")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("B1"));
+}
+
+QTEST_GUILESS_MAIN(TestImportScript)
+#include "tst_import_script.moc"

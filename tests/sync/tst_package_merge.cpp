@@ -1,0 +1,361 @@
+#include "app/app_state.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "engine/directories.h"
+#include "sync/package_merge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Connection = DatabaseFile::ScopedConnection;
+
+// A database with the app's own tables, as a first launch (and the back office) make them.
+std::unique_ptr<Connection> appDatabase(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    auto connection = std::make_unique<Connection>(path);
+    SchemaStep::create(connection->database(), Schema::Holidays::Off);
+    SchemaAdditions::apply(connection->database(), Schema::Holidays::Off);
+    return connection;
+}
+
+bool execAll(QSqlDatabase &db, const QStringList &statements)
+{
+    QSqlQuery query(db);
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            qWarning() << statement << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestPackageMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void takesTablesByTheirRule_data();
+    void takesTablesByTheirRule();
+    void replacedTableTakesPackageColumns();
+    void replacedTableMatchesNameCaseForCase();
+    void fixesTariffsForSignedInUser();
+    void raiseDoesNotAccumulateWhenCopyFails();
+    void leavesTariffsAndOrdersWithNobodySignedIn();
+    void mergesFavourites_data();
+    void mergesFavourites();
+    void takesWeekZeroRoutes();
+    void removesBrandHighlightsWithoutArticles_data();
+    void removesBrandHighlightsWithoutArticles();
+    void unreadablePackageLeavesLocalDatabase();
+    void importsOnTheSharedConnection_data();
+    void importsOnTheSharedConnection();
+
+private:
+    // Statements on the package file, written before the merge.
+    void package(const QStringList &statements);
+    void local(const QStringList &statements) { QVERIFY(execAll(m_local->database(), statements)); }
+    PackageMerge::Outcome merge();
+    QStringList column(const QString &sql);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Connection> m_local;
+    PackageMerge::Settings m_settings;
+};
+
+void TestPackageMerge::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    Directories::setRoot(m_dir->path());
+    m_local = appDatabase(DatabaseFile::localPath());
+    QVERIFY(m_local->isOpen());
+    appDatabase(DatabaseFile::packagePath());
+    m_settings = {};
+    m_settings.user = QStringLiteral("U1");
+}
+
+void TestPackageMerge::cleanup()
+{
+    m_local.reset();
+    Directories::reset();
+    m_dir.reset();
+}
+
+void TestPackageMerge::package(const QStringList &statements)
+{
+    Connection connection(DatabaseFile::packagePath());
+    QVERIFY(execAll(connection.database(), statements));
+}
+
+PackageMerge::Outcome TestPackageMerge::merge()
+{
+    return PackageMerge::merge(m_local->database(), DatabaseFile::packagePath(), m_settings);
+}
+
+QStringList TestPackageMerge::column(const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(m_local->database());
+    if (!query.exec(sql))
+        return {QStringLiteral("<failed>")};
+    while (query.next())
+        values.append(query.value(0).toString());
+    return values;
+}
+
+void TestPackageMerge::takesTablesByTheirRule_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("keptWithoutPackageRows");
+
+    QTest::newRow("articles replaced") << "articles" << "codic_article" << false;
+    QTest::newRow("clients replaced") << "clients" << "codic_client" << false;
+    QTest::newRow("statistics replaced") << "ESTADISTIQUES" << "codic_article" << false;
+    QTest::newRow("tariffs emptied") << "TARIXPRODU" << "codic_article" << false;
+    QTest::newRow("document lines emptied") << "LINDOCS" << "num_pedido" << false;
+    QTest::newRow("document headers emptied, by name") << "CAPDOCS" << "num_pedido" << false;
+    QTest::newRow("conditions refilled") << "CONDICIONESVENTA" << "codic_client" << true;
+    QTest::newRow("brands refilled") << "MARCAS" << "codic" << true;
+    QTest::newRow("query parameters refilled, by name") << "QUERY_PARAMS" << "TYPE" << true;
+    QTest::newRow("configuration copied") << "configuration" << "datempresa" << true;
+}
+
+void TestPackageMerge::takesTablesByTheirRule()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(bool, keptWithoutPackageRows);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES ('%3')").arg(table, column);
+    const QString read = QStringLiteral("SELECT %2 FROM %1 ORDER BY 1").arg(table, column);
+
+    local({insert.arg(QLatin1String("local"))});
+    package({insert.arg(QLatin1String("package1")), insert.arg(QLatin1String("package2"))});
+    QVERIFY(merge().merged);
+    QCOMPARE(this->column(read), (QStringList{QStringLiteral("package1"), QStringLiteral("package2")}));
+    QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
+
+    // A package whose table is empty.
+    local({QStringLiteral("DELETE FROM ") + table, insert.arg(QLatin1String("local"))});
+    appDatabase(DatabaseFile::packagePath());
+    QVERIFY(merge().merged);
+    QCOMPARE(this->column(read), keptWithoutPackageRows ? QStringList{QStringLiteral("local")} : QStringList{});
+}
+
+void TestPackageMerge::replacedTableTakesPackageColumns()
+{
+    local({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('OLD')")});
+    package({QStringLiteral("ALTER TABLE articles ADD COLUMN nuevo TEXT"),
+             QStringLiteral("INSERT INTO articles (codic_article, nuevo) VALUES ('A1', 'extra')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT codic_article || nuevo FROM articles")), QStringList{QStringLiteral("A1extra")});
+}
+
+void TestPackageMerge::replacedTableMatchesNameCaseForCase()
+{
+    local({QStringLiteral("INSERT INTO clients (codic_client) VALUES ('C1')")});
+    package({QStringLiteral("ALTER TABLE clients RENAME TO clients_old"),
+             QStringLiteral("ALTER TABLE clients_old RENAME TO CLIENTS"),
+             QStringLiteral("INSERT INTO CLIENTS (codic_client) VALUES ('C2')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM clients")), QStringList{QStringLiteral("0")});
+}
+
+void TestPackageMerge::fixesTariffsForSignedInUser()
+{
+    package({
+        QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES "
+                       "('T1', 'A', 1, 5), ('T5', 'A', 2, 0), "
+                       "('T1', 'B', 1, 0), ('T5', 'B', 2, 0), ('T3', 'B', 3, 0), "
+                       "('T1', 'C', 1, 0)"),
+        QStringLiteral("INSERT INTO articles (codic_article, tarifa1, unidadmedida, unidadmedidaventa) VALUES "
+                       "('A', 1, 'UN', 'UN'), ('D', 2.5, 'UN', 'CAJ'), ('E', 4, 'UN', 'UN')"),
+        QStringLiteral("INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) VALUES "
+                       "('D', 'CAJ', 6), ('D', 'PAL', 60)"),
+    });
+    local({QStringLiteral("INSERT INTO CAPVENTA (num_pedido) VALUES ('1')"),
+           QStringLiteral("INSERT INTO LINVENTA (num_pedido) VALUES ('1')")});
+    QVERIFY(merge().merged);
+
+    QCOMPARE(column(QStringLiteral("SELECT codic_article || ':' || codic_tarifa || ':' || preu || ':' || "
+                                   "IFNULL(cant_minima, '-') || ':' || IFNULL(unidadmedida, '-') "
+                                   "FROM TARIXPRODU ORDER BY 1")),
+             (QStringList{QStringLiteral("A:T5:2.0:0.0:-"), QStringLiteral("B:T3:3.0:0.0:-"),
+                          QStringLiteral("C:T1:1.0:0.0:-"), QStringLiteral("D::15.0:-:CAJ")}));
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM CAPVENTA")), QStringList{QStringLiteral("0")});
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM LINVENTA")), QStringList{QStringLiteral("0")});
+}
+
+void TestPackageMerge::raiseDoesNotAccumulateWhenCopyFails()
+{
+    const QString quantities = QStringLiteral("SELECT cant_minima FROM TARIXPRODU ORDER BY 1");
+    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES "
+                            "('T2', 'A', 5), ('T2', 'A', 0)")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(quantities), (QStringList{QStringLiteral("0"), QStringLiteral("5.001")}));
+
+    // A package whose tariff rows do not line up with the local table: the local rows stay,
+    // and are not raised a second time.
+    appDatabase(DatabaseFile::packagePath());
+    package({QStringLiteral("ALTER TABLE TARIXPRODU ADD COLUMN sobrante TEXT"),
+             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES ('T2', 'B', 7)")});
+    const PackageMerge::Outcome outcome = merge();
+    QVERIFY(outcome.merged);
+    QVERIFY(outcome.failedSteps > 0);
+    QCOMPARE(column(quantities), (QStringList{QStringLiteral("0"), QStringLiteral("5.001")}));
+}
+
+void TestPackageMerge::leavesTariffsAndOrdersWithNobodySignedIn()
+{
+    m_settings.user.clear();
+    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES "
+                            "('T1', 'A', 5), ('T5', 'A', 0)")});
+    local({QStringLiteral("INSERT INTO CAPVENTA (num_pedido) VALUES ('1')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT codic_tarifa || ':' || cant_minima FROM TARIXPRODU ORDER BY 1")),
+             (QStringList{QStringLiteral("T1:5.0"), QStringLiteral("T5:0.0")}));
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM CAPVENTA")), QStringList{QStringLiteral("1")});
+}
+
+void TestPackageMerge::mergesFavourites_data()
+{
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("localRows");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString localRows = QStringLiteral("('L1', 'U1'), ('L2', 'U2'), ('L3', NULL), ('L1', 'U1')");
+    QTest::newRow("empty device takes the package's")
+        << "Pellamo" << "U1" << QString() << QStringList{"P1:U1", "P3:"};
+    QTest::newRow("device's own lists win") << "Pellamo" << "U1" << localRows << QStringList{"L1:U1", "L3:"};
+    QTest::newRow("nobody signed in keeps lists without user")
+        << "Pellamo" << "" << localRows << QStringList{"L3:"};
+    QTest::newRow("one edition leaves them alone")
+        << "Tivoldra" << "U1" << localRows << QStringList{"L1:U1", "L1:U1", "L2:U2", "L3:"};
+}
+
+void TestPackageMerge::mergesFavourites()
+{
+    QFETCH(QString, company);
+    QFETCH(QString, user);
+    QFETCH(QString, localRows);
+    QFETCH(QStringList, expected);
+    m_settings.companyName = company;
+    m_settings.user = user;
+    // Each list has its article of the same name, so both tables must end alike.
+    const QString articlesOfLists = QStringLiteral(
+        "INSERT INTO FAVORITOS (CODIC_ARTICLE, codi, USUARIO) SELECT NOM, 'F', USUARIO FROM CAPFAVORITOS");
+    package({QStringLiteral("INSERT INTO CAPFAVORITOS (NOM, USUARIO) VALUES "
+                            "('P1', 'U1'), ('P1', 'U1'), ('P2', 'U2'), ('P3', '')"),
+             articlesOfLists});
+    if (!localRows.isEmpty())
+        local({QStringLiteral("INSERT INTO CAPFAVORITOS (NOM, USUARIO) VALUES ") + localRows, articlesOfLists});
+
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT NOM || ':' || IFNULL(USUARIO, '') FROM CAPFAVORITOS ORDER BY 1")), expected);
+    QCOMPARE(column(QStringLiteral("SELECT CODIC_ARTICLE || ':' || IFNULL(USUARIO, '') FROM FAVORITOS ORDER BY 1")),
+             expected);
+}
+
+void TestPackageMerge::takesWeekZeroRoutes()
+{
+    local({QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana) VALUES ('OLD', 0)")});
+    // The address column comes with the package's own schema statements.
+    package({QStringLiteral("ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion NVARCHAR(20)"),
+             QStringLiteral("CREATE TABLE ALTERTABLES (SQL NVARCHAR(100))"),
+             QStringLiteral("INSERT INTO ALTERTABLES VALUES "
+                            "('ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion NVARCHAR(20)')"),
+             QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana, Lunes, CodigoDireccion) VALUES "
+                            "('C0', 0, 1, 'D1'), ('C1', 1, 1, 'D2')")});
+    PackageMerge::Outcome outcome = merge();
+    QVERIFY(outcome.merged);
+    QVERIFY(outcome.packageHasRoutes);
+    QCOMPARE(column(QStringLiteral("SELECT Cliente || ':' || Lunes || ':' || CodigoDireccion FROM RUTES_SEMANALS")),
+             QStringList{"C0:1:D1"});
+
+    appDatabase(DatabaseFile::packagePath());
+    outcome = merge();
+    QVERIFY(!outcome.packageHasRoutes);
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM RUTES_SEMANALS")), QStringList{"0"});
+}
+
+void TestPackageMerge::removesBrandHighlightsWithoutArticles_data()
+{
+    QTest::addColumn<QString>("articles");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("brand without article removed") << "('A1', 'B1')" << QStringList{"B1:M", "B9:F"};
+    // NOT IN over a list holding a null matches nothing.
+    QTest::newRow("article without brand keeps all") << "('A1', 'B1'), ('A2', NULL)"
+                                                     << QStringList{"B1:M", "B2:M", "B9:F"};
+}
+
+void TestPackageMerge::removesBrandHighlightsWithoutArticles()
+{
+    QFETCH(QString, articles);
+    QFETCH(QStringList, expected);
+    package({QStringLiteral("INSERT INTO articles (codic_article, marca) VALUES ") + articles,
+             QStringLiteral("INSERT INTO DESTACADOS (TIPO, CODIGO) VALUES ('M', 'B1'), ('M', 'B2'), ('F', 'B9')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT CODIGO || ':' || TIPO FROM DESTACADOS ORDER BY 1")), expected);
+}
+
+void TestPackageMerge::unreadablePackageLeavesLocalDatabase()
+{
+    local({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('KEEP')")});
+    {
+        QFile file(DatabaseFile::packagePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+    }
+    QVERIFY(!merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{"KEEP"});
+    QCOMPARE(column(QStringLiteral("SELECT name FROM pragma_database_list")), QStringList{"main"});
+}
+
+void TestPackageMerge::importsOnTheSharedConnection_data()
+{
+    QTest::addColumn<bool>("promotions");
+    QTest::newRow("promotions on") << true;
+    QTest::newRow("promotions off") << false;
+}
+
+void TestPackageMerge::importsOnTheSharedConnection()
+{
+    QFETCH(bool, promotions);
+    AppState app;
+    applyStorageLocations(app);
+    app.usuario = QStringLiteral("U1");
+    app.settings.showPromociones = promotions;
+    DataState data;
+    local({QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('LOCAL')")});
+    package({QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana) VALUES ('C1', 1)"),
+             QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('PACKAGE')")});
+
+    PackageMerge::importPackage(app, data);
+
+    QVERIFY(data.rutesSemana);
+    QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
+    QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
+             QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
+}
+
+QTEST_GUILESS_MAIN(TestPackageMerge)
+#include "tst_package_merge.moc"
