@@ -1,12 +1,12 @@
-#include "startup/package_decryption.h"
+#include "sync/package_decryption.h"
 
 #include "engine/zip_archive.h"
-#include "startup_test_support.h"
+#include "sync_test_support.h"
 
 #include <QProcess>
 #include <QtTest>
 
-using namespace StartupTestSupport;
+using namespace SyncTestSupport;
 
 namespace {
 
@@ -36,25 +36,25 @@ class TestPackageDecryption : public QObject
 {
     Q_OBJECT
 
-    std::optional<Launch> m_launch;
+    std::optional<Sandbox> m_sandbox;
     QByteArray m_package; // a real zip archive, as the back office publishes it
 
 private slots:
     void init()
     {
-        m_launch.emplace();
-        const QString inner = m_launch->rootPath(QStringLiteral("trestal.sqlite"));
+        m_sandbox.emplace();
+        const QString inner = m_sandbox->rootPath(QStringLiteral("trestal.sqlite"));
         QVERIFY(writeFile(inner, QByteArray(5000, 'x') + "end of the package database"));
-        const QString zip = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString zip = m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip"));
         QVERIFY(ZipArchive::packFile(inner, zip));
         m_package = readFile(zip);
         QVERIFY(!m_package.isEmpty());
     }
-    void cleanup() { m_launch.reset(); }
+    void cleanup() { m_sandbox.reset(); }
 
     void encryptedPackageIsDecryptedInPlace()
     {
-        const QString plain = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString plain = m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip"));
         const QByteArray encrypted = encryptWithTheTool(plain, key, QString()); // a random salt
         QVERIFY(encrypted.startsWith("Salted__"));
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
@@ -86,7 +86,7 @@ private slots:
         QFETCH(int, truncateTo);
         QByteArray content = encryptKey.isEmpty()
             ? m_package
-            : encryptWithTheTool(m_launch->rootPath(QStringLiteral("PELLAMO2.zip")), encryptKey);
+            : encryptWithTheTool(m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip")), encryptKey);
         QVERIFY(!content.isEmpty());
         if (truncateTo > 0)
             content.truncate(truncateTo);
@@ -102,7 +102,7 @@ private slots:
 
     void decryptedContentMustBeAPackage()
     {
-        const QString text = m_launch->rootPath(QStringLiteral("notes.txt"));
+        const QString text = m_sandbox->rootPath(QStringLiteral("notes.txt"));
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
