@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace SyncTestSupport {
@@ -28,6 +29,23 @@ inline bool writeFile(const QString &path, const QByteArray &content)
 inline QString cachesFile(const QString &name)
 {
     return Directories::filePath(Directories::Base::Caches, name);
+}
+
+// What a back office runs to encrypt a package: the standard command-line tool. A salt of the
+// test's own makes every run meet the same bytes; an empty one asks for a random salt.
+inline QByteArray encryptWithTheTool(const QString &plainPath, const QString &passphrase,
+                                     const QString &salt = QStringLiteral("0a1b2c3d4e5f6071"))
+{
+    QProcess tool;
+    const QString out = plainPath + QStringLiteral(".enc");
+    QStringList arguments{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-pbkdf2")};
+    arguments << (salt.isEmpty() ? QStringList{QStringLiteral("-salt")} : QStringList{QStringLiteral("-S"), salt});
+    arguments << QStringLiteral("-pass") << QStringLiteral("pass:") + passphrase << QStringLiteral("-in") << plainPath
+              << QStringLiteral("-out") << out;
+    tool.start(QStringLiteral("openssl"), arguments);
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return {};
+    return readFile(out);
 }
 
 // Documents, caches and temporary directories in a folder of their own for one test.

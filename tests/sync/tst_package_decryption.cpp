@@ -3,7 +3,6 @@
 #include "engine/zip_archive.h"
 #include "sync_test_support.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace SyncTestSupport;
@@ -11,23 +10,6 @@ using namespace SyncTestSupport;
 namespace {
 
 const QString key = QStringLiteral("K3yOfTheP4ckage");
-
-// What a back office runs to encrypt a package: the standard command-line tool. The tests
-// give it a salt of their own so that every run meets the same bytes.
-QByteArray encryptWithTheTool(const QString &plainPath, const QString &passphrase,
-                              const QString &salt = QStringLiteral("0a1b2c3d4e5f6071"))
-{
-    QProcess tool;
-    const QString out = plainPath + QStringLiteral(".enc");
-    QStringList arguments{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-pbkdf2")};
-    arguments << (salt.isEmpty() ? QStringList{QStringLiteral("-salt")} : QStringList{QStringLiteral("-S"), salt});
-    arguments << QStringLiteral("-pass") << QStringLiteral("pass:") + passphrase << QStringLiteral("-in") << plainPath
-              << QStringLiteral("-out") << out;
-    tool.start(QStringLiteral("openssl"), arguments);
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    return readFile(out);
-}
 
 } // namespace
 
