@@ -19,6 +19,7 @@
 #include "sync/download_chain.h"
 #include "sync/file_info.h"
 #include "sync/package_decryption.h"
+#include "sync/scene_file_transfer.h"
 #include "sync/update_check.h"
 #include "startup/resume_check.h"
 #include "startup/start_up_files.h"
@@ -94,6 +95,8 @@ void Application::connectSyncDefaults()
     };
     chain.checkSincro = [this] { checkSincro(); };
     m_downloadChain = std::make_unique<DownloadChain>(m_sales, std::move(chain));
+    m_fileTransfer = std::make_unique<SceneFileTransfer>(SceneFileTransfer::Services{
+        *m_engine, [this] { return m_context.ftp(); }, [this] { return m_context.checkInternet(); }, {}});
 }
 
 void Application::start()

@@ -13,6 +13,7 @@
 
 class CouponUsageOnline;
 class DownloadChain;
+class SceneFileTransfer;
 class Engine;
 class ResumeCheck;
 class Shell;
@@ -63,6 +64,8 @@ public:
     ResumeCheck &resumeCheck() const { return *m_resumeCheck; }
     // BaixaFitxers and DescargarSN, for any screen that downloads the packages itself.
     DownloadChain &downloadChain() const { return *m_downloadChain; }
+    // GetFile and PutFile for the scenes, with the edition's account.
+    SceneFileTransfer &fileTransfer() const { return *m_fileTransfer; }
 
 private:
     void connectDataHooks();
@@ -83,5 +86,6 @@ private:
     StartupContext m_context;
     std::unique_ptr<ResumeCheck> m_resumeCheck;
     std::unique_ptr<DownloadChain> m_downloadChain;
+    std::unique_ptr<SceneFileTransfer> m_fileTransfer;
     EditionSettings m_edition;
 };
