@@ -34,8 +34,8 @@ bool SceneFileTransfer::offline(const QString &localFile, FileTransferResult &re
     return true;
 }
 
-void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, bool start,
-                                const QString &sceneName, const QString &tipo)
+void SceneFileTransfer::transfer(Direction direction, bool start, const QString &sceneName, const QString &localFile,
+                                 const std::function<FileTransferResult()> &run)
 {
     if (!start)
         return;
@@ -43,32 +43,35 @@ void SceneFileTransfer::getFile(const QString &localFile, const QString &localDi
     if (!scene)
         return;
     FileTransferResult result;
-    if (offline(localFile, result)) {
+    if (!offline(localFile, result))
+        result = run();
+    if (direction == Direction::Download)
         scene->downloadCompleted(result);
-        return;
-    }
-    result.result = m_services.ftp().download({localDir, localFile, remoteFile, {}, {}});
-    result.localfile = localFile;
-    result.remotefile = remoteFile;
-    result.tipo = tipo;
-    scene->downloadCompleted(result);
+    else
+        scene->uploadCompleted(result);
+}
+
+void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, bool start,
+                                const QString &sceneName, const QString &tipo)
+{
+    transfer(Direction::Download, start, sceneName, localFile, [&] {
+        FileTransferResult result;
+        result.result = m_services.ftp().download({localDir, localFile, remoteFile, {}, {}});
+        result.localfile = localFile;
+        result.remotefile = remoteFile;
+        result.tipo = tipo;
+        return result;
+    });
 }
 
 void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteFile, bool start, const QString &sceneName,
                                 const QString &tipo)
 {
-    if (!start)
-        return;
-    FileTransferReceiver *scene = receiver(sceneName);
-    if (!scene)
-        return;
-    FileTransferResult result;
-    if (offline(localFile, result)) {
-        scene->uploadCompleted(result);
-        return;
-    }
-    result.result = m_services.ftp().upload({localFile, remoteFile, {}, {}}).has_value();
-    result.localfile = localFile;
-    result.tipo = tipo;
-    scene->uploadCompleted(result);
+    transfer(Direction::Upload, start, sceneName, localFile, [&] {
+        FileTransferResult result;
+        result.result = m_services.ftp().upload({localFile, remoteFile, {}, {}}).has_value();
+        result.localfile = localFile;
+        result.tipo = tipo;
+        return result;
+    });
 }

@@ -55,6 +55,10 @@ public:
                  const QString &tipo);
 
 private:
+    enum class Direction { Download, Upload };
+    // The steps both share: the start flag, the scene, the network, then `run` and the answer.
+    void transfer(Direction direction, bool start, const QString &sceneName, const QString &localFile,
+                  const std::function<FileTransferResult()> &run);
     FileTransferReceiver *receiver(const QString &sceneName) const;
     // Without network: the busy indicator goes 200 ms later, the scene hears it at once.
     bool offline(const QString &localFile, FileTransferResult &result);
