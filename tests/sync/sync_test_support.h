@@ -3,7 +3,10 @@
 // Files of the sync tests: a sandbox whose directories are rooted in a fresh folder, and
 // small readers and writers of whole files.
 
+#include "app/edition_settings.h"
 #include "engine/directories.h"
+
+#include "ftp_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +49,15 @@ inline QByteArray encryptWithTheTool(const QString &plainPath, const QString &pa
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return {};
     return readFile(out);
+}
+
+// The edition's account on a loopback server.
+inline void useServer(EditionSettings &settings, const FtpFixture &server)
+{
+    settings.ftpHost = server.host();
+    settings.ftpUser = server.options().user;
+    settings.ftpPass = SecretText(server.options().password);
+    settings.ftpPort = server.port();
 }
 
 // Documents, caches and temporary directories in a folder of their own for one test.

@@ -79,10 +79,7 @@ struct ChainDevice
         if (!ftp.start())
             return false;
         app.usuario = user;
-        app.settings.ftpHost = ftp.host();
-        app.settings.ftpUser = ftp.options().user;
-        app.settings.ftpPass = SecretText(ftp.options().password);
-        app.settings.ftpPort = ftp.port();
+        useServer(app.settings, ftp);
         app.settings.ftpFolder = QStringLiteral("Pellamo/");
         app.settings.packageKey = SecretText(key);
         app.pathDB = cachesFile(QStringLiteral("database/trestal.sqlite"));

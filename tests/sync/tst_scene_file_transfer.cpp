@@ -65,10 +65,7 @@ private slots:
                                          [this] { return std::make_unique<ReceivingScene>(m_heard); });
         QVERIFY(m_engine->scenes().gotoScene(QStringLiteral("validateuser")));
         EditionSettings settings;
-        settings.ftpHost = m_ftp->host();
-        settings.ftpUser = m_ftp->options().user;
-        settings.ftpPass = SecretText(m_ftp->options().password);
-        settings.ftpPort = m_ftp->port();
+        useServer(settings, *m_ftp);
         m_transfer.emplace(SceneFileTransfer::Services{
             *m_engine,
             [settings] {

@@ -282,10 +282,7 @@ private slots:
 
         AppState app;
         app.usuario = user;
-        app.settings.ftpHost = ftp.host();
-        app.settings.ftpUser = ftp.options().user;
-        app.settings.ftpPass = SecretText(ftp.options().password);
-        app.settings.ftpPort = ftp.port();
+        useServer(app.settings, ftp);
         app.downloadFlags = flags("SCDHOUT");
         FtpOptions options;
         options.timeout = 5s;
