@@ -6,13 +6,13 @@
 #include "app/edition_settings.h"
 #include "engine/directories.h"
 
+#include "../data/schema_test_support.h"
 #include "ftp_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace SyncTestSupport {
 
@@ -60,21 +60,8 @@ inline void useServer(EditionSettings &settings, const FtpFixture &server)
     settings.ftpPort = server.port();
 }
 
-// Documents, caches and temporary directories in a folder of their own for one test.
-class Sandbox
-{
-public:
-    Sandbox() { Directories::setRoot(m_root.path()); }
-    ~Sandbox() { Directories::reset(); }
-    Sandbox(const Sandbox &) = delete;
-    Sandbox &operator=(const Sandbox &) = delete;
-
-    bool isValid() const { return m_root.isValid(); }
-    // A path outside the base directories, for files a test prepares.
-    QString rootPath(const QString &name) const { return m_root.filePath(name); }
-
-private:
-    QTemporaryDir m_root;
-};
+// Documents, caches and temporary directories in a folder of their own for one test;
+// filePath() names a place outside them, for files a test prepares.
+using Sandbox = SchemaTestSupport::TemporaryRoot;
 
 } // namespace SyncTestSupport

@@ -233,7 +233,7 @@ private slots:
         QVERIFY(device.start(QStringLiteral("U1")));
         QByteArray package = zipOf(withPackageDatabase ? dataEntries : Entries{dataEntries.last()});
         if (encrypted) {
-            const QString plain = device.sandbox.rootPath(QStringLiteral("plain.zip"));
+            const QString plain = device.sandbox.filePath(QStringLiteral("plain.zip"));
             QVERIFY(writeFile(plain, package));
             package = encryptWithTheTool(plain, key, QString()); // a random salt, written in the header
         }

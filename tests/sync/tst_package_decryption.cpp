@@ -25,9 +25,9 @@ private slots:
     void init()
     {
         m_sandbox.emplace();
-        const QString inner = m_sandbox->rootPath(QStringLiteral("trestal.sqlite"));
+        const QString inner = m_sandbox->filePath(QStringLiteral("trestal.sqlite"));
         QVERIFY(writeFile(inner, QByteArray(5000, 'x') + "end of the package database"));
-        const QString zip = m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString zip = m_sandbox->filePath(QStringLiteral("PELLAMO2.zip"));
         QVERIFY(ZipArchive::packFile(inner, zip));
         m_package = readFile(zip);
         QVERIFY(!m_package.isEmpty());
@@ -36,7 +36,7 @@ private slots:
 
     void encryptedPackageIsDecryptedInPlace()
     {
-        const QString plain = m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString plain = m_sandbox->filePath(QStringLiteral("PELLAMO2.zip"));
         const QByteArray encrypted = encryptWithTheTool(plain, key, QString()); // a random salt
         QVERIFY(encrypted.startsWith("Salted__"));
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, truncateTo);
         QByteArray content = encryptKey.isEmpty()
             ? m_package
-            : encryptWithTheTool(m_sandbox->rootPath(QStringLiteral("PELLAMO2.zip")), encryptKey);
+            : encryptWithTheTool(m_sandbox->filePath(QStringLiteral("PELLAMO2.zip")), encryptKey);
         QVERIFY(!content.isEmpty());
         if (truncateTo > 0)
             content.truncate(truncateTo);
@@ -84,7 +84,7 @@ private slots:
 
     void decryptedContentMustBeAPackage()
     {
-        const QString text = m_sandbox->rootPath(QStringLiteral("notes.txt"));
+        const QString text = m_sandbox->filePath(QStringLiteral("notes.txt"));
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
