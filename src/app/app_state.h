@@ -45,6 +45,22 @@ struct SavedEditionValues
     std::optional<Colour> colorHabituales;
 };
 
+// The packages the next download chain is to fetch, one flag a package, set by the data-update
+// checks and cleared by the chain as it tries each package.
+struct DownloadFlags
+{
+    bool downSincro = false; // data package
+    bool downCat = false;    // category images
+    bool downDes = false;    // featured banners
+    bool downHig = false;    // carousel images
+    bool downDoc = false;    // commercial documents
+    bool downCup = false;    // coupon images
+    bool downTipPro = false; // product-type images
+
+    bool any() const { return downSincro || downCat || downDes || downHig || downDoc || downCup || downTipPro; }
+    friend bool operator==(const DownloadFlags &, const DownloadFlags &) = default;
+};
+
 struct AppState
 {
     EditionSettings settings;
@@ -94,6 +110,10 @@ struct AppState
     // Data-update checks on resume.
     int checkUpdatesMaxSeconds = 300;
     qint64 checkUpdatesDate = 0; // seconds since 1970 of the last check
+    DownloadFlags downloadFlags;
+    // From the start of the data package's download until it is imported or the chain ends;
+    // home keeps the history and receipts closed meanwhile.
+    bool downloading = false;
 
     // Session.
     QString usuario;   // signed-in user code; "" while nobody is signed in

@@ -9,12 +9,18 @@
 #include "data/user_stat.h"
 #include "engine/engine.h"
 #include "engine/error_hook.h"
+#include "engine/scene_manager.h"
 #include "engine/timers.h"
 #include "lang/lang.h"
+#include "modules/network_alert.h"
 #include "modules/shell.h"
 #include "sales/coupon_usage_online.h"
 #include "sales/order_totals.h"
-#include "startup/package_decryption.h"
+#include "sync/download_chain.h"
+#include "sync/file_info.h"
+#include "sync/package_decryption.h"
+#include "sync/scene_file_transfer.h"
+#include "sync/update_check.h"
 #include "startup/resume_check.h"
 #include "startup/start_up_files.h"
 #include "startup/statistics_upload.h"
@@ -45,6 +51,7 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
         };
     }
     connectDataHooks();
+    connectSyncDefaults();
 }
 
 Application::~Application()
@@ -60,6 +67,42 @@ void Application::connectDataHooks()
     m_data.hooks.requestRemoteSettings = [this](const QString &user) {
         RemoteSettings::updateMyAppDataByUser(m_state, &m_remoteSettingsReplies, user);
     };
+}
+
+void Application::connectSyncDefaults()
+{
+    StartupHooks &hooks = m_context.hooks;
+    if (!hooks.checkDataUpdate) {
+        hooks.checkDataUpdate = [this] {
+            const UpdateCheck::Services services{
+                m_context.ftp(),
+                [this] { return m_context.checkInternet(); },
+                [this] { return m_engine->scenes().currentSceneName(); },
+                [this] { showAlertNetworkExitApplication(m_shell->app()); },
+                [this] { m_resumeCheck->updateCheckUpdateDate(); },
+            };
+            return UpdateCheck::checkDataUpdate(m_state, services);
+        };
+    }
+    if (!hooks.initFileInfo)
+        hooks.initFileInfo = [this] { FileInfo::initFileInfo(m_state.usuario, m_state.settings.dateinit); };
+
+    DownloadChain::Services chain;
+    chain.ftp = [this] { return m_context.ftp(); };
+    chain.checkInternet = [this] { return m_context.checkInternet(); };
+    chain.recordCheckTime = [this] { m_resumeCheck->updateCheckUpdateDate(); };
+    chain.mergePackageDatabase = [this] {
+        if (m_context.hooks.mergePackageDatabase)
+            m_context.hooks.mergePackageDatabase();
+    };
+    chain.importScript = [this](const QString &path) {
+        if (m_context.hooks.importScript)
+            m_context.hooks.importScript(path);
+    };
+    chain.checkSincro = [this] { checkSincro(); };
+    m_downloadChain = std::make_unique<DownloadChain>(m_sales, std::move(chain));
+    m_fileTransfer = std::make_unique<SceneFileTransfer>(SceneFileTransfer::Services{
+        *m_engine, [this] { return m_context.ftp(); }, [this] { return m_context.checkInternet(); }, {}});
 }
 
 void Application::start()

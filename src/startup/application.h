@@ -12,6 +12,8 @@
 #include <memory>
 
 class CouponUsageOnline;
+class DownloadChain;
+class SceneFileTransfer;
 class Engine;
 class ResumeCheck;
 class Shell;
@@ -60,9 +62,15 @@ public:
     Shell &shell() const { return *m_shell; }
     StartupContext &startup() { return m_context; }
     ResumeCheck &resumeCheck() const { return *m_resumeCheck; }
+    // BaixaFitxers and DescargarSN, for any screen that downloads the packages itself.
+    DownloadChain &downloadChain() const { return *m_downloadChain; }
+    // GetFile and PutFile for the scenes, with the edition's account.
+    SceneFileTransfer &fileTransfer() const { return *m_fileTransfer; }
 
 private:
     void connectDataHooks();
+    // The synchronisation's data-update check and device file for the hooks left unset.
+    void connectSyncDefaults();
     void startTimers();
     void runMigrations();
 
@@ -77,5 +85,7 @@ private:
     std::unique_ptr<Shell> m_shell;
     StartupContext m_context;
     std::unique_ptr<ResumeCheck> m_resumeCheck;
+    std::unique_ptr<DownloadChain> m_downloadChain;
+    std::unique_ptr<SceneFileTransfer> m_fileTransfer;
     EditionSettings m_edition;
 };

@@ -19,16 +19,19 @@ struct StartupHooks
 {
     // CheckInternet. Unset: the reachability probe of the settings.
     std::function<bool()> checkInternet;
-    // checkDataUpdate of the synchronisation: downloads the server's publication times,
-    // compares them with the device's, sets the download flags and answers whether anything
-    // is to be downloaded. Unset: nothing ever is.
+    // checkDataUpdate: downloads the server's publication times, compares them with the
+    // device's, sets the download flags and answers whether anything is to be downloaded.
+    // Unset: the synchronisation's own (UpdateCheck::checkDataUpdate).
     std::function<bool()> checkDataUpdate;
     // ImportarSincro: runs the statements of the user's import script at that path. Unset:
     // the script import of the synchronisation on the shared connection.
     std::function<void(const QString &scriptPath)> importScript;
-    // initFileInfo of the synchronisation: makes the device's file of update times. Unset:
-    // nothing.
+    // initFileInfo: makes the device's file of update times. Unset: the synchronisation's own
+    // (FileInfo::initFileInfo).
     std::function<void()> initFileInfo;
+    // ImportarSincro2: merges the package database "trestal.sqlite" of the caches directory
+    // into the local one. Unset: the package database is left unmerged.
+    std::function<void()> mergePackageDatabase;
     // The local time. Unset: the system clock.
     std::function<QDateTime()> now;
     // Options of every FTP session of the start-up (TLS trust, time-out); the security comes

@@ -9,12 +9,12 @@
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
 #include "data/support_copy.h"
-#include "engine/directory_listing.h"
 #include "engine/engine.h"
 #include "engine/stage.h"
 #include "engine/zip_archive.h"
 #include "modules/shell.h"
 #include "startup/startup_context.h"
+#include "sync/download_chain_files.h"
 #include "sync/edition_folder.h"
 #include "sync/file_helpers.h"
 #include "sync/ftp_connection.h"
@@ -110,15 +110,6 @@ void removeLeftoverPackages()
 
 } // namespace
 
-void deleteFiles(const QString &folder, Directories::Base base)
-{
-    const QString path = Directories::filePath(base, folder);
-    for (const FileEntry &entry : DirectoryListing::entries(path, DirectoryListing::Filter::FilesOnly)) {
-        if (!QFile::remove(entry.path))
-            debug(QStringLiteral("delFiles"), QStringLiteral("could not delete ") + entry.name);
-    }
-}
-
 QString installDate()
 {
     QFile file(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")));
@@ -157,7 +148,7 @@ void checkDatabase(StartupContext &context)
     AppState &app = context.app;
     adaptMeasures(app);
     createFolders();
-    deleteFiles(QStringLiteral("Tmp"), Base::Caches);
+    DownloadChainFiles::deleteFiles(QStringLiteral("Tmp"), Base::Caches);
     moveOldDatabase(context);
     if (QFile::exists(app.pathDB))
         supportUpload(context);

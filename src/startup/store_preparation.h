@@ -15,9 +15,6 @@ namespace StorePreparation {
 
 void checkDatabase(StartupContext &context);
 
-// delFiles: deletes every file directly inside `folder` of `base`; sub-folders stay.
-void deleteFiles(const QString &folder, Directories::Base base);
-
 // ReturnInstallDate: the first line of "installinfo.txt" in the caches directory (twelve
 // digits, year to minute), "201701010001" when the file or its first line is missing.
 QString installDate();

@@ -14,6 +14,7 @@
 #include "modules/scene_names.h"
 #include "startup/application.h"
 
+#include "../sync/sync_test_support.h"
 #include "ftp_fixture.h"
 
 #include <QDir>
@@ -43,23 +44,9 @@ private:
     SplashRecord &m_record;
 };
 
-inline QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-inline QString cachesFile(const QString &name)
-{
-    return Directories::filePath(Directories::Base::Caches, name);
-}
+using SyncTestSupport::cachesFile;
+using SyncTestSupport::readFile;
+using SyncTestSupport::writeFile;
 
 // A device that has never run the app, an edition folder "Pellamo/" on a loopback server.
 class Launch

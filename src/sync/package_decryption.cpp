@@ -1,4 +1,4 @@
-#include "startup/package_decryption.h"
+#include "sync/package_decryption.h"
 
 #include "engine/crypto.h"
 

@@ -1,33 +1,15 @@
-#include "startup/package_decryption.h"
+#include "sync/package_decryption.h"
 
 #include "engine/zip_archive.h"
-#include "startup_test_support.h"
+#include "sync_test_support.h"
 
-#include <QProcess>
 #include <QtTest>
 
-using namespace StartupTestSupport;
+using namespace SyncTestSupport;
 
 namespace {
 
 const QString key = QStringLiteral("K3yOfTheP4ckage");
-
-// What a back office runs to encrypt a package: the standard command-line tool. The tests
-// give it a salt of their own so that every run meets the same bytes.
-QByteArray encryptWithTheTool(const QString &plainPath, const QString &passphrase,
-                              const QString &salt = QStringLiteral("0a1b2c3d4e5f6071"))
-{
-    QProcess tool;
-    const QString out = plainPath + QStringLiteral(".enc");
-    QStringList arguments{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-pbkdf2")};
-    arguments << (salt.isEmpty() ? QStringList{QStringLiteral("-salt")} : QStringList{QStringLiteral("-S"), salt});
-    arguments << QStringLiteral("-pass") << QStringLiteral("pass:") + passphrase << QStringLiteral("-in") << plainPath
-              << QStringLiteral("-out") << out;
-    tool.start(QStringLiteral("openssl"), arguments);
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return {};
-    return readFile(out);
-}
 
 } // namespace
 
@@ -36,25 +18,25 @@ class TestPackageDecryption : public QObject
 {
     Q_OBJECT
 
-    std::optional<Launch> m_launch;
+    std::optional<Sandbox> m_sandbox;
     QByteArray m_package; // a real zip archive, as the back office publishes it
 
 private slots:
     void init()
     {
-        m_launch.emplace();
-        const QString inner = m_launch->rootPath(QStringLiteral("trestal.sqlite"));
+        m_sandbox.emplace();
+        const QString inner = m_sandbox->filePath(QStringLiteral("trestal.sqlite"));
         QVERIFY(writeFile(inner, QByteArray(5000, 'x') + "end of the package database"));
-        const QString zip = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString zip = m_sandbox->filePath(QStringLiteral("PELLAMO2.zip"));
         QVERIFY(ZipArchive::packFile(inner, zip));
         m_package = readFile(zip);
         QVERIFY(!m_package.isEmpty());
     }
-    void cleanup() { m_launch.reset(); }
+    void cleanup() { m_sandbox.reset(); }
 
     void encryptedPackageIsDecryptedInPlace()
     {
-        const QString plain = m_launch->rootPath(QStringLiteral("PELLAMO2.zip"));
+        const QString plain = m_sandbox->filePath(QStringLiteral("PELLAMO2.zip"));
         const QByteArray encrypted = encryptWithTheTool(plain, key, QString()); // a random salt
         QVERIFY(encrypted.startsWith("Salted__"));
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
@@ -86,7 +68,7 @@ private slots:
         QFETCH(int, truncateTo);
         QByteArray content = encryptKey.isEmpty()
             ? m_package
-            : encryptWithTheTool(m_launch->rootPath(QStringLiteral("PELLAMO2.zip")), encryptKey);
+            : encryptWithTheTool(m_sandbox->filePath(QStringLiteral("PELLAMO2.zip")), encryptKey);
         QVERIFY(!content.isEmpty());
         if (truncateTo > 0)
             content.truncate(truncateTo);
@@ -102,7 +84,7 @@ private slots:
 
     void decryptedContentMustBeAPackage()
     {
-        const QString text = m_launch->rootPath(QStringLiteral("notes.txt"));
+        const QString text = m_sandbox->filePath(QStringLiteral("notes.txt"));
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));

@@ -1,0 +1,280 @@
+#include "sync/download_chain.h"
+
+#include "app/file_safe_code.h"
+#include "app/log.h"
+#include "data/readers_articles.h"
+#include "data/readers_configuration.h"
+#include "data/readers_documents.h"
+#include "data/shared_connection.h"
+#include "engine/directories.h"
+#include "sales/line_recalculation.h"
+#include "sync/download_chain_files.h"
+#include "sync/edition_folder.h"
+#include "sync/file_info.h"
+#include "sync/package_decryption.h"
+#include "sync/update_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Base = Directories::Base;
+
+void debug(const QString &function, const QString &message)
+{
+    AppLog::debugPrint(QStringLiteral("main"), function, message);
+}
+
+QString cachesFile(const QString &name)
+{
+    return Directories::filePath(Base::Caches, name);
+}
+
+const QString packageDatabase = QStringLiteral("trestal.sqlite");
+const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
+
+} // namespace
+
+struct DownloadChain::Package
+{
+    enum class SecondTry { UserFolderAgain, Root, None };
+    enum class Kind { Data, Images, Documents };
+
+    bool DownloadFlags::*flag;
+    const char *fileName;
+    SecondTry secondTry;
+    Kind kind;
+    const char *folder; // of the images, in the caches directory
+    int position;       // in the device file of update times; 0 for none
+};
+
+namespace {
+
+using Package = DownloadChain::Package;
+
+// The chain's order: the data first, so that the images that follow match it.
+const std::array<Package, 7> packages{{
+    {&DownloadFlags::downSincro, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2},
+    {&DownloadFlags::downCat, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias", 5},
+    {&DownloadFlags::downDes, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados", 4},
+    {&DownloadFlags::downHig, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights", 3},
+    {&DownloadFlags::downDoc, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "", 0},
+    {&DownloadFlags::downCup, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7},
+    {&DownloadFlags::downTipPro, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images, "tipoproducto", 8},
+}};
+
+} // namespace
+
+DownloadChain::DownloadChain(SalesContext &sales, Services services)
+    : m_sales(sales)
+    , m_services(std::move(services))
+{
+}
+
+void DownloadChain::downloadFiles(const QString &userCode)
+{
+    AppState &app = m_sales.app;
+    if (m_services.keepAwake)
+        m_services.keepAwake(true);
+    for (;;) {
+        const auto next = std::find_if(packages.begin(), packages.end(),
+                                       [&app](const Package &package) { return app.downloadFlags.*package.flag; });
+        if (next == packages.end())
+            break;
+        if (next->kind == Package::Kind::Data)
+            app.downloading = true;
+        fetch(*next, userCode);
+        // Whatever came of it: a chain always ends.
+        app.downloadFlags.*next->flag = false;
+        if (next->kind == Package::Kind::Data)
+            app.downloading = false;
+    }
+    if (m_services.keepAwake)
+        m_services.keepAwake(false);
+    app.downloading = false;
+}
+
+void DownloadChain::fetch(const Package &package, const QString &userCode)
+{
+    const QString &signedIn = m_sales.app.usuario;
+    bool arrived = download(package, signedIn);
+    if (!arrived && package.secondTry != Package::SecondTry::None)
+        arrived = download(package, package.secondTry == Package::SecondTry::Root ? QString() : signedIn);
+    if (!arrived || package.kind == Package::Kind::Documents)
+        return;
+    unpackAndPlace(package, userCode);
+}
+
+bool DownloadChain::download(const Package &package, const QString &remoteFolderUser) const
+{
+    const QString name = QString::fromLatin1(package.fileName);
+    const std::optional<QString> remote =
+        EditionFolder(m_sales.app.settings.ftpFolder).userOrRootFile(remoteFolderUser, name);
+    if (!remote || !m_services.ftp)
+        return false;
+    return m_services.ftp().download({Directories::path(Base::Caches), name, *remote, {}, {}});
+}
+
+bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCode)
+{
+    const QString name = QString::fromLatin1(package.fileName);
+    const QString archive = cachesFile(name);
+    for (bool decrypted = false;; decrypted = true) {
+        bool placed = false;
+        QString error;
+        const bool unpacked = DownloadChainFiles::unpackAside(
+            archive,
+            [&](const QString &folder, const QStringList &names) {
+                if (package.kind == Package::Kind::Data) {
+                    placed = placeData(folder, names, userCode);
+                } else {
+                    placeImages(package, folder, names);
+                    placed = true;
+                }
+            },
+            &error);
+        if (unpacked) {
+            if (placed)
+                QFile::remove(archive);
+            return placed;
+        }
+        debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(": ") + error);
+        // Packages may be stored encrypted; one that does not decrypt to a package is skipped
+        // and stays where it is.
+        if (decrypted
+            || !PackageDecryption::decryptFile(name, Base::Caches, m_sales.app.settings.packageKey.reveal(), &error)) {
+            debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(" skipped: ") + error);
+            return false;
+        }
+    }
+}
+
+bool DownloadChain::placeData(const QString &folder, const QStringList &names, const QString &userCode)
+{
+    // The back office packs the two files side by side; anything in a folder is not its work
+    // and could stand for a local file (the database itself), so the package is refused.
+    for (const QString &entry : names) {
+        if (!FileSafeCode::isPlainFileName(entry)) {
+            debug(QStringLiteral("BaixaFitxers"), QStringLiteral("data package refused: it holds ") + entry);
+            return false;
+        }
+    }
+    AppState &app = m_sales.app;
+    if (userCode.isEmpty() || userCode == app.usuario) {
+        const QString caches = Directories::path(Base::Caches);
+        for (const QString &expected : {packageDatabase, backOfficeScript}) {
+            if (names.contains(expected) && !DownloadChainFiles::moveReplacing(folder, expected, caches))
+                debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not place ") + expected);
+        }
+        importData(names.contains(packageDatabase) && QFile::exists(cachesFile(packageDatabase)));
+        if (m_services.checkSincro)
+            m_services.checkSincro();
+    }
+    const qint64 arrival = QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
+    FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.usuario);
+    return true;
+}
+
+void DownloadChain::importData(bool withPackageDatabase)
+{
+    AppState &app = m_sales.app;
+    DataState &data = m_sales.data;
+    if (withPackageDatabase && m_services.mergePackageDatabase)
+        m_services.mergePackageDatabase();
+    if (m_services.importScript && QFile::exists(cachesFile(backOfficeScript)))
+        m_services.importScript(cachesFile(backOfficeScript));
+    checkConfiguration(app, data);
+    readParametros(app, data);
+    if (app.hooks.postRebreDB)
+        app.hooks.postRebreDB();
+    readHistorico(app, data);
+    readCobros(app, data);
+    readArticles(app, data);
+    if (withPackageDatabase)
+        repriceCartLines(m_sales);
+    QSaveFile marker(cachesFile(QStringLiteral("PELLAMO2.txt")));
+    if (!marker.open(QIODevice::WriteOnly) || marker.write("   ") != 3 || !marker.commit())
+        debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not write PELLAMO2.txt"));
+}
+
+void DownloadChain::placeImages(const Package &package, const QString &folder, const QStringList &names)
+{
+    const qint64 arrival = QFileInfo(Directories::path(Base::Caches)).lastModified().toSecsSinceEpoch();
+    FileInfo::saveFileDownload(package.position, QString::number(arrival), m_sales.app.usuario);
+    const QString target = cachesFile(QString::fromLatin1(package.folder));
+    for (const QString &name : names) {
+        // An image package feeds its own folder and nothing below or beside it.
+        if (!FileSafeCode::isPlainFileName(name)) {
+            debug(QStringLiteral("BaixaFitxers"), QStringLiteral("entry not delivered: ") + name);
+            continue;
+        }
+        if (!DownloadChainFiles::moveReplacing(folder, name, target))
+            debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not place ") + name);
+    }
+}
+
+void DownloadChain::checkAndDownload()
+{
+    AppState &app = m_sales.app;
+    if (m_services.releaseHomeImages)
+        m_services.releaseHomeImages();
+    if (m_services.checkInternet && !m_services.checkInternet())
+        return;
+    app.downloadFlags = {};
+    app.downloadFlags.downSincro = true;
+    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
+    if (m_services.ftp) {
+        if (const std::optional<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
+            app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.usuario,
+                                                                app.settings.imatgesCategoria,
+                                                                !m_sales.data.dbTipoProducto.isEmpty());
+        }
+    }
+    // Checked also when the times could not be had: another user's data never stays beside
+    // the new user's.
+    if (app.usuario != device.user) {
+        DownloadFlags &flags = app.downloadFlags;
+        flags.downCat = flags.downHig = flags.downDes = flags.downCup = flags.downTipPro = flags.downSincro = true;
+        forgetPreviousUser();
+    }
+    if (m_services.recordCheckTime)
+        m_services.recordCheckTime();
+    downloadFiles();
+}
+
+void DownloadChain::forgetPreviousUser()
+{
+    AppState &app = m_sales.app;
+    DataState &data = m_sales.data;
+    if (checkDbConn(app, data, QStringLiteral("DescargarSN"))) {
+        data.dbConn.transaction();
+        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA"}) {
+            QSqlQuery query(data.dbConn);
+            if (!query.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)))
+                debug(QStringLiteral("DescargarSN"), query.lastError().text());
+        }
+        data.dbConn.commit();
+    }
+    for (const char *folder : {"destacados", "highlights", "cupones", "tipoproducto"})
+        DownloadChainFiles::deleteFiles(QString::fromLatin1(folder), Base::Caches);
+}
+
+void repriceCartLines(SalesContext &sales)
+{
+    if (sales.data.dbLineas.isEmpty() || sales.app.usuario.isEmpty())
+        return;
+    // By position: the recalculation rewrites the line in place.
+    for (qsizetype i = 0; i < sales.data.dbLineas.size(); ++i) {
+        CartLine &line = sales.data.dbLineas[i];
+        if (!line.precioPersonalizado)
+            recalculateLine(sales, line, Repricing::LookUpAgain);
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "sales/sales_context.h"
+#include "sync/ftp_connection.h"
+
+#include <functional>
+
+// The package download chain: fetches, one after the other, the packages whose download
+// flags are set, unpacks them aside, imports the data package into the local database and
+// places the images of the others in their folders, recording for each the local time the
+// next data-update check compares.
+//
+//     DownloadChain chain(sales, services);
+//     chain.checkAndDownload();   // DescargarSN: compare, clear a previous user's data, fetch
+//
+// Order and tries, a package a step (the user's folder is the root when nobody is signed in):
+//     PELLAMO2.zip       user folder, then the user folder again   data: imported
+//     categorias.zip     user folder, then the root                -> "categorias/"
+//     destacados.zip     user folder, then the root                -> "destacados/"
+//     highlights.zip     user folder, then the root                -> "highlights/"
+//     DocComerciales.zip user folder only                           left as downloaded
+//     cupones.zip        user folder, then the root                -> "cupones/"
+//     tipoproducto.zip   user folder, then the user folder again   -> "tipoproducto/"
+// A package that does not unpack is decrypted in place once and unpacked again. From the data
+// package only "trestal.sqlite" and "DurvelPC.dll" reach the caches root, and a data package
+// holding anything in a folder is refused whole; an image package delivers only plain file
+// names. A refused or failed package changes nothing on the device and records no time, so
+// the next check asks for it again. Every flag is cleared once its package was tried.
+class DownloadChain
+{
+public:
+    // What the chain needs of the layers around it; an unset function is skipped.
+    struct Services
+    {
+        std::function<FtpConnection()> ftp;      // the edition's connection
+        std::function<bool()> checkInternet;     // CheckInternet
+        std::function<void()> recordCheckTime;   // updateCheckUpdateDate
+        std::function<void()> releaseHomeImages; // TreuImatges of the home, when it exists
+        std::function<void()> mergePackageDatabase;            // ImportarSincro2
+        std::function<void(const QString &scriptPath)> importScript; // ImportarSincro
+        std::function<void()> checkSincro;       // fetches and runs the user's own script
+        std::function<void(bool awake)> keepAwake; // the device's idle timer off while true
+    };
+
+    DownloadChain(SalesContext &sales, Services services);
+
+    // BaixaFitxers: works through the set flags until none is left. The data package is
+    // imported only when `userCode` is empty or the signed-in user.
+    void downloadFiles(const QString &userCode = {});
+
+    // DescargarSN: without network nothing at all. Fetches the server's times and sets the
+    // flags by the download comparison (only the data package when they cannot be had); a
+    // signed-in user other than the one of the last download (line 1 of the device file) gets
+    // every package, and the previous user's documents, receipts, orders, cart lines and
+    // images are removed first. Then downloadFiles().
+    void checkAndDownload();
+
+    // One row of the chain's table (download_chain.cpp).
+    struct Package;
+
+private:
+    void fetch(const Package &package, const QString &userCode);
+    bool download(const Package &package, const QString &remoteFolderUser) const;
+    bool unpackAndPlace(const Package &package, const QString &userCode);
+    bool placeData(const QString &folder, const QStringList &names, const QString &userCode);
+    void placeImages(const Package &package, const QString &folder, const QStringList &names);
+    void importData(bool withPackageDatabase);
+    void forgetPreviousUser();
+
+    SalesContext &m_sales;
+    Services m_services;
+};
+
+// CheckProductesCarrito: with a user signed in, every cart line without a custom price is
+// priced again (RecalculaLinea, looking the price up again); otherwise nothing changes.
+void repriceCartLines(SalesContext &sales);

@@ -1,0 +1,62 @@
+#include "sync/download_chain_files.h"
+
+#include "app/log.h"
+#include "engine/directory_listing.h"
+#include "engine/zip_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace DownloadChainFiles {
+
+void deleteFiles(const QString &folder, Directories::Base base)
+{
+    const QString path = Directories::filePath(base, folder);
+    for (const FileEntry &entry : DirectoryListing::entries(path, DirectoryListing::Filter::FilesOnly)) {
+        if (!QFile::remove(entry.path))
+            AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("delFiles"), QStringLiteral("could not delete ") + entry.name);
+    }
+}
+
+bool unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver,
+                 QString *errorMessage)
+{
+    // Beside the places the package feeds, so that its files move there by a rename.
+    QTemporaryDir folder(Directories::filePath(Directories::Base::Caches, QStringLiteral("unpack-XXXXXX")));
+    if (!folder.isValid()) {
+        if (errorMessage)
+            *errorMessage = folder.errorString();
+        return false;
+    }
+    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), errorMessage);
+    if (!names)
+        return false;
+    deliver(folder.path(), *names);
+    return true;
+}
+
+bool moveReplacing(const QString &fromFolder, const QString &name, const QString &toFolder)
+{
+    const QString target = QDir(toFolder).filePath(name);
+    QDir().mkpath(toFolder);
+    // QFile::rename never replaces; the old file goes only once the new one is there to take
+    // its place.
+    const QString parked = target + QStringLiteral(".old");
+    const bool hadOld = QFile::exists(target);
+    if (hadOld) {
+        QFile::remove(parked);
+        if (!QFile::rename(target, parked))
+            return false;
+    }
+    if (!QFile::rename(QDir(fromFolder).filePath(name), target)) {
+        if (hadOld)
+            QFile::rename(parked, target);
+        return false;
+    }
+    if (hadOld)
+        QFile::remove(parked);
+    return true;
+}
+
+} // namespace DownloadChainFiles

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/directories.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <optional>
+
+// The files of the download chain in the caches directory: unpacking a package where it can
+// do no harm, and placing only what a package may deliver.
+namespace DownloadChainFiles {
+
+// delFiles: deletes every file directly inside `folder` of `base`; sub-folders stay.
+void deleteFiles(const QString &folder, Directories::Base base);
+
+// Unpacks the package `archive` into a fresh folder of the caches directory and hands it and
+// the relative names of its files to `deliver`; the folder and anything `deliver` left in it
+// are removed afterwards. False, with nothing delivered, when the archive does not unpack
+// (not a zip archive, an entry with an absolute path or "..").
+bool unpackAside(const QString &archive, const std::function<void(const QString &folder, const QStringList &names)> &deliver,
+                 QString *errorMessage = nullptr);
+
+// Moves `name` of `fromFolder` over the file of that name in `toFolder`; false when it could
+// not be placed (the previous file then stays).
+bool moveReplacing(const QString &fromFolder, const QString &name, const QString &toFolder);
+
+} // namespace DownloadChainFiles

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sync/ftp_connection.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Engine;
+
+// The outcome a scene hears of a transfer it asked for (the result records of GetFile and
+// PutFile). `msg` is the text to show ("" after a transfer that reached the server);
+// `remotefile` (downloads) and `tipo` are absent when there was no network.
+struct FileTransferResult
+{
+    bool result = false;
+    QString msg;
+    QString localfile;
+    std::optional<QString> remotefile;
+    std::optional<QString> tipo;
+};
+
+// What a scene implements to hear its transfers (downloadCompleted, UploadCompleted).
+class FileTransferReceiver
+{
+public:
+    virtual ~FileTransferReceiver() = default;
+    virtual void downloadCompleted(const FileTransferResult &result) = 0;
+    virtual void uploadCompleted(const FileTransferResult &result) = 0;
+};
+
+// GetFile and PutFile: one file through the edition's FTP account, on behalf of a loaded scene
+// (or the overlay) named by the caller, which hears the outcome before the call returns. A
+// name that is no loaded receiver, or a start flag that is off, does nothing at all.
+//
+//     transfer.getFile("credenciales.dll", caches, "Pellamo/users/C1/C1.dll", true, "validateuser", "validacio");
+class SceneFileTransfer
+{
+public:
+    struct Services
+    {
+        Engine &engine;
+        std::function<FtpConnection()> ftp;
+        std::function<bool()> checkInternet;     // CheckInternet
+        std::function<void()> hideBusyIndicator; // 200 ms after a failed probe; unset: none
+    };
+
+    explicit SceneFileTransfer(Services services);
+
+    void getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, bool start,
+                 const QString &sceneName, const QString &tipo);
+    // `localFile` is a full path.
+    void putFile(const QString &localFile, const QString &remoteFile, bool start, const QString &sceneName,
+                 const QString &tipo);
+
+private:
+    enum class Direction { Download, Upload };
+    // The steps both share: the start flag, the scene, the network, then `run` and the answer.
+    void transfer(Direction direction, bool start, const QString &sceneName, const QString &localFile,
+                  const std::function<FileTransferResult()> &run);
+    FileTransferReceiver *receiver(const QString &sceneName) const;
+    // Without network: the busy indicator goes 200 ms later, the scene hears it at once.
+    bool offline(const QString &localFile, FileTransferResult &result);
+
+    Services m_services;
+};

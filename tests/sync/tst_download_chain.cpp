@@ -1,0 +1,370 @@
+// ctest-label: net
+#include "sync/download_chain.h"
+
+#include "app/log.h"
+#include "data/schema_step.h"
+#include "data/shared_connection.h"
+#include "engine/directories.h"
+#include "engine/zip_archive.h"
+#include "sync/edition_ftp.h"
+#include "sync/file_info.h"
+
+#include "ftp_fixture.h"
+#include "sync_test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace SyncTestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString key = QStringLiteral("K3yOfTheP4ckage");
+using Entries = QList<QPair<QString, QByteArray>>;
+
+// A zip archive holding exactly these entries, names as given (also "../" ones, which our
+// own packer cannot write): what a careless or hostile back office could publish.
+QByteArray zipOf(const Entries &entries)
+{
+    static int serial = 0;
+    const QString path = Directories::filePath(Directories::Base::Temporary, QStringLiteral("made-%1.zip").arg(++serial));
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("import sys, zipfile\n"
+                                         "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+                                         "for i in range(2, len(sys.argv), 2): z.writestr(sys.argv[i], sys.argv[i + 1])\n"
+                                         "z.close()\n"),
+                          path};
+    for (const auto &[name, content] : entries)
+        arguments << name << QString::fromUtf8(content);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    return readFile(path);
+}
+
+const Entries dataEntries{{QStringLiteral("trestal.sqlite"), "package database"}, {QStringLiteral("DurvelPC.dll"), "DELETE FROM x;\r\n"}};
+const Entries imageEntries{{QStringLiteral("a.png"), "image"}};
+
+const QStringList packageNames{QStringLiteral("PELLAMO2.zip"),       QStringLiteral("categorias.zip"),
+                               QStringLiteral("destacados.zip"),     QStringLiteral("highlights.zip"),
+                               QStringLiteral("DocComerciales.zip"), QStringLiteral("cupones.zip"),
+                               QStringLiteral("tipoproducto.zip")};
+
+DownloadFlags allFlags()
+{
+    return DownloadFlags{true, true, true, true, true, true, true};
+}
+
+// One device with a local database, a loopback edition folder "Pellamo/" and a chain whose
+// imports the test counts.
+struct ChainDevice
+{
+    Sandbox sandbox;
+    FtpFixture ftp;
+    AppState app;
+    DataState data;
+    SalesContext sales{app, data};
+    int merges = 0;
+    int sincros = 0;
+    QStringList scripts;
+    bool network = true;
+    std::optional<DownloadChain> chain;
+
+    bool start(const QString &user)
+    {
+        if (!ftp.start())
+            return false;
+        app.usuario = user;
+        useServer(app.settings, ftp);
+        app.settings.ftpFolder = QStringLiteral("Pellamo/");
+        app.settings.packageKey = SecretText(key);
+        app.pathDB = cachesFile(QStringLiteral("database/trestal.sqlite"));
+        QDir().mkpath(cachesFile(QStringLiteral("database")));
+        if (!checkDbConn(app, data, QStringLiteral("test")))
+            return false;
+        SchemaStep::create(data.dbConn, Schema::Holidays::Off);
+
+        DownloadChain::Services services;
+        services.ftp = [this] {
+            FtpOptions options;
+            options.timeout = 5s;
+            return editionFtpConnection(app.settings, options);
+        };
+        services.checkInternet = [this] { return network; };
+        services.mergePackageDatabase = [this] { ++merges; };
+        services.importScript = [this](const QString &path) { scripts << path; };
+        services.checkSincro = [this] { ++sincros; };
+        chain.emplace(sales, std::move(services));
+        return true;
+    }
+
+    bool publish(const QString &folder, const QString &package, const QByteArray &content)
+    {
+        return !content.isEmpty() && ftp.writeFile(QStringLiteral("Pellamo/") + folder + package, content);
+    }
+
+    // The remote names fetched, in order, as the FTP layer logged them.
+    QStringList gets() const
+    {
+        QStringList names;
+        const QString marker = QStringLiteral(" --> ftp get ");
+        const QString log = QString::fromUtf8(readFile(Directories::filePath(Directories::Base::Documents, QStringLiteral("log.txt"))));
+        for (const QString &line : log.split(u'\n')) {
+            const qsizetype at = line.indexOf(marker);
+            if (at >= 0)
+                names << line.mid(at + marker.size()).remove(QStringLiteral("Pellamo/"));
+        }
+        return names;
+    }
+
+    QStringList folderFiles(const QString &folder) const
+    {
+        return QDir(cachesFile(folder)).entryList(QDir::Files, QDir::Name);
+    }
+
+    int rows(const QString &table)
+    {
+        QSqlQuery query(data.dbConn);
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next() ? query.value(0).toInt() : -1;
+    }
+};
+
+} // namespace
+
+class TestDownloadChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Why a package was refused, when a test fails.
+    void initTestCase() { AppLog::setDebugOutputEnabled(true); }
+
+    // Each package's tries, in the chain's order, as the server was asked for them.
+    void triesAndFallBacks_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("publishedIn"); // "users/U1/", "" for the root, "none"
+        QTest::addColumn<QStringList>("expectedGets");
+        QTest::addColumn<QStringList>("filledFolders");
+
+        const QStringList images{QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
+                                 QStringLiteral("highlights"), QStringLiteral("tipoproducto")};
+        QStringList fromUser;
+        for (const QString &name : packageNames)
+            fromUser << QStringLiteral("users/U1/") + name;
+        QTest::newRow("signed in, all in the user's folder") << QStringLiteral("U1") << QStringLiteral("users/U1/") << fromUser
+                                                             << images;
+        QTest::newRow("signed in, all in the root")
+            << QStringLiteral("U1") << QString()
+            << QStringList{QStringLiteral("users/U1/PELLAMO2.zip"),       QStringLiteral("users/U1/PELLAMO2.zip"),
+                           QStringLiteral("users/U1/categorias.zip"),     QStringLiteral("categorias.zip"),
+                           QStringLiteral("users/U1/destacados.zip"),     QStringLiteral("destacados.zip"),
+                           QStringLiteral("users/U1/highlights.zip"),     QStringLiteral("highlights.zip"),
+                           QStringLiteral("users/U1/DocComerciales.zip"), QStringLiteral("users/U1/cupones.zip"),
+                           QStringLiteral("cupones.zip"),                 QStringLiteral("users/U1/tipoproducto.zip"),
+                           QStringLiteral("users/U1/tipoproducto.zip")}
+            << QStringList{QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
+                           QStringLiteral("highlights")};
+        QStringList twiceAtTheRoot;
+        for (const QString &name : packageNames) {
+            twiceAtTheRoot << name;
+            if (name != QStringLiteral("DocComerciales.zip"))
+                twiceAtTheRoot << name;
+        }
+        QTest::newRow("anonymous, published nowhere") << QString() << QStringLiteral("none") << twiceAtTheRoot
+                                                      << QStringList();
+    }
+    void triesAndFallBacks()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, publishedIn);
+        QFETCH(QStringList, expectedGets);
+        QFETCH(QStringList, filledFolders);
+        ChainDevice device;
+        QVERIFY(device.start(user));
+        QVERIFY(device.ftp.writeFile(QStringLiteral("Pellamo/users/U1/.keep"), {}));
+        if (publishedIn != QStringLiteral("none")) {
+            for (const QString &name : packageNames)
+                QVERIFY(device.publish(publishedIn, name, zipOf(name == packageNames.first() ? dataEntries : imageEntries)));
+        }
+        const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
+        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
+        device.app.downloadFlags = allFlags();
+
+        device.chain->downloadFiles();
+
+        QCOMPARE(device.gets(), expectedGets);
+        QCOMPARE(device.app.downloadFlags, DownloadFlags{});
+        QVERIFY(!device.app.downloading);
+        QStringList filled;
+        for (const QString &folder : {QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
+                                      QStringLiteral("highlights"), QStringLiteral("tipoproducto")}) {
+            if (device.folderFiles(folder) == QStringList{QStringLiteral("a.png")})
+                filled << folder;
+        }
+        QCOMPARE(filled, filledFolders);
+        // A package that did not arrive keeps its old time, so the next check asks again.
+        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes();
+        QCOMPARE(times.line(5) != 4, filledFolders.contains(QStringLiteral("categorias")));
+        QCOMPARE(times.line(3) != 2, filledFolders.contains(QStringLiteral("highlights")));
+        QCOMPARE(times.line(2) != 1, publishedIn == QStringLiteral("users/U1/"));
+        // The documents package is left as it came.
+        QCOMPARE(QFile::exists(cachesFile(QStringLiteral("DocComerciales.zip"))), publishedIn == QStringLiteral("users/U1/"));
+    }
+
+    // The data package reaches the database through the merge and the script, once.
+    void dataPackageIsImported_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("withPackageDatabase");
+        QTest::newRow("plain") << false << true;
+        QTest::newRow("encrypted: decrypted in place, then unpacked") << true << true;
+        QTest::newRow("script alone") << false << false;
+    }
+    void dataPackageIsImported()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(bool, withPackageDatabase);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        QByteArray package = zipOf(withPackageDatabase ? dataEntries : Entries{dataEntries.last()});
+        if (encrypted) {
+            const QString plain = device.sandbox.filePath(QStringLiteral("plain.zip"));
+            QVERIFY(writeFile(plain, package));
+            package = encryptWithTheTool(plain, key, QString()); // a random salt, written in the header
+        }
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), package));
+        device.app.downloadFlags.downSincro = true;
+
+        device.chain->downloadFiles();
+
+        QCOMPARE(device.merges, withPackageDatabase ? 1 : 0);
+        QCOMPARE(device.scripts, QStringList{cachesFile(QStringLiteral("DurvelPC.dll"))});
+        QCOMPARE(device.sincros, 1);
+        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.txt"))), QByteArray("   "));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(FileInfo::readDeviceTimes().line(2) > FileInfo::baseTime);
+        QCOMPARE(FileInfo::readDeviceTimes().user, QStringLiteral("U1"));
+    }
+
+    // A package that is not what the back office makes changes nothing on the device; the
+    // chain goes on with the next one.
+    void tamperedPackagesAreRefused_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("delivered"); // into "highlights/"
+
+        QTest::newRow("data: not an archive") << QStringLiteral("PELLAMO2.zip") << QByteArray("no zip at all") << QStringList();
+        QTest::newRow("data: a '..' entry")
+            << QStringLiteral("PELLAMO2.zip")
+            << zipOf({{QStringLiteral("DurvelPC.dll"), "DROP TABLE articles;"}, {QStringLiteral("../trestal.sqlite"), "evil"}})
+            << QStringList();
+        QTest::newRow("data: the local database by its path")
+            << QStringLiteral("PELLAMO2.zip")
+            << zipOf({{QStringLiteral("database/trestal.sqlite"), "evil"}, {QStringLiteral("DurvelPC.dll"), "DROP TABLE x;"}})
+            << QStringList();
+        QTest::newRow("images: a '..' entry")
+            << QStringLiteral("highlights.zip")
+            << zipOf({{QStringLiteral("a.png"), "image"}, {QStringLiteral("../database/trestal.sqlite"), "evil"}})
+            << QStringList();
+        QTest::newRow("images: only plain names delivered")
+            << QStringLiteral("highlights.zip")
+            << zipOf({{QStringLiteral("a.png"), "image"}, {QStringLiteral("database/trestal.sqlite"), "evil"}})
+            << QStringList{QStringLiteral("a.png")};
+    }
+    void tamperedPackagesAreRefused()
+    {
+        QFETCH(QString, package);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, delivered);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        const QByteArray localDatabase = readFile(device.app.pathDB);
+        QVERIFY(!localDatabase.isEmpty());
+        const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
+        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), package, content));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("cupones.zip"), zipOf(imageEntries)));
+        device.app.downloadFlags.downSincro = device.app.downloadFlags.downHig = device.app.downloadFlags.downCup = true;
+
+        device.chain->downloadFiles();
+
+        QCOMPARE(readFile(device.app.pathDB), localDatabase);
+        QCOMPARE(device.merges, 0);
+        QCOMPARE(device.scripts, QStringList());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("trestal.sqlite"))));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("DurvelPC.dll"))));
+        QCOMPARE(device.folderFiles(QStringLiteral("highlights")), delivered);
+        QCOMPARE(device.folderFiles(QStringLiteral("cupones")), QStringList{QStringLiteral("a.png")});
+        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes();
+        QCOMPARE(times.line(2), qint64(1));
+        QCOMPARE(times.line(3) != 2, !delivered.isEmpty());
+        QCOMPARE(device.app.downloadFlags, DownloadFlags{});
+        QVERIFY(!device.app.downloading);
+    }
+
+    // DescargarSN: what it fetches after comparing, and what a change of user clears first.
+    void checkAndDownload_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QString>("deviceUser");
+        QTest::addColumn<QByteArray>("serverTimes"); // "" for no server file
+        QTest::addColumn<QStringList>("expectedGets");
+        QTest::addColumn<bool>("forgotten");
+
+        const QByteArray same("1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n");
+        QTest::newRow("no network: nothing at all") << false << QStringLiteral("OLD") << same << QStringList() << false;
+        QTest::newRow("nothing newer for the same user")
+            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false;
+        QTest::newRow("newer carousel")
+            << true << QStringLiteral("U1") << QByteArray("1700000000\n1700000000\n1700000000\n1700000001\n")
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/highlights.zip")} << false;
+        QTest::newRow("no server file: the data all the same")
+            << true << QStringLiteral("U1") << QByteArray()
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false;
+        QTest::newRow("another user: the previous one's data goes, every package comes")
+            << true << QStringLiteral("OLD") << same
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"),  QStringLiteral("users/U1/PELLAMO2.zip"),
+                           QStringLiteral("users/U1/categorias.zip"), QStringLiteral("users/U1/destacados.zip"),
+                           QStringLiteral("users/U1/highlights.zip"), QStringLiteral("users/U1/cupones.zip"),
+                           QStringLiteral("users/U1/tipoproducto.zip")}
+            << true;
+    }
+    void checkAndDownload()
+    {
+        QFETCH(bool, network);
+        QFETCH(QString, deviceUser);
+        QFETCH(QByteArray, serverTimes);
+        QFETCH(QStringList, expectedGets);
+        QFETCH(bool, forgotten);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        device.network = network;
+        for (const QString &name : packageNames)
+            QVERIFY(device.publish(QStringLiteral("users/U1/"), name,
+                                   zipOf(name == packageNames.first() ? dataEntries : imageEntries)));
+        if (!serverTimes.isEmpty())
+            QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"), serverTimes));
+        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()),
+                          deviceUser.toUtf8() + "\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n"));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("destacados/old.png")), "old"));
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
+
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.gets(), expectedGets);
+        QCOMPARE(device.rows(QStringLiteral("CapCobros")), forgotten ? 0 : 1);
+        QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), forgotten ? 0 : 1);
+        QCOMPARE(device.folderFiles(QStringLiteral("destacados")).contains(QStringLiteral("old.png")), !forgotten);
+        QCOMPARE(device.app.downloadFlags, DownloadFlags{});
+    }
+};
+
+QTEST_MAIN(TestDownloadChain)
+#include "tst_download_chain.moc"
