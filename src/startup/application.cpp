@@ -29,6 +29,7 @@
 #include "startup/user_script.h"
 #include "startup/version_gate.h"
 #include "sync/import_script.h"
+#include "sync/package_merge.h"
 
 #include <QDate>
 #include <QFile>
@@ -50,6 +51,8 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
             ImportScript::importScript(m_state, m_data, scriptPath);
         };
     }
+    if (!m_context.hooks.mergePackageDatabase)
+        m_context.hooks.mergePackageDatabase = [this] { PackageMerge::importPackage(m_state, m_data); };
     connectDataHooks();
     connectSyncDefaults();
 }

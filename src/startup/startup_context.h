@@ -30,7 +30,7 @@ struct StartupHooks
     // (FileInfo::initFileInfo).
     std::function<void()> initFileInfo;
     // ImportarSincro2: merges the package database "trestal.sqlite" of the caches directory
-    // into the local one. Unset: the package database is left unmerged.
+    // into the local one. Unset: the synchronisation's own (PackageMerge::importPackage).
     std::function<void()> mergePackageDatabase;
     // The local time. Unset: the system clock.
     std::function<QDateTime()> now;
