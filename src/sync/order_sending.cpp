@@ -92,15 +92,15 @@ void insertLocalLine(SalesContext &sales, const ExportScript::OrderStamp &stamp,
 }
 
 // The purchase mark the habitual products are read from: one row per (customer, article).
+// A row the back office already sent keeps its statistics (last price, quantities, dates):
+// the bare row is added only when the pair has none.
 void renewPurchaseMark(SalesContext &sales, const QString &article)
 {
-    const QVariantList key{sales.app.usuario, article};
+    const QVariantList key{sales.app.usuario, article, sales.app.usuario, article};
     BoundQuery::run(sales.data.dbConn,
-                    QStringLiteral("DELETE FROM ESTADISTIQUES WHERE codic_client = ? AND codic_article = ?"), key,
-                    function);
-    BoundQuery::run(sales.data.dbConn,
-                    QStringLiteral("INSERT INTO ESTADISTIQUES (codic_client, codic_article) VALUES (?, ?)"), key,
-                    function);
+                    QStringLiteral("INSERT INTO ESTADISTIQUES (codic_client, codic_article) SELECT ?, ? "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM ESTADISTIQUES WHERE codic_client = ? AND codic_article = ?)"),
+                    key, function);
 }
 
 struct PromotionQuantities

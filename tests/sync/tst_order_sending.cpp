@@ -112,6 +112,10 @@ private slots:
         QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
         workedOrder(f);
         f.insertRow(QStringLiteral("USER_SESSIONS"), {{QStringLiteral("ID"), f.app.session}, {QStringLiteral("VENTASN"), 0}});
+        // The back office's statistics row of an article in the order keeps its figures.
+        f.insertRow(QStringLiteral("ESTADISTIQUES"), {{QStringLiteral("codic_client"), f.app.usuario},
+                                                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                                                      {QStringLiteral("Ultimpreu"), 4.75}});
         const QString order = f.app.numPedido;
 
         QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
@@ -129,6 +133,7 @@ private slots:
         QCOMPARE(column(f, QStringLiteral("SELECT Descripcion FROM LINVENTA WHERE Lin_pedido = 1")), QStringList{QStringLiteral("Chef's knife")});
         QCOMPARE(column(f, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY codic_article")),
                  QStringList({QStringLiteral("007B"), QStringLiteral("A1"), QStringLiteral("A2")}));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT Ultimpreu FROM ESTADISTIQUES WHERE codic_article = 'A1'")).toDouble(), 4.75);
         QCOMPARE(f.scalar(QStringLiteral("SELECT VENTASN FROM USER_SESSIONS WHERE ID = ?"), {f.app.session}).toInt(), 1);
         QCOMPARE(f.statisticsSent, 1);
         QCOMPARE(f.alerts().shown().size(), 1);
