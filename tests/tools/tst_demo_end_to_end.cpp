@@ -1,0 +1,219 @@
+// ctest-label: net
+#include "edition_writer.h"
+
+#include "app/app_state.h"
+#include "data/data_state.h"
+#include "engine/device_info.h"
+#include "engine/directories.h"
+#include "engine/scene.h"
+#include "engine/scene_manager.h"
+#include "engine/scripted_alerts.h"
+#include "engine/test_engine.h"
+#include "modules/scene_names.h"
+#include "sales/line_insertion.h"
+#include "startup/application.h"
+#include "startup/deployment_file.h"
+#include "sync/download_chain.h"
+#include "sync/import_script.h"
+#include "sync/order_sending.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QDate referenceDate(2026, 3, 16);
+// C0001 buys on the hospitality tariff, so its prices differ from the general ones.
+const QString demoUser = QStringLiteral("C0001");
+const QString demoTariff = QStringLiteral("T2");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString serveScript()
+{
+    return QDir::cleanPath(QStringLiteral(PELLAMO_FIXTURES_DIR "/../../tools/demo-backoffice/serve"));
+}
+
+// Reads the serve script's output up to its "READY" line.
+bool waitForReady(QProcess &process, QByteArray &output)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains("READY\n") && timer.elapsed() < 30000) {
+        if (!process.waitForReadyRead(500) && process.state() != QProcess::Running)
+            return false;
+        output += process.readAllStandardOutput();
+    }
+    return output.contains("READY\n");
+}
+
+QStringList column(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    QStringList found;
+    QSqlQuery query(db);
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return {QStringLiteral("<failed> ") + sql};
+    while (query.next())
+        found.append(query.value(0).toString());
+    return found;
+}
+
+} // namespace
+
+// A demo user's whole round trip against the served demo back office: the app starts up,
+// downloads the user's data, builds a cart and sends the order back as a script.
+class TestDemoEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signInDownloadAndSendAnOrder()
+    {
+        QTemporaryDir root, out, work;
+        QVERIFY(root.isValid() && out.isValid() && work.isValid());
+
+        EditionWriter::Options options;
+        options.outputFolder = out.path();
+        options.data.articleCount = 40;
+        options.data.seed = 20260101;
+        options.data.referenceDate = referenceDate;
+        QString error;
+        QVERIFY2(EditionWriter::write(options, &error), qPrintable(error));
+
+        const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
+        QProcess serve;
+        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
+                    {serveScript(), QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settingsFile});
+        QByteArray output;
+        QVERIFY2(waitForReady(serve, output), output.constData());
+        auto stopServe = qScopeGuard([&serve] {
+            serve.terminate();
+            serve.waitForFinished(15000);
+        });
+
+        // The deployment as the app reads it at launch.
+        qputenv(Deployment::environmentVariable, settingsFile.toUtf8());
+        const Deployment::Reading deployment = Deployment::read();
+        qunsetenv(Deployment::environmentVariable);
+        QCOMPARE(deployment.problems, QStringList());
+
+        Directories::setRoot(root.path());
+        QDir().mkpath(root.filePath(QStringLiteral("resources")));
+        Directories::setResourceDirectory(root.filePath(QStringLiteral("resources")));
+        DeviceInfo device;
+        device.platform = QStringLiteral("ios");
+        device.model = QStringLiteral("test phone");
+        device.deviceId = QStringLiteral("device-1");
+        device.pixelSize = QSize(320, 480);
+        Device::setInfo(device);
+        auto resetDevice = qScopeGuard([] {
+            Device::reset();
+            Directories::reset();
+        });
+
+        StartupHooks hooks;
+        hooks.checkInternet = [] { return true; };
+        hooks.now = [] { return QDateTime(referenceDate, QTime(10, 15, 0)); };
+        hooks.ftpOptions.timeout = 5s;
+        // The app's own script import, counted: the user's own script arrives over HTTP
+        // after the package's, and the test waits for it rather than leave it in flight.
+        AppState *state = nullptr;
+        DataState *dataState = nullptr;
+        QStringList importedScripts;
+        hooks.importScript = [&](const QString &path) {
+            importedScripts << QFileInfo(path).fileName();
+            ImportScript::importScript(*state, *dataState, path);
+        };
+        auto *engine = new TestEngine;
+        int quits = 0;
+        Application app(std::unique_ptr<Engine>(engine), deployment.edition, hooks, [&quits] { ++quits; });
+        state = &app.state();
+        dataState = &app.data();
+        engine->scenes().registerScene(SceneNames::identify, [] { return std::make_unique<Scene>(); });
+        engine->scenes().registerScene(SceneNames::menu, [] { return std::make_unique<Scene>(); });
+
+        // Start-up: the version gate passes on the served version list, and after the
+        // hand-over the store is ready.
+        app.start();
+        engine->advance(Application::handOverDelayMs + 10);
+        QCOMPARE(quits, 0);
+        QVERIFY(!app.state().pathDB.isEmpty());
+        QVERIFY(QFileInfo(app.state().pathDB).isFile());
+
+        // Sign-in as the sign-in overlay does it, then the data download.
+        app.state().usuario = demoUser;
+        app.downloadChain().checkAndDownload();
+        engine->advance(10);
+        QTRY_COMPARE_WITH_TIMEOUT(importedScripts.size(), qsizetype(2), 15000);
+
+        DataState &data = app.data();
+        QVERIFY(!data.dbArticles.isEmpty());
+        QVERIFY(data.dbCliente.loaded);
+        QCOMPARE(data.dbCliente.codic_client, demoUser);
+        QCOMPARE(data.dbCliente.codic_tarifa, demoTariff);
+        QVERIFY(data.dbConn.isOpen());
+        QCOMPARE(column(data.dbConn, QStringLiteral("SELECT codic_client FROM clients")), QStringList{demoUser});
+        // An article the customer's tariff prices.
+        const QStringList customerArticles = column(
+            data.dbConn, QStringLiteral("SELECT DISTINCT codic_article FROM tarixprodu WHERE codic_tarifa = ? ORDER BY 1"), {demoTariff});
+        const auto listed = std::find_if(data.dbArticles.cbegin(), data.dbArticles.cend(), [&](const Article &candidate) {
+            return customerArticles.contains(candidate.codic_article);
+        });
+        QVERIFY2(listed != data.dbArticles.cend(), qPrintable(customerArticles.join(u',')));
+        const QString article = listed->codic_article;
+        const QStringList customerPrices = column(
+            data.dbConn, QStringLiteral("SELECT CAST(preu AS REAL) FROM tarixprodu WHERE codic_tarifa = ? AND codic_article = ?"),
+            {demoTariff, article});
+        QVERIFY(!customerPrices.isEmpty());
+
+        // A small cart, priced by the sales engine on the customer's own tariff.
+        LineRequest first;
+        first.num_producto = article;
+        QVERIFY(insertLine(app.sales(), first));
+        LineRequest second;
+        second.num_producto = data.dbArticles.last().codic_article;
+        second.Cantidad = 3;
+        QVERIFY(insertLine(app.sales(), second));
+        QCOMPARE(data.dbLineas.size(), qsizetype(2));
+        QCOMPARE(data.dbLineas.first().codigo_tarifa, demoTariff);
+        const double price = data.dbLineas.first().Precio_unitario;
+        QVERIFY2(std::any_of(customerPrices.cbegin(), customerPrices.cend(),
+                             [price](const QString &tariffPrice) { return qFuzzyCompare(tariffPrice.toDouble(), price); }),
+                 qPrintable(QString::number(price) + QStringLiteral(" not in ") + customerPrices.join(u',')));
+        const QString order = app.state().numPedido;
+        QCOMPARE(order.size(), qsizetype(14));
+
+        OrderSendingContext sending{app.sales(), app.engine(), hooks.ftpOptions, &app.couponUsage(), {}, {}};
+        QCOMPARE(OrderSending::sendOrder(sending), OrderSending::Outcome::Sent);
+        engine->advance(200);
+
+        const QString remote = out.filePath(EditionWriter::editionFolderName()
+                                            + QStringLiteral("/docs/durvel_%1_%2.dll").arg(order, demoUser));
+        const QByteArray script = readFile(remote);
+        QVERIFY2(!script.isEmpty(), qPrintable(remote));
+        QVERIFY(script.contains("INSERT INTO CAPVENTA"));
+        QCOMPARE(script.count("INSERT INTO LINVENTA"), qsizetype(2));
+        QVERIFY(script.contains(article.toUtf8()));
+        QVERIFY(data.dbLineas.isEmpty()); // the sent cart is emptied
+    }
+};
+
+QTEST_MAIN(TestDemoEndToEnd)
+#include "tst_demo_end_to_end.moc"
