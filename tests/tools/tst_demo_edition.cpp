@@ -3,6 +3,8 @@
 #include "edition_writer.h"
 #include "package_database.h"
 
+#include "demo_serve_support.h"
+
 #include "app/edition_settings.h"
 #include "app/file_safe_code.h"
 #include "app/settings_registry.h"
@@ -34,6 +36,9 @@
 #include <memory>
 
 namespace {
+
+using DemoServeSupport::serveScript;
+using DemoServeSupport::waitForReady;
 
 const QDate referenceDate(2026, 3, 16);
 
@@ -78,24 +83,6 @@ QStringList queryColumn(QSqlDatabase &db, const QString &sql)
     while (query.next())
         values.append(query.value(0).toString());
     return values;
-}
-
-QString serveScript()
-{
-    return QDir::cleanPath(QStringLiteral(PELLAMO_FIXTURES_DIR "/../../tools/demo-backoffice/serve"));
-}
-
-// Reads the serve script's output up to its "READY" line.
-bool waitForReady(QProcess &process, QByteArray &output)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.contains("READY\n") && timer.elapsed() < 30000) {
-        if (!process.waitForReadyRead(500) && process.state() != QProcess::Running)
-            return false;
-        output += process.readAllStandardOutput();
-    }
-    return output.contains("READY\n");
 }
 
 QString settingsPath(const QByteArray &output)

@@ -1,6 +1,8 @@
 // ctest-label: net
 #include "edition_writer.h"
 
+#include "demo_serve_support.h"
+
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "engine/device_info.h"
@@ -29,6 +31,9 @@
 
 namespace {
 
+using DemoServeSupport::serveScript;
+using DemoServeSupport::waitForReady;
+
 using namespace std::chrono_literals;
 
 const QDate referenceDate(2026, 3, 16);
@@ -40,24 +45,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString serveScript()
-{
-    return QDir::cleanPath(QStringLiteral(PELLAMO_FIXTURES_DIR "/../../tools/demo-backoffice/serve"));
-}
-
-// Reads the serve script's output up to its "READY" line.
-bool waitForReady(QProcess &process, QByteArray &output)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.contains("READY\n") && timer.elapsed() < 30000) {
-        if (!process.waitForReadyRead(500) && process.state() != QProcess::Running)
-            return false;
-        output += process.readAllStandardOutput();
-    }
-    return output.contains("READY\n");
 }
 
 QStringList column(QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
