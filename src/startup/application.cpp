@@ -68,7 +68,7 @@ void Application::connectDataHooks()
     connectOrderTotals(m_sales);
     m_data.hooks.requestCouponUsage = [this](const QString &couponCode) { m_couponUsage->requestUsage(couponCode); };
     m_data.hooks.requestRemoteSettings = [this](const QString &user) {
-        RemoteSettings::updateMyAppDataByUser(m_state, &m_remoteSettingsReplies, user);
+        RemoteSettings::updateMyAppDataByUser(m_state, &m_requests, user);
     };
 }
 
@@ -161,7 +161,8 @@ bool Application::decryptPackage(const QString &fileName)
 
 void Application::checkSincro()
 {
-    UserScript::checkSincro(m_state.settings.url, m_state.usuario, m_context.hooks.importScript, m_engine->errors());
+    UserScript::checkSincro(m_state.settings.url, m_state.usuario, m_context.hooks.importScript, m_engine->errors(),
+                            &m_requests);
 }
 
 void Application::startTimers()

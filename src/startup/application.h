@@ -80,12 +80,14 @@ private:
     SalesContext m_sales;
     CouponContext m_coupons;
     std::unique_ptr<CouponUsageOnline> m_couponUsage;
-    // Receives the remote settings replies; they are dropped once it is gone.
-    QObject m_remoteSettingsReplies;
     std::unique_ptr<Shell> m_shell;
     StartupContext m_context;
     std::unique_ptr<ResumeCheck> m_resumeCheck;
     std::unique_ptr<DownloadChain> m_downloadChain;
     std::unique_ptr<SceneFileTransfer> m_fileTransfer;
     EditionSettings m_edition;
+    // Owns the application's requests in flight (remote settings, the user's script). Declared
+    // last so it goes first: its requests are aborted and never call back into members that
+    // are already gone.
+    QObject m_requests;
 };

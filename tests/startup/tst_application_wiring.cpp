@@ -7,6 +7,7 @@
 
 #include "http_fixture.h"
 
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -68,6 +69,23 @@ private slots:
     {
         m_launch.reset();
         m_http.reset();
+    }
+
+    // The user's script still downloading when the application ends is dropped with it: it
+    // is never imported into an application that is gone.
+    void aScriptStillDownloadingEndsWithTheApplication()
+    {
+        int imports = 0;
+        m_launch->importScript = [&imports](const QString &) { ++imports; };
+        Application &app = launched();
+        QJsonObject slow = HttpFixture::route(QStringLiteral("/users/C1/DurvelPC.dll"), 200, QStringLiteral("DELETE FROM articles"));
+        slow.insert(QStringLiteral("delay"), 0.5);
+        m_http->setRoutes({slow});
+        app.state().settings.url = m_http->url().toString();
+        app.checkSincro();
+        m_launch->end();
+        QTest::qWait(1000);
+        QCOMPARE(imports, 0);
     }
 
     // Reading the cart back totals it: two lines at two tax rates.
