@@ -8,12 +8,12 @@
 #include "data/shared_connection.h"
 #include "data/user_stat.h"
 #include "engine/directories.h"
+#include "engine/whole_file.h"
 #include "startup/startup_context.h"
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -110,15 +110,6 @@ void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
                {quoted, quoted, quoted, quoted});
 }
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
-}
-
 void emptyTables(QSqlDatabase &db)
 {
     BoundQuery::run(db, QStringLiteral("DELETE FROM USER_SESSIONS"), {}, QStringLiteral("EnviaStatS"));
@@ -136,7 +127,7 @@ bool uploadScript(StartupContext &context, const QByteArray &content)
         return false;
     }
     const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
-    const bool sent = writeFile(localPath, content) && context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+    const bool sent = WholeFile::write(localPath, content) && context.ftp().upload({localPath, *remote, {}, {}}).has_value();
     QFile::remove(localPath);
     return sent;
 }
@@ -170,7 +161,7 @@ bool send(StartupContext &context)
         sent = hasStatements && uploadScript(context, content);
         if (sent) {
             emptyTables(context.data.dbConn);
-            writeFile(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+            WholeFile::write(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
                       now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
         }
     }

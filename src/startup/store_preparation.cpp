@@ -11,6 +11,7 @@
 #include "data/support_copy.h"
 #include "engine/engine.h"
 #include "engine/stage.h"
+#include "engine/whole_file.h"
 #include "engine/zip_archive.h"
 #include "modules/shell.h"
 #include "startup/startup_context.h"
@@ -21,7 +22,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace StorePreparation {
 namespace {
@@ -72,11 +72,8 @@ void moveOldDatabase(StartupContext &context)
 
 void writeInstallInfo(const QDateTime &now)
 {
-    QSaveFile file(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n');
-        file.commit();
-    }
+    WholeFile::write(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")),
+                     now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n');
 }
 
 Schema::Holidays holidays(const AppState &app)

@@ -15,7 +15,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <QSaveFile>
 
 namespace StoredCredentials {
 

@@ -7,6 +7,7 @@
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
 #include "engine/directories.h"
+#include "engine/whole_file.h"
 #include "sales/line_recalculation.h"
 #include "sync/download_chain_files.h"
 #include "sync/edition_folder.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -200,8 +200,7 @@ void DownloadChain::importData(bool withPackageDatabase)
     readArticles(app, data);
     if (withPackageDatabase)
         repriceCartLines(m_sales);
-    QSaveFile marker(cachesFile(QStringLiteral("PELLAMO2.txt")));
-    if (!marker.open(QIODevice::WriteOnly) || marker.write("   ") != 3 || !marker.commit())
+    if (!WholeFile::write(cachesFile(QStringLiteral("PELLAMO2.txt")), QByteArrayLiteral("   ")))
         debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not write PELLAMO2.txt"));
 }
 

@@ -2,11 +2,11 @@
 
 #include "app/log.h"
 #include "engine/scene_manager.h"
+#include "engine/whole_file.h"
 #include "sales/line_insertion.h"
 #include "sales/line_recalculation.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace FileHelpers {
 
@@ -15,24 +15,17 @@ bool copyFile(const QString &source, const QString &destination)
     QFile input(source);
     if (source.isEmpty() || !input.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile output(destination);
-    if (!output.open(QIODevice::WriteOnly)) {
-        AppLog::debugPrint(QStringLiteral("sync"), QStringLiteral("copyFile"),
-                           QStringLiteral("writeFileName open error! rfilePath = ") + source
-                               + QStringLiteral(" wfilePath = ") + destination);
-        return false;
-    }
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError) {
         AppLog::debugPrint(QStringLiteral("sync"), QStringLiteral("copyFile"), QStringLiteral("read error!"));
-        output.cancelWriting();
         return false;
     }
-    if (output.write(bytes) != bytes.size()) {
-        output.cancelWriting();
+    if (!WholeFile::write(destination, bytes)) {
+        AppLog::debugPrint(QStringLiteral("sync"), QStringLiteral("copyFile"),
+                           QStringLiteral("write error! rfilePath = ") + source + QStringLiteral(" wfilePath = ") + destination);
         return false;
     }
-    return output.commit();
+    return true;
 }
 
 } // namespace FileHelpers

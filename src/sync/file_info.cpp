@@ -1,10 +1,10 @@
 #include "sync/file_info.h"
 
 #include "engine/directories.h"
+#include "engine/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -42,18 +42,12 @@ QList<QByteArray> readLines(const QString &path, bool *exists = nullptr)
 }
 
 // Written whole or not at all: a device file cut short would ask for every package again.
-bool writeWhole(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-}
-
 void writeDeviceFile(const QString &user, const QStringList &times)
 {
     QByteArray content = user.toUtf8() + '\n';
     for (const QString &time : times)
         content += time.toUtf8() + '\n';
-    writeWhole(cachesFile(deviceFileName()), content);
+    WholeFile::write(cachesFile(deviceFileName()), content);
 }
 
 // The modification time of an earlier installation's marker, which is then removed.
@@ -143,7 +137,7 @@ QString lastUser()
 
 void setLastUser(const QString &userCode)
 {
-    writeWhole(cachesFile(QStringLiteral("lastuser.txt")), userCode.toUtf8());
+    WholeFile::write(cachesFile(QStringLiteral("lastuser.txt")), userCode.toUtf8());
 }
 
 } // namespace FileInfo

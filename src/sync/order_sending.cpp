@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/scene_manager.h"
 #include "engine/timers.h"
+#include "engine/whole_file.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "sales/coupon_usage_online.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -154,8 +154,7 @@ QList<ExportScript::LineExport> storeLines(SalesContext &sales, const ExportScri
 bool writeScript(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    if (!WholeFile::write(path, content)) {
         AppLog::debugPrint(QStringLiteral("sync"), function, QStringLiteral("cannot write ") + path);
         return false;
     }

@@ -1,9 +1,9 @@
 #include "sync/package_decryption.h"
 
 #include "engine/crypto.h"
+#include "engine/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace PackageDecryption {
 
@@ -33,11 +33,10 @@ bool decryptFile(const QString &fileName, Directories::Base base, const QString 
             *errorMessage = QStringLiteral("the decrypted content is not a package");
         return false;
     }
-    // Written whole under a temporary name: a failed write keeps the encrypted package.
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(*plain) != plain->size() || !target.commit()) {
+    // Written whole: a failed write keeps the encrypted package.
+    if (!WholeFile::write(path, *plain)) {
         if (errorMessage)
-            *errorMessage = target.errorString();
+            *errorMessage = QStringLiteral("the decrypted package cannot be written");
         return false;
     }
     return true;

@@ -7,9 +7,9 @@
 #include "engine/error_hook.h"
 #include "engine/stage.h"
 #include "engine/web_popup.h"
+#include "engine/whole_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <functional>
@@ -28,14 +28,6 @@ void report(const QString &function, const QString &message)
 }
 
 // Written under a temporary name and renamed, so a failed write never leaves half a file.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
-}
-
 bool readResource(const QString &name, QByteArray &bytes)
 {
     QFile file(Directories::filePath(Directories::Base::Resource, name));
@@ -72,7 +64,7 @@ bool copyResource(const QString &function, const QString &sourceName, const QStr
         report(function, QStringLiteral("missing resource ") + sourceName);
         return false;
     }
-    if (!writeWhole(target, transform(bytes))) {
+    if (!WholeFile::write(target, transform(bytes))) {
         report(function, QStringLiteral("cannot write ") + targetName);
         return false;
     }
