@@ -8,7 +8,7 @@
 #include "data/database_file.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sales/cart_line_store.h"
 #include "sales/order_totals.h"
 

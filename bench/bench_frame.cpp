@@ -2,10 +2,10 @@
 // against the 16.7 ms a frame may take at 60 frames a second.
 #include "bench_support.h"
 
-#include "engine/scene_manager.h"
-#include "engine/stage.h"
-#include "engine/stage_demo_scene.h"
-#include "engine/test_engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/testing/stage_demo_scene.h"
+#include "engine/testing/test_engine.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

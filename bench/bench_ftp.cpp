@@ -3,7 +3,7 @@
 // Figures are MB/s, so the ratio is ours / curl and higher is better.
 #include "bench_support.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sync/ftp_connection.h"
 
 #include <QCoreApplication>

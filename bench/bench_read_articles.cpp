@@ -12,7 +12,7 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,15 +1,20 @@
-# pellamo_add_library(<folder> [DEPENDS <targets>...] [PUBLIC_LIBS <libs>...])
+# pellamo_add_library(<folder> [SUBFOLDERS <names>...] [DEPENDS <targets>...]
+#                     [PUBLIC_LIBS <libs>...])
 #
 # Every folder under src/ is one static library named pellamo_<folder> (slashes become
-# underscores). Its sources are the .cpp/.h files of that folder alone (sub-folders that are
-# libraries of their own are not included), so adding a file needs no CMake edit. A library
-# links only the layers below it, which keeps the dependency direction honest.
+# underscores). Its sources are the .cpp/.h files of that folder and of the SUBFOLDERS named
+# (other sub-folders are libraries of their own), so adding a file needs no CMake edit. A
+# library links only the layers below it, which keeps the dependency direction honest.
 function(pellamo_add_library folder)
-    cmake_parse_arguments(ARG "" "" "DEPENDS;PUBLIC_LIBS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SUBFOLDERS;DEPENDS;PUBLIC_LIBS;RESOURCES" ${ARGN})
     string(REPLACE "/" "_" name "${folder}")
     set(target pellamo_${name})
-    file(GLOB sources CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    set(patterns "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    foreach(subfolder IN LISTS ARG_SUBFOLDERS)
+        list(APPEND patterns
+            "${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/${subfolder}/*.h")
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     # Headers are listed too, so AUTOMOC sees every Q_OBJECT header as soon as it is added.
     set(cpp_sources ${sources})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")

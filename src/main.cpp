@@ -1,12 +1,12 @@
-#include "engine/engine.h"
-#include "engine/error_hook.h"
-#include "engine/scene_manager.h"
-#include "engine/stage.h"
-#include "engine/stage_demo_scene.h"
-#include "engine/stage_view.h"
-#include "engine/system_events.h"
+#include "engine/core/engine.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/core/stage_view.h"
+#include "engine/core/system_events.h"
 #include "lang/language_selector.h"
 #include "modules/scene_names.h"
+#include "screens/placeholder_scene.h"
 #include "startup/application.h"
 #include "startup/deployment_file.h"
 #include "startup/guarded_application.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
 
     // Until the splash exists, the start-up hands over to the first scene under its name.
     if (!engine.scenes().isRegistered(SceneNames::identify))
-        engine.scenes().registerScene<StageDemoScene>(SceneNames::identify);
+        engine.scenes().registerScene<PlaceholderScene>(SceneNames::identify);
     engine.stage().view().setWindowTitle(QStringLiteral("pellamo"));
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     engine.stage().view().showFullScreen();

@@ -3,7 +3,7 @@
 #include "app/calendar.h"
 #include "app/device_class.h"
 #include "app/log.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 void applyDeviceFacts(AppState &state, const DeviceInfo &device)
 {

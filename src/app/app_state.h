@@ -2,7 +2,7 @@
 
 #include "app/edition_hooks.h"
 #include "app/edition_settings.h"
-#include "engine/device_info.h"
+#include "engine/platform/device_info.h"
 
 #include <QList>
 #include <QString>

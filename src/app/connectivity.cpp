@@ -2,7 +2,7 @@
 
 #include "app/edition_settings.h"
 #include "app/log.h"
-#include "engine/reachability.h"
+#include "engine/network/reachability.h"
 
 #include <QUrl>
 

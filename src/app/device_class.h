@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/device_info.h"
+#include "engine/platform/device_info.h"
 
 // The device class the layout follows, worked out once at launch from the device facts:
 // which family of device it is and the icon button, bar and action button sizes that go

@@ -1,6 +1,6 @@
 #include "app/edition_configuration.h"
 
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 
 void updateCatalogueViews(AppState &state, const TextLookup &text)
 {

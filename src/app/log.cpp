@@ -1,6 +1,6 @@
 #include "app/log.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QDebug>
 #include <QFile>

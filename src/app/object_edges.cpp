@@ -1,6 +1,6 @@
 #include "app/object_edges.h"
 
-#include "engine/display_object.h"
+#include "engine/display/display_object.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/screen_metrics.h"
 
 #include "app/app_state.h"
-#include "engine/engine.h"
-#include "engine/stage.h"
-#include "engine/system_events.h"
+#include "engine/core/engine.h"
+#include "engine/core/stage.h"
+#include "engine/core/system_events.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "app/shared_functions_files.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "data/database_file.h"
 
 #include "app/log.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QSqlError>
 

@@ -11,7 +11,7 @@
 #include "data/record_reading.h"
 #include "data/records_columns.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QDir>
 #include <QSqlQuery>

@@ -3,7 +3,7 @@
 
 #include "app/log.h"
 #include "app/text_split.h"
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/listeners.h"
-#include "engine/scene.h"
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
 
 #include <QList>
 #include <QRectF>

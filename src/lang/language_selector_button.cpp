@@ -1,7 +1,7 @@
 #include "lang/language_selector_button.h"
 
-#include "engine/shape_objects.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QLineF>
 

@@ -2,9 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
-#include "engine/engine.h"
-#include "engine/scene_manager.h"
-#include "engine/timers.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/timers.h"
 #include "modules/app_timers.h"
 #include "modules/scene_names.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/timers.h"
+#include "engine/core/timers.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/listeners.h"
+#include "engine/core/listeners.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "modules/network_alert.h"
 
-#include "engine/alerts.h"
-#include "engine/engine.h"
+#include "engine/platform/alerts.h"
+#include "engine/core/engine.h"
 #include "lang/lang.h"
 #include "modules/app_control.h"
 

@@ -1,6 +1,6 @@
 #include "modules/shell.h"
 
-#include "engine/engine.h"
+#include "engine/core/engine.h"
 
 Shell::Shell(Engine &engine, AppState &state, AppControl::QuitFunction quit)
     : m_screen(engine)

@@ -2,8 +2,8 @@
 
 #include "app/log.h"
 #include "app/value_conversions.h"
-#include "engine/engine.h"
-#include "engine/scene_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
 #include "sales/sales_database.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/alerts.h"
+#include "engine/platform/alerts.h"
 #include "sales/coupon_context.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 #include "data/readers_coupons.h"
 #include "data/remote_query/online_queries.h"
 #include "data/remote_query/query_replies.h"
-#include "engine/alerts.h"
-#include "engine/engine.h"
+#include "engine/platform/alerts.h"
+#include "engine/core/engine.h"
 #include "lang/lang.h"
 #include "sales/coupon_records.h"
 

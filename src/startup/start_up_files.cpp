@@ -1,7 +1,7 @@
 #include "startup/start_up_files.h"
 
 #include "app/app_state.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "modules/network_alert.h"
 #include "modules/shell.h"
 #include "startup/startup_context.h"

@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
-#include "engine/error_hook.h"
+#include "engine/core/error_hook.h"
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
 #include "startup/user_script.h"
 
 #include "app/log.h"
-#include "engine/directories.h"
-#include "engine/error_hook.h"
-#include "engine/http_transfer.h"
+#include "engine/platform/directories.h"
+#include "engine/core/error_hook.h"
+#include "engine/network/http_transfer.h"
 #include "sync/edition_folder.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sales/line_insertion.h"
 #include "sales/order_totals.h"
 

@@ -1,8 +1,8 @@
 #include "sync/download_chain_files.h"
 
 #include "app/log.h"
-#include "engine/directory_listing.h"
-#include "engine/zip_archive.h"
+#include "engine/platform/directory_listing.h"
+#include "engine/platform/zip_archive.h"
 
 #include <QDir>
 #include <QFile>

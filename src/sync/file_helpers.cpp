@@ -1,8 +1,8 @@
 #include "sync/file_helpers.h"
 
 #include "app/log.h"
-#include "engine/scene_manager.h"
-#include "engine/whole_file.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/whole_file.h"
 #include "sales/line_insertion.h"
 #include "sales/line_recalculation.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene_effect.h"
+#include "engine/core/scene_effect.h"
 #include "sales/sales_context.h"
 
 #include <QString>

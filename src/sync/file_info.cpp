@@ -1,7 +1,7 @@
 #include "sync/file_info.h"
 
-#include "engine/directories.h"
-#include "engine/whole_file.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>

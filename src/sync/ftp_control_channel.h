@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tcp_socket.h"
+#include "engine/network/tcp_socket.h"
 #include "sync/ftp_types.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tls.h"
+#include "engine/network/tls.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "data/back_office_sql_guard.h"
 #include "data/db/sql_catalog.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QFile>
 

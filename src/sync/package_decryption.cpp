@@ -1,7 +1,7 @@
 #include "sync/package_decryption.h"
 
-#include "engine/crypto.h"
-#include "engine/whole_file.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/whole_file.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #include "sync/scene_file_transfer.h"
 
 #include "app/log.h"
-#include "engine/engine.h"
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/timers.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/timers.h"
 #include "lang/lang.h"
 
 SceneFileTransfer::SceneFileTransfer(Services services)

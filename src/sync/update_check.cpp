@@ -1,6 +1,6 @@
 #include "sync/update_check.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "modules/scene_names.h"
 #include "sync/edition_folder.h"
 

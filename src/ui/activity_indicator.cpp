@@ -1,12 +1,12 @@
 #include "ui/activity_indicator.h"
 
-#include "engine/engine.h"
-#include "engine/group_object.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/text_object.h"
+#include "engine/core/engine.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/display/text_object.h"
 #include "lang/lang.h"
-#include "engine/spinner.h"
+#include "engine/widgets/spinner.h"
 #include "ui/ui_style.h"
 
 namespace {

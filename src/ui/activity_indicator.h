@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/shape_objects.h"
-#include "engine/spinner.h"
-#include "engine/text_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/widgets/spinner.h"
+#include "engine/display/text_object.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "ui/flat_button.h"
 
-#include "engine/shape_objects.h"
+#include "engine/display/shape_objects.h"
 
 FlatButton::FlatButton(GroupObject *parent, QSizeF size, const QString &label, const TextObject::Style &labelStyle,
                        const QColor &fill)

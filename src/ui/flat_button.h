@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/group_object.h"
-#include "engine/text_object.h"
+#include "engine/display/group_object.h"
+#include "engine/display/text_object.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/grid_scroll.h"
 
-#include "engine/table_view.h"
+#include "engine/widgets/table_view.h"
 
 #include <cmath>
 

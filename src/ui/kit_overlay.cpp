@@ -1,9 +1,9 @@
 #include "ui/kit_overlay.h"
 
-#include "engine/engine.h"
-#include "engine/group_object.h"
-#include "engine/scene_manager.h"
-#include "engine/stage.h"
+#include "engine/core/engine.h"
+#include "engine/display/group_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
 
 KitOverlay::KitOverlay(AppState &app, ParentHooks hooks) : m_app(app), m_hooks(hooks)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/listeners.h"
-#include "engine/scene.h"
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
 
 // What the kit's overlays share: they draw themselves from scratch at creation and again on
 // every change of screen size, keep myApp.esOverlay set while they show, hand their result

@@ -2,12 +2,12 @@
 
 #include "app/log.h"
 #include "app/value_conversions.h"
-#include "engine/directories.h"
-#include "engine/engine.h"
-#include "engine/error_hook.h"
-#include "engine/stage.h"
-#include "engine/web_popup.h"
-#include "engine/whole_file.h"
+#include "engine/platform/directories.h"
+#include "engine/core/engine.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/stage.h"
+#include "engine/widgets/web_popup.h"
+#include "engine/platform/whole_file.h"
 
 #include <QFile>
 #include <QUrl>

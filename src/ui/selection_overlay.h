@@ -5,7 +5,7 @@
 #include "ui/selection_kind.h"
 #include "ui/selection_params.h"
 
-#include "engine/table_view.h"
+#include "engine/widgets/table_view.h"
 
 #include <QPointer>
 

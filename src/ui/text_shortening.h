@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text_object.h"
+#include "engine/display/text_object.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ui/transition_registry.h"
 
-#include "engine/clock.h"
+#include "engine/core/clock.h"
 
 #include <algorithm>
 

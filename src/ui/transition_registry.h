@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display_object.h"
-#include "engine/transitions.h"
+#include "engine/display/display_object.h"
+#include "engine/core/transitions.h"
 
 #include <QPointer>
 

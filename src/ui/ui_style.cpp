@@ -1,6 +1,6 @@
 #include "ui/ui_style.h"
 
-#include "engine/stage.h"
+#include "engine/core/stage.h"
 
 namespace UiStyle {
 

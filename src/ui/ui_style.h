@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/text_object.h"
+#include "engine/display/text_object.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/device_class.h"
 #include "app/log.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

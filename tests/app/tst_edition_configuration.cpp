@@ -1,6 +1,6 @@
 #include "app/edition_configuration.h"
-#include "engine/directories.h"
-#include "engine/preferences.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

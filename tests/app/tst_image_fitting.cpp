@@ -1,5 +1,5 @@
 #include "app/image_fitting.h"
-#include "engine/test_engine.h"
+#include "engine/testing/test_engine.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "app/log.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QFile>
 #include <QTemporaryDir>

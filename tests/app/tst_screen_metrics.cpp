@@ -1,11 +1,11 @@
 #include "app/app_state.h"
 #include "app/object_edges.h"
 #include "app/screen_metrics.h"
-#include "engine/group_object.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/system_events.h"
-#include "engine/test_engine.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/core/system_events.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 

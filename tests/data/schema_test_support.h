@@ -5,7 +5,7 @@
 #include "data/database_file.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QDir>
 #include <QFileInfo>

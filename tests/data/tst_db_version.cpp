@@ -3,7 +3,7 @@
 #include "data/db/db_version.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include "schema_test_support.h"
 

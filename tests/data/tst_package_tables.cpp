@@ -5,7 +5,7 @@
 #include "data/package_tables.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include "schema_test_support.h"
 

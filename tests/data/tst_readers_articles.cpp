@@ -1,6 +1,6 @@
 #include "app/date_text.h"
 #include "data/readers_articles.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include "reader_test_support.h"
 

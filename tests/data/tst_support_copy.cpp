@@ -1,6 +1,6 @@
 #include "data/database_file.h"
 #include "data/support_copy.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include "schema_test_support.h"
 

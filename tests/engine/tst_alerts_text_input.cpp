@@ -1,10 +1,10 @@
-#include "engine/scripted_alerts.h"
-#include "engine/scripted_text_input.h"
-#include "engine/stage.h"
-#include "engine/stage_view.h"
-#include "engine/test_engine.h"
-#include "engine/widget_alerts.h"
-#include "engine/widget_text_input.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/scripted_text_input.h"
+#include "engine/core/stage.h"
+#include "engine/core/stage_view.h"
+#include "engine/testing/test_engine.h"
+#include "engine/platform/widget_alerts.h"
+#include "engine/platform/widget_text_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>

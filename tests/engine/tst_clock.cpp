@@ -1,11 +1,11 @@
-#include "engine/engine.h"
-#include "engine/error_hook.h"
-#include "engine/group_object.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/timers.h"
-#include "engine/transitions.h"
+#include "engine/core/engine.h"
+#include "engine/core/error_hook.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/timers.h"
+#include "engine/core/transitions.h"
 
 #include <QtTest>
 

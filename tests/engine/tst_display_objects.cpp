@@ -1,11 +1,11 @@
-#include "engine/directories.h"
-#include "engine/group_object.h"
-#include "engine/image_object.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/text_object.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/platform/directories.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/display/text_object.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "engine/key_events.h"
-#include "engine/stage.h"
-#include "engine/stage_view.h"
-#include "engine/system_events.h"
-#include "engine/test_engine.h"
+#include "engine/core/key_events.h"
+#include "engine/core/stage.h"
+#include "engine/core/stage_view.h"
+#include "engine/core/system_events.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "engine/directory_listing.h"
+#include "engine/platform/directory_listing.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,5 +1,5 @@
 // ctest-label: net
-#include "engine/http_transfer.h"
+#include "engine/network/http_transfer.h"
 
 #include "http_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/json_file.h"
+#include "engine/platform/json_file.h"
 
 #include <QDir>
 #include <QFile>

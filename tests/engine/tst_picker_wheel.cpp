@@ -1,7 +1,7 @@
-#include "engine/picker_wheel.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/widgets/picker_wheel.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QtTest>
 

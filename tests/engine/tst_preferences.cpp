@@ -1,6 +1,6 @@
-#include "engine/device_info.h"
-#include "engine/directories.h"
-#include "engine/preferences.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

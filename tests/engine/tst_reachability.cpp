@@ -1,5 +1,5 @@
 // ctest-label: net
-#include "engine/reachability.h"
+#include "engine/network/reachability.h"
 
 #include "http_fixture.h"
 

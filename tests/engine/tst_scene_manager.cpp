@@ -1,9 +1,9 @@
-#include "engine/group_object.h"
-#include "engine/scene_manager.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QtTest>
 

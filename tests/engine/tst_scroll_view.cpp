@@ -1,8 +1,8 @@
-#include "engine/scroll_view.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QtTest>
 

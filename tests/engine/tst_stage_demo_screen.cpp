@@ -1,12 +1,12 @@
 // ctest-label: screen
-#include "engine/scene_manager.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/stage_demo_scene.h"
-#include "engine/stage_view.h"
-#include "engine/test_engine.h"
-#include "engine/text_object.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/stage_demo_scene.h"
+#include "engine/core/stage_view.h"
+#include "engine/testing/test_engine.h"
+#include "engine/display/text_object.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QDir>
 #include <QTemporaryDir>

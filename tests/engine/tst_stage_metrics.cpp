@@ -1,6 +1,6 @@
-#include "engine/content_area.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
+#include "engine/core/content_area.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 

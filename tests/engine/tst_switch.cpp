@@ -1,8 +1,8 @@
-#include "engine/group_object.h"
-#include "engine/stage.h"
-#include "engine/switch_control.h"
-#include "engine/test_engine.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/core/stage.h"
+#include "engine/widgets/switch_control.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QtTest>
 

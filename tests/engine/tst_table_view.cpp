@@ -1,8 +1,8 @@
-#include "engine/stage.h"
-#include "engine/table_view.h"
-#include "engine/test_engine.h"
-#include "engine/text_object.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/core/stage.h"
+#include "engine/widgets/table_view.h"
+#include "engine/testing/test_engine.h"
+#include "engine/display/text_object.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // ctest-label: net
-#include "engine/tcp_socket.h"
+#include "engine/network/tcp_socket.h"
 
 #include "scripted_server.h"
 

@@ -1,6 +1,6 @@
 // ctest-label: net
-#include "engine/tcp_socket.h"
-#include "engine/tls.h"
+#include "engine/network/tcp_socket.h"
+#include "engine/network/tls.h"
 
 #include "scripted_server.h"
 #include "test_certificates.h"

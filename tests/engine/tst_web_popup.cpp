@@ -1,8 +1,8 @@
 // ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
-#include "engine/error_hook.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/web_popup.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/web_popup.h"
 
 #include <QFileInfo>
 #include <QPointer>

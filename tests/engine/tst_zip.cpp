@@ -1,4 +1,4 @@
-#include "engine/zip_archive.h"
+#include "engine/platform/zip_archive.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>

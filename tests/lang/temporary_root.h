@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "engine/preferences.h"
+#include "engine/platform/preferences.h"
 #include "lang/lang.h"
 
 #include "temporary_root.h"

@@ -1,6 +1,6 @@
 #include "app/shared_functions_files.h"
-#include "engine/directories.h"
-#include "engine/preferences.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
 #include "lang/lang.h"
 
 #include "temporary_root.h"

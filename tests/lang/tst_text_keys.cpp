@@ -1,4 +1,4 @@
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "lang/lang.h"
 #include "lang/text_table.h"
 

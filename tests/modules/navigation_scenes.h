@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/directories.h"
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/test_engine.h"
-#include "engine/timers.h"
+#include "engine/platform/directories.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/timers.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

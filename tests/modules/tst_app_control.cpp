@@ -1,6 +1,6 @@
 #include "navigation_scenes.h"
 
-#include "engine/scripted_alerts.h"
+#include "engine/testing/scripted_alerts.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
 

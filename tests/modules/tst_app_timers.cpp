@@ -1,6 +1,6 @@
 #include "modules/app_timers.h"
 
-#include "engine/test_engine.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 

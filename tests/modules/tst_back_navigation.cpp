@@ -1,8 +1,8 @@
 #include "navigation_scenes.h"
 
-#include "engine/key_events.h"
-#include "engine/scripted_alerts.h"
-#include "engine/stage.h"
+#include "engine/core/key_events.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/core/stage.h"
 #include "lang/lang.h"
 
 #include <QKeyEvent>

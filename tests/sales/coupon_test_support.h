@@ -4,10 +4,10 @@
 // scripted alerts, the cart and selector scenes registered), and helpers to add articles,
 // lines and coupons.
 
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/scripted_alerts.h"
-#include "engine/test_engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
 #include "sales/coupon_context.h"
 #include "sales/line_insertion.h"

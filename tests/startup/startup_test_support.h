@@ -5,12 +5,12 @@
 // and a splash that records how it was opened.
 
 #include "app/app_state.h"
-#include "engine/device_info.h"
-#include "engine/directories.h"
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/scripted_alerts.h"
-#include "engine/test_engine.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/directories.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
 #include "startup/application.h"
 

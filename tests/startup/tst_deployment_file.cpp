@@ -1,7 +1,7 @@
 // ctest-label: net
 #include "startup/deployment_file.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sync/edition_ftp.h"
 
 #include "fixture_server.h"

@@ -1,6 +1,6 @@
 #include "startup/guarded_application.h"
 
-#include "engine/error_hook.h"
+#include "engine/core/error_hook.h"
 
 #include <QTimer>
 #include <QtTest>

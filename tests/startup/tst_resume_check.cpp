@@ -1,10 +1,10 @@
 // ctest-label: net
 #include "startup/resume_check.h"
 
-#include "engine/group_object.h"
-#include "engine/preferences.h"
-#include "engine/shape_objects.h"
-#include "engine/system_events.h"
+#include "engine/display/group_object.h"
+#include "engine/platform/preferences.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/system_events.h"
 #include "lang/lang.h"
 #include "startup_test_support.h"
 

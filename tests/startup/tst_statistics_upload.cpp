@@ -5,7 +5,7 @@
 #include "data/bound_query.h"
 #include "data/data_state.h"
 #include "data/user_stat.h"
-#include "engine/directory_listing.h"
+#include "engine/platform/directory_listing.h"
 #include "startup_test_support.h"
 
 #include <QSqlQuery>

@@ -2,9 +2,9 @@
 #include "startup/store_preparation.h"
 
 #include "data/database_file.h"
-#include "engine/directory_listing.h"
-#include "engine/key_events.h"
-#include "engine/zip_archive.h"
+#include "engine/platform/directory_listing.h"
+#include "engine/core/key_events.h"
+#include "engine/platform/zip_archive.h"
 #include "startup_test_support.h"
 
 #include <QSqlQuery>

@@ -2,14 +2,14 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
-#include "engine/directories.h"
-#include "engine/error_hook.h"
-#include "engine/group_object.h"
-#include "engine/shape_objects.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/timers.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/platform/directories.h"
+#include "engine/core/error_hook.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/core/timers.h"
+#include "engine/core/touch_dispatcher.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

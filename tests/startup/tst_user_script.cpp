@@ -1,8 +1,8 @@
 // ctest-label: net
 #include "startup/user_script.h"
 
-#include "engine/error_hook.h"
-#include "engine/http_transfer.h"
+#include "engine/core/error_hook.h"
+#include "engine/network/http_transfer.h"
 #include "startup_test_support.h"
 
 #include "http_fixture.h"

@@ -4,7 +4,7 @@
 // small readers and writers of whole files.
 
 #include "app/edition_settings.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include "../data/schema_test_support.h"
 #include "ftp_fixture.h"

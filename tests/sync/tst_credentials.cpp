@@ -1,8 +1,8 @@
 // ctest-label: net
 #include "tst_order_sending_support.h"
 
-#include "engine/crypto.h"
-#include "engine/directories.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/directories.h"
 #include "lang/lang.h"
 #include "sync/credentials_check.h"
 

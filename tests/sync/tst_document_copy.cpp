@@ -1,6 +1,6 @@
 #include "../sales/sales_test_support.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sales/line_insertion.h"
 #include "sync/document_copy.h"
 

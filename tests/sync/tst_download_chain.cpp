@@ -4,8 +4,8 @@
 #include "app/log.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
-#include "engine/directories.h"
-#include "engine/zip_archive.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/zip_archive.h"
 #include "sync/edition_ftp.h"
 #include "sync/file_info.h"
 

@@ -2,8 +2,8 @@
 #include "sync/edition_ftp.h"
 
 #include "app/edition_settings.h"
-#include "engine/directories.h"
-#include "engine/tls.h"
+#include "engine/platform/directories.h"
+#include "engine/network/tls.h"
 
 #include "ftp_fixture.h"
 #include "test_certificates.h"

@@ -1,8 +1,8 @@
 #include "../sales/sales_test_support.h"
 
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/test_engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/test_engine.h"
 #include "sales/line_insertion.h"
 #include "sync/file_helpers.h"
 

@@ -1,6 +1,6 @@
 // ctest-label: net
 #include "app/log.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sync/ftp_connection.h"
 
 #include "scripted_server.h"

@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "data/database_file.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "sync/import_script.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // ctest-label: net
 #include "tst_order_sending_support.h"
 
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 #include "lang/lang.h"
 
 #include <QFile>

@@ -6,10 +6,10 @@
 
 #include "../sales/sales_test_support.h"
 
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/scripted_alerts.h"
-#include "engine/test_engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
 #include "sales/cart_line_store.h"
 #include "sales/order_totals.h"

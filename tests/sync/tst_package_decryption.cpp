@@ -1,6 +1,6 @@
 #include "sync/package_decryption.h"
 
-#include "engine/zip_archive.h"
+#include "engine/platform/zip_archive.h"
 #include "sync_test_support.h"
 
 #include <QtTest>

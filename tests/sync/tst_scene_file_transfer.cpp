@@ -2,9 +2,9 @@
 #include "sync/scene_file_transfer.h"
 
 #include "app/edition_settings.h"
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/test_engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/test_engine.h"
 #include "sync/edition_ftp.h"
 
 #include "ftp_fixture.h"

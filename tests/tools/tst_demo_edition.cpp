@@ -14,9 +14,9 @@
 #include "data/package_tables.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/crypto.h"
-#include "engine/directories.h"
-#include "engine/zip_archive.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/zip_archive.h"
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
 

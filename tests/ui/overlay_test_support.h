@@ -3,9 +3,9 @@
 // A parent scene for the kit's overlays: it records every result handed back and every call of
 // the optional hooks, so a test can check "once, and with what".
 
-#include "engine/scene.h"
-#include "engine/scene_manager.h"
-#include "engine/shape_objects.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/shape_objects.h"
 #include "ui/selection_overlay.h"
 #include "ui/text_entry_overlay.h"
 

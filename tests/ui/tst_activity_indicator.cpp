@@ -1,8 +1,8 @@
-#include "engine/scene_manager.h"
-#include "engine/shape_objects.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/shape_objects.h"
 #include "ui/selection_overlay.h"
 #include "ui/activity_indicator.h"
-#include "engine/spinner.h"
+#include "engine/widgets/spinner.h"
 
 #include "overlay_test_support.h"
 #include "ui_test_support.h"

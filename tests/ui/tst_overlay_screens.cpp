@@ -1,7 +1,7 @@
 // ctest-label: screen
 // Pictures of every overlay of the kit, on a phone and a tablet, upright and on its side, for a
 // person to look at ("screens/" beside the test, and $PELLAMO_SCREENSHOTS when set).
-#include "engine/scripted_text_input.h"
+#include "engine/testing/scripted_text_input.h"
 #include "ui/activity_indicator.h"
 
 #include "selection_test_support.h"

@@ -1,5 +1,5 @@
 // ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
-#include "engine/web_popup.h"
+#include "engine/widgets/web_popup.h"
 #include "ui/pdf_viewer_page.h"
 
 #include "ui_test_support.h"

@@ -1,4 +1,4 @@
-#include "engine/scripted_alerts.h"
+#include "engine/testing/scripted_alerts.h"
 #include "ui/text_shortening.h"
 
 #include "selection_test_support.h"

@@ -1,5 +1,5 @@
-#include "engine/scene_manager.h"
-#include "engine/scripted_text_input.h"
+#include "engine/core/scene_manager.h"
+#include "engine/testing/scripted_text_input.h"
 #include "ui/flat_button.h"
 #include "ui/selection_overlay.h"
 #include "ui/text_entry_overlay.h"

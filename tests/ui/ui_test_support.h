@@ -4,12 +4,12 @@
 // texts, a test engine of a chosen window size, and ways to look at and touch what is drawn.
 
 #include "app/app_state.h"
-#include "engine/directories.h"
-#include "engine/group_object.h"
-#include "engine/stage.h"
-#include "engine/test_engine.h"
-#include "engine/text_object.h"
-#include "engine/touch_dispatcher.h"
+#include "engine/platform/directories.h"
+#include "engine/display/group_object.h"
+#include "engine/core/stage.h"
+#include "engine/testing/test_engine.h"
+#include "engine/display/text_object.h"
+#include "engine/core/touch_dispatcher.h"
 #include "lang/lang.h"
 
 #include <QDir>

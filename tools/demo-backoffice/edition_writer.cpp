@@ -5,8 +5,8 @@
 
 #include "app/edition_settings.h"
 #include "app/file_safe_code.h"
-#include "engine/crypto.h"
-#include "engine/zip_archive.h"
+#include "engine/platform/crypto.h"
+#include "engine/platform/zip_archive.h"
 #include "sync/edition_folder.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
-#include "engine/http_transfer.h"
+#include "engine/network/http_transfer.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/remote_query/online_query_protocol.h"
-#include "engine/directories.h"
+#include "engine/platform/directories.h"
 
 #include <QObject>
 #include <QString>

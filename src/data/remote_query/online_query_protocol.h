@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/http_request.h"
+#include "engine/network/http_request.h"
 
 #include <QByteArray>
 #include <QString>

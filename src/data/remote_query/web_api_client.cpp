@@ -2,7 +2,7 @@
 
 #include "app/edition_settings.h"
 #include "app/log.h"
-#include "engine/http_transfer.h"
+#include "engine/network/http_transfer.h"
 
 #include <QJsonParseError>
 

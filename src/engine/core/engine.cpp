@@ -1,0 +1,71 @@
+#include "engine/core/engine.h"
+
+#include "engine/platform/alerts.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/graveyard.h"
+#include "engine/core/key_events.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/core/stage_view.h"
+#include "engine/core/system_events.h"
+#include "engine/platform/text_fields.h"
+#include "engine/core/timers.h"
+#include "engine/core/transitions.h"
+#include "engine/platform/widget_alerts.h"
+#include "engine/platform/widget_text_input.h"
+
+namespace {
+
+class AppEngine : public Engine
+{
+public:
+    explicit AppEngine(QSize windowSize)
+        : Engine(Clock::Mode::Real, windowSize)
+    {
+        Services services;
+        services.alerts = std::make_unique<WidgetAlerts>(&stage().view(), errors());
+        services.textInput = std::make_unique<WidgetTextInput>(stage(), errors());
+        setServices(std::move(services));
+        system().followApplication();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Engine> Engine::forApp(QSize windowSize)
+{
+    return std::make_unique<AppEngine>(windowSize);
+}
+
+Engine::Engine(Clock::Mode clockMode, QSize windowSize)
+    : m_errors(std::make_unique<ErrorHook>())
+    , m_clock(std::make_unique<Clock>(clockMode))
+    , m_graveyard(std::make_unique<Graveyard>())
+    , m_transitions(std::make_unique<Transitions>(*m_clock, *m_errors))
+    , m_timers(std::make_unique<Timers>(*m_clock, *m_errors))
+    , m_keys(std::make_unique<KeyEvents>(*m_errors))
+    , m_system(std::make_unique<SystemEvents>(*m_errors))
+    , m_stage(std::make_unique<Stage>(windowSize, *m_clock, *m_errors, *m_graveyard, *m_keys))
+    , m_scenes(std::make_unique<SceneManager>(*this))
+{
+    // Last, so that each clock step ends by deleting what its handlers removed.
+    m_clock->addClient(m_graveyard.get());
+}
+
+Engine::~Engine()
+{
+    m_clock->removeClient(m_graveyard.get());
+    // Scenes first, while everything they may touch as they go still exists.
+    m_scenes.reset();
+    m_graveyard->flush();
+    m_textInput.reset();
+    m_alerts.reset();
+    m_stage.reset();
+    m_graveyard->flush();
+}
+
+void Engine::setServices(Services services)
+{
+    m_alerts = std::move(services.alerts);
+    m_textInput = std::move(services.textInput);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/clock.h"
+
+#include <QSize>
+
+#include <memory>
+
+class Alerts;
+class ErrorHook;
+class Graveyard;
+class KeyEvents;
+class SceneManager;
+class Stage;
+class SystemEvents;
+class TextInput;
+class Timers;
+class Transitions;
+
+// The engine: one object that owns the clock, the stage, the scene manager and the platform
+// services, handed by reference to whatever needs them. Nothing of it is global.
+//
+// Engine::forApp() is the real thing: a real clock on Qt's event loop, native alerts and text
+// inputs, Qt's application states as system events. Tests use TestEngine (test_engine.h): the
+// same engine with a virtual clock and scripted alerts and text inputs.
+class Engine
+{
+public:
+    struct Services
+    {
+        std::unique_ptr<Alerts> alerts;
+        std::unique_ptr<TextInput> textInput;
+    };
+
+    static std::unique_ptr<Engine> forApp(QSize windowSize);
+
+    Engine(Clock::Mode clockMode, QSize windowSize);
+    virtual ~Engine();
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    ErrorHook &errors() const { return *m_errors; }
+    Clock &clock() const { return *m_clock; }
+    Timers &timers() const { return *m_timers; }
+    Transitions &transitions() const { return *m_transitions; }
+    Stage &stage() const { return *m_stage; }
+    SceneManager &scenes() const { return *m_scenes; }
+    KeyEvents &keys() const { return *m_keys; }
+    SystemEvents &system() const { return *m_system; }
+    Alerts &alerts() const { return *m_alerts; }
+    TextInput &textInput() const { return *m_textInput; }
+    Graveyard &graveyard() const { return *m_graveyard; }
+
+protected:
+    // Called once by the maker of the engine, before any scene runs.
+    void setServices(Services services);
+
+private:
+    std::unique_ptr<ErrorHook> m_errors;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<Graveyard> m_graveyard;
+    std::unique_ptr<Transitions> m_transitions;
+    std::unique_ptr<Timers> m_timers;
+    std::unique_ptr<KeyEvents> m_keys;
+    std::unique_ptr<SystemEvents> m_system;
+    std::unique_ptr<Stage> m_stage;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<Alerts> m_alerts;
+    std::unique_ptr<TextInput> m_textInput;
+};

@@ -1,0 +1,80 @@
+#include "engine/display/text_object.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+TextObject::TextObject(GroupObject *parent, const QString &text, const Style &style, double wrapWidth)
+    : DisplayObject(parent)
+    , m_text(text)
+    , m_style(style)
+    , m_wrapWidth(wrapWidth)
+{
+    relayout();
+}
+
+void TextObject::setText(const QString &text)
+{
+    m_text = text;
+    relayout();
+}
+
+void TextObject::setStyle(const Style &style)
+{
+    m_style = style;
+    relayout();
+}
+
+void TextObject::setColor(const QColor &color)
+{
+    m_style.color = color;
+    update();
+}
+
+void TextObject::setWrapWidth(double width)
+{
+    m_wrapWidth = width;
+    relayout();
+}
+
+QFont TextObject::fontFor(const Style &style)
+{
+    QFont font(style.fontFamily);
+    // Pixel sizes are content units here: the stage's scale enlarges them with everything else.
+    font.setPixelSize(std::max(1, qRound(style.fontSize)));
+    font.setBold(style.bold);
+    return font;
+}
+
+double TextObject::measureWidth(const QString &text, const Style &style)
+{
+    return QFontMetricsF(fontFor(style)).horizontalAdvance(text);
+}
+
+int TextObject::flags() const
+{
+    const int horizontal = int(m_style.alignment & Qt::AlignHorizontal_Mask);
+    return horizontal | Qt::AlignTop | (m_wrapWidth > 0 ? Qt::TextWordWrap : 0);
+}
+
+void TextObject::relayout()
+{
+    geometryWillChange();
+    const QFontMetricsF metrics(fontFor(m_style));
+    if (m_wrapWidth > 0) {
+        const QRectF box = metrics.boundingRect(QRectF(0, 0, m_wrapWidth, 1e6), flags(), m_text);
+        m_size = QSizeF(m_wrapWidth, std::max(box.height(), metrics.height()));
+    } else {
+        m_size = QSizeF(metrics.horizontalAdvance(m_text), metrics.height());
+    }
+    update();
+}
+
+void TextObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    painter->setFont(fontFor(m_style));
+    painter->setPen(m_style.color);
+    painter->drawText(localBounds(), flags(), m_text);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/display/display_object.h"
+
+#include <QColor>
+#include <QFont>
+
+// A text in one font, size (content units) and colour. Without a width it is one line as wide
+// as its text; with a width it wraps at word boundaries within it, aligned as asked.
+class TextObject : public DisplayObject
+{
+    Q_OBJECT
+
+public:
+    struct Style
+    {
+        QString fontFamily = QStringLiteral("DejaVu Sans");
+        double fontSize = 14.0;
+        QColor color = Qt::black;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool bold = false;
+    };
+
+    TextObject(GroupObject *parent, const QString &text, const Style &style, double wrapWidth = 0.0);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    const Style &style() const { return m_style; }
+    void setStyle(const Style &style);
+    void setColor(const QColor &color);
+    double wrapWidth() const { return m_wrapWidth; }
+    void setWrapWidth(double width);
+
+    QSizeF size() const override { return m_size; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+    static QFont fontFor(const Style &style);
+    // How wide `text` is, on one line, in `style`: for shortening texts to fit.
+    static double measureWidth(const QString &text, const Style &style);
+
+private:
+    void relayout();
+    int flags() const;
+
+    QString m_text;
+    Style m_style;
+    double m_wrapWidth;
+    QSizeF m_size;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/stage_widget_placement.h"
+
+#include <QObject>
+#include <QRectF>
+#include <QUrl>
+
+#include <functional>
+
+class ErrorHook;
+class QWebEngineView;
+
+enum class UrlEventKind { Loading, Loaded, Failed };
+
+// What a web view tells its listener about the addresses it loads.
+struct UrlEvent
+{
+    UrlEventKind kind = UrlEventKind::Loading;
+    QUrl url;
+    QString errorMessage; // Failed only
+};
+
+// A web page shown over the stage (above every display object, like the native text fields),
+// at a rectangle in content units that follows the stage's scale.
+//
+//     WebViewObject web(stage, errors, {0, 45, 320, 435});
+//     web.setUrlListener([](const UrlEvent &event) { return !event.url.toString().contains("RespuestaTPV"); });
+//     web.request(QUrl("https://..."));
+//
+// The listener hears every address the page is about to load in its main frame (Loading: the
+// first request, followed links, forms, redirects) and may stop that load by answering false;
+// it then hears the load's end (Loaded) or failure (Failed, with the reason). Its answer to
+// the other kinds does not matter. Links inside the page are followed in the same view.
+// Destroying the object removes the view; geometry and visibility are the placement's.
+class WebViewObject : public QObject, public StageWidgetPlacement
+{
+    Q_OBJECT
+
+public:
+    using UrlListener = std::function<bool(const UrlEvent &event)>;
+
+    WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF &geometry);
+    ~WebViewObject() override;
+
+    void setUrlListener(UrlListener listener) { m_listener = std::move(listener); }
+    void request(const QUrl &url);
+    // Loads `fileName` of `baseDirectory`, whose other files the page may use. False (and
+    // nothing loaded) for a name that would leave the directory: absolute, or with "..".
+    bool requestFile(const QString &fileName, const QString &baseDirectory);
+    void stop();
+    void reload();
+    void back();
+    bool canGoBack() const;
+    QUrl url() const;
+
+    // A transparent page lets the stage show through where the page draws nothing.
+    void setBackgroundVisible(bool visible);
+
+    QWebEngineView *webEngineView() const { return m_view; }
+
+    // The file URL of `fileName` inside `baseDirectory`, or an empty URL when the name would
+    // leave it.
+    static QUrl fileUrl(const QString &fileName, const QString &baseDirectory);
+
+private:
+    class Page;
+
+    bool tell(const UrlEvent &event);
+
+    const ErrorHook &m_errors;
+    QWebEngineView *m_view = nullptr;
+    UrlListener m_listener;
+};
