@@ -131,8 +131,10 @@ void supportUpload(StartupContext &context)
         && ZipArchive::packFile(blanked, archive)) {
         const std::optional<QString> remote =
             EditionFolder(context.app.settings.ftpFolder).rootFile(EditionFiles::supportDatabase());
+        // Best effort: without the copy the app starts all the same, and the session has
+        // already logged why it failed.
         if (remote)
-            context.ftp().upload({archive, *remote, {}, {}});
+            static_cast<void>(context.ftp().upload({archive, *remote}));
     }
     QFile::remove(blanked);
     QFile::remove(packageDatabase);
