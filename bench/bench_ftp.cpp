@@ -105,13 +105,13 @@ int main(int argc, char **argv)
             return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")});
         }, local + QStringLiteral("/curl.bin")));
         oursDown = std::min(oursDown, timed([&] {
-            return ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin"), {}, {}});
+            return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
         }, local + QStringLiteral("/ours.bin")));
         curlUp = std::min(curlUp, timed([&] {
             return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"), base + QStringLiteral("up_curl.bin")});
         }, served + QStringLiteral("/up_curl.bin")));
         oursUp = std::min(oursUp, timed([&] {
-            return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin"), {}, {}}));
+            return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
         }, served + QStringLiteral("/up_ours.bin")));
     }
     server.kill();

@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 #include "app/settings_registry_rows.h"
+#include "app/value_conversions.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -37,21 +38,6 @@ QString outcomeText(SetOutcome outcome)
     return {};
 }
 
-bool isNumeric(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isTextual(const QVariant &value)
 {
     return value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray;
@@ -62,54 +48,23 @@ std::optional<QString> readText(const QVariant &value)
 {
     if (value.isNull())
         return QString();
-    if (isTextual(value) || isNumeric(value))
+    if (isTextual(value) || Values::isNumber(value))
         return value.toString();
     return std::nullopt;
 }
 
-// Flag rule: null, false, 0, "", "false" and "0" are false; any other text or number true.
-std::optional<bool> readFlag(const QVariant &value)
+// Numbers from outside are finite: the number rule, without infinities.
+std::optional<double> readFiniteNumber(const QVariant &value)
 {
-    if (value.isNull())
-        return false;
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool();
-    if (isNumeric(value))
-        return value.toDouble() != 0;
-    if (isTextual(value)) {
-        const QString text = value.toString();
-        return !(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0"));
-    }
-    return std::nullopt;
-}
-
-// Number rule: null and "" are 0; other text must read as a number (point as decimal mark).
-std::optional<double> readNumber(const QVariant &value)
-{
-    if (value.isNull())
-        return 0.0;
-    double number = 0;
-    if (isNumeric(value)) {
-        number = value.toDouble();
-    } else if (isTextual(value)) {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty())
-            return 0.0;
-        bool ok = false;
-        number = text.toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (!std::isfinite(number))
+    const std::optional<double> number = Values::readNumber(value);
+    if (!number || !std::isfinite(*number))
         return std::nullopt;
     return number;
 }
 
 std::optional<int> readWholeNumber(const QVariant &value)
 {
-    const std::optional<double> number = readNumber(value);
+    const std::optional<double> number = readFiniteNumber(value);
     if (!number || std::trunc(*number) != *number || *number < std::numeric_limits<int>::min()
         || *number > std::numeric_limits<int>::max())
         return std::nullopt;
@@ -134,7 +89,7 @@ std::optional<Colour> readColour(const QVariant &value)
         // An empty component is no component: the number rule's "" is 0 does not apply here.
         if (isTextual(components[i]) && components[i].toString().trimmed().isEmpty())
             return std::nullopt;
-        const std::optional<double> part = readNumber(components[i]);
+        const std::optional<double> part = readFiniteNumber(components[i]);
         if (!part || *part < 0 || *part > 1)
             return std::nullopt;
         parts[i] = *part;
@@ -199,11 +154,11 @@ bool convertAndAssign(EditionSettings &settings, const SettingEntry &entry, cons
         return assign(settings, entry.field, secret);
     }
     case SettingKind::Flag:
-        return assign(settings, entry.field, readFlag(value));
+        return assign(settings, entry.field, Values::readFlag(value));
     case SettingKind::WholeNumber:
         return assign(settings, entry.field, readWholeNumber(value));
     case SettingKind::Number:
-        return assign(settings, entry.field, readNumber(value));
+        return assign(settings, entry.field, readFiniteNumber(value));
     case SettingKind::Colour:
         return assign(settings, entry.field, readColour(value));
     case SettingKind::ImagePath:

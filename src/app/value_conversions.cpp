@@ -90,22 +90,32 @@ QVariant safeNil2(const QVariant &value, Mode mode, Escape escape)
     return valueText(prepared);
 }
 
-double numberOrZero(const QVariant &value)
+std::optional<double> readNumber(const QVariant &value)
 {
     if (isMissing(value))
         return 0.0;
     if (isNumber(value))
         return value.toDouble();
     if (!isText(value))
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
         return 0.0;
     bool ok = false;
-    // QString::toDouble reads the C locale (a point, no thousands separator) and allows blanks
-    // around the number; "inf" and "nan" are not numbers a user or the back office writes.
-    const double number = value.toString().toDouble(&ok);
-    return ok && std::isfinite(number) ? number : 0.0;
+    // QString::toDouble reads the C locale (a point, no thousands separator); "inf" and "nan"
+    // are not numbers a user or the back office writes.
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
 
-bool isTrue(const QVariant &value)
+double numberOrZero(const QVariant &value)
+{
+    return readNumber(value).value_or(0.0);
+}
+
+std::optional<bool> readFlag(const QVariant &value)
 {
     if (isMissing(value))
         return false;
@@ -117,7 +127,12 @@ bool isTrue(const QVariant &value)
         const QString text = value.toString();
         return !(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0"));
     }
-    return true;
+    return std::nullopt;
+}
+
+bool isTrue(const QVariant &value)
+{
+    return readFlag(value).value_or(true);
 }
 
 int flagAsInt(const QVariant &value)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 // Safe conversions for values that reach the app from SQLite rows, preferences, server files
 // and text fields, where a missing value, an empty text, a number and a number written as text
 // all occur. A missing value is an invalid or null QVariant (an SQL NULL); a text is a QString
@@ -37,13 +39,19 @@ QVariant safeNil(const QVariant &value, Mode mode = Mode::Text, Escape escape = 
 // that does not read as a number gives 0), else turned into text.
 QVariant safeNil2(const QVariant &value, Mode mode = Mode::Text, Escape escape = Escape::None);
 
-// retornaInt: 0 for a missing value or the empty text; a number unchanged (fractions stay);
-// a text read as a number with a point as decimal separator (blanks around it allowed), 0 when
-// it does not read as a finite number; 0 for anything else (flags included).
+// The number rule: 0 for a missing value, the empty text or a text of blanks; a number
+// unchanged (fractions stay); a text read as a number with a point as decimal separator
+// (blanks around it allowed). No number for a text that does not read as a finite number,
+// nor for a value of any other kind (flags included).
+std::optional<double> readNumber(const QVariant &value);
+// retornaInt: the number rule, with 0 where it gives no number.
 double numberOrZero(const QVariant &value);
 
-// The flag rule (retornaBOOL): false for a missing value, false, the number 0, the empty text,
-// "false" and "0"; true for everything else ("FALSE", "no" and " 0" are true).
+// The flag rule: false for a missing value, false, the number 0, the empty text, "false" and
+// "0"; true for any other flag, number or text ("FALSE", "no" and " 0" are true). No flag for
+// a value of any other kind (a list).
+std::optional<bool> readFlag(const QVariant &value);
+// retornaBOOL: the flag rule, with true where it gives no flag.
 bool isTrue(const QVariant &value);
 // SafeBool: the flag rule as 0 or 1.
 int flagAsInt(const QVariant &value);

@@ -142,17 +142,17 @@ void refreshCart(CouponContext &context)
     }
 }
 
-void noticeLater(CouponContext &context, CouponApplyFlags flags)
+void noticeLater(CouponContext &context, CouponFollowUp followUp)
 {
     Engine &engine = context.engine;
-    engine.timers().performWithDelay(150, [&engine, flags](const TimerEvent &) {
-        if (flags.notice) {
+    engine.timers().performWithDelay(150, [&engine, followUp](const TimerEvent &) {
+        if (followUp.notice) {
             engine.alerts().show({Lang::text(QStringLiteral("coupon_action_apply_coupon")),
                                   Lang::text(QStringLiteral("coupon_confirmation_message_applied_status")),
                                   {Lang::text(QStringLiteral("action_accept"))}},
                                  [](int) {});
         }
-        if (flags.cart)
+        if (followUp.cart)
             engine.scenes().gotoScene(QString::fromLatin1(CouponScenes::cart), {SceneEffect::SlideLeft, 150, {}});
     });
 }
@@ -188,14 +188,14 @@ void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags fla
         shareAmount(context, coupon);
     }
     refreshCart(context);
-    noticeLater(context, flags);
+    noticeLater(context, flags.followUp);
 }
 
-void updateApplied(CouponContext &context, bool notice, bool cart)
+void updateApplied(CouponContext &context, CouponFollowUp followUp)
 {
     const CouponPtr coupon = CouponRecords::appliedRecord(context.sales);
     if (coupon)
-        apply(context, coupon, {true, notice, cart});
+        apply(context, coupon, {.update = true, .followUp = followUp});
 }
 
 double cascadeFraction(const QList<double> &percents)

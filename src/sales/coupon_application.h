@@ -22,11 +22,17 @@
 // percent into the line discount Tpc_DtoCliProd, combined with the article's own `dto` (in
 // cascade for modoAplicarDtoCupones "SUMARCASCADA", else added); "2" and "5" change nothing.
 
+// What follows an application, 150 ms later: a notice to the user, then the cart scene.
+struct CouponFollowUp
+{
+    bool notice = true;
+    bool cart = true;
+};
+
 struct CouponApplyFlags
 {
     bool update = false; // a refresh of the coupon already applied: never opens the selector
-    bool notice = true;  // tell the user, 150 ms later
-    bool cart = true;    // then open the cart scene
+    CouponFollowUp followUp;
 };
 
 namespace CouponApplication {
@@ -39,7 +45,7 @@ void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags fla
 
 // UpdateCuponAplicado: apply() of the applied coupon's record with `update` on; nothing when no
 // coupon is applied or its record has gone.
-void updateApplied(CouponContext &context, bool notice = true, bool cart = true);
+void updateApplied(CouponContext &context, CouponFollowUp followUp = {});
 
 // GetSumaDtoCascada: the percents combined in cascade, as a fraction (10 and 5 give 0.145); 0
 // for none.

@@ -29,7 +29,7 @@ bool downloadRootFile(StartupContext &context, const QString &fileName)
 {
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
     return remote
-        && context.ftp().download({Directories::path(Directories::Base::Caches), fileName, *remote, {}, {}});
+        && context.ftp().download({Directories::path(Directories::Base::Caches), fileName, *remote});
 }
 
 // A registration form with at least one field, or nothing.

@@ -127,7 +127,7 @@ bool uploadScript(StartupContext &context, const QByteArray &content)
         return false;
     }
     const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
-    const bool sent = WholeFile::write(localPath, content) && context.ftp().upload({localPath, *remote, {}, {}}).has_value();
+    const bool sent = WholeFile::write(localPath, content) && context.ftp().upload({localPath, *remote}).ok();
     QFile::remove(localPath);
     return sent;
 }

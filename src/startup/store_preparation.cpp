@@ -1,6 +1,7 @@
 #include "startup/store_preparation.h"
 
 #include "app/app_state.h"
+#include "app/file_copy.h"
 #include "app/log.h"
 #include "app/screen_metrics.h"
 #include "data/data_state.h"
@@ -17,7 +18,6 @@
 #include "startup/startup_context.h"
 #include "sync/download_chain_files.h"
 #include "sync/edition_folder.h"
-#include "sync/file_helpers.h"
 #include "sync/ftp_connection.h"
 
 #include <QDir>
@@ -66,7 +66,7 @@ void moveOldDatabase(StartupContext &context)
         return;
     }
     closeSharedConnection(context.data);
-    if (FileHelpers::copyFile(old, context.app.pathDB))
+    if (FileCopy::copyFile(old, context.app.pathDB))
         QFile::remove(old);
 }
 
@@ -87,7 +87,7 @@ void createDatabase(StartupContext &context)
     const QString shipped = Directories::filePath(Base::Resource, databaseName);
     if (QFile::exists(shipped)) {
         closeSharedConnection(context.data);
-        if (!FileHelpers::copyFile(shipped, context.app.pathDB))
+        if (!FileCopy::copyFile(shipped, context.app.pathDB))
             debug(QStringLiteral("checkDatabase"), QStringLiteral("the shipped database could not be copied"));
         return;
     }
@@ -131,8 +131,10 @@ void supportUpload(StartupContext &context)
         && ZipArchive::packFile(blanked, archive)) {
         const std::optional<QString> remote =
             EditionFolder(context.app.settings.ftpFolder).rootFile(EditionFiles::supportDatabase());
+        // Best effort: without the copy the app starts all the same, and the session has
+        // already logged why it failed.
         if (remote)
-            context.ftp().upload({archive, *remote, {}, {}});
+            static_cast<void>(context.ftp().upload({archive, *remote}));
     }
     QFile::remove(blanked);
     QFile::remove(packageDatabase);

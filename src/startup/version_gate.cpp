@@ -52,7 +52,7 @@ bool checkVersion(StartupContext &context)
     const QString fileName = EditionFiles::versionList();
     const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).rootFile(fileName);
     const QString caches = Directories::path(Directories::Base::Caches);
-    const bool downloaded = remote && context.ftp().download({caches, fileName, *remote, {}, {}});
+    const bool downloaded = remote && context.ftp().download({caches, fileName, *remote});
     if (!downloaded) {
         AppLog::debugPrint(QStringLiteral("version"), QStringLiteral("CheckVersion"),
                            QStringLiteral("no version list; the version counts as valid"));

@@ -106,7 +106,7 @@ std::optional<QByteArray> fetch(const OrderSendingContext &context, const QStrin
     if (!remote)
         return std::nullopt;
     const QString caches = Directories::path(Directories::Base::Caches);
-    if (!editionFtpConnection(app.settings, context.ftpOptions).download({caches, downloaded, *remote, {}, {}}))
+    if (!editionFtpConnection(app.settings, context.ftpOptions).download({caches, downloaded, *remote}))
         return std::nullopt;
     QFile file(caches + QLatin1Char('/') + downloaded);
     std::optional<QByteArray> content;

@@ -120,7 +120,7 @@ bool DownloadChain::download(const Package &package, const QString &remoteFolder
         EditionFolder(m_sales.app.settings.ftpFolder).userOrRootFile(remoteFolderUser, name);
     if (!remote || !m_services.ftp)
         return false;
-    return m_services.ftp().download({Directories::path(Base::Caches), name, *remote, {}, {}});
+    return m_services.ftp().download({Directories::path(Base::Caches), name, *remote}).ok();
 }
 
 bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCode)

@@ -11,5 +11,5 @@ struct EditionSettings;
 // connection fails at once instead of reaching some default server; so does a
 // FtpPort outside 1..65535.
 //
-//     editionFtpConnection(state.settings, hooks.ftpOptions).download({caches, "ver.dll", remote, {}, {}});
+//     editionFtpConnection(state.settings, hooks.ftpOptions).download({caches, "ver.dll", remote});
 FtpConnection editionFtpConnection(const EditionSettings &settings, FtpOptions extra = {});

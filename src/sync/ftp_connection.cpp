@@ -10,21 +10,9 @@
 
 namespace {
 
-void report(const FtpErrorCallback &onError, const FtpError &error)
+Failure unsafeName(const QString &what, const QString &name)
 {
-    if (onError)
-        onError(error);
-}
-
-void report(const FtpSuccessCallback &onSuccess, const QString &path)
-{
-    if (onSuccess)
-        onSuccess(FtpSuccess{path});
-}
-
-FtpError unsafeName(const QString &what, const QString &name)
-{
-    return {FtpError::Kind::InvalidRequest, QStringLiteral("invalid %1 name: %2").arg(what, name)};
+    return {Failure::Kind::InvalidRequest, QStringLiteral("invalid %1 name: %2").arg(what, name)};
 }
 
 } // namespace
@@ -47,65 +35,51 @@ void FtpConnection::log(const QString &line) const
         AppLog::appendLog(line);
 }
 
-bool FtpConnection::download(const FtpDownloadRequest &request) const
+Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) const
 {
-    if (!EditionFolder::isSafeRelativePath(request.localFile)) {
-        report(request.onError, unsafeName(QStringLiteral("local file"), request.localFile));
-        return false;
-    }
-    if (!EditionFolder::isSafeRemotePath(request.remoteFile)) {
-        report(request.onError, unsafeName(QStringLiteral("remote file"), request.remoteFile));
-        return false;
-    }
+    if (!EditionFolder::isSafeRelativePath(request.localFile))
+        return unsafeName(QStringLiteral("local file"), request.localFile);
+    if (!EditionFolder::isSafeRemotePath(request.remoteFile))
+        return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     const QString localPath = QDir(request.localDir).filePath(request.localFile);
     // The file is opened before the server is contacted, so a local problem costs no session.
     QSaveFile target(localPath);
-    if (!target.open(QIODevice::WriteOnly)) {
-        report(request.onError, FtpError{FtpError::Kind::LocalFile, target.errorString()});
-        return false;
-    }
+    if (!target.open(QIODevice::WriteOnly))
+        return Failure{Failure::Kind::LocalFile, target.errorString()};
     log(QStringLiteral("ftp get ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("download"),
                        describe() + u' ' + request.remoteFile + QStringLiteral(" -> ") + localPath);
 
     FtpSession session(m_account, m_options);
-    const FtpOutcome outcome = session.run({FtpTransfer::Command::Retrieve, request.remoteFile, nullptr, &target});
-    if (!outcome.succeeded()) {
+    const Result<qint64> received = session.run({FtpTransfer::Command::Retrieve, request.remoteFile, nullptr, &target});
+    if (!received) {
         target.cancelWriting();
-        report(request.onError, outcome.error);
-        return false;
+        return received.failure();
     }
-    if (!target.commit()) {
-        report(request.onError, FtpError{FtpError::Kind::LocalFile, target.errorString()});
-        return false;
-    }
-    report(request.onSuccess, localPath);
-    return true;
+    if (!target.commit())
+        return Failure{Failure::Kind::LocalFile, target.errorString()};
+    return FtpSuccess{localPath, *received};
 }
 
-std::optional<qint64> FtpConnection::upload(const FtpUploadRequest &request) const
+Result<FtpSuccess> FtpConnection::upload(const FtpUploadRequest &request) const
 {
     return send(request, UploadMode::Replace);
 }
 
-std::optional<qint64> FtpConnection::append(const FtpUploadRequest &request) const
+Result<FtpSuccess> FtpConnection::append(const FtpUploadRequest &request) const
 {
     return send(request, UploadMode::Append);
 }
 
-std::optional<qint64> FtpConnection::send(const FtpUploadRequest &request, UploadMode mode) const
+Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMode mode) const
 {
-    if (!EditionFolder::isSafeRemotePath(request.remoteFile)) {
-        report(request.onError, unsafeName(QStringLiteral("remote file"), request.remoteFile));
-        return std::nullopt;
-    }
+    if (!EditionFolder::isSafeRemotePath(request.remoteFile))
+        return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     // A local file that cannot be read ends the call before the server is contacted, so no
     // remote file is created or emptied.
     QFile source(request.localFile);
-    if (!source.open(QIODevice::ReadOnly)) {
-        report(request.onError, FtpError{FtpError::Kind::LocalFile, source.errorString()});
-        return std::nullopt;
-    }
+    if (!source.open(QIODevice::ReadOnly))
+        return Failure{Failure::Kind::LocalFile, source.errorString()};
     log(QStringLiteral("ftp put ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),
                        request.localFile + QStringLiteral(" -> ") + describe() + u' ' + request.remoteFile);
@@ -113,11 +87,8 @@ std::optional<qint64> FtpConnection::send(const FtpUploadRequest &request, Uploa
     const FtpTransfer::Command command = mode == UploadMode::Append ? FtpTransfer::Command::Append
                                                                     : FtpTransfer::Command::Store;
     FtpSession session(m_account, m_options);
-    const FtpOutcome outcome = session.run({command, request.remoteFile, &source, nullptr});
-    if (!outcome.succeeded()) {
-        report(request.onError, outcome.error);
-        return std::nullopt;
-    }
-    report(request.onSuccess, m_account.host + request.remoteFile);
-    return outcome.bytes;
+    const Result<qint64> sent = session.run({command, request.remoteFile, &source, nullptr});
+    if (!sent)
+        return sent.failure();
+    return FtpSuccess{m_account.host + request.remoteFile, *sent};
 }

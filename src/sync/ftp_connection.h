@@ -4,40 +4,32 @@
 
 #include <QString>
 
-#include <functional>
-#include <optional>
 
-// What a transfer hands its success callback: for a download the full local path written,
-// for an upload or append the host followed directly by the remote name.
+// What a transfer that succeeded gives back: for a download the full local path written,
+// for an upload or append the host followed directly by the remote name; and the bytes moved.
 struct FtpSuccess
 {
     QString path;
+    qint64 bytes = 0;
 };
-
-using FtpSuccessCallback = std::function<void(const FtpSuccess &)>;
-using FtpErrorCallback = std::function<void(const FtpError &)>;
 
 struct FtpDownloadRequest
 {
     QString localDir;   // base directory (the caches directory in the app)
     QString localFile;  // relative to localDir; may name a sub-folder, never leave it
     QString remoteFile; // as built by EditionFolder
-    FtpSuccessCallback onSuccess;
-    FtpErrorCallback onError;
 };
 
 struct FtpUploadRequest
 {
     QString localFile;  // full path
     QString remoteFile; // as built by EditionFolder
-    FtpSuccessCallback onSuccess;
-    FtpErrorCallback onError;
 };
 
 // The app's one door to the edition's FTP folder (newConnection). Holds an account and
 // options, no network connection: each call runs one whole session (connect, log in, one
-// transfer, quit) on the calling thread, and calls onSuccess or onError, when given, before
-// it returns. Every network wait is bounded by the options' time-out.
+// transfer, quit) on the calling thread and returns its result. Every network wait is bounded
+// by the options' time-out.
 //
 // A download is written to a temporary file beside the local file and put in its place only
 // when complete, so a failed download leaves the previous file as it was. An upload reaches
@@ -52,17 +44,16 @@ public:
     const FtpAccount &account() const { return m_account; }
     const FtpOptions &options() const { return m_options; }
 
-    // Copies remoteFile into localDir/localFile. True on success.
-    bool download(const FtpDownloadRequest &request) const;
-    // Stores the local file under remoteFile, replacing a file of that name (STOR). The
-    // number of bytes sent on success.
-    std::optional<qint64> upload(const FtpUploadRequest &request) const;
+    // Copies remoteFile into localDir/localFile.
+    Result<FtpSuccess> download(const FtpDownloadRequest &request) const;
+    // Stores the local file under remoteFile, replacing a file of that name (STOR).
+    Result<FtpSuccess> upload(const FtpUploadRequest &request) const;
     // Adds the local file's bytes to the end of remoteFile, creating it when missing (APPE).
-    std::optional<qint64> append(const FtpUploadRequest &request) const;
+    Result<FtpSuccess> append(const FtpUploadRequest &request) const;
 
 private:
     enum class UploadMode { Replace, Append };
-    std::optional<qint64> send(const FtpUploadRequest &request, UploadMode mode) const;
+    Result<FtpSuccess> send(const FtpUploadRequest &request, UploadMode mode) const;
     void log(const QString &line) const;
     QString describe() const;
 

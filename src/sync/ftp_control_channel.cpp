@@ -45,7 +45,7 @@ FtpControlChannel::FtpControlChannel(std::chrono::milliseconds timeout)
 {
 }
 
-bool FtpControlChannel::fail(FtpError::Kind kind, const QString &text)
+bool FtpControlChannel::fail(Failure::Kind kind, const QString &text)
 {
     m_error = {kind, text};
     return false;
@@ -53,8 +53,8 @@ bool FtpControlChannel::fail(FtpError::Kind kind, const QString &text)
 
 bool FtpControlChannel::failFromSocket()
 {
-    const FtpError::Kind kind = m_socket.error() == TcpSocket::Error::TlsFailed ? FtpError::Kind::Tls
-                                                                                 : FtpError::Kind::Network;
+    const Failure::Kind kind = m_socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls
+                                                                                 : Failure::Kind::Network;
     return fail(kind, m_socket.errorString());
 }
 
@@ -73,7 +73,7 @@ bool FtpControlChannel::send(const QString &word, const std::optional<QString> &
     QByteArray line = word.toUtf8();
     if (argument) {
         if (argument->contains(u'\r') || argument->contains(u'\n') || argument->contains(QChar(0)))
-            return fail(FtpError::Kind::InvalidRequest,
+            return fail(Failure::Kind::InvalidRequest,
                         QStringLiteral("line break in the argument of %1").arg(word));
         line += ' ' + argument->toUtf8();
     }
@@ -88,7 +88,7 @@ std::optional<QByteArray> FtpControlChannel::readLine()
     std::optional<QByteArray> line = m_socket.readLine(maxLineLength);
     if (!line) {
         if (m_socket.error() == TcpSocket::Error::LineTooLong)
-            fail(FtpError::Kind::InvalidReply, invalidReplyText());
+            fail(Failure::Kind::InvalidReply, invalidReplyText());
         else
             failFromSocket();
     }
@@ -101,7 +101,7 @@ std::optional<FtpReply> FtpControlChannel::readReply()
     if (!line)
         return std::nullopt;
     if (!startsWithCode(*line)) {
-        fail(FtpError::Kind::InvalidReply, invalidReplyText());
+        fail(Failure::Kind::InvalidReply, invalidReplyText());
         return std::nullopt;
     }
     const QByteArray code = line->left(3);
@@ -117,7 +117,7 @@ std::optional<FtpReply> FtpControlChannel::readReply()
             if (*line == code || line->startsWith(code + ' '))
                 break;
             if (lines.size() > maxReplyLines) {
-                fail(FtpError::Kind::InvalidReply, invalidReplyText());
+                fail(Failure::Kind::InvalidReply, invalidReplyText());
                 return std::nullopt;
             }
         }
@@ -131,7 +131,7 @@ std::optional<FtpReply> FtpControlChannel::expectReply(std::initializer_list<con
 {
     std::optional<FtpReply> reply = readReply();
     if (reply && !reply->matches(patterns)) {
-        fail(FtpError::Kind::UnexpectedReply, reply->text);
+        fail(Failure::Kind::UnexpectedReply, reply->text);
         return std::nullopt;
     }
     return reply;

@@ -45,13 +45,13 @@ public:
     void close() { m_socket.close(); }
     void abort() { m_socket.abort(); }
 
-    const FtpError &lastError() const { return m_error; }
+    const Failure &lastError() const { return m_error; }
 
 private:
-    bool fail(FtpError::Kind kind, const QString &text);
+    bool fail(Failure::Kind kind, const QString &text);
     bool failFromSocket();
     std::optional<QByteArray> readLine();
 
     TcpSocket m_socket;
-    FtpError m_error;
+    Failure m_error;
 };

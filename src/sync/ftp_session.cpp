@@ -87,15 +87,17 @@ QString FtpSession::transferArgument() const
                                                               : m_transfer->remotePath;
 }
 
-FtpOutcome FtpSession::run(const FtpTransfer &transfer)
+Result<qint64> FtpSession::run(const FtpTransfer &transfer)
 {
     m_transfer = &transfer;
-    m_state = m_account.host.isEmpty() ? fail(FtpError::Kind::InvalidRequest, QStringLiteral("missing hostname"))
+    m_state = m_account.host.isEmpty() ? fail(Failure::Kind::InvalidRequest, QStringLiteral("missing hostname"))
                                        : State::Connecting;
     while (m_state != State::Closed && m_state != State::Failed)
         m_state = advance();
     m_transfer = nullptr;
-    return {m_error, m_bytes};
+    if (m_state == State::Failed)
+        return m_error;
+    return m_bytes;
 }
 
 FtpSession::State FtpSession::advance()
@@ -123,7 +125,7 @@ FtpSession::State FtpSession::advance()
 
 // Every failure ends here: the data connection and the control connection are dropped at
 // once (no "quit": the server sees the session end), and the error is kept for the caller.
-FtpSession::State FtpSession::fail(const FtpError &error)
+FtpSession::State FtpSession::fail(const Failure &error)
 {
     m_error = error;
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("session"), QStringLiteral("failed: ") + error.text);
@@ -134,9 +136,9 @@ FtpSession::State FtpSession::fail(const FtpError &error)
     return State::Failed;
 }
 
-FtpSession::State FtpSession::fail(FtpError::Kind kind, const QString &text)
+FtpSession::State FtpSession::fail(Failure::Kind kind, const QString &text)
 {
-    return fail(FtpError{kind, text});
+    return fail(Failure{kind, text});
 }
 
 FtpSession::State FtpSession::failFromControl()
@@ -146,8 +148,8 @@ FtpSession::State FtpSession::failFromControl()
 
 FtpSession::State FtpSession::failFromData(const TcpSocket &socket)
 {
-    const FtpError::Kind kind = socket.error() == TcpSocket::Error::TlsFailed ? FtpError::Kind::Tls
-                                                                                : FtpError::Kind::Network;
+    const Failure::Kind kind = socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls
+                                                                                : Failure::Kind::Network;
     return fail(kind, socket.errorString());
 }
 
@@ -181,10 +183,10 @@ FtpSession::State FtpSession::secureControl()
         return failFromControl();
     log(answer->text);
     if (!answer->matches({"234"}))
-        return fail(FtpError::Kind::UnexpectedReply, answer->text);
+        return fail(Failure::Kind::UnexpectedReply, answer->text);
     if (!Tls::isAvailable()) {
         log(QStringLiteral("wrap failed: no TLS support"));
-        return fail(FtpError::Kind::Tls, QStringLiteral("no TLS support"));
+        return fail(Failure::Kind::Tls, QStringLiteral("no TLS support"));
     }
     log(QStringLiteral("wrap ok "));
     if (!m_control.startTls(tlsOptions())) {
@@ -245,7 +247,7 @@ FtpSession::State FtpSession::enterPassiveMode()
         return failFromControl();
     const std::optional<quint16> port = passivePort(reply->text);
     if (!port)
-        return fail(FtpError::Kind::InvalidReply, reply->text);
+        return fail(Failure::Kind::InvalidReply, reply->text);
     m_dataPort = *port;
     return State::OpeningData;
 }
@@ -298,7 +300,7 @@ FtpSession::State FtpSession::sendData()
         const QByteArray block = source.read(chunkSize);
         if (block.isEmpty()) {
             if (!source.atEnd())
-                return fail(FtpError::Kind::LocalFile, source.errorString());
+                return fail(Failure::Kind::LocalFile, source.errorString());
             break;
         }
         if (!m_data->write(block))
@@ -322,7 +324,7 @@ FtpSession::State FtpSession::receiveData()
         if (block->isEmpty())
             break;
         if (sink.write(*block) != block->size())
-            return fail(FtpError::Kind::LocalFile, sink.errorString());
+            return fail(Failure::Kind::LocalFile, sink.errorString());
         m_bytes += block->size();
     }
     m_data->close();
@@ -353,18 +355,18 @@ FtpSession::State FtpSession::rename()
         return failFromControl();
     if (renameTo())
         return State::Quitting;
-    if (m_control.lastError().kind != FtpError::Kind::UnexpectedReply)
+    if (m_control.lastError().kind != Failure::Kind::UnexpectedReply)
         return failFromControl();
     // Some servers refuse to rename over an existing file. A store replaces the file, so the
     // old one makes way and the rename is tried once more; if that fails too, the first
     // refusal is the one that explains it.
-    const FtpError refusal = m_control.lastError();
+    const Failure refusal = m_control.lastError();
     if (!m_control.send(QStringLiteral("dele"), m_transfer->remotePath) || !m_control.readReply()
         || !renameFromStaging())
         return failFromControl();
     if (renameTo())
         return State::Quitting;
-    return m_control.lastError().kind == FtpError::Kind::UnexpectedReply ? fail(refusal) : failFromControl();
+    return m_control.lastError().kind == Failure::Kind::UnexpectedReply ? fail(refusal) : failFromControl();
 }
 
 FtpSession::State FtpSession::quit()

@@ -20,14 +20,6 @@ struct FtpTransfer
     QIODevice *sink = nullptr;   // Retrieve: every byte received is written to it
 };
 
-struct FtpOutcome
-{
-    FtpError error;
-    qint64 bytes = 0; // bytes moved over the data connection
-
-    bool succeeded() const { return error.kind == FtpError::Kind::None; }
-};
-
 // One whole FTP session, connect to quit, for one transfer, run as an explicit state
 // machine: each state does one step of the dialogue and names the next state, and every
 // failure goes through fail(), which closes the connections and ends in Failed. No "quit"
@@ -65,8 +57,9 @@ public:
     FtpSession(const FtpSession &) = delete;
     FtpSession &operator=(const FtpSession &) = delete;
 
-    // Runs the session to its end; a session object serves exactly one transfer.
-    FtpOutcome run(const FtpTransfer &transfer);
+    // Runs the session to its end; a session object serves exactly one transfer. The bytes
+    // moved over the data connection.
+    Result<qint64> run(const FtpTransfer &transfer);
 
     // The name a stored file has on the server until its transfer is confirmed.
     static QString stagingName(const QString &remotePath);
@@ -90,8 +83,8 @@ private:
     State rename();
     State quit();
 
-    State fail(const FtpError &error);
-    State fail(FtpError::Kind kind, const QString &text);
+    State fail(const Failure &error);
+    State fail(Failure::Kind kind, const QString &text);
     State failFromControl();
     State failFromData(const TcpSocket &socket);
 
@@ -107,7 +100,7 @@ private:
     std::unique_ptr<TcpSocket> m_data;
     const FtpTransfer *m_transfer = nullptr;
     State m_state = State::Connecting;
-    FtpError m_error;
+    Failure m_error; // why the session ended in Failed
     quint16 m_dataPort = 0;
     bool m_finalReplyPending = false;
     qint64 m_bytes = 0;

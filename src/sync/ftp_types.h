@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/failure.h"
 #include "engine/network/tls.h"
 
 #include <QString>
@@ -44,22 +45,4 @@ struct FtpOptions
     std::optional<QSslCertificate> trustedCertificate;
     // The app maker's own server: sessions with it are always plain and write no log lines.
     QString makerHost;
-};
-
-// The one error type of the FTP layer: what went wrong, and the readable text callers show
-// behind their own message (the server's reply, the transport's or the file system's error).
-struct FtpError
-{
-    enum class Kind {
-        None,
-        InvalidRequest,  // refused before any network contact (missing host, unsafe name)
-        LocalFile,       // the local file could not be read, written or put in place
-        Network,         // connect, time-out, connection closed
-        Tls,             // TLS unavailable or handshake refused
-        InvalidReply,    // a reply without a three-digit code, a passive reply without an address
-        UnexpectedReply, // a reply with a code the step does not accept
-    };
-
-    Kind kind = Kind::None;
-    QString text;
 };

@@ -167,7 +167,7 @@ bool upload(const OrderSendingContext &context, const QString &localPath, const 
     const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).docsFile(fileName);
     if (!remote)
         return false;
-    return editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote, {}, {}}).has_value();
+    return editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote}).ok();
 }
 
 void showAlert(OrderSendingContext &context, const QString &textKey)

@@ -34,10 +34,10 @@ bool SceneFileTransfer::offline(const QString &localFile, FileTransferResult &re
     return true;
 }
 
-void SceneFileTransfer::transfer(Direction direction, bool start, const QString &sceneName, const QString &localFile,
+void SceneFileTransfer::transfer(Direction direction, TransferStart start, const QString &sceneName, const QString &localFile,
                                  const std::function<FileTransferResult()> &run)
 {
-    if (!start)
+    if (start == TransferStart::Skip)
         return;
     FileTransferReceiver *scene = receiver(sceneName);
     if (!scene)
@@ -51,12 +51,12 @@ void SceneFileTransfer::transfer(Direction direction, bool start, const QString 
         scene->uploadCompleted(result);
 }
 
-void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, bool start,
+void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, TransferStart start,
                                 const QString &sceneName, const QString &tipo)
 {
     transfer(Direction::Download, start, sceneName, localFile, [&] {
         FileTransferResult result;
-        result.result = m_services.ftp().download({localDir, localFile, remoteFile, {}, {}});
+        result.result = m_services.ftp().download({localDir, localFile, remoteFile}).ok();
         result.localfile = localFile;
         result.remotefile = remoteFile;
         result.tipo = tipo;
@@ -64,12 +64,12 @@ void SceneFileTransfer::getFile(const QString &localFile, const QString &localDi
     });
 }
 
-void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteFile, bool start, const QString &sceneName,
+void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteFile, TransferStart start, const QString &sceneName,
                                 const QString &tipo)
 {
     transfer(Direction::Upload, start, sceneName, localFile, [&] {
         FileTransferResult result;
-        result.result = m_services.ftp().upload({localFile, remoteFile, {}, {}}).has_value();
+        result.result = m_services.ftp().upload({localFile, remoteFile}).ok();
         result.localfile = localFile;
         result.tipo = tipo;
         return result;

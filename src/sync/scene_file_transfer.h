@@ -9,6 +9,9 @@
 
 class Engine;
 
+// Whether a transfer asked for is to run at all (the callers' start flag).
+enum class TransferStart { Run, Skip };
+
 // The outcome a scene hears of a transfer it asked for (the result records of GetFile and
 // PutFile). `msg` is the text to show ("" after a transfer that reached the server);
 // `remotefile` (downloads) and `tipo` are absent when there was no network.
@@ -32,9 +35,10 @@ public:
 
 // GetFile and PutFile: one file through the edition's FTP account, on behalf of a loaded scene
 // (or the overlay) named by the caller, which hears the outcome before the call returns. A
-// name that is no loaded receiver, or a start flag that is off, does nothing at all.
+// name that is no loaded receiver, or TransferStart::Skip, does nothing at all.
 //
-//     transfer.getFile("credenciales.dll", caches, "Pellamo/users/C1/C1.dll", true, "validateuser", "validacio");
+//     transfer.getFile("credenciales.dll", caches, "Pellamo/users/C1/C1.dll", TransferStart::Run,
+//                      "validateuser", "validacio");
 class SceneFileTransfer
 {
 public:
@@ -48,16 +52,16 @@ public:
 
     explicit SceneFileTransfer(Services services);
 
-    void getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, bool start,
+    void getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, TransferStart start,
                  const QString &sceneName, const QString &tipo);
     // `localFile` is a full path.
-    void putFile(const QString &localFile, const QString &remoteFile, bool start, const QString &sceneName,
+    void putFile(const QString &localFile, const QString &remoteFile, TransferStart start, const QString &sceneName,
                  const QString &tipo);
 
 private:
     enum class Direction { Download, Upload };
     // The steps both share: the start flag, the scene, the network, then `run` and the answer.
-    void transfer(Direction direction, bool start, const QString &sceneName, const QString &localFile,
+    void transfer(Direction direction, TransferStart start, const QString &sceneName, const QString &localFile,
                   const std::function<FileTransferResult()> &run);
     FileTransferReceiver *receiver(const QString &sceneName) const;
     // Without network: the busy indicator goes 200 ms later, the scene hears it at once.

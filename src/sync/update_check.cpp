@@ -50,7 +50,7 @@ std::optional<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, 
     if (!remote)
         return std::nullopt;
     const QString caches = Directories::path(Directories::Base::Caches);
-    if (!ftp.download({caches, EditionFiles::updateTimes(), *remote, {}, {}}))
+    if (!ftp.download({caches, EditionFiles::updateTimes(), *remote}))
         return std::nullopt;
     const QString local = Directories::filePath(Directories::Base::Caches, EditionFiles::updateTimes());
     const FileInfo::ServerTimes times = FileInfo::readServerTimes(local);

@@ -101,6 +101,9 @@ private Q_SLOTS:
         QTest::newRow("letters") << QVariant("abc") << 0.0;
         QTest::newRow("number then letters") << QVariant("12abc") << 0.0;
         QTest::newRow("flag is not a number") << QVariant(true) << 0.0;
+        QTest::newRow("blanks around a number") << QVariant(" 7 ") << 7.0;
+        QTest::newRow("blanks only") << QVariant("  ") << 0.0;
+        QTest::newRow("infinity is no number") << QVariant("inf") << 0.0;
     }
     void numberOrZero()
     {
@@ -130,6 +133,7 @@ private Q_SLOTS:
         QTest::newRow("text blank 0") << QVariant(" 0") << true;
         QTest::newRow("text 0.0") << QVariant("0.0") << true;
         QTest::newRow("text 1") << QVariant("1") << true;
+        QTest::newRow("a list is no flag, so true") << QVariant(QVariantList{}) << true;
     }
     void flagRule()
     {

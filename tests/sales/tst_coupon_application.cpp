@@ -154,11 +154,11 @@ private Q_SLOTS:
         QFETCH(std::optional<QList<double>>, applied);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, value, rewards);
 
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         verifyRows(rows);
         verifyApplied(applied);
 
-        CouponApplication::updateApplied(f->rules, false, false);
+        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
         verifyRows(rows);
         verifyApplied(applied);
     }
@@ -203,11 +203,11 @@ private Q_SLOTS:
         f->app.settings.modoAplicarDtoCupones = combination;
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, value, rewards);
 
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         verifyRows(rows);
         QVERIFY(!f->data.CuponAplicado);
 
-        CouponApplication::updateApplied(f->rules, false, false);
+        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
         verifyRows(rows);
     }
 
@@ -231,7 +231,7 @@ private Q_SLOTS:
         f->app.settings.modoAplicarDtoCupones = QStringLiteral("SUMARCASCADA");
         const CouponPtr coupon =
             f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("3"), 5, {"RDP:A1", "RDP:A3"});
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         QVERIFY(!f->data.CuponAplicado);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
 
@@ -247,14 +247,14 @@ private Q_SLOTS:
     void anAmountOverAnOrderWorthNothingIsNotApplied()
     {
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("5"), 12);
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         QVERIFY(f->data.CuponAplicado);
         for (CartLine &line : f->data.dbLineas) {
             line.Cantidad = 0;
             recalculateLine(f->context, line, Repricing::Keep);
         }
 
-        CouponApplication::updateApplied(f->rules, false, false);
+        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
 
         QVERIFY(!f->data.CuponAplicado);
         QCOMPARE(CouponRecords::appliedCode(f->context), QString());
@@ -285,7 +285,7 @@ private Q_SLOTS:
         f->engine.advance(1000);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
 
-        CouponApplication::apply(f->rules, coupon, {false, notice, cart});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = notice, .cart = cart}});
         f->engine.advance(149);
         QVERIFY(f->alerts().shown().isEmpty());
         QCOMPARE(f->currentScene(), SceneNames::menu);

@@ -28,7 +28,7 @@ private:
         for (const QString &line : lines)
             f->line(line.section(QLatin1Char(':'), 0, 0), line.section(QLatin1Char(':'), 1).toDouble());
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), kind, target, QStringLiteral("2"), 10, details);
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         f->engine.advance(1000);
     }
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
         const QList<CartLine> before = f->storedLines();
         const double totalBefore = f->data.dbCabecera.Importe_total;
         const CouponPtr coupon = f->coupon(code, QStringLiteral("3"), 0, type, 12, rewards);
-        CouponApplication::apply(f->rules, coupon, {false, false, false});
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         QCOMPARE(CouponRecords::appliedCode(f->context), code);
 
         CouponRemoval::removeCoupon(f->rules, code);

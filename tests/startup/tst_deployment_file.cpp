@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(reading.edition.ftpHost, QStringLiteral("127.0.0.1"));
         const QString caches = Directories::path(Directories::Base::Caches);
         QVERIFY(editionFtpConnection(reading.edition).download({caches, QStringLiteral("ver.dll"),
-                                                                 reading.edition.ftpFolder + QStringLiteral("ver.dll"), {}, {}}));
+                                                                 reading.edition.ftpFolder + QStringLiteral("ver.dll")}));
         QCOMPARE(readFile(caches + QStringLiteral("/ver.dll")), QByteArray("1.2.21\n"));
 
         serve.terminate();

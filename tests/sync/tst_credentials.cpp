@@ -9,7 +9,7 @@
 #include <QFile>
 
 using StoredCredentials::ServerFile;
-using Result = CredentialsCheck::Result;
+using CheckResult = CredentialsCheck::Result;
 
 namespace {
 
@@ -42,29 +42,29 @@ private slots:
         QTest::addColumn<QString>("signedIn");
         QTest::addColumn<QByteArray>("digestFile");
         QTest::addColumn<QByteArray>("passwordFile");
-        QTest::addColumn<Result>("result");
+        QTest::addColumn<CheckResult>("result");
 
         const QByteArray stored = "C1\n" + digestOf(password);
         const QByteArray none;
-        QTest::newRow("nobody signed in, nothing remembered") << none << "" << none << none << Result::Sent;
-        QTest::newRow("signed in, nothing remembered") << none << "C1" << digestOf(password) << none << Result::LoginFailed;
-        QTest::newRow("no password line") << QByteArray("C1") << "C1" << digestOf(password) << none << Result::LoginFailed;
-        QTest::newRow("digest file matches") << stored << "C1" << digestOf(password) << none << Result::Sent;
+        QTest::newRow("nobody signed in, nothing remembered") << none << "" << none << none << CheckResult::Sent;
+        QTest::newRow("signed in, nothing remembered") << none << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
+        QTest::newRow("no password line") << QByteArray("C1") << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
+        QTest::newRow("digest file matches") << stored << "C1" << digestOf(password) << none << CheckResult::Sent;
         QTest::newRow("digest with blanks and a final line end")
-            << stored << "C1" << QByteArray("  " + digestOf(password) + " \r\n") << none << Result::Sent;
+            << stored << "C1" << QByteArray("  " + digestOf(password) + " \r\n") << none << CheckResult::Sent;
         QTest::newRow("only the last line counts")
             << stored << "C1" << QByteArray(digestOf(password) + "\n" + digestOf(QStringLiteral("other"))) << none
-            << Result::LoginFailed;
-        QTest::newRow("empty digest file") << stored << "C1" << QByteArray("") << none << Result::LoginFailed;
-        QTest::newRow("changed password") << stored << "C1" << digestOf(QStringLiteral("new")) << none << Result::LoginFailed;
+            << CheckResult::LoginFailed;
+        QTest::newRow("empty digest file") << stored << "C1" << QByteArray("") << none << CheckResult::LoginFailed;
+        QTest::newRow("changed password") << stored << "C1" << digestOf(QStringLiteral("new")) << none << CheckResult::LoginFailed;
         QTest::newRow("a digest file that fails is not second-guessed by the password file")
-            << stored << "C1" << digestOf(QStringLiteral("new")) << password.toUtf8() << Result::LoginFailed;
+            << stored << "C1" << digestOf(QStringLiteral("new")) << password.toUtf8() << CheckResult::LoginFailed;
         QTest::newRow("only the password file, with blanks around")
-            << stored << "C1" << none << QByteArray(" s3cret \n") << Result::Sent;
-        QTest::newRow("only the password file, changed") << stored << "C1" << none << QByteArray("new") << Result::LoginFailed;
-        QTest::newRow("no file of the user on the server") << stored << "C1" << none << none << Result::LoginFailed;
+            << stored << "C1" << none << QByteArray(" s3cret \n") << CheckResult::Sent;
+        QTest::newRow("only the password file, changed") << stored << "C1" << none << QByteArray("new") << CheckResult::LoginFailed;
+        QTest::newRow("no file of the user on the server") << stored << "C1" << none << none << CheckResult::LoginFailed;
         QTest::newRow("password kept in clear by an older version")
-            << QByteArray("C1\ns3cret") << "C1" << digestOf(password) << none << Result::Sent;
+            << QByteArray("C1\ns3cret") << "C1" << digestOf(password) << none << CheckResult::Sent;
     }
     void theRememberedPasswordMustStillHold()
     {
@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, signedIn);
         QFETCH(QByteArray, digestFile);
         QFETCH(QByteArray, passwordFile);
-        QFETCH(Result, result);
+        QFETCH(CheckResult, result);
         SendingFixture f;
         QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
         f.app.usuario = signedIn;
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(!QFile::exists(caches + QStringLiteral("/user.dll")));
         QCOMPARE(QFile::exists(StoredCredentials::filePath()), !remembered.isNull()); // never removed here
         QCOMPARE(f.alerts().shown().size(), 1);
-        if (result == Result::LoginFailed) {
+        if (result == CheckResult::LoginFailed) {
             QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
             QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_login")));
             QCOMPARE(f.data.dbLineas.size(), 1);
@@ -108,7 +108,7 @@ private slots:
     {
         SendingFixture f;
         writeCredentials("C1\n" + digestOf(password));
-        QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return false; }), Result::NoNetwork);
+        QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return false; }), CheckResult::NoNetwork);
         QCOMPARE(f.alerts().shown().size(), 1);
         QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_tittle_send_order")));
         QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_network_required")));

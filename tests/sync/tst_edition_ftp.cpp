@@ -20,10 +20,9 @@ namespace {
 // Downloads the edition's ver.dll into the caches; the error, empty on success.
 QString downloadVersion(const FtpConnection &ftp)
 {
-    QString error = QStringLiteral("no callback");
-    ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll"),
-                  [&](const FtpSuccess &) { error.clear(); }, [&](const FtpError &e) { error = e.text; }});
-    return error;
+    const Result<FtpSuccess> downloaded =
+        ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll")});
+    return downloaded ? QString() : downloaded.failure().text;
 }
 
 } // namespace

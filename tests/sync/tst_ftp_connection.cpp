@@ -70,18 +70,14 @@ class TestFtpConnection : public QObject
     // Downloads into the caches; the error text, empty on success.
     static QString download(const FtpConnection &ftp, const QString &remote, const QString &local)
     {
-        QString error = QStringLiteral("no callback");
-        ftp.download({caches(), local, remote, [&](const FtpSuccess &) { error.clear(); },
-                      [&](const FtpError &e) { error = e.text; }});
-        return error;
+        const Result<FtpSuccess> downloaded = ftp.download({caches(), local, remote});
+        return downloaded ? QString() : downloaded.failure().text;
     }
 
     static QString upload(const FtpConnection &ftp, const QString &local, const QString &remote)
     {
-        QString error = QStringLiteral("no callback");
-        ftp.upload({local, remote, [&](const FtpSuccess &) { error.clear(); },
-                    [&](const FtpError &e) { error = e.text; }});
-        return error;
+        const Result<FtpSuccess> uploaded = ftp.upload({local, remote});
+        return uploaded ? QString() : uploaded.failure().text;
     }
 
 private Q_SLOTS:
@@ -110,17 +106,18 @@ private Q_SLOTS:
         QVERIFY(server.writeFile(QStringLiteral("Pellamo/users/C1/PELLAMO2.zip"), content));
         const FtpConnection ftp = connectionTo(server);
 
-        QString path;
-        QVERIFY(ftp.download({caches(), QStringLiteral("PELLAMO2.zip"), QStringLiteral("Pellamo/users/C1/PELLAMO2.zip"),
-                              [&](const FtpSuccess &s) { path = s.path; }, {}}));
+        const Result<FtpSuccess> downloaded =
+            ftp.download({caches(), QStringLiteral("PELLAMO2.zip"), QStringLiteral("Pellamo/users/C1/PELLAMO2.zip")});
+        QVERIFY(downloaded);
+        const QString path = downloaded->path;
         QCOMPARE(path, cachesFile(QStringLiteral("PELLAMO2.zip")));
+        QCOMPARE(downloaded->bytes, content.size());
         QVERIFY(readFile(path) == content);
 
-        QString successPath;
-        const std::optional<qint64> sent = ftp.upload({path, QStringLiteral("Pellamo/_BDD.zip"),
-                                                       [&](const FtpSuccess &s) { successPath = s.path; }, {}});
-        QCOMPARE(sent, std::optional<qint64>(content.size()));
-        QCOMPARE(successPath, QStringLiteral("127.0.0.1Pellamo/_BDD.zip"));
+        const Result<FtpSuccess> sent = ftp.upload({path, QStringLiteral("Pellamo/_BDD.zip")});
+        QVERIFY(sent);
+        QCOMPARE(sent->bytes, content.size());
+        QCOMPARE(sent->path, QStringLiteral("127.0.0.1Pellamo/_BDD.zip"));
         QVERIFY(server.readFile(QStringLiteral("Pellamo/_BDD.zip")) == content);
     }
 
@@ -159,8 +156,8 @@ private Q_SLOTS:
         const FtpConnection ftp = connectionTo(server);
 
         // The first append creates the file, the second one adds to it.
-        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll"), {}, {}}));
-        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll"), {}, {}}));
+        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
+        QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QCOMPARE(server.readFile(QStringLiteral("Pellamo/actions/log.dll")), QByteArray("line\r\nline\r\n"));
     }
 

@@ -164,12 +164,10 @@ private Q_SLOTS:
 
         FtpConnection ftp({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), password, server.port()},
                           FtpOptions{FtpSecurity::Plain, 2s, {}, {}, {}});
-        QString successPath;
-        QString error;
-        const bool ok = ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
-                                      [&](const FtpSuccess &s) { successPath = s.path; },
-                                      [&](const FtpError &e) { error = e.text; }});
-        QVERIFY2(ok, qPrintable(error));
+        const Result<FtpSuccess> downloaded =
+            ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        QVERIFY2(downloaded, qPrintable(downloaded ? QString() : downloaded.failure().text));
+        const QString successPath = downloaded->path;
         QCOMPARE(successPath, cachesFile(QStringLiteral("ver.dll")));
         QCOMPARE(readFile(successPath), QByteArray("1.2.21\r\n"));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
@@ -243,7 +241,7 @@ private Q_SLOTS:
             << QStringLiteral("timed out");
     }
 
-    // Each failure reaches onError with its text, the session ends without "quit", and the
+    // Each failure comes back with its text, the session ends without "quit", and the
     // local file keeps what it held before.
     void failures()
     {
@@ -262,15 +260,10 @@ private Q_SLOTS:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("1.2.20\r\n") > 0);
         old.close();
 
-        bool succeeded = false;
-        FtpError error;
-        const bool ok = connection(port).download({Directories::path(Directories::Base::Caches),
-                                                   QStringLiteral("ver.dll"), remoteFile,
-                                                   [&](const FtpSuccess &) { succeeded = true; },
-                                                   [&](const FtpError &e) { error = e; }});
-        QVERIFY(!ok);
-        QVERIFY(!succeeded);
-        QCOMPARE(error.text, expectedError);
+        const Result<FtpSuccess> downloaded =
+            connection(port).download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        QVERIFY(!downloaded);
+        QCOMPARE(downloaded.failure().text, expectedError);
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.20\r\n"));
         QCOMPARE(QDir(Directories::path(Directories::Base::Caches)).entryList(QDir::Files),
                  QStringList{QStringLiteral("ver.dll")});
@@ -314,11 +307,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("INSERT INTO CAPVENTA VALUES (1);\r\n") > 0);
         file.close();
 
-        QString successPath;
-        const std::optional<qint64> sent = connection(server.port()).upload(
-            {local, QStringLiteral("Pellamo/docs/a.dll"), [&](const FtpSuccess &s) { successPath = s.path; }, {}});
-        QCOMPARE(sent, std::optional<qint64>(34));
-        QCOMPARE(successPath, QStringLiteral("127.0.0.1Pellamo/docs/a.dll"));
+        const Result<FtpSuccess> sent = connection(server.port()).upload({local, QStringLiteral("Pellamo/docs/a.dll")});
+        QVERIFY(sent);
+        QCOMPARE(sent->bytes, 34);
+        QCOMPARE(sent->path, QStringLiteral("127.0.0.1Pellamo/docs/a.dll"));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QCOMPARE(server.receivedData(), QByteArray("INSERT INTO CAPVENTA VALUES (1);\r\n"));
     }
@@ -361,11 +353,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("half an order") > 0);
         file.close();
 
-        QString error;
-        const std::optional<qint64> sent = connection(server.port()).upload(
-            {local, QStringLiteral("Pellamo/docs/a.dll"), {}, [&](const FtpError &e) { error = e.text; }});
+        const Result<FtpSuccess> sent = connection(server.port()).upload({local, QStringLiteral("Pellamo/docs/a.dll")});
         QVERIFY(!sent);
-        QCOMPARE(error, expectedError);
+        QCOMPARE(sent.failure().text, expectedError);
         // The script allows no rename to the final name and no quit.
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
     }
@@ -382,7 +372,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("more") > 0);
         file.close();
 
-        QVERIFY(connection(server.port()).append({local, QStringLiteral("Pellamo/actions/log.dll"), {}, {}}));
+        QVERIFY(connection(server.port()).append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QCOMPARE(server.receivedData(), QByteArray("more"));
     }
@@ -405,10 +395,8 @@ private Q_SLOTS:
         FtpOptions options;
         options.security = FtpSecurity::ControlTls;
         options.caCertificates = Tls::certificatesFromFile(m_certificates.caCertificate());
-        QString error;
         QVERIFY(connection(server.port(), options)
-                    .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
-                               {}, [&](const FtpError &e) { error = e.text; }}));
+                    .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile}));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.21\r\n"));
 
@@ -426,11 +414,11 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         FtpOptions options;
         options.security = FtpSecurity::ControlAndDataTls;
-        QString error;
-        QVERIFY(!connection(server.port(), options)
-                     .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
-                                {}, [&](const FtpError &e) { error = e.text; }}));
-        QCOMPARE(error, QStringLiteral("502 no TLS here"));
+        const Result<FtpSuccess> downloaded = connection(server.port(), options)
+                                                  .download({Directories::path(Directories::Base::Caches),
+                                                             QStringLiteral("ver.dll"), remoteFile});
+        QVERIFY(!downloaded);
+        QCOMPARE(downloaded.failure().text, QStringLiteral("502 no TLS here"));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
     }
 
@@ -446,8 +434,7 @@ private Q_SLOTS:
         options.security = FtpSecurity::ControlAndDataTls;
         options.makerHost = QStringLiteral("127.0.0.1");
         QVERIFY(!connection(server.port(), options)
-                     .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
-                                {}, {}}));
+                     .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile}));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QVERIFY(!QFile::exists(AppLog::logFilePath()));
     }
@@ -456,47 +443,46 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("localFile");
         QTest::addColumn<QString>("remote");
-        QTest::addColumn<FtpError::Kind>("kind");
+        QTest::addColumn<Failure::Kind>("kind");
 
-        QTest::newRow("local name that climbs out") << QStringLiteral("../ver.dll") << remoteFile << FtpError::Kind::InvalidRequest;
-        QTest::newRow("absolute local name") << QStringLiteral("/tmp/ver.dll") << remoteFile << FtpError::Kind::InvalidRequest;
-        QTest::newRow("remote name that climbs out") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/../x.dll") << FtpError::Kind::InvalidRequest;
-        QTest::newRow("remote name with a second command") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/x.dll\r\ndele y") << FtpError::Kind::InvalidRequest;
-        QTest::newRow("local folder that does not exist") << QStringLiteral("nowhere/ver.dll") << remoteFile << FtpError::Kind::LocalFile;
+        QTest::newRow("local name that climbs out") << QStringLiteral("../ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
+        QTest::newRow("absolute local name") << QStringLiteral("/tmp/ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
+        QTest::newRow("remote name that climbs out") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/../x.dll") << Failure::Kind::InvalidRequest;
+        QTest::newRow("remote name with a second command") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/x.dll\r\ndele y") << Failure::Kind::InvalidRequest;
+        QTest::newRow("local folder that does not exist") << QStringLiteral("nowhere/ver.dll") << remoteFile << Failure::Kind::LocalFile;
     }
 
     void refusedBeforeAnyContact()
     {
         QFETCH(QString, localFile);
         QFETCH(QString, remote);
-        QFETCH(FtpError::Kind, kind);
+        QFETCH(Failure::Kind, kind);
 
         // The port has no server: any contact would fail as "connection refused".
-        FtpError error;
-        QVERIFY(!connection(freePort()).download({Directories::path(Directories::Base::Caches), localFile, remote,
-                                                  {}, [&](const FtpError &e) { error = e; }}));
-        QCOMPARE(error.kind, kind);
+        const Result<FtpSuccess> downloaded =
+            connection(freePort()).download({Directories::path(Directories::Base::Caches), localFile, remote});
+        QVERIFY(!downloaded);
+        QCOMPARE(downloaded.failure().kind, kind);
         QVERIFY(!QFile::exists(AppLog::logFilePath()));
     }
 
     void aConnectionWithoutAHostFailsAtOnce()
     {
-        FtpError error;
         const FtpConnection ftp({QString(), QStringLiteral("u"), QStringLiteral("p"), freePort()}, {});
-        QVERIFY(!ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile,
-                               {}, [&](const FtpError &e) { error = e; }}));
-        QCOMPARE(error.kind, FtpError::Kind::InvalidRequest);
-        QCOMPARE(error.text, QStringLiteral("missing hostname"));
+        const Result<FtpSuccess> downloaded =
+            ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        QVERIFY(!downloaded);
+        QCOMPARE(downloaded.failure().kind, Failure::Kind::InvalidRequest);
+        QCOMPARE(downloaded.failure().text, QStringLiteral("missing hostname"));
     }
 
     void uploadOfAMissingFileContactsNoServer()
     {
-        FtpError error;
-        QVERIFY(!connection(freePort()).upload({cachesFile(QStringLiteral("missing.dll")),
-                                                QStringLiteral("Pellamo/docs/missing.dll"), {},
-                                                [&](const FtpError &e) { error = e; }}));
-        QCOMPARE(error.kind, FtpError::Kind::LocalFile);
-        QVERIFY(!error.text.isEmpty());
+        const Result<FtpSuccess> sent = connection(freePort()).upload(
+            {cachesFile(QStringLiteral("missing.dll")), QStringLiteral("Pellamo/docs/missing.dll")});
+        QVERIFY(!sent);
+        QCOMPARE(sent.failure().kind, Failure::Kind::LocalFile);
+        QVERIFY(!sent.failure().text.isEmpty());
     }
 };
 

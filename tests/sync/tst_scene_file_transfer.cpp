@@ -96,7 +96,7 @@ private slots:
         if (onServer)
             QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), "digest"));
         const QString caches = Directories::path(Directories::Base::Caches);
-        m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"), true,
+        m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run,
                             QStringLiteral("validateuser"), QStringLiteral("validacio"));
 
         QCOMPARE(m_heard.downloads.size(), 1);
@@ -114,7 +114,7 @@ private slots:
         const QString local = cachesFile(QStringLiteral("Tmp/C1.dll"));
         QVERIFY(writeFile(local, "new digest"));
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/docs/.keep"), {}));
-        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), true, QStringLiteral("validateuser"),
+        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, QStringLiteral("validateuser"),
                             QStringLiteral("canvipassword1"));
 
         QCOMPARE(m_heard.uploads.size(), 1);
@@ -129,7 +129,7 @@ private slots:
     {
         m_network = false;
         m_transfer->getFile(QStringLiteral("C1.dll"), Directories::path(Directories::Base::Caches),
-                            QStringLiteral("Pellamo/users/C1/C1.dll"), true, QStringLiteral("validateuser"),
+                            QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, QStringLiteral("validateuser"),
                             QStringLiteral("validacio"));
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
@@ -145,14 +145,14 @@ private slots:
 
     void nothingHappens_data()
     {
-        QTest::addColumn<bool>("start");
+        QTest::addColumn<TransferStart>("start");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("start flag off") << false << QStringLiteral("validateuser");
-        QTest::newRow("scene not loaded") << true << QStringLiteral("menu");
+        QTest::newRow("start flag off") << TransferStart::Skip << QStringLiteral("validateuser");
+        QTest::newRow("scene not loaded") << TransferStart::Run << QStringLiteral("menu");
     }
     void nothingHappens()
     {
-        QFETCH(bool, start);
+        QFETCH(TransferStart, start);
         QFETCH(QString, scene);
         m_network = false;
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/ver.dll"), "1.0"));

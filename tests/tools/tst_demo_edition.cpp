@@ -425,7 +425,7 @@ private Q_SLOTS:
             {*folder.userFile(customer, EditionFiles::dataPackage()), EditionFiles::dataPackage()},
         };
         for (const auto &[remote, local] : downloads) {
-            QVERIFY2(ftp.download({work.path(), local, remote, {}, {}}), qPrintable(remote));
+            QVERIFY2(ftp.download({work.path(), local, remote}), qPrintable(remote));
             QCOMPARE(readFile(work.filePath(local)), readFile(m_out.filePath(remote)));
         }
 
@@ -447,7 +447,7 @@ private Q_SLOTS:
         output += serve.readAllStandardOutput();
         QVERIFY(output.contains("STOPPED"));
         QVERIFY(!QFile::exists(settingsFile)); // the password does not outlive the servers
-        QVERIFY(!ftp.download({work.path(), QStringLiteral("again.dll"), downloads.first().first, {}, {}}));
+        QVERIFY(!ftp.download({work.path(), QStringLiteral("again.dll"), downloads.first().first}));
     }
 
     void serveScriptStopsWithTheCommandItWraps()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/scene_effect.h"
+
+#include <QString>
+
+class SceneManager;
+
+namespace SceneShortcuts {
+
+// CloseScreen: goes to `sceneName`, or back to the previous scene when it is empty; at once for
+// SceneEffect::None, otherwise with the effect in 250 ms.
+void closeScreen(SceneManager &scenes, SceneEffect effect, const QString &sceneName = {});
+
+} // namespace SceneShortcuts

@@ -1,0 +1,26 @@
+#include "sales/cart_shortcuts.h"
+
+#include "sales/line_insertion.h"
+#include "sales/line_recalculation.h"
+
+namespace CartShortcuts {
+
+void addOneUnit(SalesContext &context, qsizetype index)
+{
+    if (index < 0 || index >= context.data.dbArticles.size())
+        return;
+    const Article &article = context.data.dbArticles.at(index);
+    for (CartLine &line : context.data.dbLineas) {
+        if (line.num_producto == article.codic_article) {
+            line.Cantidad += 1;
+            recalculateLine(context, line, Repricing::LookUpAgain);
+            return;
+        }
+    }
+    LineRequest request;
+    request.num_producto = article.codic_article;
+    request.Cantidad = 1;
+    insertLine(context, request);
+}
+
+} // namespace CartShortcuts

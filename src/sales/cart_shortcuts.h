@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sales/sales_context.h"
+
+namespace CartShortcuts {
+
+// AfegimBarcode: one more unit of the article at `index` of dbArticles. The first cart line of
+// that article gets 1 more and is priced again; without one, a new line of quantity 1 is added.
+// An index outside the list does nothing.
+void addOneUnit(SalesContext &context, qsizetype index);
+
+} // namespace CartShortcuts
