@@ -119,7 +119,7 @@ void Application::start()
     m_state.validVersion = false;
     m_state.menuShowReg = true;
     m_state.existHighlights = true;
-    initialiseAppState(m_state, Device::info(), m_context.now().date().year());
+    initialiseAppState(m_state, m_engine->device(), m_context.now().date().year());
     m_state.checkUpdatesMaxSeconds = 300;
     m_state.usuario.clear();
     m_state.session.clear();

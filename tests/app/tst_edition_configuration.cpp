@@ -1,6 +1,6 @@
 #include "app/edition_configuration.h"
-#include "engine/platform/directories.h"
 #include "engine/platform/preferences.h"
+#include "test_root.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,9 +26,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
     }
-    void cleanup() { Directories::reset(); }
 
     void loadingDerivesWhatFollowsFromTheSettings()
     {
@@ -149,7 +147,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_root;
+    TestRoot m_root;
 };
 
 QTEST_GUILESS_MAIN(TestEditionConfiguration)

@@ -1,5 +1,5 @@
 #include "app/log.h"
-#include "engine/platform/directories.h"
+#include "test_root.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,10 +13,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
         QFile::remove(AppLog::logFilePath());
     }
-    void cleanup() { Directories::reset(); }
 
     void entriesAreAppendedInOrderEachOnItsOwnLine()
     {
@@ -36,7 +34,7 @@ private Q_SLOTS:
     }
 
 private:
-    QTemporaryDir m_root;
+    TestRoot m_root;
 };
 
 QTEST_GUILESS_MAIN(TestLog)

@@ -63,7 +63,7 @@ public:
         return BoundQuery::lastValue(db(), sql, values, QStringLiteral("test"));
     }
 
-    SchemaTestSupport::TemporaryRoot m_root;
+    TestRoot m_root;
     AppState app;
     std::unique_ptr<DataState> data;
 };

@@ -6,6 +6,7 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "engine/platform/directories.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,22 +20,6 @@
 #include <memory>
 
 namespace SchemaTestSupport {
-
-// The app's directories rooted in a fresh temporary folder for as long as it lives.
-class TemporaryRoot
-{
-public:
-    TemporaryRoot() { Directories::setRoot(m_dir.path()); }
-    ~TemporaryRoot() { Directories::reset(); }
-    TemporaryRoot(const TemporaryRoot &) = delete;
-    TemporaryRoot &operator=(const TemporaryRoot &) = delete;
-
-    bool isValid() const { return m_dir.isValid(); }
-    QString filePath(const QString &name) const { return m_dir.filePath(name); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 // The local database file opened as the store preparation opens it: its folder first.
 inline std::unique_ptr<DatabaseFile::ScopedConnection> openLocalDatabase()

@@ -200,7 +200,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, setup);
         QFETCH(bool, exist);
-        SchemaTestSupport::TemporaryRoot root;
+        TestRoot root;
         QVERIFY(root.isValid());
         AppState app;
         applyStorageLocations(app);

@@ -20,7 +20,7 @@ class TestDbVersion : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TemporaryRoot> m_root;
+    std::optional<TestRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
 
     QSqlDatabase &prepared()

@@ -4,6 +4,7 @@
 #include "data/remote_query/remote_settings.h"
 
 #include "http_fixture.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,6 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
         m_http.emplace();
         QVERIFY2(m_http->start(), qPrintable(m_http->errorString()));
         m_state = AppState();
@@ -69,7 +69,6 @@ private Q_SLOTS:
     {
         m_context.reset();
         m_http.reset();
-        Directories::reset();
         m_root.reset();
     }
 
@@ -311,7 +310,7 @@ private:
         return answer.value_or(OnlineQueryAnswer{});
     }
 
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TestRoot> m_root;
     std::optional<HttpFixture> m_http;
     AppState m_state;
     std::unique_ptr<QObject> m_context;

@@ -43,7 +43,7 @@ class TestPackageTables : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TemporaryRoot> m_root;
+    std::optional<TestRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_local;
 
     QSqlDatabase &local() { return m_local->database(); }

@@ -37,7 +37,7 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TemporaryRoot> m_root;
+    std::optional<TestRoot> m_root;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
 
     QSqlDatabase &db() { return m_connection->database(); }

@@ -16,7 +16,7 @@ class TestSupportCopy : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TemporaryRoot> m_root;
+    std::optional<TestRoot> m_root;
 
     QString path(const QString &name) const { return m_root->filePath(name); }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/preferences.h"
+#include "test_root.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,12 +15,10 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Directories::setRoot(m_root->path());
     }
     void cleanup()
     {
-        Directories::reset();
-        Device::reset();
+        m_root.reset();
     }
 
     void valuesAreKeptByGroupAndKey()
@@ -42,26 +41,15 @@ private Q_SLOTS:
         QVERIFY(!Preferences::value("app", "client").isValid());
     }
 
-    void deviceFactsCanBeSetAndTheDesktopIdIsStable()
+    void theDesktopIdIsStable()
     {
         const QString id = Device::desktopInfo().deviceId;
         QVERIFY(!id.isEmpty());
         QCOMPARE(Device::desktopInfo().deviceId, id);
-
-        DeviceInfo phone;
-        phone.platform = QStringLiteral("android");
-        phone.model = QStringLiteral("Pixel 7");
-        phone.pixelSize = QSize(1080, 2400);
-        phone.isSimulator = true;
-        Device::setInfo(phone);
-        QCOMPARE(Device::info().model, QStringLiteral("Pixel 7"));
-        QCOMPARE(Device::info().pixelSize, QSize(1080, 2400));
-        Device::reset();
-        QCOMPARE(Device::info().deviceId, id);
     }
 
 private:
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TestRoot> m_root;
 };
 
 QTEST_GUILESS_MAIN(TestPreferences)

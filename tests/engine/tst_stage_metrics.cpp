@@ -2,6 +2,8 @@
 #include "engine/core/stage.h"
 #include "engine/testing/test_engine.h"
 
+#include "test_root.h"
+
 #include <QtTest>
 
 // The content area chosen from the device's pixels, how it sits in a window, and what the
@@ -11,6 +13,25 @@ class TestStageMetrics : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each engine holds its own facts: a test's phone never leaks into another engine.
+    void deviceFactsAreTheDesktopsUnlessAnEngineIsGivenItsOwn()
+    {
+        const TestRoot root; // the desktop id may be kept in the preferences
+        QVERIFY(root.isValid());
+        TestEngine phoneEngine;
+        DeviceInfo phone;
+        phone.platform = QStringLiteral("android");
+        phone.model = QStringLiteral("Pixel 7");
+        phone.pixelSize = QSize(1080, 2400);
+        phone.isSimulator = true;
+        phoneEngine.setDevice(phone);
+        QCOMPARE(phoneEngine.device().model, QStringLiteral("Pixel 7"));
+        QCOMPARE(phoneEngine.device().pixelSize, QSize(1080, 2400));
+
+        const TestEngine desktopEngine;
+        QCOMPARE(desktopEngine.device().deviceId, Device::desktopInfo().deviceId);
+    }
+
     void contentAreaFollowsTheScaleSteps_data()
     {
         QTest::addColumn<QSize>("pixels");

@@ -1,9 +1,11 @@
 #include "engine/platform/preferences.h"
 #include "lang/lang.h"
 
-#include "temporary_root.h"
+#include "test_root.h"
 
 #include <QtTest>
+
+#include <optional>
 
 class TestLanguageChoice : public QObject
 {
@@ -12,9 +14,10 @@ class TestLanguageChoice : public QObject
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_root.start());
+        m_root.emplace();
+        QVERIFY(m_root->isValid());
     }
-    void cleanup() { m_root.stop(); }
+    void cleanup() { m_root.reset(); }
 
     void chooseLanguage_data()
     {
@@ -133,7 +136,7 @@ private Q_SLOTS:
     }
 
 private:
-    TemporaryRoot m_root;
+    std::optional<TestRoot> m_root;
 };
 
 QTEST_GUILESS_MAIN(TestLanguageChoice)

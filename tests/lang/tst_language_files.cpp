@@ -3,11 +3,13 @@
 #include "engine/platform/preferences.h"
 #include "lang/lang.h"
 
-#include "temporary_root.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -28,15 +30,16 @@ class TestLanguageFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_root.start());
-        m_resources = m_root.filePath("resources");
+        m_root.emplace();
+        QVERIFY(m_root->isValid());
+        m_resources = m_root->filePath("resources");
         Directories::setResourceDirectory(m_resources);
         touch(m_resources + "/images/cupones/tituloCuponList.png");
         touch(m_resources + "/images/cupones/tituloCuponList_ca.png");
         touch(m_resources + "/images/plain");
         QDir().mkpath(m_resources + "/images/folder.d");
     }
-    void cleanup() { m_root.stop(); }
+    void cleanup() { m_root.reset(); }
 
     void fileExists_data()
     {
@@ -94,7 +97,7 @@ private Q_SLOTS:
     }
 
 private:
-    TemporaryRoot m_root;
+    std::optional<TestRoot> m_root;
     QString m_resources;
 };
 

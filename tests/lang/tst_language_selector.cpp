@@ -11,10 +11,12 @@
 #include "lang/lang.h"
 #include "lang/language_selector.h"
 
-#include "temporary_root.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -74,7 +76,7 @@ class TestLanguageSelector : public QObject
     Q_OBJECT
 
 private:
-    TemporaryRoot m_root;
+    std::optional<TestRoot> m_root;
     std::unique_ptr<TestEngine> m_engine;
     AppState m_app;
     HomeScene *m_home = nullptr;
@@ -119,7 +121,8 @@ private:
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_root.start());
+        m_root.emplace();
+        QVERIFY(m_root->isValid());
         Preferences::setValue("ui", "language", "en"); // a device in English
         m_app = AppState();
     }
@@ -127,7 +130,7 @@ private Q_SLOTS:
     {
         m_engine.reset();
         m_home = nullptr;
-        m_root.stop();
+        m_root.reset();
     }
 
     void rowsAreTheOfferedLanguagesTheModuleKnows_data()

@@ -2,11 +2,13 @@
 #include "lang/lang.h"
 #include "lang/text_table.h"
 
-#include "temporary_root.h"
+#include "test_root.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -31,10 +33,11 @@ class TestTexts : public QObject
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(m_root.start());
+        m_root.emplace();
+        QVERIFY(m_root->isValid());
         Lang::setEditionRows(QJsonObject());
     }
-    void cleanup() { m_root.stop(); }
+    void cleanup() { m_root.reset(); }
 
     void theFirstUseSetsTheLanguage()
     {
@@ -221,7 +224,7 @@ private Q_SLOTS:
     }
 
 private:
-    TemporaryRoot m_root;
+    std::optional<TestRoot> m_root;
 };
 
 QTEST_GUILESS_MAIN(TestTexts)

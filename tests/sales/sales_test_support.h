@@ -63,7 +63,7 @@ public:
     SalesFixture(const SalesFixture &) = delete;
     SalesFixture &operator=(const SalesFixture &) = delete;
 
-    SchemaTestSupport::TemporaryRoot root;
+    TestRoot root;
     AppState app;
     DataState data;
     QDateTime now{QDate(2024, 3, 5), QTime(9, 7, 2)};

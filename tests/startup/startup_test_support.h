@@ -64,17 +64,14 @@ public:
         Directories::setRoot(m_root.path());
         QDir().mkpath(m_root.filePath(QStringLiteral("resources")));
         Directories::setResourceDirectory(m_root.filePath(QStringLiteral("resources")));
-        DeviceInfo device;
-        device.platform = std::move(platform);
-        device.model = QStringLiteral("test phone");
-        device.deviceId = QStringLiteral("device-1");
-        device.pixelSize = QSize(320, 480);
-        Device::setInfo(device);
+        m_device.platform = std::move(platform);
+        m_device.model = QStringLiteral("test phone");
+        m_device.deviceId = QStringLiteral("device-1");
+        m_device.pixelSize = QSize(320, 480);
     }
     ~Launch()
     {
         m_app.reset();
-        Device::reset();
         Directories::reset();
     }
     Launch(const Launch &) = delete;
@@ -118,6 +115,7 @@ public:
         hooks.now = [this] { return now; };
         hooks.ftpOptions.timeout = 5s;
         m_engine = new TestEngine;
+        m_engine->setDevice(m_device);
         m_app = std::make_unique<Application>(std::unique_ptr<Engine>(m_engine), std::move(settings), hooks,
                                               [this] { ++quitCount; });
         m_engine->scenes().registerScene(SceneNames::identify,
@@ -145,6 +143,7 @@ public:
 private:
     QTemporaryDir m_root;
     FtpFixture m_server;
+    DeviceInfo m_device;
     TestEngine *m_engine = nullptr;
     std::unique_ptr<Application> m_app;
 };

@@ -6,6 +6,7 @@
 
 #include "fixture_server.h"
 #include "startup_test_support.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,15 +41,13 @@ class TestDeploymentFile : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    TestRoot m_root;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
     }
-    void cleanupTestCase() { Directories::reset(); }
 
     // The command the back office wraps finds the file under the variable the app reads, and
     // the edition read from it reaches the served folder.

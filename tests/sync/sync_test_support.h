@@ -62,6 +62,5 @@ inline void useServer(EditionSettings &settings, const FtpFixture &server)
 
 // Documents, caches and temporary directories in a folder of their own for one test;
 // filePath() names a place outside them, for files a test prepares.
-using Sandbox = SchemaTestSupport::TemporaryRoot;
 
 } // namespace SyncTestSupport

@@ -121,7 +121,7 @@ private slots:
     // The device keeps the digest only, readable by the app's user alone.
     void storedCredentialsKeepTheDigestOnly()
     {
-        SchemaTestSupport::TemporaryRoot root;
+        TestRoot root;
         QDir().mkpath(Directories::path(Directories::Base::Caches));
         QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
         QFile file(StoredCredentials::filePath());

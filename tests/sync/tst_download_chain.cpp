@@ -63,7 +63,7 @@ DownloadFlags allFlags()
 // imports the test counts.
 struct ChainDevice
 {
-    Sandbox sandbox;
+    TestRoot sandbox;
     FtpFixture ftp;
     AppState app;
     DataState data;

@@ -7,6 +7,7 @@
 
 #include "ftp_fixture.h"
 #include "test_certificates.h"
+#include "test_root.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +33,7 @@ class TestEditionFtp : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_root;
+    TestRoot m_root;
     TestCertificates m_certificates;
 
     static EditionSettings editionFor(const FtpFixture &server, const QString &host)
@@ -57,10 +58,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        Directories::setRoot(m_root.path());
         QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
     }
-    void cleanupTestCase() { Directories::reset(); }
 
     // FtpSSL and DataSSL choose the session's security; the options' own security is ignored,
     // their trust and time-out are kept.

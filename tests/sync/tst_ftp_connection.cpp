@@ -5,6 +5,7 @@
 
 #include "ftp_fixture.h"
 #include "test_certificates.h"
+#include "test_root.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -52,7 +53,7 @@ class TestFtpConnection : public QObject
 {
     Q_OBJECT
 
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TestRoot> m_root;
     TestCertificates m_certificates;
 
     static FtpConnection connectionTo(const FtpFixture &server, FtpOptions options = {})
@@ -89,12 +90,11 @@ private Q_SLOTS:
     void init()
     {
         m_root.emplace();
-        Directories::setRoot(m_root->path());
     }
 
     void cleanup()
     {
-        Directories::reset();
+        m_root.reset();
     }
 
     void downloadAndUploadRoundTrip()

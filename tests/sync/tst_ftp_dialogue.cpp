@@ -5,6 +5,7 @@
 
 #include "scripted_server.h"
 #include "test_certificates.h"
+#include "test_root.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -58,7 +59,7 @@ class TestFtpDialogue : public QObject
 {
     Q_OBJECT
 
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TestRoot> m_root;
     TestCertificates m_certificates;
 
     FtpConnection connection(quint16 port, FtpOptions options = {}) const
@@ -88,12 +89,11 @@ private Q_SLOTS:
     void init()
     {
         m_root.emplace();
-        Directories::setRoot(m_root->path());
     }
 
     void cleanup()
     {
-        Directories::reset();
+        m_root.reset();
     }
 
     void downloadDialogues_data()

@@ -18,7 +18,7 @@ class TestPackageDecryption : public QObject
 {
     Q_OBJECT
 
-    std::optional<Sandbox> m_sandbox;
+    std::optional<TestRoot> m_sandbox;
     QByteArray m_package; // a real zip archive, as the back office publishes it
 
 private slots:

@@ -41,7 +41,7 @@ class TestSceneFileTransfer : public QObject
 {
     Q_OBJECT
 
-    std::optional<Sandbox> m_sandbox;
+    std::optional<TestRoot> m_sandbox;
     std::optional<FtpFixture> m_ftp;
     TestEngine *m_engine = nullptr;
     std::unique_ptr<Engine> m_ownedEngine;

@@ -62,7 +62,7 @@ class TestUpdateCheck : public QObject
 {
     Q_OBJECT
 
-    std::optional<Sandbox> m_sandbox;
+    std::optional<TestRoot> m_sandbox;
 
 private slots:
     void init() { m_sandbox.emplace(); }

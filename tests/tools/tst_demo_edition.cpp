@@ -15,12 +15,12 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "engine/platform/crypto.h"
-#include "engine/platform/directories.h"
 #include "engine/platform/zip_archive.h"
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
 
 #include "fixture_server.h"
+#include "test_root.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -101,7 +101,7 @@ class TestDemoEdition : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;  // the app's directories, for anything the schema code logs
+    TestRoot m_root;  // the app's directories, for anything the schema code logs
     QTemporaryDir m_out;   // the generated edition, shared by the read-only tests
     DemoData::Edition m_edition;
 
@@ -123,13 +123,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_root.isValid() && m_out.isValid());
-        Directories::setRoot(m_root.path());
         DemoData::Options options;
         options.referenceDate = referenceDate;
         m_edition = DemoData::build(options);
         QVERIFY(generate(m_out.path(), options.articleCount));
     }
-    void cleanupTestCase() { Directories::reset(); }
 
     void folderHoldsEveryFileOfTheLayout_data()
     {

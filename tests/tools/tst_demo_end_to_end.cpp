@@ -109,11 +109,7 @@ private Q_SLOTS:
         device.model = QStringLiteral("test phone");
         device.deviceId = QStringLiteral("device-1");
         device.pixelSize = QSize(320, 480);
-        Device::setInfo(device);
-        auto resetDevice = qScopeGuard([] {
-            Device::reset();
-            Directories::reset();
-        });
+        auto resetRoot = qScopeGuard([] { Directories::reset(); });
 
         StartupHooks hooks;
         hooks.checkInternet = [] { return true; };
@@ -129,6 +125,7 @@ private Q_SLOTS:
             ImportScript::importScript(*state, *dataState, path);
         };
         auto *engine = new TestEngine;
+        engine->setDevice(device);
         int quits = 0;
         Application app(std::unique_ptr<Engine>(engine), deployment.edition, hooks, [&quits] { ++quits; });
         state = &app.state();

@@ -64,6 +64,13 @@ Engine::~Engine()
     m_graveyard->flush();
 }
 
+const DeviceInfo &Engine::device() const
+{
+    if (!m_device)
+        m_device = Device::desktopInfo();
+    return *m_device;
+}
+
 void Engine::setServices(Services services)
 {
     m_alerts = std::move(services.alerts);

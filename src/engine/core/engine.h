@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/clock.h"
+#include "engine/platform/device_info.h"
 
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class Alerts;
 class ErrorHook;
@@ -51,6 +53,11 @@ public:
     TextInput &textInput() const { return *m_textInput; }
     Graveyard &graveyard() const { return *m_graveyard; }
 
+    // The device facts in force: those given to setDevice(), else the desktop's own, read on
+    // first use (the device id may come from the preferences store).
+    const DeviceInfo &device() const;
+    void setDevice(const DeviceInfo &device) { m_device = device; }
+
 protected:
     // Called once by the maker of the engine, before any scene runs.
     void setServices(Services services);
@@ -67,4 +74,5 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<TextInput> m_textInput;
+    mutable std::optional<DeviceInfo> m_device;
 };

@@ -8,16 +8,8 @@
 #include <QSysInfo>
 #include <QUuid>
 
-#include <optional>
-
 namespace Device {
 namespace {
-
-std::optional<DeviceInfo> &overridden()
-{
-    static std::optional<DeviceInfo> instance;
-    return instance;
-}
 
 QString desktopPlatform()
 {
@@ -63,23 +55,6 @@ DeviceInfo desktopInfo()
     info.deviceId = desktopDeviceId();
     info.pixelSize = primaryScreenPixels();
     return info;
-}
-
-const DeviceInfo &info()
-{
-    if (!overridden())
-        overridden() = desktopInfo();
-    return *overridden();
-}
-
-void setInfo(const DeviceInfo &info)
-{
-    overridden() = info;
-}
-
-void reset()
-{
-    overridden().reset();
 }
 
 } // namespace Device

@@ -3,8 +3,9 @@
 #include <QSize>
 #include <QString>
 
-// Facts about the device the app runs on. In the app they come from the platform; a test (or
-// a debug option) sets its own with Device::setInfo(), e.g. a phone model and pixel size.
+// Facts about the device the app runs on. The engine holds the facts in force
+// (Engine::device()): the platform's own, unless a test or a debug option sets its own with
+// Engine::setDevice(), e.g. a phone model and pixel size.
 struct DeviceInfo
 {
     QString platform;    // "android", "ios", "linux", "windows", "macos", ...
@@ -16,11 +17,6 @@ struct DeviceInfo
 };
 
 namespace Device {
-
-// The facts in force: those set with setInfo(), else the desktop's own.
-const DeviceInfo &info();
-void setInfo(const DeviceInfo &info);
-void reset();
 
 // The desktop's real facts: platform from the OS, model from the machine, a device id derived
 // from the machine's unique id (or a random one kept in the preferences), the primary screen.
