@@ -2,6 +2,7 @@
 // list or a parameter. Every value that reaches SQL here is bound: article codes come from the
 // downloaded data and may hold quotes.
 
+#include "modules/scene_names.h"
 #include "ui/selection_kind.h"
 
 #include "app/date_text.h"
@@ -225,7 +226,7 @@ private:
             options.params = {{QStringLiteral("valor"), code},
                               {QStringLiteral("valor_lin"), lineNumber},
                               {QStringLiteral("tipoSeleccion"), 0}};
-            engine.scenes().gotoScene(QStringLiteral("promoSelector"), options);
+            engine.scenes().gotoScene(SceneNames::promoSelector, options);
         };
         QSqlDatabase *db = openDatabase(context);
         const bool inCart = db

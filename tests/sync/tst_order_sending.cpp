@@ -1,4 +1,5 @@
 // ctest-label: net
+#include "modules/scene_names.h"
 #include "tst_order_sending_support.h"
 
 #include "engine/platform/directories.h"
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_send_order")));
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
-        QCOMPARE(f.engine.scenes().currentSceneName(), QStringLiteral("finpedido"));
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);
         QVERIFY(QDir(localFolder).isEmpty());
         QVERIFY(!f.server.exists(f.orderScriptOnServer()));
     }
