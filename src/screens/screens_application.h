@@ -25,7 +25,6 @@ public:
     Application &app() { return m_app; }
     Engine &engine() const { return m_app.engine(); }
     ActivityIndicator &busyIndicator() { return m_busy; }
-    const ScreenContext &screens() const { return m_screens; }
 
 private:
     void registerScenes();

@@ -2,7 +2,6 @@
 // list or a parameter. Every value that reaches SQL here is bound: article codes come from the
 // downloaded data and may hold quotes.
 
-#include "modules/scene_names.h"
 #include "ui/selection_kind.h"
 
 #include "app/date_text.h"
@@ -16,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 

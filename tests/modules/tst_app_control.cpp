@@ -1,9 +1,9 @@
-#include "modules/scene_names.h"
 #include "navigation_scenes.h"
 
 #include "engine/testing/scripted_alerts.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
+#include "modules/scene_names.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "modules/scene_names.h"
 #include "navigation_scenes.h"
 
 #include "engine/core/key_events.h"
 #include "engine/testing/scripted_alerts.h"
 #include "engine/core/stage.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 
 #include <QKeyEvent>
 #include <QtTest>

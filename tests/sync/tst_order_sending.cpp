@@ -1,9 +1,9 @@
 // ctest-label: net
-#include "modules/scene_names.h"
 #include "tst_order_sending_support.h"
 
 #include "engine/platform/directories.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 
 #include <QFile>
 
