@@ -1,17 +1,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/error_hook.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
 #include "engine/core/stage_view.h"
 #include "engine/core/system_events.h"
-#include "lang/language_selector.h"
-#include "modules/scene_names.h"
-#include "screens/placeholder_scene.h"
-#include "startup/application.h"
+#include "screens/screens_application.h"
 #include "startup/deployment_file.h"
 #include "startup/guarded_application.h"
-#include "ui/activity_indicator.h"
-#include "ui/selection_overlay.h"
 
 #include <QScreen>
 
@@ -31,18 +25,8 @@ int main(int argc, char *argv[])
 #else
     const QSize window(360, 640);
 #endif
-    Application app(Engine::forApp(window), deployment.edition);
+    ScreensApplication app(Engine::forApp(window), deployment.edition);
     Engine &engine = app.engine();
-
-    // The layers above the start-up: the kit's overlays, the language selector and the busy
-    // indicator, all sharing the application's state.
-    registerKitOverlays(engine.scenes(), app.state(), app.data());
-    registerLanguageSelector(engine.scenes(), app.state());
-    ActivityIndicator activityIndicator(engine, app.state());
-
-    // Until the splash exists, the start-up hands over to the first scene under its name.
-    if (!engine.scenes().isRegistered(SceneNames::identify))
-        engine.scenes().registerScene<PlaceholderScene>(SceneNames::identify);
     engine.stage().view().setWindowTitle(QStringLiteral("pellamo"));
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     engine.stage().view().showFullScreen();

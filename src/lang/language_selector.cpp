@@ -270,8 +270,7 @@ void LanguageSelectorOverlay::stopListening()
         engine().stage().removeResizeListener(std::exchange(m_resizeListener, 0));
 }
 
-void registerLanguageSelector(SceneManager &scenes, AppState &app)
+void registerLanguageSelector(SceneManager &scenes, const QString &name, AppState &app)
 {
-    scenes.registerScene(QString::fromLatin1(LanguageSelectorOverlay::sceneName),
-                         [&app] { return std::make_unique<LanguageSelectorOverlay>(app); });
+    scenes.registerScene(name, [&app] { return std::make_unique<LanguageSelectorOverlay>(app); });
 }

@@ -16,7 +16,7 @@ class RoundedRectObject;
 class SceneManager;
 class TextObject;
 
-// The language selector ("lang.lang_selector"): a modal overlay listing the languages the
+// The language selector: a modal overlay listing the languages the
 // edition offers (SupportedClientLanguages) that the language module has texts for. Touching a
 // row makes that language current as the user's own choice (Lang::setLanguage with
 // Choice::ByUser), so it also wins at every later start, and relabels the overlay in it; the
@@ -24,14 +24,13 @@ class TextObject;
 // language is in force as it closes. While it shows, AppState::esOverlay is true, so that the
 // back rules close it. Turning the device closes it as well.
 //
-//     registerLanguageSelector(engine.scenes(), app);
-//     engine.scenes().showOverlay(LanguageSelectorOverlay::sceneName, {SceneEffect::ZoomInOutFade, 250});
+//     registerLanguageSelector(engine.scenes(), SceneNames::languageSelector, app);
+//     engine.scenes().showOverlay(SceneNames::languageSelector, {SceneEffect::ZoomInOutFade, 250});
 //
 // A parent that implements OverlayParentHooks hears it show and hide, once each.
 class LanguageSelectorOverlay : public Scene
 {
 public:
-    static constexpr const char *sceneName = "lang.lang_selector";
     static constexpr double rowHeight = 40.0;
 
     explicit LanguageSelectorOverlay(AppState &app);
@@ -86,5 +85,6 @@ private:
     bool m_closing = false;
 };
 
-// Registers the overlay under LanguageSelectorOverlay::sceneName; `app` must outlive `scenes`' use of it.
-void registerLanguageSelector(SceneManager &scenes, AppState &app);
+// Registers the overlay under `name` (the scene names sit in a layer above this one); `app` must
+// outlive `scenes`' use of it.
+void registerLanguageSelector(SceneManager &scenes, const QString &name, AppState &app);

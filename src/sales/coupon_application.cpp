@@ -9,6 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
 #include "sales/line_recalculation.h"
@@ -153,7 +154,7 @@ void noticeLater(CouponContext &context, CouponFollowUp followUp)
                                  [](int) {});
         }
         if (followUp.cart)
-            engine.scenes().gotoScene(QString::fromLatin1(CouponScenes::cart), {SceneEffect::SlideLeft, 150, {}});
+            engine.scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, 150, {}});
     });
 }
 

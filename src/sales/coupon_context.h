@@ -15,8 +15,3 @@ struct CouponContext
     AppState &app() const { return sales.app; }
     DataState &data() const { return sales.data; }
 };
-
-namespace CouponScenes {
-// The cart scene the coupon rules open and redraw.
-inline constexpr const char *cart = "finpedido";
-} // namespace CouponScenes

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
 #include "sales/discount_search.h"
@@ -131,7 +132,7 @@ void removeCoupon(CouponContext &context, const QString &code)
     }
     recalculateTotals(context.sales);
     SceneManager &scenes = context.engine.scenes();
-    const QString cart = QString::fromLatin1(CouponScenes::cart);
+    const QString cart = SceneNames::finPedido;
     if (scenes.currentSceneName() == cart)
         scenes.gotoScene(cart);
 }

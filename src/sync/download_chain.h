@@ -4,6 +4,7 @@
 #include "sync/ftp_connection.h"
 
 #include <functional>
+#include <utility>
 
 // The package download chain: fetches, one after the other, the packages whose download
 // flags are set, unpacks them aside, imports the data package into the local database and
@@ -43,6 +44,11 @@ public:
     };
 
     DownloadChain(SalesContext &sales, Services services);
+
+    // The hooks only the screens can fill, attached once they exist (the application object
+    // builds the chain before any screen is registered).
+    void setReleaseHomeImages(std::function<void()> release) { m_services.releaseHomeImages = std::move(release); }
+    void setKeepAwake(std::function<void(bool awake)> keepAwake) { m_services.keepAwake = std::move(keepAwake); }
 
     // BaixaFitxers: works through the set flags until none is left. The data package is
     // imported only when `userCode` is empty or the signed-in user.

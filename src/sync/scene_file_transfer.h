@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <optional>
 
 class Engine;
@@ -51,6 +52,9 @@ public:
     };
 
     explicit SceneFileTransfer(Services services);
+
+    // The busy indicator lives above this layer; its owner attaches the switch-off here.
+    void setHideBusyIndicator(std::function<void()> hide) { m_services.hideBusyIndicator = std::move(hide); }
 
     void getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, TransferStart start,
                  const QString &sceneName, const QString &tipo);

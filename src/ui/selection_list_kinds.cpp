@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -225,7 +226,7 @@ private:
             options.params = {{QStringLiteral("valor"), code},
                               {QStringLiteral("valor_lin"), lineNumber},
                               {QStringLiteral("tipoSeleccion"), 0}};
-            engine.scenes().gotoScene(QStringLiteral("promoSelector"), options);
+            engine.scenes().gotoScene(SceneNames::promoSelector, options);
         };
         QSqlDatabase *db = openDatabase(context);
         const bool inCart = db

@@ -8,6 +8,7 @@
 #include "engine/core/stage.h"
 #include "engine/display/text_object.h"
 #include "engine/widgets/table_view.h"
+#include "modules/scene_names.h"
 #include "ui/text_entry_overlay.h"
 #include "ui/ui_style.h"
 
@@ -162,6 +163,6 @@ void SelectionOverlay::reportResult()
 
 void registerKitOverlays(SceneManager &scenes, AppState &app, DataState &data)
 {
-    scenes.registerScene(SelectionOverlay::sceneName, [&app, &data] { return std::make_unique<SelectionOverlay>(app, data); });
-    scenes.registerScene(TextEntryOverlay::sceneName, [&app] { return std::make_unique<TextEntryOverlay>(app); });
+    scenes.registerScene(SceneNames::popup, [&app, &data] { return std::make_unique<SelectionOverlay>(app, data); });
+    scenes.registerScene(SceneNames::popupText, [&app] { return std::make_unique<TextEntryOverlay>(app); });
 }

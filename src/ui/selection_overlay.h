@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_state.h"
+#include "modules/scene_names.h"
 #include "ui/kit_overlay.h"
 #include "ui/selection_kind.h"
 #include "ui/selection_params.h"
@@ -22,11 +23,10 @@ class SceneManager;
 // back key closed it (kind "5" reports itself with an empty value even then). The parent's
 // childOverlayShown / childOverlayHidden run as it shows and hides, when the parent has them.
 //
-//     scenes.showOverlay(SelectionOverlay::sceneName, {SceneEffect::Fade, 200, params.toParams()});
+//     scenes.showOverlay(SceneNames::popup, {SceneEffect::Fade, 200, params.toParams()});
 class SelectionOverlay : public KitOverlay
 {
 public:
-    static inline const QString sceneName = QStringLiteral("popup");
     static constexpr int chosenFadeMs = 300;
     static constexpr int backdropFadeMs = 200;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/scene_names.h"
 #include "ui/kit_overlay.h"
 
 #include <QRectF>
@@ -17,7 +18,7 @@ class TextField;
 // popupTextSelect once, as it begins to hide: the text on accept, a missing result when closed
 // any other way (backdrop tap, back key).
 //
-//     scenes.showOverlay(TextEntryOverlay::sceneName,
+//     scenes.showOverlay(SceneNames::popupText,
 //                        {SceneEffect::ZoomInOutFade, 250, TextEntryParams{...}.toParams()});
 
 // The opening parameters; all optional.
@@ -49,7 +50,6 @@ public:
 class TextEntryOverlay : public KitOverlay
 {
 public:
-    static inline const QString sceneName = QStringLiteral("popupText");
     static constexpr int closeFadeMs = 300;
 
     explicit TextEntryOverlay(AppState &app);

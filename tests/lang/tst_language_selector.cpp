@@ -10,6 +10,7 @@
 #include "engine/core/touch_dispatcher.h"
 #include "lang/lang.h"
 #include "lang/language_selector.h"
+#include "modules/scene_names.h"
 
 #include "test_root.h"
 
@@ -106,14 +107,14 @@ private:
         Lang::setAvailableLanguages(offered);
         Lang::setLanguage(current);
         m_engine = std::make_unique<TestEngine>(window);
-        m_engine->scenes().registerScene("menu", [this] {
+        m_engine->scenes().registerScene(SceneNames::menu, [this] {
             auto home = std::make_unique<HomeScene>();
             m_home = home.get();
             return home;
         });
-        registerLanguageSelector(m_engine->scenes(), m_app);
-        QVERIFY(m_engine->scenes().gotoScene("menu", {SceneEffect::None, 0, {}}));
-        QVERIFY(m_engine->scenes().showOverlay(LanguageSelectorOverlay::sceneName, {SceneEffect::ZoomInOutFade, 250, {}}));
+        registerLanguageSelector(m_engine->scenes(), SceneNames::languageSelector, m_app);
+        QVERIFY(m_engine->scenes().gotoScene(SceneNames::menu, {SceneEffect::None, 0, {}}));
+        QVERIFY(m_engine->scenes().showOverlay(SceneNames::languageSelector, {SceneEffect::ZoomInOutFade, 250, {}}));
         m_engine->advance(250);
         QVERIFY(selector());
     }

@@ -6,6 +6,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/testing/test_engine.h"
 #include "engine/core/timers.h"
+#include "modules/scene_names.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -66,9 +67,9 @@ protected:
 // Every scene name the back rules know, plus a cart and a popup overlay.
 inline const QStringList &navigationSceneNames()
 {
-    static const QStringList names{"identify", "menu", "catalogo", "docscomerciales", "docshistory",
-                                   "fichaproducto", "pagoWeb", "cuponList", "cuponInfo", "cuponSelector",
-                                   "finpedido", "popup"};
+    static const QStringList names{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::docsComerciales, SceneNames::docsHistory,
+                                   SceneNames::fichaProducto, SceneNames::pagoWeb, SceneNames::cuponList, SceneNames::cuponInfo, SceneNames::cuponSelector,
+                                   SceneNames::finPedido, SceneNames::popup};
     return names;
 }
 

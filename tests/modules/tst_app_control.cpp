@@ -3,6 +3,7 @@
 #include "engine/testing/scripted_alerts.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
+#include "modules/scene_names.h"
 
 #include <QtTest>
 
@@ -32,23 +33,23 @@ private Q_SLOTS:
     void showScreen1()
     {
         QFETCH(bool, validVersion);
-        visit(m_bed->engine, {"menu", "catalogo", "finpedido"});
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido});
         m_bed->state.validVersion = validVersion;
         QVERIFY(m_bed->shell.app().showScreen1());
         m_bed->engine.advance(300);
 
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
         QCOMPARE(sceneRecord().lastArrival.effect, SceneEffect::CrossFade);
         QCOMPARE(sceneRecord().lastArrival.time, 250);
         QCOMPARE(sceneRecord().lastArrival.params.value("validVersion"), QVariant(validVersion));
         // The hidden scenes went first; the scene that was current leaves as the splash comes.
-        QCOMPARE(scenes().sceneNames(), (QStringList{"finpedido", "identify"}));
+        QCOMPARE(scenes().sceneNames(), (QStringList{SceneNames::finPedido, SceneNames::identify}));
     }
 
     // The scene timers die with the restart; the app's own timers carry on from it.
     void restartCancelsSceneTimersAndKeepsAppTimers()
     {
-        visit(m_bed->engine, {"menu"});
+        visit(m_bed->engine, {SceneNames::menu});
         int sessionTicks = 0;
         int statisticsRuns = 0;
         m_bed->shell.appTimers().start("session", 30000, [&](const TimerEvent &) { ++sessionTicks; });
@@ -76,10 +77,10 @@ private Q_SLOTS:
     // What the new splash starts as it is made must survive the restart that made it.
     void timersOfTheNewSplashSurvive()
     {
-        visit(m_bed->engine, {"menu"});
+        visit(m_bed->engine, {SceneNames::menu});
         bool splashTimerFired = false;
         sceneRecord().onCreate = [&](Scene &scene) {
-            if (scene.name() == QLatin1String("identify"))
+            if (scene.name() == SceneNames::identify)
                 m_bed->engine.timers().performWithDelay(1000, [&](const TimerEvent &) { splashTimerFired = true; });
         };
         m_bed->shell.app().restart();
@@ -94,10 +95,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("created"); // splash creations, in order
         QTest::addColumn<QStringList>("live");
         QTest::newRow("from the cart: hidden scenes go, the cart leaves")
-            << QStringList{"identify", "menu", "catalogo", "finpedido"} << QStringList{"identify", "identify"}
-            << QStringList{"finpedido", "identify"};
+            << QStringList{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido} << QStringList{SceneNames::identify, SceneNames::identify}
+            << QStringList{SceneNames::finPedido, SceneNames::identify};
         QTest::newRow("from the splash itself: made anew")
-            << QStringList{"menu", "identify"} << QStringList{"identify", "identify"} << QStringList{"identify"};
+            << QStringList{SceneNames::menu, SceneNames::identify} << QStringList{SceneNames::identify, SceneNames::identify} << QStringList{SceneNames::identify};
     }
     void restartGoesToANewSplash()
     {
@@ -105,14 +106,14 @@ private Q_SLOTS:
         QFETCH(QStringList, created);
         QFETCH(QStringList, live);
         visit(m_bed->engine, visited);
-        if (!visited.contains("identify"))
+        if (!visited.contains(SceneNames::identify))
             QFAIL("each row visits the splash");
         m_bed->state.validVersion = true;
         m_bed->shell.app().restart();
         m_bed->engine.advance(300);
 
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
-        QStringList splashCreations = sceneRecord().created.filter("identify");
+        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
+        QStringList splashCreations = sceneRecord().created.filter(SceneNames::identify);
         QCOMPARE(splashCreations, created);
         QCOMPARE(scenes().sceneNames(), live);
         QCOMPARE(sceneRecord().lastArrival.effect, SceneEffect::CrossFade);
@@ -123,12 +124,12 @@ private Q_SLOTS:
     // A restart over an open overlay leaves no overlay behind.
     void restartClosesAnOpenOverlay()
     {
-        visit(m_bed->engine, {"menu"});
-        QVERIFY(scenes().showOverlay("popup"));
+        visit(m_bed->engine, {SceneNames::menu});
+        QVERIFY(scenes().showOverlay(SceneNames::popup));
         m_bed->shell.app().restart();
         m_bed->engine.advance(300);
         QVERIFY(!scenes().overlay());
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
     }
 
     void exitAsksThePlatformOnce()

@@ -4,6 +4,7 @@
 #include "engine/testing/scripted_alerts.h"
 #include "engine/core/stage.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 
 #include <QKeyEvent>
 #include <QtTest>
@@ -24,7 +25,7 @@ private:
 
     void openPopup()
     {
-        QVERIFY(scenes().showOverlay("popup"));
+        QVERIFY(scenes().showOverlay(SceneNames::popup));
         m_bed->state.esOverlay = true; // as every overlay does when it shows
         m_bed->engine.advance(1);
     }
@@ -52,55 +53,55 @@ private Q_SLOTS:
         const SceneEffect slide = SceneEffect::SlideRight;
         const SceneEffect fade = SceneEffect::CrossFade;
         QTest::newRow("catalogue goes home")
-            << QStringList{"menu", "catalogo"} << false << "menu" << slide << 150 << QStringList{"catalogo"}
+            << QStringList{SceneNames::menu, SceneNames::catalogo} << false << SceneNames::menu << slide << 150 << QStringList{SceneNames::catalogo}
             << QStringList{};
         QTest::newRow("catalogue goes home whatever came before it")
-            << QStringList{"menu", "fichaproducto", "catalogo"} << false << "menu" << slide << 150
-            << QStringList{"catalogo"} << QStringList{"fichaproducto"};
+            << QStringList{SceneNames::menu, SceneNames::fichaProducto, SceneNames::catalogo} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::catalogo} << QStringList{SceneNames::fichaProducto};
         QTest::newRow("commercial documents go home")
-            << QStringList{"menu", "finpedido", "docscomerciales"} << false << "menu" << slide << 150
-            << QStringList{"docscomerciales"} << QStringList{"finpedido"};
+            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::docsComerciales} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::docsComerciales} << QStringList{SceneNames::finPedido};
         QTest::newRow("history goes home")
-            << QStringList{"cuponList", "docshistory"} << false << "menu" << slide << 150
-            << QStringList{"docshistory"} << QStringList{"cuponList"};
+            << QStringList{SceneNames::cuponList, SceneNames::docsHistory} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::docsHistory} << QStringList{SceneNames::cuponList};
         QTest::newRow("reached from the product sheet: home, both removed")
-            << QStringList{"menu", "catalogo", "fichaproducto", "finpedido"} << false << "menu" << slide << 150
-            << QStringList{"finpedido", "fichaproducto"} << QStringList{"catalogo"};
+            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto, SceneNames::finPedido} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::finPedido, SceneNames::fichaProducto} << QStringList{SceneNames::catalogo};
         QTest::newRow("reached from the payment page: home, both removed")
-            << QStringList{"menu", "finpedido", "pagoWeb", "cuponList"} << false << "menu" << slide << 150
-            << QStringList{"cuponList", "pagoWeb"} << QStringList{"finpedido"};
+            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::pagoWeb, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::cuponList, SceneNames::pagoWeb} << QStringList{SceneNames::finPedido};
         QTest::newRow("coupon list from a coupon's detail: home, both removed")
-            << QStringList{"menu", "cuponInfo", "cuponList"} << false << "menu" << slide << 150
-            << QStringList{"cuponList", "cuponInfo"} << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::cuponInfo, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::cuponList, SceneNames::cuponInfo} << QStringList{};
         QTest::newRow("coupon list from the coupon selector: home, both removed")
-            << QStringList{"menu", "cuponSelector", "cuponList"} << false << "menu" << slide << 150
-            << QStringList{"cuponList", "cuponSelector"} << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::cuponSelector, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::cuponList, SceneNames::cuponSelector} << QStringList{};
         QTest::newRow("coupon list from home: back home by cross-fade")
-            << QStringList{"menu", "cuponList"} << false << "menu" << fade << 150 << QStringList{"cuponList"}
+            << QStringList{SceneNames::menu, SceneNames::cuponList} << false << SceneNames::menu << fade << 150 << QStringList{SceneNames::cuponList}
             << QStringList{};
         QTest::newRow("coupon detail from the list: back to the list")
-            << QStringList{"menu", "cuponList", "cuponInfo"} << false << "cuponList" << fade << 150
-            << QStringList{"cuponInfo"} << QStringList{"menu"};
+            << QStringList{SceneNames::menu, SceneNames::cuponList, SceneNames::cuponInfo} << false << SceneNames::cuponList << fade << 150
+            << QStringList{SceneNames::cuponInfo} << QStringList{SceneNames::menu};
         QTest::newRow("product sheet from the catalogue: back to the catalogue")
-            << QStringList{"menu", "catalogo", "fichaproducto"} << false << "catalogo" << fade << 150
-            << QStringList{"fichaproducto"} << QStringList{"menu"};
+            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto} << false << SceneNames::catalogo << fade << 150
+            << QStringList{SceneNames::fichaProducto} << QStringList{SceneNames::menu};
         QTest::newRow("home reached from the catalogue stays: the exit question")
-            << QStringList{"catalogo", "menu"} << false << "menu" << SceneEffect::None << -1 << QStringList{}
-            << QStringList{"catalogo"};
+            << QStringList{SceneNames::catalogo, SceneNames::menu} << false << SceneNames::menu << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::catalogo};
         QTest::newRow("first scene, nothing before it: the exit question")
-            << QStringList{"finpedido"} << false << "finpedido" << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::finPedido} << false << SceneNames::finPedido << SceneEffect::None << -1 << QStringList{}
             << QStringList{};
         QTest::newRow("splash without overlay: nothing")
-            << QStringList{"menu", "identify"} << false << "identify" << SceneEffect::None << -1 << QStringList{}
-            << QStringList{"menu"};
+            << QStringList{SceneNames::menu, SceneNames::identify} << false << SceneNames::identify << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::menu};
         QTest::newRow("popup over the cart: only the popup closes")
-            << QStringList{"menu", "finpedido"} << true << "finpedido" << SceneEffect::None << -1 << QStringList{}
-            << QStringList{"menu"};
+            << QStringList{SceneNames::menu, SceneNames::finPedido} << true << SceneNames::finPedido << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::menu};
         QTest::newRow("popup over the catalogue: only the popup closes")
-            << QStringList{"menu", "catalogo"} << true << "catalogo" << SceneEffect::None << -1 << QStringList{}
-            << QStringList{"menu"};
+            << QStringList{SceneNames::menu, SceneNames::catalogo} << true << SceneNames::catalogo << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::menu};
         QTest::newRow("popup over home: closes, no question")
-            << QStringList{"menu"} << true << "menu" << SceneEffect::None << -1 << QStringList{} << QStringList{};
+            << QStringList{SceneNames::menu} << true << SceneNames::menu << SceneEffect::None << -1 << QStringList{} << QStringList{};
     }
     void backRules()
     {
@@ -130,7 +131,7 @@ private Q_SLOTS:
         for (const QString &name : kept + QStringList{destination})
             QVERIFY2(live.contains(name), qPrintable(name + " should be kept"));
 
-        const bool question = destination == visited.last() && !overlay && destination != QLatin1String("identify");
+        const bool question = destination == visited.last() && !overlay && destination != SceneNames::identify;
         QCOMPARE(alerts().shown().size(), question ? 1 : 0);
         if (overlay) {
             QVERIFY(!scenes().overlay());
@@ -144,25 +145,25 @@ private Q_SLOTS:
     // back applies.
     void overlayOverSplashIsLeftToThePlatform()
     {
-        visit(m_bed->engine, {"identify"});
+        visit(m_bed->engine, {SceneNames::identify});
         openPopup();
         QVERIFY(!m_bed->shell.back().goBack());
         QVERIFY(!m_bed->shell.back().onKeyEvent({"back", KeyPhase::Up}));
         m_bed->engine.advance(400);
         QVERIFY(scenes().isOverlayShowing());
         QVERIFY(m_bed->state.esOverlay);
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("identify"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
     }
 
     // An overlay that did not raise the flag still closes first.
     void overlayWithoutTheFlagStillCloses()
     {
-        visit(m_bed->engine, {"menu", "catalogo"});
-        QVERIFY(scenes().showOverlay("popup"));
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
+        QVERIFY(scenes().showOverlay(SceneNames::popup));
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(400);
         QVERIFY(!scenes().overlay());
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("catalogo"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogo);
     }
 
     void exitQuestion_data()
@@ -177,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(int, quits);
-        visit(m_bed->engine, {"catalogo", "menu"});
+        visit(m_bed->engine, {SceneNames::catalogo, SceneNames::menu});
         m_bed->state.usuario = QStringLiteral("C0042");
         alerts().answerNext(answer);
         QVERIFY(m_bed->shell.back().goBack());
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(question.message, Lang::text("alert_logout_confirmation_request"));
         QCOMPARE(question.buttons, (QStringList{Lang::text("action_cancel"), Lang::text("action_accept")}));
         QCOMPARE(m_bed->quits, quits);
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::menu);
         QCOMPARE(m_bed->state.usuario, QStringLiteral("C0042")); // nobody is signed out by the question
     }
 
@@ -197,7 +198,7 @@ private Q_SLOTS:
     // answered, back asks again.
     void oneExitQuestionAtATime()
     {
-        visit(m_bed->engine, {"menu"});
+        visit(m_bed->engine, {SceneNames::menu});
         QVERIFY(m_bed->shell.back().goBack());
         QVERIFY(m_bed->shell.back().goBack());
         QCOMPARE(alerts().shown().size(), 1);
@@ -221,26 +222,26 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(KeyPhase, phase);
         QFETCH(bool, consumed);
-        visit(m_bed->engine, {"menu", "catalogo"});
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
         m_bed->shell.back().installKeyHandler();
         m_bed->shell.back().installKeyHandler(); // a second install must not apply the rules twice
         QCOMPARE(m_bed->engine.keys().dispatch(KeyEvent{key, phase}), consumed);
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), consumed ? QStringLiteral("menu") : QStringLiteral("catalogo"));
-        QCOMPARE(scenes().sceneNames().contains("catalogo"), !consumed);
+        QCOMPARE(scenes().currentSceneName(), consumed ? SceneNames::menu : SceneNames::catalogo);
+        QCOMPARE(scenes().sceneNames().contains(SceneNames::catalogo), !consumed);
     }
 
     // On the desktop Escape is the back key.
     void escapeGoesBackOnTheDesktop()
     {
-        visit(m_bed->engine, {"menu", "catalogo", "fichaproducto"});
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto});
         m_bed->shell.back().installKeyHandler();
         const QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         const QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(!m_bed->engine.keys().dispatch(press));
         QVERIFY(m_bed->engine.keys().dispatch(release));
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("catalogo"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogo);
     }
 
     void backButton_data()
@@ -249,11 +250,11 @@ private Q_SLOTS:
         QTest::addColumn<BackButtonEvent::Phase>("phase");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QString>("after");
-        QTest::newRow("released back button goes back") << "back" << BackButtonEvent::Phase::Ended << true << "menu";
+        QTest::newRow("released back button goes back") << "back" << BackButtonEvent::Phase::Ended << true << SceneNames::menu;
         QTest::newRow("pressed back button keeps its touch, stays")
-            << "back" << BackButtonEvent::Phase::Began << true << "catalogo";
-        QTest::newRow("cancelled touch stays") << "back" << BackButtonEvent::Phase::Cancelled << true << "catalogo";
-        QTest::newRow("another button is not ours") << "cart" << BackButtonEvent::Phase::Ended << false << "catalogo";
+            << "back" << BackButtonEvent::Phase::Began << true << SceneNames::catalogo;
+        QTest::newRow("cancelled touch stays") << "back" << BackButtonEvent::Phase::Cancelled << true << SceneNames::catalogo;
+        QTest::newRow("another button is not ours") << "cart" << BackButtonEvent::Phase::Ended << false << SceneNames::catalogo;
     }
     void backButton()
     {
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QFETCH(BackButtonEvent::Phase, phase);
         QFETCH(bool, handled);
         QFETCH(QString, after);
-        visit(m_bed->engine, {"menu", "catalogo"});
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
         QCOMPARE(m_bed->shell.back().handleButtonEvent({id, phase}), handled);
         m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), after);
@@ -271,13 +272,13 @@ private Q_SLOTS:
     // home is already current, so it asks the exit question and moves nothing.
     void backDuringTheSlideHome()
     {
-        visit(m_bed->engine, {"menu", "catalogo"});
+        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(50);
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
-        QVERIFY(!scenes().sceneNames().contains("catalogo"));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::catalogo));
         QCOMPARE(alerts().shown().size(), 1);
     }
 };

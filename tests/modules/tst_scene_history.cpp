@@ -1,4 +1,5 @@
 #include "modules/scene_history.h"
+#include "modules/scene_names.h"
 
 #include <QtTest>
 
@@ -15,21 +16,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("left"); // most recent first
 
         QTest::newRow("the same name twice in a row is held once")
-            << QStringList{"+menu", "+menu"} << QStringList{} << QStringList{"menu"};
+            << QStringList{"+menu", "+menu"} << QStringList{} << QStringList{SceneNames::menu};
         QTest::newRow("a name may come again further down")
-            << QStringList{"+menu", "+catalogo", "+menu"} << QStringList{} << QStringList{"menu", "catalogo", "menu"};
+            << QStringList{"+menu", "+catalogo", "+menu"} << QStringList{} << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::menu};
         QTest::newRow("pop answers the scene shown before")
-            << QStringList{"+menu", "+catalogo", "+fichaproducto", "-"} << QStringList{"catalogo"}
-            << QStringList{"catalogo", "menu"};
+            << QStringList{"+menu", "+catalogo", "+fichaproducto", "-"} << QStringList{SceneNames::catalogo}
+            << QStringList{SceneNames::catalogo, SceneNames::menu};
         QTest::newRow("pop of the only name answers menu")
-            << QStringList{"+cuponInfo", "-"} << QStringList{"menu"} << QStringList{};
+            << QStringList{"+cuponInfo", "-"} << QStringList{SceneNames::menu} << QStringList{};
         QTest::newRow("pop of an empty history answers menu and stays empty")
-            << QStringList{"-", "-"} << QStringList{"menu", "menu"} << QStringList{};
+            << QStringList{"-", "-"} << QStringList{SceneNames::menu, SceneNames::menu} << QStringList{};
         QTest::newRow("pushing after pops starts from the remaining top")
-            << QStringList{"+menu", "+catalogo", "-", "+menu", "+cuponList"} << QStringList{"menu"}
-            << QStringList{"cuponList", "menu"};
+            << QStringList{"+menu", "+catalogo", "-", "+menu", "+cuponList"} << QStringList{SceneNames::menu}
+            << QStringList{SceneNames::cuponList, SceneNames::menu};
         QTest::newRow("an empty name is never held")
-            << QStringList{"+menu", "+", "-"} << QStringList{"menu"} << QStringList{};
+            << QStringList{"+menu", "+", "-"} << QStringList{SceneNames::menu} << QStringList{};
     }
     void pushAndPop()
     {

@@ -299,7 +299,7 @@ private Q_SLOTS:
             QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_confirmation_message_applied_status")));
             QCOMPARE(alert.buttons, QStringList{Lang::text(QStringLiteral("action_accept"))});
         }
-        QCOMPARE(f->currentScene(), cart ? QString::fromLatin1(CouponScenes::cart) : SceneNames::menu);
+        QCOMPARE(f->currentScene(), cart ? SceneNames::finPedido : SceneNames::menu);
     }
 
     // A gift coupon opens the gift selector with the coupon; its refresh never does, and

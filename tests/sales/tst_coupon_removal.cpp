@@ -87,9 +87,9 @@ private Q_SLOTS:
         f->workingRow(QStringLiteral("OTHER"), QStringLiteral("A2"), 1, QStringLiteral("O"));
         f->data.CuponAplicado = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-2"), 1, QStringLiteral("1"), 2,
                                           {QStringLiteral("OP:A1")});
-        f->engine.scenes().gotoScene(QString::fromLatin1(CouponScenes::cart));
+        f->engine.scenes().gotoScene(SceneNames::finPedido);
         f->engine.advance(1000);
-        QCOMPARE(f->shows.value(QString::fromLatin1(CouponScenes::cart)), 1);
+        QCOMPARE(f->shows.value(SceneNames::finPedido), 1);
 
         CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP"));
         f->engine.advance(1000);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!f->data.CuponAplicado);
         f->verifyCartInStep();
         PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.base, 18 + 5 + 16);
-        QCOMPARE(f->shows.value(QString::fromLatin1(CouponScenes::cart)), 2);
+        QCOMPARE(f->shows.value(SceneNames::finPedido), 2);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("OTHER"));
     }
 

@@ -3,6 +3,7 @@
 
 #include "engine/platform/directories.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
 
 #include <QFile>
 
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_send_order")));
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
-        QCOMPARE(f.engine.scenes().currentSceneName(), QStringLiteral("finpedido"));
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);
         QVERIFY(QDir(localFolder).isEmpty());
         QVERIFY(!f.server.exists(f.orderScriptOnServer()));
     }

@@ -43,8 +43,8 @@ public:
         app.session = QStringLiteral("20240305090000");
         sending.ftpOptions.timeout = 5s;
         engine.scenes().registerScene(SceneNames::menu, [] { return std::make_unique<Scene>(); });
-        engine.scenes().registerScene(QStringLiteral("finpedido"), [] { return std::make_unique<Scene>(); });
-        engine.scenes().gotoScene(QStringLiteral("finpedido"), {SceneEffect::None, 0, {}});
+        engine.scenes().registerScene(SceneNames::finPedido, [] { return std::make_unique<Scene>(); });
+        engine.scenes().gotoScene(SceneNames::finPedido, {SceneEffect::None, 0, {}});
         engine.advance(10);
     }
 

@@ -1,4 +1,5 @@
 // ctest-label: net
+#include "modules/scene_names.h"
 #include "sync/scene_file_transfer.h"
 
 #include "app/edition_settings.h"
@@ -61,9 +62,9 @@ private slots:
         m_hidden = 0;
         m_engine = new TestEngine;
         m_ownedEngine.reset(m_engine);
-        m_engine->scenes().registerScene(QStringLiteral("validateuser"),
+        m_engine->scenes().registerScene(SceneNames::validateUser,
                                          [this] { return std::make_unique<ReceivingScene>(m_heard); });
-        QVERIFY(m_engine->scenes().gotoScene(QStringLiteral("validateuser")));
+        QVERIFY(m_engine->scenes().gotoScene(SceneNames::validateUser));
         EditionSettings settings;
         useServer(settings, *m_ftp);
         m_transfer.emplace(SceneFileTransfer::Services{
@@ -97,7 +98,7 @@ private slots:
             QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), "digest"));
         const QString caches = Directories::path(Directories::Base::Caches);
         m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run,
-                            QStringLiteral("validateuser"), QStringLiteral("validacio"));
+                            SceneNames::validateUser, QStringLiteral("validacio"));
 
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
@@ -114,7 +115,7 @@ private slots:
         const QString local = cachesFile(QStringLiteral("Tmp/C1.dll"));
         QVERIFY(writeFile(local, "new digest"));
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/docs/.keep"), {}));
-        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, QStringLiteral("validateuser"),
+        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, SceneNames::validateUser,
                             QStringLiteral("canvipassword1"));
 
         QCOMPARE(m_heard.uploads.size(), 1);
@@ -129,7 +130,7 @@ private slots:
     {
         m_network = false;
         m_transfer->getFile(QStringLiteral("C1.dll"), Directories::path(Directories::Base::Caches),
-                            QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, QStringLiteral("validateuser"),
+                            QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, SceneNames::validateUser,
                             QStringLiteral("validacio"));
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
@@ -147,8 +148,8 @@ private slots:
     {
         QTest::addColumn<TransferStart>("start");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("start flag off") << TransferStart::Skip << QStringLiteral("validateuser");
-        QTest::newRow("scene not loaded") << TransferStart::Run << QStringLiteral("menu");
+        QTest::newRow("start flag off") << TransferStart::Skip << SceneNames::validateUser;
+        QTest::newRow("scene not loaded") << TransferStart::Run << SceneNames::menu;
     }
     void nothingHappens()
     {

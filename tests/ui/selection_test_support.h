@@ -7,6 +7,7 @@
 #include "engine/display/image_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/widgets/table_view.h"
+#include "modules/scene_names.h"
 #include "ui/selection_overlay.h"
 
 #include "../data/reader_test_support.h"
@@ -43,7 +44,7 @@ public:
     }
     void open(const QVariantMap &params)
     {
-        scenes().showOverlay(SelectionOverlay::sceneName, {SceneEffect::Fade, 200, params});
+        scenes().showOverlay(SceneNames::popup, {SceneEffect::Fade, 200, params});
         engine->advance(200);
     }
 

@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
+#include "modules/scene_names.h"
 #include "ui/selection_overlay.h"
 #include "ui/activity_indicator.h"
 #include "engine/widgets/spinner.h"
@@ -167,7 +168,7 @@ private slots:
         scenes.gotoScene("parent", {SceneEffect::None, 0, {}});
         SceneBusyIndicator busy(*indicator);
         busy.show(); // shown before the overlay opens: it must still stand above it
-        scenes.showOverlay(SelectionOverlay::sceneName, {SceneEffect::None, 0, {{"tipo", "dates"}}});
+        scenes.showOverlay(SceneNames::popup, {SceneEffect::None, 0, {{"tipo", "dates"}}});
         fixture->engine->advance(1);
         tapAt(*fixture->engine, boxes(fixture->engine->stage()).first()->stageBounds().center());
         fixture->engine->advance(500);

@@ -1,8 +1,12 @@
 // ctest-label: screen
 // Pictures of every overlay of the kit, on a phone and a tablet, upright and on its side, for a
-// person to look at ("screens/" beside the test, and $PELLAMO_SCREENSHOTS when set).
+// person to look at (the build tree's "screens/" with its index page, and $PELLAMO_SCREENSHOTS
+// when set).
 #include "engine/testing/scripted_text_input.h"
+#include "modules/scene_names.h"
 #include "ui/activity_indicator.h"
+
+#include "screen_pictures.h"
 
 #include "selection_test_support.h"
 
@@ -70,7 +74,6 @@ private slots:
         fixture.app().esTelf = phone;
         fixture.app().heightBar = phone ? 42 : 30;
         fillSamples(fixture);
-        const QString form = QString::fromLatin1(QTest::currentDataTag());
         const QRectF safe = fixture.engine->stage().safeArea();
 
         const QList<QVariantMap> kinds{
@@ -91,16 +94,16 @@ private slots:
         for (const QVariantMap &params : kinds) {
             fixture.open(params);
             QVERIFY(fixture.overlay());
-            saveScreen(fixture.engine->stage(), QStringLiteral("popup-%1-%2.png").arg(params.value("tipo").toString(), form));
+            QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(), QStringLiteral("popup-%1").arg(params.value("tipo").toString())));
             fixture.touchBackdrop();
             fixture.settle();
         }
 
         for (const QString &tipo : {QStringLiteral("short"), QStringLiteral("long")}) {
             TextEntryParams text{tipo, "Enter a promotional code", "SUMMER24", std::nullopt};
-            fixture.scenes().showOverlay(TextEntryOverlay::sceneName, {SceneEffect::ZoomInOutFade, 250, text.toParams()});
+            fixture.scenes().showOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, text.toParams()});
             fixture.engine->advance(250);
-            saveScreen(fixture.engine->stage(), QStringLiteral("popupText-%1-%2.png").arg(tipo, form));
+            QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(), QStringLiteral("popupText-%1").arg(tipo)));
             fixture.pressBack();
             fixture.settle();
         }
@@ -108,7 +111,7 @@ private slots:
         ActivityIndicator indicator(*fixture.engine, fixture.app());
         SceneBusyIndicator busy(indicator);
         busy.show();
-        saveScreen(fixture.engine->stage(), QStringLiteral("busy-%1.png").arg(form));
+        QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(), QStringLiteral("busy")));
         indicator.setBusyIndicator(false);
     }
 };

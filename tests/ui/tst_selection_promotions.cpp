@@ -1,4 +1,5 @@
 #include "engine/testing/scripted_alerts.h"
+#include "modules/scene_names.h"
 #include "ui/text_shortening.h"
 
 #include "selection_test_support.h"
@@ -69,7 +70,7 @@ private slots:
     void init()
     {
         fixture = std::make_unique<SelectionFixture>();
-        fixture->scenes().registerScene<PromotionSelectorStandIn>(QStringLiteral("promoSelector"));
+        fixture->scenes().registerScene<PromotionSelectorStandIn>(SceneNames::promoSelector);
         QVERIFY(fixture->store.insert("articles", {{"codic_article", "C'3"}, {"desc_article", "Olive oil"}, {"existencias", 4}}));
         QVERIFY(fixture->store.insert("articles", {{"codic_article", "FIX"}, {"desc_article", "Jar"}, {"existencias", 2}}));
     }
@@ -179,7 +180,7 @@ private slots:
             QCOMPARE(alerts.shown().first().message, Lang::text("request_confirmation_edit_promotion_already_added"));
             QCOMPARE(alerts.shown().first().buttons, (QStringList{Lang::text("action_yes"), Lang::text("action_no")}));
         }
-        QCOMPARE(fixture->scenes().currentSceneName(), toSelector ? QStringLiteral("promoSelector") : QStringLiteral("parent"));
+        QCOMPARE(fixture->scenes().currentSceneName(), toSelector ? SceneNames::promoSelector : QStringLiteral("parent"));
         if (toSelector) {
             auto *selector = dynamic_cast<PromotionSelectorStandIn *>(fixture->scenes().currentScene());
             QCOMPARE(selector->entered.value("valor").toString(), QStringLiteral("PR'7"));

@@ -1,5 +1,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/testing/scripted_text_input.h"
+#include "modules/scene_names.h"
 #include "ui/flat_button.h"
 #include "ui/selection_overlay.h"
 #include "ui/text_entry_overlay.h"
@@ -32,7 +33,7 @@ private:
 
     void open(const TextEntryParams &params)
     {
-        scenes().showOverlay(TextEntryOverlay::sceneName, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+        scenes().showOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
         fixture->engine->advance(250);
         QVERIFY(overlay());
     }

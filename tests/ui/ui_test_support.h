@@ -12,7 +12,6 @@
 #include "engine/core/touch_dispatcher.h"
 #include "lang/lang.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,22 +79,6 @@ inline void tapAt(TestEngine &engine, QPointF point)
     engine.stage().touches().touch(TouchPhase::Began, point);
     engine.stage().touches().touch(TouchPhase::Ended, point);
     engine.advance(1);
-}
-
-// Saves a picture of the stage for a person to look at: in the test's own folder and, when
-// PELLAMO_SCREENSHOTS is set, there as well.
-inline void saveScreen(const Stage &stage, const QString &name)
-{
-    const QImage image = stage.renderToImage();
-    QVERIFY(!image.isNull());
-    const QString folder = QDir::current().filePath(QStringLiteral("screens"));
-    QDir().mkpath(folder);
-    QVERIFY(image.save(QDir(folder).filePath(name)));
-    const QString extra = qEnvironmentVariable("PELLAMO_SCREENSHOTS");
-    if (!extra.isEmpty()) {
-        QDir().mkpath(extra);
-        image.save(QDir(extra).filePath(name));
-    }
 }
 
 } // namespace UiTestSupport

@@ -1,0 +1,20 @@
+#include "modules/scene_params/search_result.h"
+
+#include "modules/scene_params/param_fields.h"
+
+QVariantMap SearchResult::toParams() const
+{
+    QVariantMap params{{QStringLiteral("tipofiltro"), tipofiltro}};
+    if (valor)
+        params.insert(QStringLiteral("valor"), *valor);
+    return params;
+}
+
+SearchResult SearchResult::fromParams(const QVariantMap &params)
+{
+    SearchResult result;
+    result.tipofiltro = ParamFields::text(params, QStringLiteral("tipofiltro"));
+    if (params.contains(QStringLiteral("valor")))
+        result.valor = ParamFields::text(params, QStringLiteral("valor"));
+    return result;
+}

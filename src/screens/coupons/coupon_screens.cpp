@@ -1,0 +1,12 @@
+#include "screens/coupons/coupon_screens.h"
+
+#include "ui/screen_context.h"
+
+namespace CouponScreens {
+
+// No scene of this folder is built yet; screen tests open its names as recording stubs.
+void registerScreens(const ScreenContext &)
+{
+}
+
+} // namespace CouponScreens

@@ -1,0 +1,11 @@
+#pragma once
+
+struct ScreenContext;
+
+namespace HomeScreens {
+
+// Registers this folder's scenes with the application's scene manager, each under its name
+// of modules/scene_names.h.
+void registerScreens(const ScreenContext &context);
+
+} // namespace HomeScreens

@@ -1,0 +1,49 @@
+#include "screens/screens_application.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "lang/language_selector.h"
+#include "modules/scene_names.h"
+#include "screens/account/account_screens.h"
+#include "screens/cart/cart_screens.h"
+#include "screens/catalogue/catalogue_screens.h"
+#include "screens/coupons/coupon_screens.h"
+#include "screens/documents/document_screens.h"
+#include "screens/home/home_screens.h"
+#include "screens/placeholder_scene.h"
+#include "sync/scene_file_transfer.h"
+#include "ui/selection_overlay.h"
+
+ScreensApplication::ScreensApplication(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks,
+                                       AppControl::QuitFunction quit)
+    : m_app(std::move(engine), std::move(edition), std::move(hooks), std::move(quit)),
+      m_busy(m_app.engine(), m_app.state()),
+      m_screens{m_app, m_busy}
+{
+    registerScenes();
+    attachScreenHooks();
+}
+
+// The one place where scenes are registered.
+void ScreensApplication::registerScenes()
+{
+    SceneManager &scenes = engine().scenes();
+    registerKitOverlays(scenes, m_app.state(), m_app.data());
+    registerLanguageSelector(scenes, SceneNames::languageSelector, m_app.state());
+    HomeScreens::registerScreens(m_screens);
+    CatalogueScreens::registerScreens(m_screens);
+    CartScreens::registerScreens(m_screens);
+    AccountScreens::registerScreens(m_screens);
+    CouponScreens::registerScreens(m_screens);
+    DocumentScreens::registerScreens(m_screens);
+    // Until the splash exists, the start-up hands over to a placeholder under its name.
+    if (!scenes.isRegistered(SceneNames::identify))
+        scenes.registerScene<PlaceholderScene>(SceneNames::identify);
+}
+
+// The hooks of the lower layers that only this level can fill. The home's image release and
+// the device's idle timer are attached by the home scene and the platform once they exist.
+void ScreensApplication::attachScreenHooks()
+{
+    m_app.fileTransfer().setHideBusyIndicator([this] { m_busy.setBusyIndicator(false); });
+}

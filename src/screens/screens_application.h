@@ -1,0 +1,36 @@
+#pragma once
+
+#include "startup/application.h"
+#include "ui/activity_indicator.h"
+#include "ui/screen_context.h"
+
+#include <memory>
+
+// The application as it ships: the start-up's Application plus what the layers above it add,
+// namely the busy indicator, the kit's overlays, the language selector and every screen. The
+// executable and the screen tests both build the app through it, so the tests see what ships.
+//
+//     ScreensApplication app(Engine::forApp(window), edition);
+//     app.start();
+class ScreensApplication
+{
+public:
+    ScreensApplication(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks = {},
+                       AppControl::QuitFunction quit = AppControl::quitApplication);
+    ScreensApplication(const ScreensApplication &) = delete;
+    ScreensApplication &operator=(const ScreensApplication &) = delete;
+
+    void start() { m_app.start(); }
+
+    Application &app() { return m_app; }
+    Engine &engine() const { return m_app.engine(); }
+    ActivityIndicator &busyIndicator() { return m_busy; }
+
+private:
+    void registerScenes();
+    void attachScreenHooks();
+
+    Application m_app;
+    ActivityIndicator m_busy;
+    ScreenContext m_screens;
+};

@@ -1,0 +1,179 @@
+#pragma once
+
+// The house every screen test lives in: the whole application as it ships (the start-up's
+// Application, the kit's overlays, the language selector, the busy indicator and every
+// registered screen) on the test engine, in a private root with the source tree's resources
+// and English texts. Touches go through the engine's touch dispatcher, time through the virtual
+// clock; alerts and text inputs are scripted. A scene name that no screen registers yet is a
+// stub that records the parameters it was opened with, so a test can open what a screen opens.
+//
+//     ScreenHarness harness(QSize(375, 667));
+//     harness.open(SceneNames::catalogo, CatalogueParams{"buscar", "aceite"}.toParams());
+//     harness.tap(harness.stage().contentCenter());
+//     harness.saveScreen(SceneNames::catalogo);   // the build tree's screens/catalogo-375x667.png
+//
+// ScreenHarness::addWindowSizes() gives a _data() table the four windows every screen is
+// pictured at: phone 375x667 and 667x375, tablet 768x1024 and 1024x768.
+
+#include "engine/core/key_events.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/scripted_text_input.h"
+#include "engine/testing/test_engine.h"
+#include "lang/lang.h"
+#include "modules/back_navigation.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "screens/placeholder_scene.h"
+#include "screens/screens_application.h"
+
+#include "screen_pictures.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+// Stands in for a scene that is not built yet: the placeholder page, and a note of every
+// opening's parameters and of every tap on it.
+class StubScene : public PlaceholderScene
+{
+public:
+    QList<QVariantMap> openings;
+    int taps = 0;
+
+protected:
+    void create(const SceneEvent &event) override
+    {
+        PlaceholderScene::create(event);
+        if (!view().children().isEmpty())
+            view().children().first()->setTapHandler([this](const TapEvent &) { return ++taps, true; });
+    }
+    void show(ScenePhase phase, const SceneEvent &event) override
+    {
+        if (phase == ScenePhase::Will)
+            openings.append(event.params);
+    }
+};
+
+class ScreenHarness
+{
+public:
+    explicit ScreenHarness(QSize window)
+    {
+        Directories::setRoot(m_root.path());
+        Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
+        Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+        Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
+        auto engine = std::make_unique<TestEngine>(window);
+        m_engine = engine.get();
+        m_app = std::make_unique<ScreensApplication>(std::move(engine), EditionSettings{});
+        registerStubs();
+        // The start-up installs the back key's rules once the local store is ready.
+        m_app->app().shell().back().installKeyHandler();
+    }
+    ~ScreenHarness()
+    {
+        m_app.reset();
+        Directories::reset();
+    }
+    ScreenHarness(const ScreenHarness &) = delete;
+    ScreenHarness &operator=(const ScreenHarness &) = delete;
+
+    static void addWindowSizes()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone-portrait") << QSize(375, 667);
+        QTest::newRow("phone-landscape") << QSize(667, 375);
+        QTest::newRow("tablet-portrait") << QSize(768, 1024);
+        QTest::newRow("tablet-landscape") << QSize(1024, 768);
+    }
+
+    ScreensApplication &app() const { return *m_app; }
+    TestEngine &engine() const { return *m_engine; }
+    Stage &stage() const { return m_engine->stage(); }
+    SceneManager &scenes() const { return m_engine->scenes(); }
+    ScriptedAlerts &alerts() const { return m_engine->scriptedAlerts(); }
+    ScriptedTextInput &textInput() const { return m_engine->scriptedTextInput(); }
+    void advance(qint64 milliseconds) const { m_engine->advance(milliseconds); }
+
+    // Goes to a scene at once and lets its effect end.
+    bool open(const QString &name, const QVariantMap &params = {}) const
+    {
+        const bool opened = scenes().gotoScene(name, {SceneEffect::None, 0, params});
+        settle();
+        return opened;
+    }
+    bool openOverlay(const QString &name, const QVariantMap &params = {}) const
+    {
+        const bool opened = scenes().showOverlay(name, {SceneEffect::None, 0, params});
+        settle();
+        return opened;
+    }
+    // Runs the clock on until the scene manager's effects have ended (a few seconds at most).
+    void settle() const
+    {
+        advance(1);
+        for (int step = 0; step < 50 && scenes().isChanging(); ++step)
+            advance(100);
+    }
+
+    // The stub standing for `name`, or nullptr when a real screen is registered under it or it
+    // was never opened.
+    StubScene *stub(const QString &name) const
+    {
+        Scene *live = scenes().overlayName() == name ? scenes().overlay() : scenes().scene(name);
+        return dynamic_cast<StubScene *>(live);
+    }
+
+    // A press and release at a stage point, then a clock step so removed objects go.
+    void tap(QPointF point) const
+    {
+        stage().touches().touch(TouchPhase::Began, point);
+        stage().touches().touch(TouchPhase::Ended, point);
+        advance(1);
+    }
+    // The phone's back key, pressed and released; true when something took it.
+    bool pressBack() const
+    {
+        m_engine->keys().dispatch(KeyEvent{QStringLiteral("back"), KeyPhase::Down});
+        return m_engine->keys().dispatch(KeyEvent{QStringLiteral("back"), KeyPhase::Up});
+    }
+
+    QStringList texts() const { return textsIn(stage().root()); }
+
+    // The stage's picture as "<scene>-<width>x<height>.png" in the build tree's screens folder.
+    bool saveScreen(const QString &scene) const { return ScreenPictures::saveScreen(stage(), scene); }
+
+private:
+    void registerStubs()
+    {
+        for (const QString &name : SceneNames::all) {
+            if (!scenes().isRegistered(name))
+                scenes().registerScene<StubScene>(name);
+        }
+    }
+    static QStringList textsIn(const GroupObject &group)
+    {
+        QStringList texts;
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            if (auto *text = qobject_cast<TextObject *>(child))
+                texts.append(text->text());
+            if (auto *inner = qobject_cast<GroupObject *>(child))
+                texts.append(textsIn(*inner));
+        }
+        return texts;
+    }
+
+    QTemporaryDir m_root;
+    TestEngine *m_engine = nullptr;
+    std::unique_ptr<ScreensApplication> m_app;
+};

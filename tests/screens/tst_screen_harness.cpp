@@ -1,0 +1,92 @@
+// ctest-label: screen
+// The harness itself: the shipped application at the four window sizes, its pictures with their
+// index page, the stubs that stand for screens not built yet, a touch and the back key.
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/sale_params.h"
+
+#include "screen_harness.h"
+
+#include <QFile>
+
+class TestScreenHarness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placeholderAtEverySize_data() { ScreenHarness::addWindowSizes(); }
+    void placeholderAtEverySize()
+    {
+        QFETCH(QSize, window);
+        ScreenHarness harness(window);
+
+        QVERIFY(harness.open(SceneNames::identify));
+        QVERIFY(!harness.stub(SceneNames::identify)); // the placeholder the app ships, no stub
+        QVERIFY(harness.texts().contains(SceneNames::identify));
+        QVERIFY(harness.saveScreen(SceneNames::identify));
+
+        const QString picture = QStringLiteral("%1-%2x%3.png").arg(SceneNames::identify).arg(window.width()).arg(window.height());
+        const QDir folder(ScreenPictures::folder());
+        QImage saved(folder.filePath(picture));
+        QCOMPARE(saved.size(), window);
+        QFile index(folder.filePath(QStringLiteral("index.html")));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(index.readAll()).contains(QStringLiteral("src=\"%1\"").arg(picture)));
+    }
+
+    void theApplicationRegistersTheKitAndTheLanguageSelector_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("selection overlay") << SceneNames::popup;
+        QTest::newRow("text entry overlay") << SceneNames::popupText;
+        QTest::newRow("language selector") << SceneNames::languageSelector;
+    }
+    void theApplicationRegistersTheKitAndTheLanguageSelector()
+    {
+        QFETCH(QString, name);
+        ScreenHarness harness(QSize(375, 667));
+        QVERIFY(harness.open(SceneNames::menu));
+        QVERIFY(harness.openOverlay(name, {{QStringLiteral("tipo"), QStringLiteral("short")}}));
+        QCOMPARE(harness.scenes().overlayName(), name);
+        QVERIFY(!harness.stub(name));
+    }
+
+    void anUnbuiltSceneRecordsItsParams()
+    {
+        ScreenHarness harness(QSize(375, 667));
+        const CatalogueParams search{QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}};
+        QVERIFY(harness.open(SceneNames::catalogo, search.toParams()));
+        StubScene *catalogue = harness.stub(SceneNames::catalogo);
+        QVERIFY(catalogue);
+        QCOMPARE(catalogue->openings.size(), 1);
+        QCOMPARE(CatalogueParams::fromParams(catalogue->openings.first()), search);
+
+        SaleParams sale;
+        sale.codi = QStringLiteral("ART1");
+        sale.preu = 24.5;
+        QVERIFY(harness.openOverlay(SceneNames::popVenta, sale.toParams()));
+        StubScene *popup = harness.stub(SceneNames::popVenta);
+        QVERIFY(popup);
+        QCOMPARE(SaleParams::fromParams(popup->openings.value(0)), sale);
+    }
+
+    void aTouchReachesTheSceneAndBackLeavesIt()
+    {
+        ScreenHarness harness(QSize(375, 667));
+        QVERIFY(harness.open(SceneNames::menu));
+        QVERIFY(harness.open(SceneNames::catalogo));
+        StubScene *catalogue = harness.stub(SceneNames::catalogo);
+        QVERIFY(catalogue);
+
+        harness.tap(harness.stage().contentCenter());
+        QCOMPARE(catalogue->taps, 1);
+
+        // From the catalogue the back key goes home and discards the catalogue.
+        QVERIFY(harness.pressBack());
+        harness.settle();
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(!harness.scenes().sceneNames().contains(SceneNames::catalogo));
+    }
+};
+
+QTEST_MAIN(TestScreenHarness)
+#include "tst_screen_harness.moc"
