@@ -71,3 +71,10 @@ private:
 };
 
 using Status = Result<void>;
+
+// Only whether a step that gives a value succeeded, and why not.
+template<typename T>
+Status statusOf(const Result<T> &result)
+{
+    return result ? Status() : Status(result.failure());
+}

@@ -84,7 +84,10 @@ void Application::connectSyncDefaults()
                 [this] { showAlertNetworkExitApplication(m_shell->app()); },
                 [this] { m_resumeCheck->updateCheckUpdateDate(); },
             };
-            return UpdateCheck::checkDataUpdate(m_state, services);
+            const Result<UpdateCheck::Updates> updates = UpdateCheck::checkDataUpdate(m_state, services);
+            if (!updates)
+                AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("checkDataUpdate"), updates.failure().text);
+            return updates.ok() && *updates == UpdateCheck::Updates::Pending;
         };
     }
     if (!hooks.initFileInfo)
@@ -129,7 +132,8 @@ void Application::start()
     setCoordinatesOrigin(m_state, m_shell->screen());
 
     startTimers();
-    VersionGate::checkVersion(m_context);
+    // Without network the gate has shown the alert that ends the app; the rest still loads.
+    static_cast<void>(VersionGate::checkVersion(m_context));
     m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
         if (m_state.validVersion)
             StorePreparation::checkDatabase(m_context);
@@ -139,7 +143,7 @@ void Application::start()
     runMigrations();
 }
 
-bool Application::sendStatistics()
+Result<StatisticsUpload::Delivery> Application::sendStatistics()
 {
     return StatisticsUpload::send(m_context);
 }
@@ -149,13 +153,13 @@ void Application::recordUsage(const QString &article, const QString &kind, const
     UserStat::record(m_state, m_data, article, kind, code, m_context.now());
 }
 
-bool Application::decryptPackage(const QString &fileName)
+Status Application::decryptPackage(const QString &fileName)
 {
-    QString error;
-    const bool decrypted = PackageDecryption::decryptFile(fileName, Directories::Base::Caches,
-                                                          m_state.settings.packageKey.reveal(), &error);
+    const Status decrypted =
+        PackageDecryption::decryptFile(fileName, Directories::Base::Caches, m_state.settings.packageKey.reveal());
     if (!decrypted)
-        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("DecryptFile"), fileName + QStringLiteral(": ") + error);
+        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("DecryptFile"),
+                           fileName + QStringLiteral(": ") + decrypted.failure().text);
     return decrypted;
 }
 
@@ -174,7 +178,10 @@ void Application::startTimers()
         UserStat::addConnectionTime(m_state, m_data, sessionTimerMs / 1000);
     });
     m_shell->appTimers().start(QStringLiteral("statistics"), statisticsTimerMs,
-                               [this](const TimerEvent &) { sendStatistics(); });
+                               [this](const TimerEvent &) {
+                                   // A failure is logged and its rows wait for the next period.
+                                   static_cast<void>(sendStatistics());
+                               });
 }
 
 void Application::runMigrations()

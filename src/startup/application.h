@@ -6,6 +6,7 @@
 #include "sales/coupon_context.h"
 #include "sales/sales_context.h"
 #include "startup/startup_context.h"
+#include "startup/statistics_upload.h"
 
 #include <QObject>
 
@@ -46,10 +47,10 @@ public:
     void start();
 
     // EnviaStatS and UserStat, as the screens reach them.
-    bool sendStatistics();
+    Result<StatisticsUpload::Delivery> sendStatistics();
     void recordUsage(const QString &article, const QString &kind, const QString &code);
     // DecryptFile of a package in the caches directory with the edition's PackageKey.
-    bool decryptPackage(const QString &fileName);
+    Status decryptPackage(const QString &fileName);
     // checkSincro for the signed-in user, handing the script to the hooks' importScript.
     void checkSincro();
 

@@ -116,20 +116,40 @@ void emptyTables(QSqlDatabase &db)
     BoundQuery::run(db, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
 }
 
-// Writes the script, uploads it and deletes it again; whether the server has it.
-bool uploadScript(StartupContext &context, const QByteArray &content)
+// Writes the script, uploads it and deletes it again.
+Status uploadScript(StartupContext &context, const QByteArray &content)
 {
     const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.usuario);
     // The user code is part of the name: a name that would leave its folder is written nowhere.
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
-    if (!remote) {
-        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), QStringLiteral("unsafe user code, nothing sent"));
-        return false;
-    }
+    if (!remote)
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code, nothing sent")};
     const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
-    const bool sent = WholeFile::write(localPath, content) && context.ftp().upload({localPath, *remote}).ok();
+    if (!WholeFile::write(localPath, content))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("cannot write ") + fileName};
+    const Result<FtpSuccess> uploaded = context.ftp().upload({localPath, *remote});
     QFile::remove(localPath);
-    return sent;
+    if (!uploaded)
+        return uploaded.failure();
+    return {};
+}
+
+// The upload once the session number moved on: the rows stay unless the server has them.
+Result<Delivery> uploadRows(StartupContext &context, const QDateTime &now)
+{
+    if (!checkDbConn(context.app, context.data, QStringLiteral("EnviaStatS")))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("no database connection")};
+    bool hasStatements = false;
+    const QByteArray content = script(context.data.dbConn, context.app.usuario, &hasStatements);
+    // An empty script is never written, so there is nothing to delete either.
+    if (!hasStatements)
+        return Delivery::NothingToSend;
+    if (const Status uploaded = uploadScript(context, content); !uploaded)
+        return uploaded.failure();
+    emptyTables(context.data.dbConn);
+    WholeFile::write(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+                     now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
+    return Delivery::Sent;
 }
 
 } // namespace
@@ -145,29 +165,20 @@ QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements)
     return text;
 }
 
-bool send(StartupContext &context)
+Result<Delivery> send(StartupContext &context)
 {
     AppState &app = context.app;
     if (!UserStat::isEnabled(app))
-        return false;
+        return Delivery::NothingToSend;
     const QDateTime now = context.now();
     app.session = UserStat::sessionNumber(now);
 
-    bool sent = false;
-    if (checkDbConn(app, context.data, QStringLiteral("EnviaStatS"))) {
-        bool hasStatements = false;
-        const QByteArray content = script(context.data.dbConn, app.usuario, &hasStatements);
-        // An empty script is never written, so there is nothing to delete either.
-        sent = hasStatements && uploadScript(context, content);
-        if (sent) {
-            emptyTables(context.data.dbConn);
-            WholeFile::write(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
-                      now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
-        }
-    }
+    Result<Delivery> outcome = uploadRows(context, now);
+    if (!outcome)
+        AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), outcome.failure().text);
     if (!app.usuario.isEmpty())
         UserStat::openSessionRow(app, context.data, now);
-    return sent;
+    return outcome;
 }
 
 } // namespace StatisticsUpload

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/failure.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -21,7 +23,14 @@ QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements = n
 // holds today's date; on failure the rows stay for the next upload. The local script is
 // deleted either way. While a user is signed in, the new session gets its row, so the time
 // and the sale mark of the rest of the session are kept. Nothing while statistics are off.
-// Returns whether a script reached the server.
-bool send(StartupContext &context);
+// What went out when nothing failed.
+enum class Delivery {
+    Sent,          // the script reached the server
+    NothingToSend, // statistics are off or there was no row to send
+};
+
+// A name that would leave its folder is an InvalidRequest; a database or script file that
+// cannot be used a LocalFile failure; otherwise the transfer's own failure.
+Result<Delivery> send(StartupContext &context);
 
 } // namespace StatisticsUpload

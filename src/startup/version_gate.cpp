@@ -40,33 +40,44 @@ void refuseVersion(StartupContext &context)
     context.engine.alerts().show(alert, [&control](int) { control.exit(); });
 }
 
-} // namespace
-
-bool checkVersion(StartupContext &context)
+// The version list's content; the downloaded copy is deleted once read.
+Result<QByteArray> downloadList(StartupContext &context)
 {
-    if (!context.checkInternet()) {
-        showAlertNetworkExitApplication(context.shell.app());
-        return false;
-    }
-    AppState &app = context.app;
     const QString fileName = EditionFiles::versionList();
-    const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).rootFile(fileName);
+    const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
+    if (!remote)
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe edition folder")};
     const QString caches = Directories::path(Directories::Base::Caches);
-    const bool downloaded = remote && context.ftp().download({caches, fileName, *remote});
-    if (!downloaded) {
-        AppLog::debugPrint(QStringLiteral("version"), QStringLiteral("CheckVersion"),
-                           QStringLiteral("no version list; the version counts as valid"));
-        app.validVersion = true;
-        return true;
-    }
+    if (const Result<FtpSuccess> downloaded = context.ftp().download({caches, fileName, *remote}); !downloaded)
+        return downloaded.failure();
     QFile list(Directories::filePath(Directories::Base::Caches, fileName));
     const QByteArray content = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
     list.close();
     list.remove();
-    app.validVersion = isVersionListed(content, app.settings.appversion);
+    return content;
+}
+
+} // namespace
+
+Status checkVersion(StartupContext &context)
+{
+    if (!context.checkInternet()) {
+        showAlertNetworkExitApplication(context.shell.app());
+        return Failure{Failure::Kind::Network, QStringLiteral("no network")};
+    }
+    AppState &app = context.app;
+    const Result<QByteArray> list = downloadList(context);
+    if (!list) {
+        AppLog::debugPrint(QStringLiteral("version"), QStringLiteral("CheckVersion"),
+                           QStringLiteral("no version list (") + list.failure().text
+                               + QStringLiteral("); the version counts as valid"));
+        app.validVersion = true;
+        return {};
+    }
+    app.validVersion = isVersionListed(*list, app.settings.appversion);
     if (!app.validVersion)
         refuseVersion(context);
-    return true;
+    return {};
 }
 
 } // namespace VersionGate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/failure.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,8 +19,8 @@ namespace VersionGate {
 bool isVersionListed(const QByteArray &list, const QString &version);
 
 // CheckVersion: probes the network, downloads "ver.dll" and sets app.validVersion. Without
-// network: the network alert that ends the app, validVersion unchanged, and false. Otherwise
-// true, whatever the list said.
-bool checkVersion(StartupContext &context);
+// network: the network alert that ends the app, validVersion unchanged, and a Network failure.
+// Otherwise done, whatever the list said.
+Status checkVersion(StartupContext &context);
 
 } // namespace VersionGate

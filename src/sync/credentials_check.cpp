@@ -49,14 +49,16 @@ QString fileName() { return QStringLiteral("credenciales.dll"); }
 
 QString filePath() { return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName(); }
 
-bool store(const QString &userCode, const QString &password)
+Status store(const QString &userCode, const QString &password)
 {
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Failure{Failure::Kind::LocalFile, file.errorString()};
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write((userCode + QLatin1Char('\n') + Crypto::sha256Hex(withoutBlanks(password))).toUtf8());
-    return file.commit();
+    if (!file.commit())
+        return Failure{Failure::Kind::LocalFile, file.errorString()};
+    return {};
 }
 
 std::optional<Credentials> read()

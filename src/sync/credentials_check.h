@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/failure.h"
 #include "sync/order_sending.h"
 
 #include <QByteArray>
@@ -24,7 +25,7 @@ QString fileName(); // "credenciales.dll"
 QString filePath(); // in the caches directory
 
 // Writes the file for a user and the password as typed (written whole, then put in place).
-bool store(const QString &userCode, const QString &password);
+Status store(const QString &userCode, const QString &password);
 // The file's two lines; none when the file is missing or has no second line. A second line
 // that is not a digest (a file of an older version that kept the password itself) is turned
 // into the digest of that password, blanks removed.

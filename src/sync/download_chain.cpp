@@ -105,67 +105,69 @@ void DownloadChain::downloadFiles(const QString &userCode)
 void DownloadChain::fetch(const Package &package, const QString &userCode)
 {
     const QString &signedIn = m_sales.app.usuario;
-    bool arrived = download(package, signedIn);
+    Status arrived = download(package, signedIn);
     if (!arrived && package.secondTry != Package::SecondTry::None)
         arrived = download(package, package.secondTry == Package::SecondTry::Root ? QString() : signedIn);
     if (!arrived || package.kind == Package::Kind::Documents)
         return;
-    unpackAndPlace(package, userCode);
+    // A package that cannot be placed stays where it is; the next check asks for it again.
+    if (const Status placed = unpackAndPlace(package, userCode); !placed)
+        debug(QStringLiteral("BaixaFitxers"), QString::fromLatin1(package.fileName) + QStringLiteral(" skipped: ")
+                                                  + placed.failure().text);
 }
 
-bool DownloadChain::download(const Package &package, const QString &remoteFolderUser) const
+Status DownloadChain::download(const Package &package, const QString &remoteFolderUser) const
 {
     const QString name = QString::fromLatin1(package.fileName);
     const std::optional<QString> remote =
         EditionFolder(m_sales.app.settings.ftpFolder).userOrRootFile(remoteFolderUser, name);
-    if (!remote || !m_services.ftp)
-        return false;
-    return m_services.ftp().download({Directories::path(Base::Caches), name, *remote}).ok();
+    if (!remote)
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
+    if (!m_services.ftp)
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("no edition connection")};
+    if (const Result<FtpSuccess> downloaded = m_services.ftp().download({Directories::path(Base::Caches), name, *remote});
+        !downloaded)
+        return downloaded.failure();
+    return {};
 }
 
-bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCode)
+Status DownloadChain::unpackAndPlace(const Package &package, const QString &userCode)
 {
     const QString name = QString::fromLatin1(package.fileName);
     const QString archive = cachesFile(name);
     for (bool decrypted = false;; decrypted = true) {
-        bool placed = false;
-        QString error;
-        const bool unpacked = DownloadChainFiles::unpackAside(
-            archive,
-            [&](const QString &folder, const QStringList &names) {
-                if (package.kind == Package::Kind::Data) {
-                    placed = placeData(folder, names, userCode);
-                } else {
-                    placeImages(package, folder, names);
-                    placed = true;
-                }
-            },
-            &error);
+        Status placed;
+        const Status unpacked = DownloadChainFiles::unpackAside(archive, [&](const QString &folder,
+                                                                             const QStringList &names) {
+            if (package.kind == Package::Kind::Data)
+                placed = placeData(folder, names, userCode);
+            else
+                placeImages(package, folder, names);
+        });
         if (unpacked) {
             if (placed)
                 QFile::remove(archive);
             return placed;
         }
-        debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(": ") + error);
+        debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(": ") + unpacked.failure().text);
         // Packages may be stored encrypted; one that does not decrypt to a package is skipped
         // and stays where it is.
-        if (decrypted
-            || !PackageDecryption::decryptFile(name, Base::Caches, m_sales.app.settings.packageKey.reveal(), &error)) {
-            debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(" skipped: ") + error);
-            return false;
-        }
+        if (decrypted)
+            return unpacked;
+        if (const Status decryption = PackageDecryption::decryptFile(name, Base::Caches,
+                                                                     m_sales.app.settings.packageKey.reveal());
+            !decryption)
+            return decryption;
     }
 }
 
-bool DownloadChain::placeData(const QString &folder, const QStringList &names, const QString &userCode)
+Status DownloadChain::placeData(const QString &folder, const QStringList &names, const QString &userCode)
 {
     // The back office packs the two files side by side; anything in a folder is not its work
     // and could stand for a local file (the database itself), so the package is refused.
     for (const QString &entry : names) {
-        if (!FileSafeCode::isPlainFileName(entry)) {
-            debug(QStringLiteral("BaixaFitxers"), QStringLiteral("data package refused: it holds ") + entry);
-            return false;
-        }
+        if (!FileSafeCode::isPlainFileName(entry))
+            return Failure{Failure::Kind::Data, QStringLiteral("data package refused: it holds ") + entry};
     }
     AppState &app = m_sales.app;
     if (userCode.isEmpty() || userCode == app.usuario) {
@@ -174,17 +176,20 @@ bool DownloadChain::placeData(const QString &folder, const QStringList &names, c
             if (names.contains(expected) && !DownloadChainFiles::moveReplacing(folder, expected, caches))
                 debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not place ") + expected);
         }
-        importData(names.contains(packageDatabase) && QFile::exists(cachesFile(packageDatabase)));
+        importData(names.contains(packageDatabase) && QFile::exists(cachesFile(packageDatabase))
+                       ? PackageDatabase::Arrived
+                       : PackageDatabase::Absent);
         if (m_services.checkSincro)
             m_services.checkSincro();
     }
     const qint64 arrival = QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
     FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.usuario);
-    return true;
+    return {};
 }
 
-void DownloadChain::importData(bool withPackageDatabase)
+void DownloadChain::importData(PackageDatabase database)
 {
+    const bool withPackageDatabase = database == PackageDatabase::Arrived;
     AppState &app = m_sales.app;
     DataState &data = m_sales.data;
     if (withPackageDatabase && m_services.mergePackageDatabase)
@@ -231,7 +236,7 @@ void DownloadChain::checkAndDownload()
     app.downloadFlags.downSincro = true;
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
     if (m_services.ftp) {
-        if (const std::optional<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
+        if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.usuario,
                                                                 app.settings.imatgesCategoria,
                                                                 !m_sales.data.dbTipoProducto.isEmpty());

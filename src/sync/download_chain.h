@@ -66,11 +66,13 @@ public:
 
 private:
     void fetch(const Package &package, const QString &userCode);
-    bool download(const Package &package, const QString &remoteFolderUser) const;
-    bool unpackAndPlace(const Package &package, const QString &userCode);
-    bool placeData(const QString &folder, const QStringList &names, const QString &userCode);
+    Status download(const Package &package, const QString &remoteFolderUser) const;
+    Status unpackAndPlace(const Package &package, const QString &userCode);
+    Status placeData(const QString &folder, const QStringList &names, const QString &userCode);
     void placeImages(const Package &package, const QString &folder, const QStringList &names);
-    void importData(bool withPackageDatabase);
+    // Whether the data package brought its database, to be merged before the script runs.
+    enum class PackageDatabase { Absent, Arrived };
+    void importData(PackageDatabase database);
     void forgetPreviousUser();
 
     SalesContext &m_sales;

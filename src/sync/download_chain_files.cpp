@@ -19,21 +19,18 @@ void deleteFiles(const QString &folder, Directories::Base base)
     }
 }
 
-bool unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver,
-                 QString *errorMessage)
+Status unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver)
 {
     // Beside the places the package feeds, so that its files move there by a rename.
     QTemporaryDir folder(Directories::filePath(Directories::Base::Caches, QStringLiteral("unpack-XXXXXX")));
-    if (!folder.isValid()) {
-        if (errorMessage)
-            *errorMessage = folder.errorString();
-        return false;
-    }
-    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), errorMessage);
+    if (!folder.isValid())
+        return Failure{Failure::Kind::LocalFile, folder.errorString()};
+    QString error;
+    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), &error);
     if (!names)
-        return false;
+        return Failure{Failure::Kind::Data, error};
     deliver(folder.path(), *names);
-    return true;
+    return {};
 }
 
 bool moveReplacing(const QString &fromFolder, const QString &name, const QString &toFolder)

@@ -151,23 +151,37 @@ QList<ExportScript::LineExport> storeLines(SalesContext &sales, const ExportScri
     return exported;
 }
 
-bool writeScript(const QString &path, const QByteArray &content)
+Status writeScript(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
-    if (!WholeFile::write(path, content)) {
-        AppLog::debugPrint(QStringLiteral("sync"), function, QStringLiteral("cannot write ") + path);
-        return false;
-    }
-    return true;
+    if (!WholeFile::write(path, content))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("cannot write ") + path};
+    return {};
 }
 
-bool upload(const OrderSendingContext &context, const QString &localPath, const QString &fileName)
+Status upload(const OrderSendingContext &context, const QString &localPath, const QString &fileName)
 {
     const AppState &app = context.sales.app;
     const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).docsFile(fileName);
     if (!remote)
-        return false;
-    return editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote}).ok();
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe edition folder")};
+    if (const Result<FtpSuccess> uploaded = editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote});
+        !uploaded)
+        return uploaded.failure();
+    return {};
+}
+
+// Writes the order's script, uploads it and deletes the local copy again.
+Status writeAndUpload(const OrderSendingContext &context, const QString &fileName, const QString &localPath,
+                      const QByteArray &script)
+{
+    if (!EditionFolder::isSafeName(fileName))
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe order file name")};
+    Status sent = writeScript(localPath, script);
+    if (sent)
+        sent = upload(context, localPath, fileName);
+    QFile::remove(localPath);
+    return sent;
 }
 
 void showAlert(OrderSendingContext &context, const QString &textKey)
@@ -244,19 +258,15 @@ Outcome sendOrder(OrderSendingContext &context)
     sales.app.stockRevisado = false;
 
     const QString fileName = EditionFiles::orderScript(orderNumber, sales.app.usuario);
-    bool sent = false;
-    if (EditionFolder::isSafeName(fileName)) {
-        const QString localPath = Directories::path(Directories::Base::Caches) + QLatin1Char('/')
-                                  + localScriptPath(orderNumber, sales.app.usuario);
-        if (writeScript(localPath, ExportScript::scriptText(sales.app, sales.data, stamp, lines)))
-            sent = upload(context, localPath, fileName);
-        QFile::remove(localPath);
-    }
-
+    const QString localPath =
+        Directories::path(Directories::Base::Caches) + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.usuario);
+    const Status sent = writeAndUpload(context, fileName, localPath,
+                                       ExportScript::scriptText(sales.app, sales.data, stamp, lines));
     if (sent) {
         afterSuccess(context);
         return Outcome::Sent;
     }
+    AppLog::debugPrint(QStringLiteral("sync"), function, sent.failure().text);
     afterFailure(context, orderNumber);
     return Outcome::Failed;
 }

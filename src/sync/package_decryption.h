@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/failure.h"
 #include "engine/platform/directories.h"
 
 #include <QString>
@@ -8,10 +9,9 @@
 // -pass pass:<PackageKey>` writes them, so a back office encrypts them with the standard
 // command. The file is replaced by its decryption only when it decrypts to a zip archive; a
 // wrong key, a file that was never encrypted or a corrupt one leaves it unchanged and answers
-// false.
+// a Data failure; no key an InvalidRequest, a file that cannot be read or written a LocalFile.
 namespace PackageDecryption {
 
-bool decryptFile(const QString &fileName, Directories::Base base, const QString &packageKey,
-                 QString *errorMessage = nullptr);
+Status decryptFile(const QString &fileName, Directories::Base base, const QString &packageKey);
 
 } // namespace PackageDecryption

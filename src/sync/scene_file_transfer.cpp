@@ -29,6 +29,7 @@ bool SceneFileTransfer::offline(const QString &localFile, FileTransferResult &re
     if (m_services.hideBusyIndicator) {
         m_services.engine.timers().performWithDelay(200, [hide = m_services.hideBusyIndicator](const TimerEvent &) { hide(); });
     }
+    result.status = Failure{Failure::Kind::Network, QStringLiteral("no network")};
     result.msg = Lang::text(QStringLiteral("error_network_required"));
     result.localfile = localFile;
     return true;
@@ -56,7 +57,7 @@ void SceneFileTransfer::getFile(const QString &localFile, const QString &localDi
 {
     transfer(Direction::Download, start, sceneName, localFile, [&] {
         FileTransferResult result;
-        result.result = m_services.ftp().download({localDir, localFile, remoteFile}).ok();
+        result.status = statusOf(m_services.ftp().download({localDir, localFile, remoteFile}));
         result.localfile = localFile;
         result.remotefile = remoteFile;
         result.tipo = tipo;
@@ -69,7 +70,7 @@ void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteF
 {
     transfer(Direction::Upload, start, sceneName, localFile, [&] {
         FileTransferResult result;
-        result.result = m_services.ftp().upload({localFile, remoteFile}).ok();
+        result.status = statusOf(m_services.ftp().upload({localFile, remoteFile}));
         result.localfile = localFile;
         result.tipo = tipo;
         return result;

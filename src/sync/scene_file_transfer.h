@@ -14,11 +14,12 @@ class Engine;
 enum class TransferStart { Run, Skip };
 
 // The outcome a scene hears of a transfer it asked for (the result records of GetFile and
-// PutFile). `msg` is the text to show ("" after a transfer that reached the server);
+// PutFile). `status` says whether the file arrived and why not (a Network failure when there
+// was no network); `msg` is the text to show ("" after a transfer that reached the server);
 // `remotefile` (downloads) and `tipo` are absent when there was no network.
 struct FileTransferResult
 {
-    bool result = false;
+    Status status;
     QString msg;
     QString localfile;
     std::optional<QString> remotefile;

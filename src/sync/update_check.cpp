@@ -43,41 +43,42 @@ DownloadFlags compareForDownload(const FileInfo::ServerTimes &server, const File
     return flags;
 }
 
-std::optional<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const AppState &app)
+Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const AppState &app)
 {
     const std::optional<QString> remote =
         EditionFolder(app.settings.ftpFolder).userOrRootFile(app.usuario, EditionFiles::updateTimes());
     if (!remote)
-        return std::nullopt;
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
     const QString caches = Directories::path(Directories::Base::Caches);
-    if (!ftp.download({caches, EditionFiles::updateTimes(), *remote}))
-        return std::nullopt;
+    if (const Result<FtpSuccess> downloaded = ftp.download({caches, EditionFiles::updateTimes(), *remote}); !downloaded)
+        return downloaded.failure();
     const QString local = Directories::filePath(Directories::Base::Caches, EditionFiles::updateTimes());
     const FileInfo::ServerTimes times = FileInfo::readServerTimes(local);
     QFile::remove(local);
     return times;
 }
 
-bool checkDataUpdate(AppState &app, const Services &services)
+Result<Updates> checkDataUpdate(AppState &app, const Services &services)
 {
     if (!services.checkInternet()) {
         services.showNetworkAlert();
-        return false;
+        return Failure{Failure::Kind::Network, QStringLiteral("no network")};
     }
     if (services.currentSceneName() == SceneNames::identify)
-        return false;
+        return Updates::None;
     app.downloadFlags = {};
-    std::optional<FileInfo::ServerTimes> server = fetchServerTimes(services.ftp, app);
-    if (!server) {
+    Result<FileInfo::ServerTimes> fetched = fetchServerTimes(services.ftp, app);
+    if (!fetched) {
         services.showNetworkAlert();
-        return false;
+        return fetched.failure();
     }
+    FileInfo::ServerTimes server = *fetched;
     // Categories and documents are not compared here: their server times stand at the base.
-    server->lines[1] = baseTime;
-    server->lines[4] = baseTime;
-    app.downloadFlags = compareForResume(*server, FileInfo::readDeviceTimes(), app.usuario);
+    server.lines[1] = baseTime;
+    server.lines[4] = baseTime;
+    app.downloadFlags = compareForResume(server, FileInfo::readDeviceTimes(), app.usuario);
     services.recordCheckTime();
-    return app.downloadFlags.any();
+    return app.downloadFlags.any() ? Updates::Pending : Updates::None;
 }
 
 } // namespace UpdateCheck

@@ -23,9 +23,8 @@ DownloadFlags compareForDownload(const FileInfo::ServerTimes &server, const File
                                  const QString &currentUser, bool categoryImages, bool productTypesLoaded);
 
 // Downloads the server's "fileinfo.dll" (the user's folder when one is signed in, else the
-// root) into the caches directory, reads it and removes the copy. Nothing when the download
-// failed.
-std::optional<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const AppState &app);
+// root) into the caches directory, reads it and removes the copy.
+Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const AppState &app);
 
 // What checkDataUpdate needs beyond the state.
 struct Services
@@ -37,9 +36,12 @@ struct Services
     std::function<void()> recordCheckTime;        // updateCheckUpdateDate
 };
 
+// What the comparison found when it could be made (or, on the splash, was not wanted).
+enum class Updates { None, Pending };
+
 // checkDataUpdate: sets the flags by compareForResume and answers whether anything is to be
 // downloaded. Without network, or when the server's file cannot be had, the network alert
-// shows and the answer is false; on the splash it answers false at once.
-bool checkDataUpdate(AppState &app, const Services &services);
+// shows and the answer is that failure; on the splash it answers None at once.
+Result<Updates> checkDataUpdate(AppState &app, const Services &services);
 
 } // namespace UpdateCheck

@@ -71,6 +71,17 @@ const QByteArray expectedScript =
     "INSERT INTO CAPFAVORITOS (NOM,USUARIO) VALUES ('Lista ''A''','U1')\r\n"
     "INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO) VALUES ('A1','Tomate \"pera\" d''hort','c1','U1')\r\n";
 
+// The upload's outcome in words, so a failed comparison shows what happened instead.
+QString outcome(const Result<StatisticsUpload::Delivery> &result)
+{
+    if (!result)
+        return QStringLiteral("failed: ") + result.failure().text;
+    return *result == StatisticsUpload::Delivery::Sent ? QStringLiteral("sent") : QStringLiteral("nothing to send");
+}
+
+const QString outcomeSent = QStringLiteral("sent");
+const QString outcomeNothingToSend = QStringLiteral("nothing to send");
+
 const QString sentName = QStringLiteral("Pellamo/actions/sessions_20260314100000_U1.dll");
 
 } // namespace
@@ -99,7 +110,7 @@ private slots:
         QVERIFY(fillRows(app));
         QVERIFY(fillFavourites(app, true));
 
-        QVERIFY(app.sendStatistics());
+        QCOMPARE(outcome(app.sendStatistics()), outcomeSent);
         QCOMPARE(launch.server().readFile(sentName), expectedScript);
         QCOMPARE(app.state().session, QStringLiteral("20260314100000"));
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("sessions_20260314100000_U1.dll"))));
@@ -127,7 +138,9 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("stats.txt")), "20260301"));
         app.state().settings.ftpPass = SecretText(QStringLiteral("wrong"));
 
-        QVERIFY(!app.sendStatistics());
+        const Result<StatisticsUpload::Delivery> failed = app.sendStatistics();
+        QVERIFY(!failed);
+        QCOMPARE(failed.failure().kind, Failure::Kind::UnexpectedReply);
         QCOMPARE(launch.server().files().filter(QStringLiteral("sessions_")), QStringList{});
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("sessions_20260314100000_U1.dll"))));
         QCOMPARE(readFile(cachesFile(QStringLiteral("stats.txt"))), QByteArray("20260301"));
@@ -139,7 +152,7 @@ private slots:
         // The next upload carries them, under the new name.
         app.state().settings.ftpPass = launch.edition().ftpPass;
         launch.now = launch.now.addSecs(600);
-        QVERIFY(app.sendStatistics());
+        QCOMPARE(outcome(app.sendStatistics()), outcomeSent);
         QVERIFY(launch.server().readFile(QStringLiteral("Pellamo/actions/sessions_20260314101000_U1.dll"))
                     .startsWith(expectedScript.left(expectedScript.indexOf("\r\n") + 2)));
     }
@@ -152,7 +165,9 @@ private slots:
         QVERIFY(fillRows(app));
         app.state().usuario = QStringLiteral("../../escaped");
 
-        QVERIFY(!app.sendStatistics());
+        const Result<StatisticsUpload::Delivery> refused = app.sendStatistics();
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure().kind, Failure::Kind::InvalidRequest);
         QCOMPARE(launch.server().files().filter(QStringLiteral("sessions_")), QStringList{});
         QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_STATS")), QStringList{QStringLiteral("2")});
         QVERIFY(!QFile::exists(launch.rootPath(QStringLiteral("escaped.dll"))));
@@ -195,7 +210,7 @@ private slots:
         if (lists)
             QVERIFY(fillFavourites(app, articles));
 
-        QCOMPARE(app.sendStatistics(), !sent.isEmpty());
+        QCOMPARE(outcome(app.sendStatistics()), sent.isEmpty() ? outcomeNothingToSend : outcomeSent);
         const QStringList files = launch.server().files().filter(QStringLiteral("sessions_"));
         QCOMPARE(files, sent.isEmpty() ? QStringList{} : QStringList{sent});
         if (!sent.isEmpty())
@@ -216,7 +231,7 @@ private slots:
         app.state().session = QStringLiteral("20260314083000");
         QVERIFY(fillRows(app));
 
-        QVERIFY(!app.sendStatistics());
+        QCOMPARE(outcome(app.sendStatistics()), outcomeNothingToSend);
         QCOMPARE(app.state().session, QStringLiteral("20260314083000"));
         // Neither timer runs: no time is added and nothing goes out on the statistics period.
         launch.engine().advance(Application::statisticsTimerMs + 1000);

@@ -42,9 +42,8 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
         QVERIFY(!ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))));
 
-        QString error;
-        QVERIFY2(PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key, &error),
-                 qPrintable(error));
+        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+        QVERIFY2(decrypted, qPrintable(decrypted ? QString() : decrypted.failure().text));
         QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), m_package);
         QCOMPARE(ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))),
                  std::optional<QStringList>(QStringList{QStringLiteral("trestal.sqlite")}));
@@ -76,9 +75,10 @@ private slots:
             content.chop(-truncateTo);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), content));
 
-        QString error;
-        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, decryptKey, &error));
-        QVERIFY(!error.isEmpty());
+        const Status decrypted =
+            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, decryptKey);
+        QVERIFY(!decrypted);
+        QVERIFY(!decrypted.failure().text.isEmpty());
         QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), content);
     }
 
@@ -88,15 +88,18 @@ private slots:
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
-        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key));
+        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+        QVERIFY(!decrypted);
+        QCOMPARE(decrypted.failure().kind, Failure::Kind::Data);
         QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), encrypted);
     }
 
     void missingFileIsReported()
     {
-        QString error;
-        QVERIFY(!PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key, &error));
-        QVERIFY(!error.isEmpty());
+        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key);
+        QVERIFY(!decrypted);
+        QCOMPARE(decrypted.failure().kind, Failure::Kind::LocalFile);
+        QVERIFY(!decrypted.failure().text.isEmpty());
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("absent.zip"))));
     }
 };

@@ -102,7 +102,7 @@ private slots:
 
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
-        QCOMPARE(heard.result, onServer);
+        QCOMPARE(heard.status.ok(), onServer);
         QCOMPARE(heard.msg, QString());
         QCOMPARE(heard.localfile, QStringLiteral("C1.dll"));
         QCOMPARE(heard.remotefile, std::optional<QString>(QStringLiteral("Pellamo/users/C1/C1.dll")));
@@ -119,7 +119,7 @@ private slots:
                             QStringLiteral("canvipassword1"));
 
         QCOMPARE(m_heard.uploads.size(), 1);
-        QVERIFY(m_heard.uploads.first().result);
+        QVERIFY(m_heard.uploads.first().status);
         QCOMPARE(m_heard.uploads.first().tipo, std::optional<QString>(QStringLiteral("canvipassword1")));
         QCOMPARE(m_ftp->readFile(QStringLiteral("Pellamo/docs/C1.dll")), QByteArray("new digest"));
     }
@@ -134,7 +134,8 @@ private slots:
                             QStringLiteral("validacio"));
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
-        QVERIFY(!heard.result);
+        QVERIFY(!heard.status);
+        QCOMPARE(heard.status.failure().kind, Failure::Kind::Network);
         QVERIFY(!heard.msg.isEmpty());
         QCOMPARE(heard.localfile, QStringLiteral("C1.dll"));
         QVERIFY(!heard.remotefile);

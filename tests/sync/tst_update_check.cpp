@@ -291,7 +291,10 @@ private slots:
         const UpdateCheck::Services services{editionFtpConnection(app.settings, options), [&] { return network; },
                                              [&] { return scene; }, [&] { ++shown; }, [&] { stored = true; }};
 
-        QCOMPARE(UpdateCheck::checkDataUpdate(app, services), answer);
+        const Result<UpdateCheck::Updates> updates = UpdateCheck::checkDataUpdate(app, services);
+        QCOMPARE(updates.ok() && *updates == UpdateCheck::Updates::Pending, answer);
+        // The network alert shows exactly when the check failed.
+        QCOMPARE(!updates.ok(), alerts > 0);
         if (scene != SceneNames::identify && network)
             QCOMPARE(app.downloadFlags, expected);
         QCOMPARE(shown, alerts);
