@@ -54,6 +54,7 @@ public:
         SecuringData,
         Transferring,
         AwaitingTransferReply,
+        CheckingStagedSize,
         Renaming,
         Quitting,
         Closed,
@@ -87,6 +88,7 @@ private:
     State sendData();
     State receiveData();
     State awaitTransferReply();
+    State checkStagedSize();
     State rename();
     State quit();
 
@@ -94,6 +96,7 @@ private:
     State fail(FtpError::Kind kind, const QString &text);
     State failFromControl();
     State failFromData(const TcpSocket &socket);
+    State failFromBlockedUpload();
 
     bool controlTls() const;
     bool dataTls() const;
