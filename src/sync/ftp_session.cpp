@@ -310,6 +310,8 @@ FtpSession::State FtpSession::transfer()
 FtpSession::State FtpSession::sendData()
 {
     QIODevice &source = *m_transfer->source;
+    // One buffer for the whole upload: a fresh block per read costs more than the copy.
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -318,15 +320,15 @@ FtpSession::State FtpSession::sendData()
                 return failFromControl();
             m_finalReplyPending = false;
         }
-        const QByteArray block = source.read(chunkSize);
-        if (block.isEmpty()) {
-            if (!source.atEnd())
+        const qint64 count = source.read(buffer.data(), buffer.size());
+        if (count <= 0) {
+            if (count < 0 || !source.atEnd())
                 return fail(FtpError::Kind::LocalFile, source.errorString());
             break;
         }
-        if (!m_data->write(block))
+        if (!m_data->write(buffer.constData(), count))
             return failFromBlockedUpload();
-        m_bytes += block.size();
+        m_bytes += count;
     }
     // Our TLS close and end of stream go out, and the socket stays open until the server has
     // closed its side: it has then read every byte.
