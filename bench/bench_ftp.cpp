@@ -1,7 +1,9 @@
 // Throughput of our FTP client against curl, both talking to the same loopback FTP server
-// (the test fixture's pyftpdlib server) in the same run: a 200 MB download and upload.
-// Figures are MB/s, so the ratio is ours / curl and higher is better.
+// (the tests' vsftpd: fast enough that the clients' own cost shows) in the same run: a 200 MB
+// download and upload, file to file. Figures are MB/s, so the ratio is ours / curl and higher
+// is better.
 #include "bench_support.h"
+#include "vsftpd_server.h"
 
 #include "engine/platform/directories.h"
 #include "sync/ftp_connection.h"
@@ -21,13 +23,8 @@ namespace {
 
 constexpr qint64 fileSize = 200LL * 1024 * 1024;
 constexpr int rounds = 2;
-const QString user = QStringLiteral("bench");
-const QString password = QStringLiteral("bench-pass");
-
-QString fixturesDir()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../tests/fixtures"));
-}
+const QString user = QStringLiteral("anonymous");
+const QString password = QStringLiteral("bench@");
 
 bool writeBigFile(const QString &path)
 {
@@ -86,14 +83,14 @@ int main(int argc, char **argv)
     if (!writeBigFile(served + QStringLiteral("/big.bin")) || !writeBigFile(local + QStringLiteral("/source.bin")))
         return 1;
 
-    QProcess server;
-    server.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-u"), fixturesDir() + QStringLiteral("/ftp_server.py"), QStringLiteral("--root"), served,
-                  QStringLiteral("--user"), user, QStringLiteral("--password"), password});
-    if (!server.waitForStarted() || !server.waitForReadyRead(15000))
+    VsftpdServer server;
+    VsftpdServer::Config config;
+    config.root = served;
+    if (!server.start(config)) {
+        std::fprintf(stderr, "bench_ftp: %s\n", qPrintable(server.errorString()));
         return 1;
-    const QByteArray portLine = server.readLine().trimmed();
-    const quint16 port = quint16(portLine.mid(5).toUInt());
+    }
+    const quint16 port = server.port();
     const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(port);
 
     FtpOptions options;
@@ -114,8 +111,7 @@ int main(int argc, char **argv)
             return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
         }, served + QStringLiteral("/up_ours.bin")));
     }
-    server.kill();
-    server.waitForFinished();
+    server.stop();
 
     printFigure(QStringLiteral("ftp download 200 MB, MB/s (ours/curl)"), megabytesPerSecond(oursDown),
                 megabytesPerSecond(curlDown));

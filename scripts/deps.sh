@@ -8,7 +8,7 @@ PELLAMO_PACKAGES=(
     qt6-base-dev qt6-webengine-dev qt6-pdf-dev
     libqt6sql6-sqlite libsqlite3-dev sqlite3
     libquazip1-qt6-dev libssl-dev openssl
-    python3 python3-pyftpdlib python3-openssl
+    python3 python3-pyftpdlib python3-openssl vsftpd
     xvfb xauth fonts-dejavu-core curl
 )
 

@@ -16,5 +16,10 @@ bool StartupContext::checkInternet() const
 
 FtpConnection StartupContext::ftp() const
 {
-    return editionFtpConnection(app.settings, hooks.ftpOptions);
+    if (!ftpDeadline)
+        ftpDeadline = QDeadlineTimer(hooks.ftpBudget);
+    FtpOptions options = hooks.ftpOptions;
+    const std::chrono::milliseconds left{qMax<qint64>(1, ftpDeadline->remainingTime())};
+    options.timeout = std::min(options.timeout, left);
+    return editionFtpConnection(app.settings, options);
 }

@@ -3,9 +3,12 @@
 #include "sync/ftp_types.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 class Engine;
 class FtpConnection;
@@ -37,6 +40,9 @@ struct StartupHooks
     // Options of every FTP session of the start-up (TLS trust, time-out); the security comes
     // from the settings.
     FtpOptions ftpOptions;
+    // What all the start-up's FTP tries may take together, counted from the first: a server
+    // that accepts and never answers must not hold the window for a time-out per try.
+    std::chrono::milliseconds ftpBudget = std::chrono::seconds(20);
 };
 
 // The state and services every start-up step works on; nothing of it is owned here.
@@ -53,6 +59,10 @@ struct StartupContext
 
     QDateTime now() const;
     bool checkInternet() const;
-    // The edition's FTP connection (editionFtpConnection) with the start-up's options.
+    // The edition's FTP connection (editionFtpConnection) with the start-up's options; its
+    // time-out never reaches past what is left of the shared budget, so once that is spent a
+    // try fails at once, as when the server is down.
     FtpConnection ftp() const;
+
+    mutable std::optional<QDeadlineTimer> ftpDeadline = std::nullopt; // started by the first ftp()
 };

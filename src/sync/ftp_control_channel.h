@@ -42,6 +42,8 @@ public:
     bool hasPendingReply() { return m_socket.hasPendingInput(); }
 
     QHostAddress peerAddress() const { return m_socket.peerAddress(); }
+    // The connection itself, whose TLS session the data connections resume.
+    const TcpSocket &socket() const { return m_socket; }
     void close() { m_socket.close(); }
     void abort() { m_socket.abort(); }
 

@@ -115,6 +115,7 @@ FtpSession::State FtpSession::advance()
     case State::SecuringData: return secureData();
     case State::Transferring: return transfer();
     case State::AwaitingTransferReply: return awaitTransferReply();
+    case State::CheckingStagedSize: return checkStagedSize();
     case State::Renaming: return rename();
     case State::Quitting: return quit();
     case State::Closed:
@@ -151,6 +152,19 @@ FtpSession::State FtpSession::failFromData(const TcpSocket &socket)
     const Failure::Kind kind = socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls
                                                                                 : Failure::Kind::Network;
     return fail(kind, socket.errorString());
+}
+
+// A server that refuses an upload midway answers on the control connection and drops the
+// data connection, so a write fails; its reply (a full disk, a quota) is the reason to report.
+FtpSession::State FtpSession::failFromBlockedUpload()
+{
+    if (m_finalReplyPending) {
+        m_finalReplyPending = false;
+        const std::optional<FtpReply> reply = m_control.readReply();
+        if (reply && !reply->matches({"1..", "2.."}))
+            return fail(Failure::Kind::UnexpectedReply, reply->text);
+    }
+    return failFromData(*m_data);
 }
 
 FtpSession::State FtpSession::connect()
@@ -218,15 +232,22 @@ FtpSession::State FtpSession::negotiateProtection()
 FtpSession::State FtpSession::logIn()
 {
     log(QStringLiteral("ftp login ") + m_account.user);
+    // A refused login is worth its own log line: the log is what support reads first.
+    const auto refused = [this] {
+        if (m_control.lastError().kind == Failure::Kind::UnexpectedReply)
+            log(QStringLiteral("ftp login refused: ") + m_control.lastError().text);
+        return failFromControl();
+    };
     if (!m_control.send(QStringLiteral("user"), m_account.user))
         return failFromControl();
     const std::optional<FtpReply> userReply = m_control.expectReply({"2..", "331"});
     if (!userReply)
-        return failFromControl();
+        return refused();
     if (userReply->code == 331) {
-        if (!m_control.send(QStringLiteral("pass"), m_account.password, FtpControlChannel::Trace::HideArgument)
-            || !m_control.expectReply({"2.."}))
+        if (!m_control.send(QStringLiteral("pass"), m_account.password, FtpControlChannel::Trace::HideArgument))
             return failFromControl();
+        if (!m_control.expectReply({"2.."}))
+            return refused();
     }
     return State::SettingType;
 }
@@ -273,7 +294,9 @@ FtpSession::State FtpSession::startTransfer()
 
 FtpSession::State FtpSession::secureData()
 {
-    if (!m_data->startClientEncryption(tlsOptions())) {
+    // Servers that tie the data connection to the control connection's user accept it only
+    // when it resumes the control connection's TLS session.
+    if (!m_data->startClientEncryption(tlsOptions(), &m_control.socket())) {
         log(QStringLiteral("conn:dohandshake: failed with: ") + m_data->errorString());
         return failFromData(*m_data);
     }
@@ -289,6 +312,8 @@ FtpSession::State FtpSession::transfer()
 FtpSession::State FtpSession::sendData()
 {
     QIODevice &source = *m_transfer->source;
+    // One buffer for the whole upload: a fresh block per read costs more than the copy.
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -297,18 +322,18 @@ FtpSession::State FtpSession::sendData()
                 return failFromControl();
             m_finalReplyPending = false;
         }
-        const QByteArray block = source.read(chunkSize);
-        if (block.isEmpty()) {
-            if (!source.atEnd())
+        const qint64 count = source.read(buffer.data(), buffer.size());
+        if (count <= 0) {
+            if (count < 0 || !source.atEnd())
                 return fail(Failure::Kind::LocalFile, source.errorString());
             break;
         }
-        if (!m_data->write(block))
-            return failFromData(*m_data);
-        m_bytes += block.size();
+        if (!m_data->write(buffer.constData(), count))
+            return failFromBlockedUpload();
+        m_bytes += count;
     }
-    if (!m_data->flush())
-        return failFromData(*m_data);
+    // Our TLS close and end of stream go out, and the socket stays open until the server has
+    // closed its side: it has then read every byte.
     m_data->close();
     m_data.reset();
     return State::AwaitingTransferReply;
@@ -317,16 +342,26 @@ FtpSession::State FtpSession::sendData()
 FtpSession::State FtpSession::receiveData()
 {
     QIODevice &sink = *m_transfer->sink;
-    for (;;) {
-        const std::optional<QByteArray> block = m_data->readSome(chunkSize);
-        if (!block)
-            return failFromData(*m_data);
-        if (block->isEmpty())
-            break;
-        if (sink.write(*block) != block->size())
+    // The socket reads straight into one large buffer, which goes to the file whole: few
+    // system calls per megabyte and no copy between them.
+    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    for (bool ended = false; !ended;) {
+        qint64 filled = 0;
+        while (filled < buffer.size()) {
+            const qint64 count = m_data->readSome(buffer.data() + filled, buffer.size() - filled);
+            if (count < 0)
+                return failFromData(*m_data);
+            if (count == 0) {
+                ended = true;
+                break;
+            }
+            filled += count;
+        }
+        if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
             return fail(Failure::Kind::LocalFile, sink.errorString());
-        m_bytes += block->size();
+        m_bytes += filled;
     }
+    // The peer's TLS close ended the stream; ours answers it before the socket closes.
     m_data->close();
     m_data.reset();
     return State::AwaitingTransferReply;
@@ -339,7 +374,30 @@ FtpSession::State FtpSession::awaitTransferReply()
             return failFromControl();
         m_finalReplyPending = false;
     }
-    return m_transfer->command == FtpTransfer::Command::Store ? State::Renaming : State::Quitting;
+    return m_transfer->command == FtpTransfer::Command::Store ? State::CheckingStagedSize : State::Quitting;
+}
+
+// A confirmation is not proof: a server that took a reset data connection for its end
+// confirms a cut file. Where the server tells sizes, the staged file must hold every byte
+// sent, or it is deleted and never takes the final name.
+FtpSession::State FtpSession::checkStagedSize()
+{
+    const QString staging = stagingName(m_transfer->remotePath);
+    if (!m_control.send(QStringLiteral("size"), staging))
+        return failFromControl();
+    const std::optional<FtpReply> reply = m_control.readReply();
+    if (!reply)
+        return failFromControl();
+    if (!reply->matches({"213"}))
+        return State::Renaming;
+    bool ok = false;
+    const qint64 stored = reply->text.mid(4).trimmed().toLongLong(&ok);
+    if (!ok || stored == m_bytes)
+        return State::Renaming;
+    const QString text = QStringLiteral("incomplete upload: %1 of %2 bytes stored").arg(stored).arg(m_bytes);
+    if (m_control.send(QStringLiteral("dele"), staging))
+        m_control.readReply();
+    return fail(Failure::Kind::UnexpectedReply, text);
 }
 
 FtpSession::State FtpSession::rename()

@@ -46,6 +46,7 @@ public:
         SecuringData,
         Transferring,
         AwaitingTransferReply,
+        CheckingStagedSize,
         Renaming,
         Quitting,
         Closed,
@@ -80,6 +81,7 @@ private:
     State sendData();
     State receiveData();
     State awaitTransferReply();
+    State checkStagedSize();
     State rename();
     State quit();
 
@@ -87,6 +89,7 @@ private:
     State fail(Failure::Kind kind, const QString &text);
     State failFromControl();
     State failFromData(const TcpSocket &socket);
+    State failFromBlockedUpload();
 
     bool controlTls() const;
     bool dataTls() const;

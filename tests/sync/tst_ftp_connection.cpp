@@ -15,6 +15,7 @@
 using namespace std::chrono_literals;
 using Security = FtpFixture::Security;
 using Certificate = FtpFixture::Options::Certificate;
+using Server = FtpFixture::Server;
 
 namespace {
 
@@ -119,6 +120,69 @@ private Q_SLOTS:
         QCOMPARE(sent->bytes, content.size());
         QCOMPARE(sent->path, QStringLiteral("127.0.0.1Pellamo/_BDD.zip"));
         QVERIFY(server.readFile(QStringLiteral("Pellamo/_BDD.zip")) == content);
+    }
+
+    // Both real servers, each protection and TLS version, sizes from one TLS record to many
+    // blocks: every byte arrives, in both directions, and the staged name never stays.
+    void transfers_data()
+    {
+        QTest::addColumn<Server>("server");
+        QTest::addColumn<FtpSecurity>("security");
+        QTest::addColumn<QString>("tlsVersion");
+        QTest::addColumn<qsizetype>("size");
+
+        const QList<std::pair<Server, const char *>> servers{{Server::Pyftpdlib, "pyftpdlib"},
+                                                             {Server::Vsftpd, "vsftpd"}};
+        const QList<std::pair<FtpSecurity, const char *>> protections{
+            {FtpSecurity::ControlTls, "control only"}, {FtpSecurity::ControlAndDataTls, "control and data"}};
+        const QList<std::pair<qsizetype, const char *>> sizes{
+            {22, "22 B"}, {120 * 1000, "120 kB"}, {700 * 1000, "700 kB"}, {3 * 1000 * 1000, "3 MB"}};
+        for (const auto &[server, serverName] : servers) {
+            for (const auto &[size, sizeName] : sizes) {
+                QTest::addRow("%s plain %s", serverName, sizeName) << server << FtpSecurity::Plain << QString() << size;
+                for (const char *version : {"1.2", "1.3"}) {
+                    for (const auto &[security, protectionName] : protections)
+                        QTest::addRow("%s TLS %s %s %s", serverName, version, protectionName, sizeName)
+                            << server << security << QString::fromLatin1(version) << size;
+                }
+            }
+        }
+    }
+
+    void transfers()
+    {
+        QFETCH(Server, server);
+        QFETCH(FtpSecurity, security);
+        QFETCH(QString, tlsVersion);
+        QFETCH(qsizetype, size);
+
+        FtpFixture fixture;
+        FtpFixture::Options serverOptions;
+        serverOptions.server = server;
+        serverOptions.security = security == FtpSecurity::Plain       ? Security::Plain
+                               : security == FtpSecurity::ControlTls ? Security::TlsControlRequired
+                                                                      : Security::TlsRequired;
+        serverOptions.tlsMinimum = tlsVersion;
+        serverOptions.tlsMaximum = tlsVersion;
+        QVERIFY2(fixture.start(serverOptions, &m_certificates), qPrintable(fixture.errorString()));
+        QVERIFY(QDir(fixture.rootPath()).mkpath(QStringLiteral("Pellamo/docs")));
+        const QByteArray content = randomBytes(size);
+        QVERIFY(fixture.writeFile(QStringLiteral("Pellamo/data.zip"), content));
+
+        FtpOptions options;
+        options.security = security;
+        options.caCertificates = Tls::certificatesFromFile(m_certificates.caCertificate());
+        options.timeout = 5s;
+        const FtpConnection ftp({TestCertificates::hostName(), fixture.options().user, fixture.options().password,
+                                 fixture.port()},
+                                options);
+
+        QCOMPARE(download(ftp, QStringLiteral("Pellamo/data.zip"), QStringLiteral("data.zip")), QString());
+        QVERIFY(readFile(cachesFile(QStringLiteral("data.zip"))) == content);
+        QCOMPARE(upload(ftp, cachesFile(QStringLiteral("data.zip")), QStringLiteral("Pellamo/docs/order.dll")), QString());
+        QVERIFY(fixture.readFile(QStringLiteral("Pellamo/docs/order.dll")) == content);
+        QCOMPARE(fixture.files(),
+                 (QStringList{QStringLiteral("Pellamo/data.zip"), QStringLiteral("Pellamo/docs/order.dll")}));
     }
 
     void uploadLeavesExactlyTheFinalName()

@@ -278,12 +278,14 @@ private Q_SLOTS:
 
         QTest::newRow("a server that renames over the old file")
             << Script([](ScriptedServer &s) {
-                   s.expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
+                   s.expect("size Pellamo/docs/a.dll.part").reply("213 34")
+                       .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
                        .expect("rnto Pellamo/docs/a.dll").reply("250 renamed");
                });
         QTest::newRow("a server that will not: the old file makes way")
             << Script([](ScriptedServer &s) {
-                   s.expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
+                   s.expect("size Pellamo/docs/a.dll.part").reply("502 not offered")
+                       .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
                        .expect("rnto Pellamo/docs/a.dll").reply("550 file exists")
                        .expect("dele Pellamo/docs/a.dll").reply("250 deleted")
                        .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
@@ -332,9 +334,17 @@ private Q_SLOTS:
         QTest::newRow("rename refused")
             << Script([](ScriptedServer &s) {
                    s.reply("150 send it").receiveData().reply("226 stored")
+                       .expect("size Pellamo/docs/a.dll.part").reply("213 13")
                        .expect("rnfr Pellamo/docs/a.dll.part").reply("550 gone");
                })
             << QStringLiteral("550 gone");
+        QTest::newRow("confirmed, but the server holds less than was sent")
+            << Script([](ScriptedServer &s) {
+                   s.reply("150 send it").receiveData().reply("226 stored")
+                       .expect("size Pellamo/docs/a.dll.part").reply("213 4")
+                       .expect("dele Pellamo/docs/a.dll.part").reply("250 deleted");
+               })
+            << QStringLiteral("incomplete upload: 4 of 13 bytes stored");
     }
 
     void brokenUploadNeverTakesTheFinalName()

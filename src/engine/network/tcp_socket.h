@@ -10,10 +10,13 @@
 #include <memory>
 #include <optional>
 
-class QSslSocket;
-
 // A blocking TCP client connection with one time-out for every wait, and an explicit upgrade
 // to TLS once connected (a protocol such as FTP negotiates TLS over a plain start).
+//
+// It sits on the system socket and OpenSSL directly rather than on QSslSocket: a file
+// transfer needs to send its TLS close without closing the socket, to see the peer's TLS
+// close as the end of the stream, to resume another connection's TLS session, and to read
+// straight into the caller's buffer.
 //
 // Each call blocks the calling thread until it is done, it fails, or nothing has happened on
 // the connection for the time-out (an idle bound: a long transfer that keeps moving never
@@ -43,13 +46,18 @@ public:
 
     bool connectToHost(const QString &host, quint16 port);
     // Secures the connected socket (client side) and verifies the peer as `options` say.
-    bool startClientEncryption(const TlsOptions &options);
+    // With `sessionOwner`, resumes the TLS session of that socket's connection (servers that
+    // tie an FTP data connection to its control connection require it).
+    bool startClientEncryption(const TlsOptions &options, const TcpSocket *sessionOwner = nullptr);
     bool isEncrypted() const;
+    // Whether the handshake resumed an earlier session.
+    bool isSessionResumed() const;
     QString tlsProtocolName() const;
 
-    // Queues the bytes and waits while more than a few megabytes are still unsent, so a
-    // writer can stream without holding a whole file; flush() waits until all are sent.
+    // Hands all the bytes to the system, waiting as long as it takes them in; flush() is
+    // kept for callers that mark the end of a message (nothing stays queued here).
     bool write(const QByteArray &bytes);
+    bool write(const char *data, qint64 size);
     bool flush();
 
     // One line up to LF, without the LF and a CR before it; std::nullopt on failure. A line
@@ -58,12 +66,18 @@ public:
     // Up to maxLength bytes as soon as any are there; an empty array at the end of the
     // stream (the peer closed); std::nullopt on failure.
     std::optional<QByteArray> readSome(qsizetype maxLength);
+    // The same into the caller's buffer: the count read, 0 at the end of the stream, -1 on
+    // failure. A TLS close from the peer ends the stream as a TCP close does.
+    qint64 readSome(char *data, qint64 maxLength);
     // Exactly `count` bytes; std::nullopt on failure (including a stream that ends early).
     std::optional<QByteArray> readExactly(qsizetype count);
     // True when bytes are waiting to be read or the peer has closed; never waits.
     bool hasPendingInput();
 
-    // Sends what is queued, closes and waits (bounded) for the peer to see it.
+    // Ends the connection cleanly: sends our TLS close (when secured) and our end of the
+    // stream, reads and discards until the peer closes (bounded by the time-out), and only
+    // then closes the socket. Closing with unread input would make the system reset the
+    // connection, and a peer that has not yet read all we sent loses the rest.
     void close();
     // Drops the connection at once.
     void abort();
@@ -73,12 +87,23 @@ public:
     QString errorString() const { return m_errorString; }
 
 private:
-    bool fail(Error error, const QString &detail = {});
-    bool failFromSocket();
-    bool waitForInput();
-    qint64 unsentBytes() const;
+    struct Tls;
+    enum class Wait { Readable, Writable };
 
-    std::unique_ptr<QSslSocket> m_socket;
+    bool fail(Error error, const QString &detail = {});
+    bool failFromErrno(int error);
+    bool waitFor(Wait wait, int timeoutMs);
+    qint64 receive(char *data, qint64 maxLength);
+    bool fillBuffer();
+    qint64 takeFromBuffer(char *data, qint64 maxLength);
+    void release();
+
+    int m_fd = -1;
+    std::unique_ptr<Tls> m_tls;
+    QHostAddress m_peer;
+    QByteArray m_buffer;     // input read ahead of the caller (lines), from m_bufferStart on
+    qsizetype m_bufferStart = 0;
+    bool m_peerClosed = false;
     std::chrono::milliseconds m_timeout;
     Error m_error = Error::None;
     QString m_errorString;

@@ -1,38 +1,17 @@
 #include "engine/network/tls.h"
 
-#include <QSslCipher>
-#include <QSslSocket>
+#include <openssl/ssl.h>
 
 namespace Tls {
-namespace {
-
-const QString legacyCipherName = QStringLiteral("ECDHE-RSA-AES128-SHA");
-
-QList<QSslCipher> withLegacyCipher(QList<QSslCipher> ciphers)
-{
-    for (const QSslCipher &cipher : QSslConfiguration::supportedCiphers()) {
-        if (cipher.name() == legacyCipherName && !ciphers.contains(cipher))
-            ciphers.append(cipher);
-    }
-    return ciphers;
-}
-
-} // namespace
 
 bool isAvailable()
 {
-    return QSslSocket::supportsSsl();
+    return OPENSSL_init_ssl(0, nullptr) == 1;
 }
 
-QSslConfiguration clientConfiguration(const TlsOptions &options)
+QByteArray clientCipherList()
 {
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setProtocol(QSsl::TlsV1_2OrLater);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    configuration.setCiphers(withLegacyCipher(configuration.ciphers()));
-    if (!options.caCertificates.isEmpty())
-        configuration.setCaCertificates(options.caCertificates);
-    return configuration;
+    return QByteArrayLiteral("DEFAULT:ECDHE-RSA-AES128-SHA");
 }
 
 QList<QSslCertificate> certificatesFromFile(const QString &path)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QString>
 
 #include <optional>
@@ -26,10 +26,10 @@ namespace Tls {
 // Whether the TLS backend could be loaded; without it no connection can be secured.
 bool isAvailable();
 
-// The client configuration for every secured connection: TLS 1.2 or later (so a server that
-// offers only 1.3 is reached), the backend's default ciphers plus ECDHE-RSA-AES128-SHA, which
-// older back-office servers insist on, and peer verification on.
-QSslConfiguration clientConfiguration(const TlsOptions &options);
+// The TLS 1.2 cipher list of every secured connection (TLS 1.2 or later, so a server that
+// offers only 1.3 is reached): the library's defaults plus ECDHE-RSA-AES128-SHA, which older
+// back-office servers insist on.
+QByteArray clientCipherList();
 
 // Certificates of a PEM file (empty when the file cannot be read).
 QList<QSslCertificate> certificatesFromFile(const QString &path);
