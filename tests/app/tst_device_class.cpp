@@ -1,9 +1,8 @@
 #include "app/app_state.h"
 #include "app/device_class.h"
 #include "app/log.h"
-#include "engine/platform/directories.h"
+#include "test_root.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestDeviceClass : public QObject
@@ -93,9 +92,8 @@ private Q_SLOTS:
         QFETCH(bool, simulator);
         QFETCH(QString, productCode);
 
-        QTemporaryDir root;
+        TestRoot root;
         QVERIFY(root.isValid());
-        Directories::setRoot(root.path());
         DeviceInfo device;
         device.platform = platform;
         device.model = QStringLiteral("iPhone12,1");
@@ -119,7 +117,6 @@ private Q_SLOTS:
         QCOMPARE(state.pathDB, root.filePath(QStringLiteral("caches/database/trestal.sqlite")));
         QCOMPARE(state.directoriCache, root.filePath(QStringLiteral("caches")));
         QCOMPARE(state.currYear, 1974);
-        Directories::reset();
     }
 
     void theDesktopAppIsNoSimulator()

@@ -1,5 +1,6 @@
 #include "app/image_fitting.h"
 #include "engine/testing/test_engine.h"
+#include "test_root.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -40,7 +41,7 @@ class TestImageFitting : public QObject
 
 private:
     QTemporaryDir m_resources;
-    QTemporaryDir m_root;
+    TestRoot m_root;
 
     // An image file of that pixel size in the resource directory; an empty size: no file.
     QString imageFile(QSize pixels)
@@ -64,10 +65,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_resources.isValid());
         QVERIFY(m_root.isValid());
-        Directories::setResourceDirectory(m_resources.path());
-        Directories::setRoot(m_root.path());
+        m_root.useResources(m_resources.path());
     }
-    void cleanupTestCase() { Directories::reset(); }
 
     void sizeByMax_data()
     {

@@ -37,6 +37,7 @@ public:
     }
 
     bool isValid() const { return m_root.isValid() && data->dbConn.isOpen(); }
+    TestRoot &root() { return m_root; }
     QSqlDatabase &db() { return data->dbConn; }
 
     // Inserts one row, every value bound.

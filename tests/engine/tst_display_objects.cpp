@@ -1,4 +1,3 @@
-#include "engine/platform/directories.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
@@ -6,6 +5,7 @@
 #include "engine/testing/test_engine.h"
 #include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
+#include "test_root.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,11 +29,7 @@ private:
 
 private Q_SLOTS:
     void init() { m_engine = std::make_unique<TestEngine>(); }
-    void cleanup()
-    {
-        m_engine.reset();
-        Directories::reset();
-    }
+    void cleanup() { m_engine.reset(); }
 
     void positionIsTheAnchorPoint_data()
     {
@@ -158,8 +154,7 @@ private Q_SLOTS:
 
     void imagesHaveTheirNaturalSize()
     {
-        QTemporaryDir folder;
-        Directories::setRoot(folder.path());
+        TestRoot folder;
         writeImage(Directories::filePath(Directories::Base::Documents, "logo.png"), QSize(60, 30));
         auto *logo = new ImageObject(&root(), Directories::Base::Documents, "logo.png");
         QVERIFY(!logo->isNull());

@@ -1,5 +1,4 @@
 #include "app/shared_functions_files.h"
-#include "engine/platform/directories.h"
 #include "engine/platform/preferences.h"
 #include "lang/lang.h"
 
@@ -33,7 +32,7 @@ private Q_SLOTS:
         m_root.emplace();
         QVERIFY(m_root->isValid());
         m_resources = m_root->filePath("resources");
-        Directories::setResourceDirectory(m_resources);
+        m_root->useResources(m_resources);
         touch(m_resources + "/images/cupones/tituloCuponList.png");
         touch(m_resources + "/images/cupones/tituloCuponList_ca.png");
         touch(m_resources + "/images/plain");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/platform/directories.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/test_engine.h"
@@ -9,10 +8,10 @@
 #include "modules/scene_names.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariantMap>
 
 #include "modules/shell.h"
+#include "test_root.h"
 
 #include <functional>
 #include <memory>
@@ -96,18 +95,16 @@ class ShellTestbed
 public:
     ShellTestbed()
     {
-        Directories::setRoot(m_root.path());
         sceneRecord().clear();
         registerNavigationScenes(engine.scenes());
     }
-    ~ShellTestbed() { Directories::reset(); }
     ShellTestbed(const ShellTestbed &) = delete;
     ShellTestbed &operator=(const ShellTestbed &) = delete;
 
     bool isValid() const { return m_root.isValid(); }
 
 private:
-    QTemporaryDir m_root; // first: the others may write below it as they go
+    TestRoot m_root; // first: the others may write below it as they go
 
 public:
     TestEngine engine;

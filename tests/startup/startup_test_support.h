@@ -16,6 +16,7 @@
 
 #include "../sync/sync_test_support.h"
 #include "ftp_fixture.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,19 +62,14 @@ public:
 
     explicit Launch(QString platform = QStringLiteral("ios"))
     {
-        Directories::setRoot(m_root.path());
         QDir().mkpath(m_root.filePath(QStringLiteral("resources")));
-        Directories::setResourceDirectory(m_root.filePath(QStringLiteral("resources")));
+        m_root.useResources(m_root.filePath(QStringLiteral("resources")));
         m_device.platform = std::move(platform);
         m_device.model = QStringLiteral("test phone");
         m_device.deviceId = QStringLiteral("device-1");
         m_device.pixelSize = QSize(320, 480);
     }
-    ~Launch()
-    {
-        m_app.reset();
-        Directories::reset();
-    }
+    ~Launch() { m_app.reset(); }
     Launch(const Launch &) = delete;
     Launch &operator=(const Launch &) = delete;
 
@@ -141,7 +137,7 @@ public:
     ScriptedAlerts &alerts() { return m_engine->scriptedAlerts(); }
 
 private:
-    QTemporaryDir m_root;
+    TestRoot m_root;
     FtpFixture m_server;
     DeviceInfo m_device;
     TestEngine *m_engine = nullptr;

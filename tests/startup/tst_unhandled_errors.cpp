@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
-#include "engine/platform/directories.h"
 #include "engine/core/error_hook.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
@@ -10,8 +9,8 @@
 #include "engine/testing/test_engine.h"
 #include "engine/core/timers.h"
 #include "engine/core/touch_dispatcher.h"
+#include "test_root.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <stdexcept>
@@ -31,19 +30,11 @@ class TestUnhandledErrors : public QObject
 {
     Q_OBJECT
 
-    std::optional<QTemporaryDir> m_root;
+    std::optional<TestRoot> m_root;
 
 private slots:
-    void init()
-    {
-        m_root.emplace();
-        Directories::setRoot(m_root->path());
-    }
-    void cleanup()
-    {
-        Directories::reset();
-        m_root.reset();
-    }
+    void init() { m_root.emplace(); }
+    void cleanup() { m_root.reset(); }
 
     void errorInAButtonHandler_data()
     {

@@ -1,17 +1,17 @@
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "data/database_file.h"
-#include "engine/platform/directories.h"
 #include "sync/import_script.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,14 +40,14 @@ private:
     void writeScript(const QByteArray &text);
     QStringList column(const QString &sql);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<TestRoot> m_dir;
     std::unique_ptr<DatabaseFile::ScopedConnection> m_connection;
     QString m_scriptPath;
 };
 
 void TestImportScript::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir.emplace();
     QVERIFY(m_dir->isValid());
     m_connection = std::make_unique<DatabaseFile::ScopedConnection>(m_dir->filePath(QStringLiteral("local.sqlite")));
     QVERIFY(m_connection->isOpen());
@@ -59,7 +59,6 @@ void TestImportScript::init()
 
 void TestImportScript::cleanup()
 {
-    Directories::reset();
     m_connection.reset();
     m_dir.reset();
 }
@@ -186,7 +185,6 @@ void TestImportScript::keepsItsOwnTransaction()
 
 void TestImportScript::importsOnTheSharedConnection()
 {
-    Directories::setRoot(m_dir->path());
     AppState app;
     applyStorageLocations(app);
     QVERIFY(QDir().mkpath(QFileInfo(app.pathDB).path()));

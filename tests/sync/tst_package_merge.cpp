@@ -3,18 +3,18 @@
 #include "data/database_file.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
-#include "engine/platform/directories.h"
 #include "sync/package_merge.h"
+#include "test_root.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -75,16 +75,15 @@ private:
     PackageMerge::Outcome merge();
     QStringList column(const QString &sql);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<TestRoot> m_dir;
     std::unique_ptr<Connection> m_local;
     PackageMerge::Settings m_settings;
 };
 
 void TestPackageMerge::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    Directories::setRoot(m_dir->path());
     m_local = appDatabase(DatabaseFile::localPath());
     QVERIFY(m_local->isOpen());
     appDatabase(DatabaseFile::packagePath());
@@ -95,7 +94,6 @@ void TestPackageMerge::init()
 void TestPackageMerge::cleanup()
 {
     m_local.reset();
-    Directories::reset();
     m_dir.reset();
 }
 

@@ -6,7 +6,6 @@
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "engine/platform/device_info.h"
-#include "engine/platform/directories.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/testing/scripted_alerts.h"
@@ -18,6 +17,7 @@
 #include "sync/download_chain.h"
 #include "sync/import_script.h"
 #include "sync/order_sending.h"
+#include "test_root.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -72,7 +72,8 @@ class TestDemoEndToEnd : public QObject
 private Q_SLOTS:
     void signInDownloadAndSendAnOrder()
     {
-        QTemporaryDir root, out, work;
+        TestRoot root;
+        QTemporaryDir out, work;
         QVERIFY(root.isValid() && out.isValid() && work.isValid());
 
         EditionWriter::Options options;
@@ -101,15 +102,13 @@ private Q_SLOTS:
         qunsetenv(Deployment::environmentVariable);
         QCOMPARE(deployment.problems, QStringList());
 
-        Directories::setRoot(root.path());
         QDir().mkpath(root.filePath(QStringLiteral("resources")));
-        Directories::setResourceDirectory(root.filePath(QStringLiteral("resources")));
+        root.useResources(root.filePath(QStringLiteral("resources")));
         DeviceInfo device;
         device.platform = QStringLiteral("ios");
         device.model = QStringLiteral("test phone");
         device.deviceId = QStringLiteral("device-1");
         device.pixelSize = QSize(320, 480);
-        auto resetRoot = qScopeGuard([] { Directories::reset(); });
 
         StartupHooks hooks;
         hooks.checkInternet = [] { return true; };

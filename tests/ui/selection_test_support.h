@@ -22,7 +22,7 @@ public:
     explicit SelectionFixture(QSize window = QSize(320, 480), const QString &user = QStringLiteral("U1"))
         : store(user)
     {
-        useKitResourcesInEnglish();
+        useKitResourcesInEnglish(store.root());
         engine = std::make_unique<TestEngine>(window);
         scenes().registerScene<RecordingParent>(QStringLiteral("parent"));
         scenes().registerScene<HookedParent>(QStringLiteral("hookedParent"));

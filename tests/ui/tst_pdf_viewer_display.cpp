@@ -22,7 +22,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"),
                             resources + "/pdf_viewer_template.html"));
         QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"), resources + "/guide.pdf"));
-        Directories::setResourceDirectory(resources);
+        fixture.m_root.useResources(resources);
 
         PdfViewer viewer(*fixture.engine);
         QVERIFY(viewer.display("guide.pdf", 900, 45));

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"),
                             resources + "/pdf_viewer_template.html"));
         writeAll(resources + "/manual de uso.pdf", "%PDF-1.4 first");
-        Directories::setResourceDirectory(resources);
+        fixture->m_root.useResources(resources);
     }
     void cleanup() { fixture.reset(); }
 

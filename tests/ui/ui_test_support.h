@@ -4,25 +4,24 @@
 // texts, a test engine of a chosen window size, and ways to look at and touch what is drawn.
 
 #include "app/app_state.h"
-#include "engine/platform/directories.h"
 #include "engine/display/group_object.h"
 #include "engine/core/stage.h"
 #include "engine/testing/test_engine.h"
 #include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
 #include "lang/lang.h"
+#include "test_root.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace UiTestSupport {
 
-// The source tree's resources and the English texts (after the directories are rooted).
-inline void useKitResourcesInEnglish()
+// The source tree's resources and the English texts, for as long as `root` lives.
+inline void useKitResourcesInEnglish(TestRoot &root)
 {
-    Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
+    root.useResources(QStringLiteral(PELLAMO_RESOURCES_DIR));
     Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
     Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
 }
@@ -32,19 +31,14 @@ class UiFixture
 public:
     explicit UiFixture(QSize window = QSize(320, 480))
     {
-        Directories::setRoot(m_root.path());
-        useKitResourcesInEnglish();
+        useKitResourcesInEnglish(m_root);
         engine = std::make_unique<TestEngine>(window);
     }
-    ~UiFixture()
-    {
-        engine.reset();
-        Directories::reset();
-    }
+    ~UiFixture() { engine.reset(); }
 
     QString rootPath() const { return m_root.path(); }
 
-    QTemporaryDir m_root;
+    TestRoot m_root;
     AppState app;
     std::unique_ptr<TestEngine> engine;
 };
