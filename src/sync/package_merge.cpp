@@ -258,9 +258,10 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
     if (!exec(QStringLiteral("DELETE FROM ") + target))
         return false;
     const QString source = QStringLiteral("bdaux.") + SqlCatalog::quoted(stored);
-    const bool tariffs = table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0;
+    // The signed-in user's tariff fixes are applied while the rows are copied.
+    const bool fixedTariffs = !m_settings.user.isEmpty() && table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0;
     QString insert;
-    if (tariffs && !m_settings.user.isEmpty()) {
+    if (fixedTariffs) {
         insert = tariffCopy(target, local, source, stored);
         if (insert.isEmpty())
             return false;
@@ -274,7 +275,8 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
     }
     if (!exec(insert))
         return false;
-    m_tariffsCopied = m_tariffsCopied || (tariffs && !m_settings.user.isEmpty());
+    if (fixedTariffs)
+        m_tariffsCopied = true;
     return true;
 }
 
