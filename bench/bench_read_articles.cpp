@@ -1,13 +1,12 @@
 // Loading the catalogue: readArticles on 20,000 articles (their image folders already made by
-// an earlier load), every chained reader included, against the sqlite3 shell running the same
-// article statement on the same file and printing its rows.
+// an earlier load), every chained reader included, against a bare QtSql loop reading the same
+// article columns of the same file: the floor of any load through QtSql.
 
 #include "bench_support.h"
 
 #include "app/app_state.h"
 #include "app/date_text.h"
 #include "data/database_file.h"
-#include "data/db/sql_catalog.h"
 #include "data/readers_articles.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
@@ -17,10 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QSqlQuery>
-#include <QStandardPaths>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -104,15 +102,24 @@ double oursOnce(AppState &app, DataState &data)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double shellOnce(const QString &shell, const QString &script, const QString &path)
+// The article record's own columns, read into values and dropped.
+double bareReadOnce(QSqlDatabase &db)
 {
-    QProcess process;
-    process.setStandardInputFile(script);
-    process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    process.start(shell, {path});
-    process.waitForFinished(-1);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo, preunet, "
+                              "grupo_descuento, CampoLibre4, CampoLibre10, CampoLibre1, familia, SubFamilia, existencias, "
+                              "stock_min, stock_max, cod_proveidor, idcategoria, marca, tag, unidadmedida, unidadmedidaventa, "
+                              "variante1, variante2, dto FROM articles"));
+    const int columns = query.record().count();
+    qint64 sink = 0;
+    while (query.next())
+        for (int column = 0; column < columns; ++column)
+            sink += query.value(column).toString().size();
+    if (sink == 0)
+        std::fprintf(stderr, "bench_read_articles: the bare read found nothing\n");
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -121,10 +128,9 @@ double shellOnce(const QString &shell, const QString &script, const QString &pat
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     QTemporaryDir dir;
-    if (shell.isEmpty() || !dir.isValid()) {
-        std::fprintf(stderr, "bench_read_articles: needs the sqlite3 shell and a temporary folder\n");
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "bench_read_articles: needs a temporary folder\n");
         return 1;
     }
     Directories::setRoot(dir.path());
@@ -154,27 +160,12 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The same statement with its two bound dates written in, for the shell.
-    const ArticleStatement statement = articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
-                                                        SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles")),
-                                                        DateText::todayAsDatabaseDate());
-    QString sql = statement.sql;
-    for (const QVariant &value : statement.values)
-        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + value.toString() + QLatin1Char('\''));
-    const QString script = dir.filePath(QStringLiteral("articles.sql"));
-    {
-        QFile file(script);
-        if (!file.open(QIODevice::WriteOnly))
-            return 1;
-        file.write(sql.toUtf8() + ";\n");
-    }
-
     std::vector<double> ours;
     std::vector<double> peer;
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(oursOnce(app, data));
-        peer.push_back(shellOnce(shell, script, app.pathDB));
+        peer.push_back(bareReadOnce(data.dbConn));
     }
-    printFigure(QStringLiteral("read 20,000 articles with chained readers, ms (median of %1)").arg(rounds), median(ours), median(peer));
+    printFigure(QStringLiteral("read 20,000 articles vs bare QtSql read, ms (median of %1)").arg(rounds), median(ours), median(peer));
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "engine/platform/directories.h"
 
 #include <QDir>
+#include <QSet>
 #include <QSqlQuery>
 
 
@@ -37,15 +38,17 @@ const QString kShownUnit = QStringLiteral(
 
 // A promotion in force whose objective lines name the article, directly or by product group.
 // With sales without stock blocked, a promotion whose fixed line lacks stock is not in force.
+// The articles in force are gathered once as a set: a test per article of every promotion
+// line (the direct and the group branch in one OR) cannot use an index and was most of the
+// load.
 QString promotionMark(bool blockWithoutStock)
 {
     QString sql = QStringLiteral(
-        "CASE WHEN EXISTS (SELECT 1 FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
-        "WHERE l.TIPO_LINEA = 'O' AND c.BLOQUEADA = '0' "
-        "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
-        "AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = a.codic_article) "
-        "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
-        "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = a.codic_article)))");
+        "CASE WHEN a.codic_article IN (SELECT CASE WHEN l.TIPO_PRODUCTO = 'P' THEN l.CODIC_ARTICLE ELSE g.CODIC_ARTICLE END "
+        "FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+        "LEFT JOIN LINPROMOCIONESPRODUCTO g ON l.TIPO_PRODUCTO = 'G' AND g.CODIGO = l.CODIC_ARTICLE "
+        "WHERE l.TIPO_LINEA = 'O' AND l.TIPO_PRODUCTO IN ('P', 'G') AND c.BLOQUEADA = '0' "
+        "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ?");
     if (blockWithoutStock)
         sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
     return sql + QStringLiteral(") THEN 1 ELSE 0 END");
@@ -169,11 +172,17 @@ void readArticles(AppState &app, DataState &data)
         const QString imagesFolder = Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images"));
         QDir images(imagesFolder);
         images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
+        // Listed once: after the first load nearly every folder exists, and a failing mkdir
+        // per article costs more than the rest of the row.
+        const QStringList listed = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QSet<QString> folders(listed.cbegin(), listed.cend());
         while (query.next()) {
             Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeCode::toFileSafe(article.codic_article);
-            if (FileSafeCode::isPlainFileName(folder))
-                images.mkdir(folder); // a folder that exists, or a failure, is of no concern
+            if (FileSafeCode::isPlainFileName(folder) && !folders.contains(folder)) {
+                images.mkdir(folder); // a failure is of no concern
+                folders.insert(folder);
+            }
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
             data.dbArticles.append(std::move(article));
         }

@@ -27,8 +27,8 @@ void readDescxClixPro(const AppState &app, DataState &data);
 // ReadTipoProducto: adds or replaces the product type of each TIPOPRODUCTO row by its code.
 void readTipoProducto(const AppState &app, DataState &data);
 
-// The article statement as readArticles runs it, with its bound values in order (the bench
-// runs the same text in the sqlite3 shell).
+// The article statement as readArticles runs it, with its bound values in order (the tests
+// run it beside a reference statement).
 struct ArticleStatement
 {
     QString sql;

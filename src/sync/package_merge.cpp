@@ -10,7 +10,9 @@
 #include "data/package_schema_statements.h"
 #include "data/package_tables.h"
 #include "data/schema_additions.h"
+#include "data/schema_description.h"
 #include "data/shared_connection.h"
+#include "sync/tariff_copy.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -104,6 +106,8 @@ private:
     void take(const TableStep &tableStep);
     bool replaceWhole(const QString &table, const QString &stored);
     bool copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows);
+    QString tariffCopy(const QString &target, const QString &local, const QString &source, const QString &stored);
+    void createSchemaIndexes(const QString &table);
     bool copyConfiguration(const QString &table, const QString &stored);
 
     void createUnitPriorityView();
@@ -113,7 +117,7 @@ private:
 
     QSqlDatabase &m_db;
     const Settings &m_settings;
-    bool m_tariffsCopied = false;
+    bool m_tariffsCopied = false; // with the user's T1 and minimum quantity fixes applied
     bool m_packageHasRoutes = false;
     int m_failedSteps = 0;
 };
@@ -217,8 +221,23 @@ bool Merger::replaceWhole(const QString &table, const QString &stored)
         if (!guard.isActive() || !SqlCatalog::run(m_db, definition, module, function, SqlCatalog::Echo::FirstWordOnly))
             return false;
     }
-    return exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
-                    .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored)));
+    if (!exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
+                  .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored))))
+        return false;
+    createSchemaIndexes(table);
+    return true;
+}
+
+// The package's definition brings no indexes: without the schema's, every lookup by code or
+// barcode scans the table. Made after the rows, which is quicker than keeping them up while
+// inserting. An index the package's columns cannot hold is left out (and reported).
+void Merger::createSchemaIndexes(const QString &table)
+{
+    const Schema::Table *description = Schema::findTable(table);
+    if (!description)
+        return;
+    for (const Schema::Index &index : description->indexes)
+        exec(Schema::createIndexStatement(*description, index, Schema::IfMissing::Yes));
 }
 
 bool Merger::copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows)
@@ -239,8 +258,14 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
     if (!exec(QStringLiteral("DELETE FROM ") + target))
         return false;
     const QString source = QStringLiteral("bdaux.") + SqlCatalog::quoted(stored);
+    // The signed-in user's tariff fixes are applied while the rows are copied.
+    const bool fixedTariffs = !m_settings.user.isEmpty() && table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0;
     QString insert;
-    if (requirement.takenAs == PackageTables::TakenAs::CopiedByPosition) {
+    if (fixedTariffs) {
+        insert = tariffCopy(target, local, source, stored);
+        if (insert.isEmpty())
+            return false;
+    } else if (requirement.takenAs == PackageTables::TakenAs::CopiedByPosition) {
         insert = QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(target, source);
     } else {
         const QString columns = columnList(requirement.columns);
@@ -250,9 +275,18 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
     }
     if (!exec(insert))
         return false;
-    if (table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0)
+    if (fixedTariffs)
         m_tariffsCopied = true;
     return true;
+}
+
+QString Merger::tariffCopy(const QString &target, const QString &local, const QString &source, const QString &stored)
+{
+    const QString insert = TariffCopy::statement(target, SqlCatalog::columnNames(m_db, local), source,
+                                                 SqlCatalog::columnNames(m_db, stored, packageSchema));
+    if (insert.isEmpty())
+        AppLog::debugPrint(module, function, QStringLiteral("TARIXPRODU: the package's columns are not the local ones"));
+    return insert;
 }
 
 bool Merger::copyConfiguration(const QString &table, const QString &stored)
@@ -312,22 +346,19 @@ void Merger::removeOrphanBrandHighlights()
 
 void Merger::fixTariffs()
 {
-    // T1 prices, then T5 prices, give way to any other tariff of the article.
-    for (const char *tariff : {"T1", "T5"}) {
+    // T1 prices, then T5 prices, give way to any other tariff of the article. Rows the package
+    // has just brought had their T1 prices left out and their minimum quantities raised while
+    // copied; kept rows are never raised, as a raise would add up import after import.
+    const auto givesWay = [this](const char *tariff) {
         step(QStringLiteral("TARIXPRODU ") + QLatin1String(tariff), [this, tariff] {
             return exec(QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = '%1' AND codic_article IN "
                                        "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> '%1')")
                             .arg(QLatin1String(tariff)));
         });
-    }
-    // Only rows the package has just brought are raised: a raise on kept rows would add up
-    // import after import.
-    if (m_tariffsCopied) {
-        step(QStringLiteral("TARIXPRODU minimum quantities"), [this] {
-            return exec(QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 "
-                                       "WHERE CAST(cant_minima AS REAL) > 0"));
-        });
-    }
+    };
+    if (!m_tariffsCopied)
+        givesWay("T1");
+    givesWay("T5");
     step(QStringLiteral("TARIXPRODU sales units"), [this] {
         return exec(QStringLiteral(
             "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "

@@ -231,6 +231,92 @@ private Q_SLOTS:
         QCOMPARE(data().dbCapPromociones.size(), headers);
     }
 
+    // The mark as it was first written, one correlated test of every promotion line per
+    // article: the reference the set form must agree with row for row.
+    static QString markTestedPerArticle(bool blockWithoutStock)
+    {
+        QString sql = QStringLiteral(
+            "CASE WHEN EXISTS (SELECT 1 FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+            "WHERE l.TIPO_LINEA = 'O' AND c.BLOQUEADA = '0' "
+            "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
+            "AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = a.codic_article) "
+            "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
+            "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = a.codic_article)))");
+        if (blockWithoutStock)
+            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM LINPROMOCIONES fx JOIN ARTICLES fa ON fa.codic_article = fx.CODIC_ARTICLE "
+                                  "WHERE fx.CODIGO = c.CODIGO AND fx.FIJO = 1 AND IFNULL(fa.EXISTENCIAS, 0) < fx.CANTIDAD)");
+        return sql + QStringLiteral(") THEN 1 ELSE 0 END");
+    }
+    // "code=mark" for every row of `sql`, whose first column is the code.
+    QStringList marks(const QString &sql, const QVariantList &values, const QString &markColumn)
+    {
+        QSqlQuery query(f().db());
+        QStringList rows;
+        if (!BoundQuery::exec(query, sql, values, QStringLiteral("test")))
+            return {QStringLiteral("failed")};
+        const int mark = query.record().indexOf(markColumn);
+        while (query.next())
+            rows.append(query.value(0).toString() + u'=' + query.value(mark).toString());
+        return rows;
+    }
+    void addPromotion(const char *code, int startDay, int endDay, int blocked)
+    {
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", code}, {"FECHA_INICIO", dayFromToday(startDay)},
+                                                             {"FECHA_FINAL", dayFromToday(endDay)}, {"BLOQUEADA", blocked}}));
+    }
+    void addLine(const char *promotion, const char *lineKind, const char *productKind, const QVariant &code,
+                 double quantity = 1, int fixed = 0)
+    {
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", promotion}, {"TIPO_LINEA", lineKind}, {"TIPO_PRODUCTO", productKind},
+                                                             {"CODIC_ARTICLE", code}, {"CANTIDAD", quantity}, {"FIJO", fixed}}));
+    }
+
+    void promotionMarkAgreesWithTheTestPerArticle_data()
+    {
+        QTest::addColumn<bool>("blockWithoutStock");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("stock not required") << false << QStringList{"A1=1", "A2=1", "A3=1", "A4=1", "A7=1"};
+        QTest::newRow("stock required") << true << QStringList{"A1=1", "A2=1", "A3=1", "A4=1"};
+    }
+    void promotionMarkAgreesWithTheTestPerArticle()
+    {
+        QFETCH(bool, blockWithoutStock);
+        QFETCH(QStringList, marked);
+        for (const char *code : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "GR3"})
+            QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", code}, {"existencias", 10}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", null()}}));
+        QVERIFY(f().run(QStringLiteral("UPDATE articles SET existencias = 5 WHERE codic_article = 'A8'")));
+        for (const auto &[group, code] : {std::pair{"GR1", "A3"}, std::pair{"GR1", "A4"}, std::pair{"GR2", "A5"}})
+            QVERIFY(f().insert(QStringLiteral("LINPROMOCIONESPRODUCTO"), {{"CODIGO", group}, {"CODIC_ARTICLE", code}}));
+        addPromotion("DIRECT", -1, 1, 0); // also a gift line, a line without a code and a group without members
+        addLine("DIRECT", "O", "P", QStringLiteral("A1"));
+        addLine("DIRECT", "R", "P", QStringLiteral("A6"));
+        addLine("DIRECT", "O", "P", null());
+        addLine("DIRECT", "O", "G", QStringLiteral("GR3"));
+        addPromotion("GROUP", -1, 1, 0);
+        addLine("GROUP", "O", "G", QStringLiteral("GR1"));
+        addPromotion("BLOCKED", -1, 1, 1);
+        addLine("BLOCKED", "O", "P", QStringLiteral("A5"));
+        addPromotion("EXPIRED", -5, -1, 0);
+        addLine("EXPIRED", "O", "P", QStringLiteral("A6"));
+        addPromotion("FUTURE", 1, 5, 0);
+        addLine("FUTURE", "O", "G", QStringLiteral("GR2"));
+        addPromotion("SHORT", -1, 1, 0); // its fixed line asks more than A8's stock
+        addLine("SHORT", "O", "P", QStringLiteral("A7"));
+        addLine("SHORT", "R", "P", QStringLiteral("A8"), 100, 1);
+        addPromotion("STOCKED", -1, 1, 0);
+        addLine("STOCKED", "O", "P", QStringLiteral("A2"));
+        addLine("STOCKED", "R", "P", QStringLiteral("A1"), 1, 1);
+        f().app.settings.bloquearVentaSinStock = blockWithoutStock;
+
+        const ArticleStatement statement = articleStatement(f().app.settings, QStringLiteral("Codigo"), {}, today());
+        const QStringList rows = marks(statement.sql, statement.values, QStringLiteral("tienePromocion"));
+        QCOMPARE(rows, marks(QStringLiteral("SELECT a.codic_article, %1 AS mark FROM articles a ORDER BY a.codic_article")
+                                 .arg(markTestedPerArticle(blockWithoutStock)),
+                             statement.values, QStringLiteral("mark")));
+        QCOMPARE(rows.filter(QStringLiteral("=1")), marked);
+    }
+
     void everyArticleGetsASafeImageFolder()
     {
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A/B:1"}}));

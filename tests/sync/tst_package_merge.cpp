@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -58,6 +59,9 @@ private slots:
     void replacedTableMatchesNameCaseForCase();
     void fixesTariffsForSignedInUser();
     void raiseDoesNotAccumulateWhenCopyFails();
+    void tariffFixesWhileCopyingMatchTheFixesAfterIt();
+    void replacedArticlesKeepTheSchemaIndexes_data();
+    void replacedArticlesKeepTheSchemaIndexes();
     void leavesTariffsAndOrdersWithNobodySignedIn();
     void mergesFavourites_data();
     void mergesFavourites();
@@ -74,6 +78,7 @@ private:
     void local(const QStringList &statements) { QVERIFY(execAll(m_local->database(), statements)); }
     PackageMerge::Outcome merge();
     QStringList column(const QString &sql);
+    static QStringList rows(QSqlDatabase &db, const QString &sql);
 
     std::optional<TestRoot> m_dir;
     std::unique_ptr<Connection> m_local;
@@ -117,6 +122,22 @@ QStringList TestPackageMerge::column(const QString &sql)
     while (query.next())
         values.append(query.value(0).toString());
     return values;
+}
+
+// Every value of every row, with its type, one text per row.
+QStringList TestPackageMerge::rows(QSqlDatabase &db, const QString &sql)
+{
+    QStringList rows;
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        return {QStringLiteral("<failed>")};
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values.append(QString::fromLatin1(query.value(i).metaType().name()) + u':' + query.value(i).toString());
+        rows.append(values.join(u'|'));
+    }
+    return rows;
 }
 
 void TestPackageMerge::takesTablesByTheirRule_data()
@@ -219,6 +240,56 @@ void TestPackageMerge::raiseDoesNotAccumulateWhenCopyFails()
     QVERIFY(outcome.merged);
     QVERIFY(outcome.failedSteps > 0);
     QCOMPARE(column(quantities), (QStringList{QStringLiteral("0"), QStringLiteral("5.001")}));
+}
+
+void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt()
+{
+    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES "
+                            "('T1', 'A', 1, 5), ('T5', 'A', 2, 0.5), ('T1', 'B', 1, NULL), ('T5', 'B', 2, -1), "
+                            "('T3', 'B', 3, '2'), ('T1', 'C', 1, 0), ('T1', 'C', 1.5, 'x'), ('T5', 'D', 2, 3), "
+                            "(NULL, 'E', 1, 1), ('T1', 'E', 1, 1), ('T1', NULL, 1, 1), ('T3', NULL, 1, 1)")});
+    const QString kept = m_dir->filePath(QStringLiteral("package-copy.sqlite"));
+    QVERIFY(QFile::copy(DatabaseFile::packagePath(), kept));
+    QVERIFY(merge().merged);
+
+    // The same package copied whole, then fixed by deleting and updating the copied rows.
+    auto reference = appDatabase(m_dir->filePath(QStringLiteral("reference.sqlite")));
+    QVERIFY(execAll(reference->database(),
+                    {QStringLiteral("ATTACH DATABASE '%1' AS bdaux").arg(kept),
+                     QStringLiteral("INSERT INTO TARIXPRODU SELECT * FROM bdaux.TARIXPRODU"),
+                     QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T1' AND codic_article IN "
+                                    "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T1')"),
+                     QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T5' AND codic_article IN "
+                                    "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T5')"),
+                     QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 WHERE CAST(cant_minima AS REAL) > 0")}));
+    const QString all = QStringLiteral("SELECT * FROM TARIXPRODU ORDER BY rowid");
+    const QStringList merged = rows(m_local->database(), all);
+    QCOMPARE(merged.size(), 9);
+    QCOMPARE(merged, rows(reference->database(), all));
+}
+
+void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("plan");
+    QTest::newRow("by barcode") << "SELECT * FROM articles WHERE barcode = '84001'" << "SEARCH articles USING INDEX";
+    QTest::newRow("by code") << "SELECT * FROM articles WHERE codic_article = 'A1'" << "SEARCH articles USING INDEX";
+    QTest::newRow("by description") << "SELECT * FROM articles ORDER BY desc_article" << "SCAN articles USING INDEX";
+}
+
+void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, plan);
+    package({QStringLiteral("INSERT INTO articles (codic_article, barcode, desc_article) VALUES ('A1', '84001', 'one')")});
+    QVERIFY(merge().merged);
+    QStringList details;
+    QSqlQuery query(m_local->database());
+    QVERIFY(query.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
+    while (query.next())
+        details.append(query.value(QStringLiteral("detail")).toString());
+    QCOMPARE(details.size(), 1);
+    QVERIFY2(details.first().startsWith(plan), qPrintable(details.first()));
 }
 
 void TestPackageMerge::leavesTariffsAndOrdersWithNobodySignedIn()
