@@ -40,6 +40,8 @@ QString cachesFile(const QString &name)
 
 const QString packageDatabase = QStringLiteral("trestal.sqlite");
 const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
+// No banner, highlight, category or coupon picture comes near this; a larger entry is not one.
+const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024};
 
 } // namespace
 
@@ -140,7 +142,7 @@ bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCo
                     placed = true;
                 }
             },
-            &error);
+            &error, package.kind == Package::Kind::Data ? ZipArchive::UnpackLimits{} : imageLimits);
         if (unpacked) {
             if (placed)
                 QFile::remove(archive);

@@ -20,7 +20,7 @@ void deleteFiles(const QString &folder, Directories::Base base)
 }
 
 bool unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver,
-                 QString *errorMessage)
+                 QString *errorMessage, const ZipArchive::UnpackLimits &limits)
 {
     // Beside the places the package feeds, so that its files move there by a rename.
     QTemporaryDir folder(Directories::filePath(Directories::Base::Caches, QStringLiteral("unpack-XXXXXX")));
@@ -29,7 +29,7 @@ bool unpackAside(const QString &archive, const std::function<void(const QString 
             *errorMessage = folder.errorString();
         return false;
     }
-    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), errorMessage);
+    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), errorMessage, limits);
     if (!names)
         return false;
     deliver(folder.path(), *names);
