@@ -26,6 +26,12 @@ int authorize(void *, int action, const char *first, const char *second, const c
     switch (action) {
     case SQLITE_ATTACH:
     case SQLITE_DETACH:
+    // A trigger or a view would stay behind and run later, inside the app's own statements
+    // (a trigger on the cart fires while an order is sent), long after the guard is gone.
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_TEMP_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_TEMP_VIEW:
         return SQLITE_DENY;
     case SQLITE_PRAGMA:
         return isSchemaReadingPragma(first) ? SQLITE_OK : SQLITE_DENY;

@@ -6,6 +6,7 @@
 #include "data/db/db_version.h"
 #include "data/remote_query/remote_settings.h"
 #include "data/shared_connection.h"
+#include "data/store_file.h"
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
 #include "engine/core/error_hook.h"
@@ -186,9 +187,10 @@ void Application::startTimers()
 
 void Application::runMigrations()
 {
-    // Only on an existing file: opening one that is missing would create it empty, and the
-    // store preparation would then take it for a database and give it no schema.
-    if (!QFile::exists(m_state.pathDB))
+    // Only on a usable store: opening a missing file would create it empty, and another app's
+    // database or a broken file would get our table of versions planted in it before the
+    // store preparation puts it aside.
+    if (!StoreFile::isUsable(m_state.pathDB))
         return;
     if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
         DbVersion::update(m_data.dbConn);

@@ -9,11 +9,15 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
+#include "data/store_file.h"
 #include "data/support_copy.h"
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
+#include "engine/platform/alerts.h"
 #include "engine/platform/whole_file.h"
 #include "engine/platform/zip_archive.h"
+#include "lang/lang.h"
+#include "modules/app_control.h"
 #include "modules/shell.h"
 #include "startup/startup_context.h"
 #include "sync/download_chain_files.h"
@@ -54,26 +58,50 @@ void closeSharedConnection(DataState &data)
         QSqlDatabase::removeDatabase(name);
 }
 
+// Where a new store is built: beside its place, so that a rename puts it there whole.
+QString buildingPath(const AppState &app)
+{
+    return app.pathDB + QStringLiteral(".building");
+}
+
+void removeWithJournal(const QString &path)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
 // A database left by older versions in the documents directory is moved into place, but only
-// where no current database exists: a newer database is never overwritten by an old one.
-void moveOldDatabase(StartupContext &context)
+// where no usable current database exists: a newer database is never overwritten by an old
+// one. When the copy fails (a full disk) the old file stays where it is, for the next start,
+// and no new store takes its place.
+Status moveOldDatabase(StartupContext &context)
 {
     const QString old = Directories::filePath(Base::Documents, databaseName);
     if (!QFile::exists(old))
-        return;
-    if (QFile::exists(context.app.pathDB)) {
+        return {};
+    if (StoreFile::isUsable(context.app.pathDB)) {
         debug(QStringLiteral("checkDatabase"), QStringLiteral("an old database is kept aside: a current one exists"));
-        return;
+        return {};
     }
     closeSharedConnection(context.data);
-    if (FileCopy::copyFile(old, context.app.pathDB))
-        QFile::remove(old);
+    if (QFile::exists(context.app.pathDB)) {
+        const Result<QString> aside = StoreFile::moveAside(context.app.pathDB, context.now());
+        if (!aside)
+            return aside.failure();
+    }
+    // copyFile writes whole or not at all.
+    if (!FileCopy::copyFile(old, context.app.pathDB))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("the old database could not be moved into place")};
+    QFile::remove(old);
+    return {};
 }
 
-void writeInstallInfo(const QDateTime &now)
+Status writeInstallInfo(const QDateTime &now)
 {
-    WholeFile::write(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")),
-                     now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n');
+    if (!WholeFile::write(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")),
+                          now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n'))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("installinfo.txt could not be written")};
+    return {};
 }
 
 Schema::Holidays holidays(const AppState &app)
@@ -81,19 +109,71 @@ Schema::Holidays holidays(const AppState &app)
     return app.settings.checkFestivos ? Schema::Holidays::On : Schema::Holidays::Off;
 }
 
-void createDatabase(StartupContext &context)
+// The shipped database, or the schema step and the additions (creaDatabase), into `path`.
+void buildDatabase(StartupContext &context, const QString &path)
 {
-    writeInstallInfo(context.now());
     const QString shipped = Directories::filePath(Base::Resource, databaseName);
     if (QFile::exists(shipped)) {
-        closeSharedConnection(context.data);
-        if (!FileCopy::copyFile(shipped, context.app.pathDB))
+        if (!FileCopy::copyFile(shipped, path))
             debug(QStringLiteral("checkDatabase"), QStringLiteral("the shipped database could not be copied"));
         return;
     }
-    // creaDatabase: opening the shared connection creates the empty file.
-    if (checkDbConn(context.app, context.data, QStringLiteral("main:creaDatabase")))
-        SchemaStep::create(context.data.dbConn, holidays(context.app));
+    DatabaseFile::ScopedConnection connection(path);
+    if (!connection.isOpen())
+        return;
+    SchemaStep::create(connection.database(), holidays(context.app));
+    SchemaAdditions::apply(connection.database(), holidays(context.app));
+}
+
+// A new store is built under another name and renamed into place only once it is usable, so
+// that a failed creation (a full disk) never leaves a file that later starts take for a store.
+Status createDatabase(StartupContext &context)
+{
+    const QString building = buildingPath(context.app);
+    removeWithJournal(building);
+    buildDatabase(context, building);
+    if (!StoreFile::isUsable(building)) {
+        removeWithJournal(building);
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("a new database could not be written")};
+    }
+    if (!QFile::rename(building, context.app.pathDB)) {
+        removeWithJournal(building);
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("the new database could not be put in place")};
+    }
+    return writeInstallInfo(context.now());
+}
+
+// The local store as this start leaves it: the one found when it is usable (with a pending
+// support upload), else a new one, with an unusable file put aside first.
+Status prepareStore(StartupContext &context)
+{
+    if (const Status moved = moveOldDatabase(context); !moved)
+        return moved;
+    AppState &app = context.app;
+    if (StoreFile::isUsable(app.pathDB)) {
+        supportUpload(context);
+        return {};
+    }
+    closeSharedConnection(context.data);
+    if (QFile::exists(app.pathDB)) {
+        const Result<QString> aside = StoreFile::moveAside(app.pathDB, context.now());
+        if (!aside)
+            return aside.failure();
+        debug(QStringLiteral("checkDatabase"), QStringLiteral("an unusable database was put aside as ") + *aside);
+    }
+    return createDatabase(context);
+}
+
+// Without a store nothing the app shows would work: the user is told, in their language,
+// and the app ends. Nothing that exists has been removed.
+void refuseStart(StartupContext &context, const Failure &failure)
+{
+    debug(QStringLiteral("checkDatabase"), failure.text);
+    AppControl &control = context.shell.app();
+    control.showScreen1();
+    const Alert alert{context.app.settings.nomEmpresa, Lang::text(QStringLiteral("error_local_store_unavailable")),
+                      {Lang::text(QStringLiteral("action_exit"))}};
+    context.engine.alerts().show(alert, [&control](int) { control.exit(); });
 }
 
 void removeLeftoverPackages()
@@ -148,11 +228,10 @@ void checkDatabase(StartupContext &context)
     adaptMeasures(app);
     createFolders();
     DownloadChainFiles::deleteFiles(QStringLiteral("Tmp"), Base::Caches);
-    moveOldDatabase(context);
-    if (QFile::exists(app.pathDB))
-        supportUpload(context);
-    else
-        createDatabase(context);
+    if (const Status store = prepareStore(context); !store) {
+        refuseStart(context, store.failure());
+        return;
+    }
     if (checkDbConn(app, context.data, QStringLiteral("main:checkDatabase")))
         SchemaAdditions::apply(context.data.dbConn, holidays(app));
     if (app.hooks.copyInitialFiles)

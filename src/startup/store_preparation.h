@@ -11,6 +11,11 @@ struct StartupContext;
 // place, a pending support upload, a new database with its "installinfo.txt", the column
 // additions, the edition's initial files, the device file info, leftover packages removed,
 // the back key on Android, and then the splash.
+//
+// A file at the store's place that is no usable store (data/store_file.h) is put aside, kept,
+// and a new store is built beside it and renamed into place once whole. When no store can be
+// had (a full disk, a folder that cannot be written) the splash opens under an alert that says
+// so and ends the app; what exists stays as it was, for the next start.
 namespace StorePreparation {
 
 void checkDatabase(StartupContext &context);

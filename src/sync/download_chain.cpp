@@ -40,6 +40,8 @@ QString cachesFile(const QString &name)
 
 const QString packageDatabase = QStringLiteral("trestal.sqlite");
 const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
+// No banner, highlight, category or coupon picture comes near this; a larger entry is not one.
+const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024};
 
 } // namespace
 
@@ -143,7 +145,7 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
                 placed = placeData(folder, names, userCode);
             else
                 placeImages(package, folder, names);
-        });
+        }, package.kind == Package::Kind::Data ? ZipArchive::UnpackLimits{} : imageLimits);
         if (unpacked) {
             if (placed)
                 QFile::remove(archive);

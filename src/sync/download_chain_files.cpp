@@ -19,14 +19,15 @@ void deleteFiles(const QString &folder, Directories::Base base)
     }
 }
 
-Status unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver)
+Status unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver,
+                   const ZipArchive::UnpackLimits &limits)
 {
     // Beside the places the package feeds, so that its files move there by a rename.
     QTemporaryDir folder(Directories::filePath(Directories::Base::Caches, QStringLiteral("unpack-XXXXXX")));
     if (!folder.isValid())
         return Failure{Failure::Kind::LocalFile, folder.errorString()};
     QString error;
-    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), &error);
+    const std::optional<QStringList> names = ZipArchive::unpack(archive, folder.path(), &error, limits);
     if (!names)
         return Failure{Failure::Kind::Data, error};
     deliver(folder.path(), *names);

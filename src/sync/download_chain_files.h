@@ -2,6 +2,7 @@
 
 #include "app/failure.h"
 #include "engine/platform/directories.h"
+#include "engine/platform/zip_archive.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,10 +21,11 @@ void deleteFiles(const QString &folder, Directories::Base base);
 // Unpacks the package `archive` into a fresh folder of the caches directory and hands it and
 // the relative names of its files to `deliver`; the folder and anything `deliver` left in it
 // are removed afterwards. A Data failure, with nothing delivered, when the archive does not
-// unpack (not a zip archive, an entry with an absolute path or ".."); a LocalFile failure
-// when there is no room to unpack it.
+// unpack (not a zip archive, an entry with an absolute path or "..", sizes beyond `limits` or
+// the free space); a LocalFile failure when there is no folder to unpack it into.
 Status unpackAside(const QString &archive,
-                   const std::function<void(const QString &folder, const QStringList &names)> &deliver);
+                   const std::function<void(const QString &folder, const QStringList &names)> &deliver,
+                   const ZipArchive::UnpackLimits &limits = {});
 
 // Moves `name` of `fromFolder` over the file of that name in `toFolder`; false when it could
 // not be placed (the previous file then stays).

@@ -7,6 +7,7 @@
 #include "engine/platform/directories.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstring>
 
@@ -87,8 +88,13 @@ void runLine(sqlite3 *handle, const QByteArray &line, Outcome &outcome)
             ++outcome.failed;
             return; // the rest of the line cannot be told apart from the faulty statement
         }
-        if (!statement)
-            continue; // blanks or a comment
+        if (!statement) {
+            // Blanks or a comment; SQLite also stops short at a NUL byte, and a tail that has
+            // not moved would be prepared again for ever.
+            if (next == sql)
+                return;
+            continue;
+        }
         if (controlsTransaction(sql)) {
             report(sql, QStringLiteral("transaction statements are not run"));
             ++outcome.failed;
@@ -106,6 +112,18 @@ void runLine(sqlite3 *handle, const QByteArray &line, Outcome &outcome)
         }
         sqlite3_finalize(statement);
     }
+}
+
+// The script as UTF-8 text. Back-office tools may save it as UTF-16, which only its byte
+// order mark tells apart (every other byte of its lines would be a NUL).
+QByteArray scriptText(const QByteArray &bytes)
+{
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
+        return bytes;
+    QStringDecoder decoder(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+    const QString text = decoder.decode(bytes.mid(2));
+    return text.toUtf8();
 }
 
 bool execute(sqlite3 *handle, const char *sql)
@@ -164,7 +182,7 @@ Outcome run(QSqlDatabase &db, const QString &path)
         AppLog::debugPrint(module, function, path + QStringLiteral(": ") + file.errorString());
         return outcome;
     }
-    const QByteArray script = file.readAll();
+    const QByteArray script = scriptText(file.readAll());
     file.close();
 
     BackOfficeSqlGuard guard(db);
@@ -177,8 +195,13 @@ Outcome run(QSqlDatabase &db, const QString &path)
         if (end < 0)
             end = script.size();
         const QByteArray line = rewriteLine(script.mid(start, end - start));
-        if (!line.isEmpty())
+        if (line.contains('\0')) {
+            // SQLite would read the line only up to the NUL: a different statement.
+            AppLog::debugPrint(module, function, QStringLiteral("a line holding a NUL byte is skipped"));
+            ++outcome.failed;
+        } else if (!line.isEmpty()) {
             runLine(handle, line, outcome);
+        }
         start = end + 1;
     }
     if (!execute(handle, "COMMIT")) {

@@ -10,8 +10,10 @@ struct DataState;
 // The back office's import script "DurvelPC.dll" (ImportarSincro): SQL text, one statement a
 // line, that the back office writes in its own dialect. Each line is rewritten into a form
 // SQLite accepts and run on the local database, all lines in one transaction, under the
-// back-office guard (no ATTACH, no extensions, no writing pragmas). A failing line is skipped
-// and named in the debug output; the rest still commit. The file is deleted once committed.
+// back-office guard (no ATTACH, no extensions, no writing pragmas, no triggers or views). A
+// failing line is skipped and named in the debug output; the rest still commit. A line holding
+// a NUL byte is skipped as failed; a file that starts with a UTF-16 byte order mark is read as
+// UTF-16. The file is deleted once committed.
 namespace ImportScript {
 
 // "DurvelPC.dll" in the caches root, where the download chains unzip it.

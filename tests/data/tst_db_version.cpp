@@ -97,15 +97,21 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(AppLog::logFilePath()));
     }
 
-    void aFailedStepIsRecordedAndLogged()
+    void aFailedStepIsLoggedAndRunsAgain()
     {
         QSqlDatabase &db = prepared();
-        QVERIFY(exec(db, QStringLiteral("DROP TABLE articles")));
+        QVERIFY(exec(db, QStringLiteral("ALTER TABLE articles RENAME TO articles_away")));
         DbVersion::update(db);
-        QCOMPARE(recorded(db), QList<int>({1, 2}));
+        QCOMPARE(recorded(db), QList<int>({1}));
         const QString log = logText();
         QVERIFY2(log.contains(QStringLiteral("db_version > step 2 failed")), qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("step 1")));
+
+        // The next start, on a store that has its table again, runs it.
+        QVERIFY(exec(db, QStringLiteral("ALTER TABLE articles_away RENAME TO articles")));
+        DbVersion::update(db);
+        QCOMPARE(recorded(db), QList<int>({1, 2}));
+        QVERIFY(columnNames(db, QStringLiteral("articles")).contains(QStringLiteral("PrecioRecomendado")));
     }
 
     void aClosedConnectionChangesNothing()

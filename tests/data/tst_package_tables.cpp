@@ -228,6 +228,10 @@ private Q_SLOTS:
         QTest::newRow("version pragma") << "PRAGMA user_version = 7" << false;
         QTest::newRow("table info pragma") << "PRAGMA table_info(articles)" << true;
         QTest::newRow("table info function") << "SELECT name FROM pragma_table_info('articles')" << true;
+        QTest::newRow("trigger") << "CREATE TRIGGER t AFTER INSERT ON articles BEGIN DELETE FROM articles; END" << false;
+        QTest::newRow("temp trigger") << "CREATE TEMP TRIGGER t BEFORE DELETE ON articles BEGIN SELECT 1; END" << false;
+        QTest::newRow("view") << "CREATE VIEW v AS SELECT 1" << false;
+        QTest::newRow("temp view") << "CREATE TEMP VIEW v AS SELECT 1" << false;
         QTest::newRow("plain statement") << "CREATE TABLE allowed (a)" << true;
         QTest::newRow("data statement") << "DELETE FROM USER_STATS" << true;
     }

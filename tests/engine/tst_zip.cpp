@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <tuple>
+
 namespace {
 
 using Entries = QList<QPair<QString, QByteArray>>;
@@ -169,6 +171,10 @@ private Q_SLOTS:
         QTest::newRow("cut short") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("truncate") << QString("");
         QTest::newRow("damaged entry") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("flip") << QString("corrupt");
         QTest::newRow("missing file") << Entries{} << QString("missing") << QString("no such file");
+        QTest::newRow("entry over the cap") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("cap")
+                                            << QString("too large");
+        QTest::newRow("entry longer than declared") << Entries{good, {"big.bin", binaryBytes(20000)}}
+                                                    << QString("understate") << QString("corrupt");
     }
     void refusedArchiveChangesNothing()
     {
@@ -185,6 +191,17 @@ private Q_SLOTS:
             QByteArray bytes = fileContents(archive);
             if (damage == "truncate")
                 bytes.truncate(bytes.size() / 2);
+            if (damage == "understate") {
+                // The entry's uncompressed size, in its local and its central header.
+                for (const auto &[signature, offset, nameAt] : {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}}) {
+                    qsizetype at = -1;
+                    do
+                        at = bytes.indexOf(signature, at + 1);
+                    while (at >= 0 && bytes.mid(at + nameAt, 7) != "big.bin");
+                    QVERIFY(at >= 0);
+                    bytes.replace(at + offset, 4, QByteArray("\x64\0\0\0", 4));
+                }
+            }
             if (damage == "flip") {
                 const qsizetype at = bytes.indexOf(binaryBytes(20000).mid(10000, 32));
                 QVERIFY(at > 0);
@@ -197,7 +214,8 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> before = treeOf(m_root->path());
 
         QString error;
-        QVERIFY(!ZipArchive::unpack(archive, destination, &error));
+        const ZipArchive::UnpackLimits limits{damage == "cap" ? 10000 : -1};
+        QVERIFY(!ZipArchive::unpack(archive, destination, &error, limits));
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(messagePart), qPrintable(error));
         QCOMPARE(treeOf(m_root->path()), before);

@@ -2,29 +2,67 @@
 #include "startup/store_preparation.h"
 
 #include "data/database_file.h"
+#include "data/schema_step.h"
+#include "data/store_file.h"
+#include "lang/lang.h"
 #include "engine/platform/directory_listing.h"
 #include "engine/core/key_events.h"
 #include "engine/platform/zip_archive.h"
 #include "startup_test_support.h"
 
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace StartupTestSupport;
 
 namespace {
 
-// A small SQLite file holding one table with one marked row, to tell files apart.
-bool writeDatabase(const QString &path, const QString &mark)
+enum class Tables { Ours, Foreign };
+
+// A store of the schema step's tables (or another app's database) holding one more table with
+// one marked row, to tell files apart.
+bool writeDatabase(const QString &path, const QString &mark, Tables tables = Tables::Ours)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     DatabaseFile::ScopedConnection connection(path);
     if (!connection.isOpen())
         return false;
+    if (tables == Tables::Ours)
+        SchemaStep::create(connection.database(), Schema::Holidays::Off);
     QSqlQuery query(connection.database());
     return query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS marks (mark TEXT)"))
         && query.exec(QStringLiteral("INSERT INTO marks VALUES ('%1')").arg(mark));
 }
+
+QStringList filesAside()
+{
+    return QDir(cachesFile(QStringLiteral("database"))).entryList({QStringLiteral("trestal.sqlite.aside-*")}, QDir::Files);
+}
+
+// Files beyond this size cannot be written while it lives: a nearly full disk, for root too.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+};
 
 QStringList column(const QString &path, const QString &sql)
 {
@@ -142,11 +180,107 @@ private slots:
         QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")),
                  QStringList{currentExists ? QStringLiteral("current") : QStringLiteral("old")});
         QCOMPARE(QFile::exists(old), currentExists);
-        // A database that was moved or kept is no new one: no creation time, no schema step.
+        // A database that was moved or kept is no new one: no creation time, nothing put aside.
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
-        QVERIFY(!hasTable(database, QStringLiteral("articles")));
+        QVERIFY(filesAside().isEmpty());
         // The additions still ran on it.
         QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));
+    }
+
+    // What sits at the store's place, this start and the next one (with space back, the
+    // folder writable again): never a store that is half one, nothing deleted.
+    void storeCases_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("refused");  // no store can be had: an alert ends the app
+        QTest::addColumn<int>("putAside"); // files kept aside at this start
+
+        QTest::newRow("missing") << "missing" << false << 0;
+        QTest::newRow("zero bytes") << "zero bytes" << false << 1;
+        QTest::newRow("half written, with its journal") << "half written" << false << 1;
+        QTest::newRow("random bytes") << "random bytes" << false << 1;
+        QTest::newRow("another app's database") << "foreign" << false << 1;
+        QTest::newRow("folder not writable") << "folder not writable" << true << 0;
+        QTest::newRow("full disk") << "full disk" << true << 0;
+        QTest::newRow("full disk, old database to move") << "full disk, old database" << true << 0;
+    }
+    void storeCases()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, refused);
+        QFETCH(int, putAside);
+
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        const QString store = cachesFile(QStringLiteral("database/trestal.sqlite"));
+        const QString blocked = cachesFile(QStringLiteral("database"));
+        const QString old = Directories::filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
+        if (setup == QLatin1String("zero bytes")) {
+            QVERIFY(writeFile(store, ""));
+        } else if (setup == QLatin1String("half written")) {
+            QVERIFY(writeDatabase(old, QStringLiteral("whole")));
+            const QByteArray whole = readFile(old);
+            QVERIFY(QFile::remove(old));
+            QVERIFY(writeFile(store, whole.left(whole.size() / 2)));
+            QVERIFY(writeFile(store + QStringLiteral("-journal"), QByteArray(600, 'j')));
+        } else if (setup == QLatin1String("random bytes")) {
+            QByteArray noise(8192, '\0');
+            QRandomGenerator generator(18);
+            generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+            QVERIFY(writeFile(store, noise));
+        } else if (setup == QLatin1String("foreign")) {
+            QVERIFY(writeDatabase(store, QStringLiteral("theirs"), Tables::Foreign));
+        } else if (setup == QLatin1String("folder not writable")) {
+            QVERIFY(writeFile(blocked, "in the way"));
+        } else if (setup == QLatin1String("full disk, old database")) {
+            QVERIFY(writeDatabase(old, QStringLiteral("old")));
+        }
+
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (setup.startsWith(QLatin1String("full disk")))
+                fullDisk.emplace(32 * 1024);
+            launch.launch();
+        }
+        const QStringList shown = [&] {
+            QStringList messages;
+            for (const Alert &alert : launch.alerts().shown())
+                messages << alert.message;
+            return messages;
+        }();
+        QCOMPARE(shown.contains(Lang::text(QStringLiteral("error_local_store_unavailable"))), refused);
+        QVERIFY(Lang::text(QStringLiteral("error_local_store_unavailable")) != QLatin1String("error_local_store_unavailable"));
+        QCOMPARE(StoreFile::isUsable(store), !refused);
+        QCOMPARE(QFileInfo::exists(cachesFile(QStringLiteral("installinfo.txt"))), !refused);
+        QCOMPARE(QFileInfo::exists(store), !refused);
+        QCOMPARE(filesAside().size(), putAside);
+        QVERIFY(!QFileInfo::exists(store + QStringLiteral(".building")));
+        QVERIFY(!QFileInfo::exists(store + QStringLiteral("-journal")));
+        if (setup == QLatin1String("foreign")) {
+            // Kept as it was: none of our tables planted in it.
+            const QString aside = cachesFile(QStringLiteral("database/") + filesAside().value(0));
+            QCOMPARE(column(aside, QStringLiteral("SELECT name FROM sqlite_master")), QStringList{QStringLiteral("marks")});
+            QCOMPARE(column(aside, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("theirs")});
+        }
+        if (setup == QLatin1String("folder not writable"))
+            QCOMPARE(readFile(blocked), QByteArray("in the way"));
+        if (setup == QLatin1String("full disk, old database"))
+            QVERIFY(QFileInfo::exists(old));
+
+        launch.end();
+        if (setup == QLatin1String("folder not writable"))
+            QVERIFY(QFile::remove(blocked));
+        launch.launch();
+        QVERIFY(launch.alerts().shown().isEmpty());
+        QVERIFY(StoreFile::isUsable(store));
+        QCOMPARE(filesAside().size(), putAside);
+        // The migrations ran on a whole store, all of them recorded.
+        QCOMPARE(column(store, QStringLiteral("SELECT version FROM versiones ORDER BY version")),
+                 refused ? QStringList() : QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        if (setup == QLatin1String("full disk, old database")) {
+            QVERIFY(!QFileInfo::exists(old));
+            QCOMPARE(column(store, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("old")});
+        }
     }
 
     void shippedDatabaseIsCopied()
@@ -185,7 +319,7 @@ private slots:
         if (localDatabase)
             QVERIFY(writeDatabase(local, QStringLiteral("local")));
         if (packageDatabase) {
-            QVERIFY(writeDatabase(package, QStringLiteral("package")));
+            QVERIFY(writeDatabase(package, QStringLiteral("package"), Tables::Foreign));
             DatabaseFile::ScopedConnection connection(package);
             QSqlQuery query(connection.database());
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE configuration (TPV_Clave TEXT, Nombre TEXT)")));

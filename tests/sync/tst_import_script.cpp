@@ -33,6 +33,8 @@ private slots:
     void missingScriptDoesNothing();
     void guardRefusesHostileStatements_data();
     void guardRefusesHostileStatements();
+    void readsOddlyEncodedScripts_data();
+    void readsOddlyEncodedScripts();
     void keepsItsOwnTransaction();
     void importsOnTheSharedConnection();
 
@@ -147,6 +149,11 @@ void TestImportScript::guardRefusesHostileStatements_data()
     QTest::newRow("vacuum into") << QByteArray("VACUUM INTO 'copy.sqlite'");
     QTest::newRow("writing pragma") << QByteArray("PRAGMA journal_mode=OFF");
     QTest::newRow("extension") << QByteArray("SELECT load_extension('evil')");
+    QTest::newRow("trigger") << QByteArray("CREATE TRIGGER wipe AFTER INSERT ON articles BEGIN DELETE FROM articles; END");
+    QTest::newRow("temp trigger")
+        << QByteArray("CREATE TEMP TRIGGER wipe AFTER UPDATE ON articles BEGIN DELETE FROM articles; END");
+    QTest::newRow("view") << QByteArray("CREATE VIEW v AS SELECT * FROM articles");
+    QTest::newRow("temp view") << QByteArray("CREATE TEMP VIEW v AS SELECT * FROM articles");
 }
 
 void TestImportScript::guardRefusesHostileStatements()
@@ -164,9 +171,50 @@ void TestImportScript::guardRefusesHostileStatements()
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("copy.sqlite"))));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.sqlite"))));
     QCOMPARE(column(QStringLiteral("SELECT name FROM pragma_database_list")), QStringList{QStringLiteral("main")});
+    QCOMPARE(column(QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('trigger', 'view')")), QStringList());
+    QCOMPARE(column(QStringLiteral("SELECT name FROM sqlite_temp_master")), QStringList());
     // The guard ends with the import: the app's own pragmas run again.
     QSqlQuery query(m_connection->database());
     QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 3")));
+}
+
+void TestImportScript::readsOddlyEncodedScripts_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("failed");
+
+    const QString text = QStringLiteral("DELETE articles WHERE codic_article='A1'\r\nUPDATE articles SET desc_article='ñ'\r\n");
+    QByteArray littleEndian("\xFF\xFE");
+    QByteArray bigEndian("\xFE\xFF");
+    for (const QChar c : text) {
+        littleEndian.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        bigEndian.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    QTest::newRow("utf-16 little endian") << littleEndian << 0;
+    QTest::newRow("utf-16 big endian") << bigEndian << 0;
+    QTest::newRow("nul inside a line is skipped, not hung on")
+        << QByteArray("DELETE articles WHERE codic_article='A1'\nDELETE articles# WHERE 1\n"
+                      "UPDATE articles SET desc_article='ñ'\n")
+               .replace('#', '\0')
+        << 1;
+    QTest::newRow("nul alone on a line")
+        << QByteArray("DELETE articles WHERE codic_article='A1'\n#\nUPDATE articles SET desc_article='ñ'").replace('#', '\0')
+        << 1;
+}
+
+void TestImportScript::readsOddlyEncodedScripts()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, failed);
+    writeScript(script);
+
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+
+    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.failed, failed);
+    QCOMPARE(column(QStringLiteral("SELECT codic_article || ':' || desc_article FROM articles")),
+             QStringList{QStringLiteral("A2:ñ")});
+    QVERIFY(!QFile::exists(m_scriptPath));
 }
 
 void TestImportScript::keepsItsOwnTransaction()

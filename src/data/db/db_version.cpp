@@ -23,24 +23,35 @@ constexpr Step stepList[] = {
     recommendedPrice,
 };
 
-// Runs one addition. A column that is there already counts as done; any other failure is
-// logged with the step number, as the step is recorded all the same.
-void runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &addition)
+// Runs one addition; whether it is done. A column that is there already counts as done; any
+// other failure is logged with the step number.
+bool runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &addition)
 {
     const QString table = QString::fromLatin1(addition.table);
     const QString column = QString::fromLatin1(addition.column);
     if (SqlCatalog::containsName(SqlCatalog::columnNames(db, table), column))
-        return;
+        return true;
     QString sql = QStringLiteral("ALTER TABLE ") + SqlCatalog::quoted(table) + QStringLiteral(" ADD COLUMN ")
                   + SqlCatalog::quoted(column);
     if (*addition.declaration != '\0')
         sql += QLatin1Char(' ') + QString::fromLatin1(addition.declaration);
     QSqlQuery query(db);
     if (query.exec(sql))
-        return;
+        return true;
     const QString message = QStringLiteral("step %1 failed: %2 (%3)").arg(stepNumber).arg(query.lastError().text(), sql);
     AppLog::debugPrint(module, QStringLiteral("update"), message);
     AppLog::appendLog(module + QStringLiteral(" > ") + message);
+    return false;
+}
+
+// Runs every addition of a step, the later ones even when one fails (they count as done on
+// the next run once there).
+bool runStep(QSqlDatabase &db, int stepNumber)
+{
+    bool done = true;
+    for (const ColumnAddition &addition : stepList[stepNumber - 1])
+        done = runAddition(db, stepNumber, addition) && done;
+    return done;
 }
 
 } // namespace
@@ -67,8 +78,10 @@ void update(QSqlDatabase &db)
     const int highest = highestRecordedStep(db);
     const int count = int(std::size(stepList));
     for (int number = highest + 1; number <= count; ++number) {
-        for (const ColumnAddition &addition : stepList[number - 1])
-            runAddition(db, number, addition);
+        // A failed step stays unrecorded, and so do the ones after it (a gap would never be
+        // filled): the next start runs them again.
+        if (!runStep(db, number))
+            return;
         QSqlQuery record(db);
         record.prepare(QStringLiteral("INSERT INTO versiones (version) VALUES (?)"));
         record.addBindValue(number);

@@ -8,9 +8,10 @@
 //
 // The table "versiones" (id INTEGER PRIMARY KEY, version INTEGER) records every step that has
 // run. update() runs the steps after the highest recorded number, in order, and records each
-// as it finishes, whether or not its statements succeeded: a step never runs twice on a file
-// and gaps are never filled. A step whose statement really failed (anything but the column
-// being there already) is written to the log file, so a skipped step can be found later.
+// once its statements succeeded (a column that is there already counts as done): a step never
+// runs twice on a file and gaps are never filled. A step whose statement really failed is
+// written to the log file and not recorded, and the steps after it wait: the next start runs
+// them again.
 //
 // A step's number is its position in steps(), from 1: append new steps, never reorder them.
 namespace DbVersion {

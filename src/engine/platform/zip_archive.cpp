@@ -2,6 +2,7 @@
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 #include <quazip/quazipnewinfo.h>
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -62,19 +64,44 @@ QString cleanedName(const QString &name)
     return QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
-bool copyData(QIODevice &from, QIODevice &to)
+// Copies at most `limit` bytes (no bound when negative); false when `from` holds more.
+bool copyData(QIODevice &from, QIODevice &to, qint64 limit = -1)
 {
+    qint64 copied = 0;
     while (!from.atEnd()) {
         const QByteArray block = from.read(copyBlockSize);
-        if (block.isEmpty() || to.write(block) != block.size())
+        copied += block.size();
+        if (block.isEmpty() || (limit >= 0 && copied > limit) || to.write(block) != block.size())
             return false;
     }
     return true;
 }
 
+// Room kept free beyond what an archive declares, so that unpacking never fills the disk.
+constexpr qint64 freeSpaceMargin = 64 * 1024 * 1024;
+
+// Why the declared sizes may not be unpacked into `folder`, or an empty text when they may.
+QString sizeReason(QuaZip &zip, const QString &folder, const UnpackLimits &limits)
+{
+    qint64 total = 0;
+    for (const QuaZipFileInfo64 &info : zip.getFileInfoList64()) {
+        const qint64 size = qint64(info.uncompressedSize);
+        if (size < 0 || (limits.entrySizeCap >= 0 && size > limits.entrySizeCap))
+            return QStringLiteral("entry \"%1\" is too large (%2 bytes)").arg(info.name).arg(size);
+        total += size;
+    }
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && total + freeSpaceMargin > storage.bytesAvailable())
+        return QStringLiteral("%1 bytes do not fit the free space").arg(total);
+    return {};
+}
+
 // Unpacks the current entry of `zip` as `path`.
 bool unpackEntry(QuaZip &zip, const QString &name, const QString &path, QString *errorMessage)
 {
+    QuaZipFileInfo64 info;
+    if (!zip.getCurrentFileInfo(&info))
+        return fail<bool>(errorMessage, QStringLiteral("cannot read entry \"%1\"").arg(name));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail<bool>(errorMessage, QStringLiteral("cannot create the folder for %1").arg(name));
     QuaZipFile entry(&zip);
@@ -83,7 +110,8 @@ bool unpackEntry(QuaZip &zip, const QString &name, const QString &path, QString 
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return fail<bool>(errorMessage, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
-    const bool copied = copyData(entry, out);
+    // An entry that grows past its declared size is not what the size check let through.
+    const bool copied = copyData(entry, out, qint64(info.uncompressedSize));
     entry.close(); // checks the entry's CRC
     if (!copied || entry.getZipError() != UNZ_OK)
         return fail<bool>(errorMessage, QStringLiteral("entry \"%1\" is corrupt (error %2)").arg(name).arg(entry.getZipError()));
@@ -149,7 +177,8 @@ std::optional<QStringList> entryNames(const QString &archive, QString *errorMess
     return zip.getFileNameList();
 }
 
-std::optional<QStringList> unpack(const QString &archive, const QString &folder, QString *errorMessage)
+std::optional<QStringList> unpack(const QString &archive, const QString &folder, QString *errorMessage,
+                                  const UnpackLimits &limits)
 {
     QuaZip zip(archive);
     if (!openForReading(zip, archive, errorMessage))
@@ -163,6 +192,8 @@ std::optional<QStringList> unpack(const QString &archive, const QString &folder,
 
     if (!QDir().mkpath(folder))
         return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("cannot create %1").arg(folder));
+    if (const QString reason = sizeReason(zip, folder, limits); !reason.isEmpty())
+        return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("%1 refused: %2").arg(archive, reason));
     QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".unpacking-XXXXXX")));
     if (!staging.isValid())
         return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("cannot unpack into %1: %2").arg(folder, staging.errorString()));
