@@ -49,15 +49,27 @@ QString fileName() { return QStringLiteral("credenciales.dll"); }
 
 QString filePath() { return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName(); }
 
-bool store(const QString &userCode, const QString &password)
+namespace {
+
+// Written whole and then put in place, readable by the app's user alone.
+bool write(const Credentials &credentials)
 {
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write((userCode + QLatin1Char('\n') + Crypto::sha256Hex(withoutBlanks(password))).toUtf8());
+    file.write((credentials.userCode + QLatin1Char('\n') + credentials.passwordDigest).toUtf8());
     return file.commit();
 }
+
+} // namespace
+
+bool store(const QString &userCode, const QString &password)
+{
+    return write({userCode, Crypto::sha256Hex(withoutBlanks(password))});
+}
+
+bool exists() { return QFile::exists(filePath()); }
 
 std::optional<Credentials> read()
 {
@@ -65,10 +77,16 @@ std::optional<Credentials> read()
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = TextSplit::splitPieces(QString::fromUtf8(file.readAll()), QStringLiteral("\n"));
+    file.close();
     if (lines.size() < 2)
         return std::nullopt;
     const QString second = withoutBlanks(lines.at(1)).trimmed();
-    return Credentials{lines.at(0).trimmed(), isDigest(second) ? second.toLower() : Crypto::sha256Hex(second)};
+    if (isDigest(second))
+        return Credentials{lines.at(0).trimmed(), second.toLower()};
+    // The password of an older version, in clear: the first read replaces it by its digest.
+    const Credentials credentials{lines.at(0).trimmed(), Crypto::sha256Hex(second)};
+    write(credentials);
+    return credentials;
 }
 
 void remove() { QFile::remove(filePath()); }
@@ -135,12 +153,14 @@ Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &i
         refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
         return Result::NoNetwork;
     }
-    const bool signedIn = !context.sales.app.usuario.isEmpty();
-    const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
-    const bool valid = stored ? passwordStillValid(context, *stored) : !signedIn;
-    if (!valid) {
-        refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
-        return Result::LoginFailed;
+    // The sign-in remembers the credentials only when the user asks for it, and it checked the
+    // password itself: with nothing remembered there is nothing left to check.
+    if (StoredCredentials::exists()) {
+        const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
+        if (!stored || !passwordStillValid(context, *stored)) {
+            refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
+            return Result::LoginFailed;
+        }
     }
     if (context.couponUsage && shouldShowCoupons(context.sales.app, context.sales.data))
         context.couponUsage->registerUse();
