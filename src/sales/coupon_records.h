@@ -46,6 +46,9 @@ std::optional<QString> matchedColumn(const QString &detailKind);
 // reward detail kind of a reward type ("3" RDP, "4" RDF, "7" RDPR); "" for the others.
 QString objectiveDetailKind(const QString &tipoObjetivo);
 QString rewardDetailKind(const QString &tipoRegalo);
+// The role a percent reward writes to the lines it marks: "RDT_TPC" for "2", the reward detail
+// kind for "3", "4" and "7"; "" for the others.
+QString percentRole(const QString &tipoRegalo);
 
 // SQL condition on LINVENTATEMP rows: the row matches one of the coupon's detail rows of
 // `detailKind` (each row once, however many detail rows it matches). Its bindings, in order,
