@@ -24,7 +24,7 @@ std::optional<qsizetype> indexByCode(const DataState &data, const QString &code)
 CouponPtr atIndex(const DataState &data, std::optional<qsizetype> position);
 
 // GetCodigoCuponAplicado: codigo_cupon of the first cart row, in table order, with es_cupon 1,
-// read on a connection of its own; "" when none (or when the lookup fails).
+// read as committed (SalesDatabase::lookup); "" when none (or when the lookup fails).
 QString appliedCode(const SalesContext &context);
 // The applied coupon's record: the three lookups chained; null when no coupon is applied or
 // its code is no longer among the coupons.

@@ -150,6 +150,9 @@ bool insertLine(SalesContext &context, const LineRequest &request)
     applyCouponPercentage(context, line);
 
     data.dbLineas.append(line);
+    // The totals may rewrite every row (a discount that switches) and the new row follows:
+    // one commit for all of it.
+    SalesDatabase::BatchTransaction writes(context);
     recalculateTotals(context);
     CartLineStore::updateLine(context, data.dbLineas.last());
     return true;
