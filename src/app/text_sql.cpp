@@ -2,25 +2,31 @@
 
 namespace SqlText {
 
-QString sqlEscape(const QString &text)
+QString oneLine(const QString &text)
 {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
+    QString line;
+    line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\'')) {
-            escaped += QLatin1String("''");
-        } else if (c == QLatin1Char('\r')) {
+        if (c == QLatin1Char('\r')) {
             // CR LF counts as one line end, so it gives one blank, not two.
             if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
-            escaped += QLatin1Char(' ');
+            line += QLatin1Char(' ');
         } else if (c == QLatin1Char('\n')) {
-            escaped += QLatin1Char(' ');
-        } else if (c != QChar(u'\0')) {
-            escaped += c;
+            line += QLatin1Char(' ');
+        } else {
+            line += c;
         }
     }
+    return line;
+}
+
+QString sqlEscape(const QString &text)
+{
+    QString escaped = oneLine(text);
+    escaped.remove(QChar(u'\0'));
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
     return escaped;
 }
 

@@ -5,6 +5,7 @@
 #include "data/database_file.h"
 #include "data/db/sql_catalog.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
@@ -21,6 +22,20 @@ QString sharedConnectionName()
     return QStringLiteral("pellamo-shared-%1").arg(++counter);
 }
 
+// Every change of the cart is a commit, and with a rollback journal each commit waits for the
+// disk several times; with the write-ahead log it appends to the log and, at synchronous
+// NORMAL, waits for the disk only at checkpoints. A commit may then be lost to a power cut,
+// never to a crash of the app, and the file is never left corrupt. The journal mode stays with
+// the file, so every later connection on it logs ahead too; the log is folded back into the
+// file when its last connection closes, which is why the file is copied or replaced only with
+// the shared connection closed.
+void useWriteAheadLog(QSqlDatabase &db, const QString &tag)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+        AppLog::debugPrint(QStringLiteral("database"), tag, query.lastError().text());
+}
+
 } // namespace
 
 bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
@@ -32,9 +47,12 @@ bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
     if (!previous.isEmpty())
         QSqlDatabase::removeDatabase(previous);
     data.dbConn = DatabaseFile::open(app.pathDB, sharedConnectionName());
-    if (!data.dbConn.isOpen())
+    if (!data.dbConn.isOpen()) {
         AppLog::debugPrint(QStringLiteral("database"), tag, QStringLiteral("the shared connection did not open"));
-    return data.dbConn.isOpen();
+        return false;
+    }
+    useWriteAheadLog(data.dbConn, tag);
+    return true;
 }
 
 void executeQuery(const AppState &app, DataState &data, const QString &sql)

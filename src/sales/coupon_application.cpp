@@ -184,7 +184,7 @@ void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags fla
         else
             applyPercent(context, coupon, listedKind, listedKind);
     } else if (type == QLatin1String("2") && !folded) {
-        applyPercent(context, coupon, QStringLiteral("RDT_TPC"), {});
+        applyPercent(context, coupon, CouponRecords::percentRole(type), {});
     } else if (type == QLatin1String("5") && !folded) {
         shareAmount(context, coupon);
     }

@@ -91,6 +91,13 @@ QString rewardDetailKind(const QString &tipoRegalo)
     return {};
 }
 
+QString percentRole(const QString &tipoRegalo)
+{
+    if (tipoRegalo == QLatin1String("2"))
+        return QStringLiteral("RDT_TPC");
+    return rewardDetailKind(tipoRegalo);
+}
+
 QString matchesDetailCondition(const QString &couponCode, const QString &detailKind, QVariantList &bindings)
 {
     bindings << couponCode << detailKind;

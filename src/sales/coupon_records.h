@@ -24,7 +24,7 @@ std::optional<qsizetype> indexByCode(const DataState &data, const QString &code)
 CouponPtr atIndex(const DataState &data, std::optional<qsizetype> position);
 
 // GetCodigoCuponAplicado: codigo_cupon of the first cart row, in table order, with es_cupon 1,
-// read on a connection of its own; "" when none (or when the lookup fails).
+// read as committed (SalesDatabase::lookup); "" when none (or when the lookup fails).
 QString appliedCode(const SalesContext &context);
 // The applied coupon's record: the three lookups chained; null when no coupon is applied or
 // its code is no longer among the coupons.
@@ -46,6 +46,9 @@ std::optional<QString> matchedColumn(const QString &detailKind);
 // reward detail kind of a reward type ("3" RDP, "4" RDF, "7" RDPR); "" for the others.
 QString objectiveDetailKind(const QString &tipoObjetivo);
 QString rewardDetailKind(const QString &tipoRegalo);
+// The role a percent reward writes to the lines it marks: "RDT_TPC" for "2", the reward detail
+// kind for "3", "4" and "7"; "" for the others.
+QString percentRole(const QString &tipoRegalo);
 
 // SQL condition on LINVENTATEMP rows: the row matches one of the coupon's detail rows of
 // `detailKind` (each row once, however many detail rows it matches). Its bindings, in order,

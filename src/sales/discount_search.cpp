@@ -68,12 +68,12 @@ QList<Part> customerDiscountParts(const DiscountRequest &request, const QString 
 const QString kTariffDiscountRows =
     QStringLiteral("codic_tarifa = ? AND codic_article = ? AND dto IS NOT NULL AND dto <> 0");
 
-// Runs the parts joined by UNION ALL, ordered by m, on a connection of its own, and hands the
+// Runs the parts joined by UNION ALL, ordered by m, through a committed reader, and hands the
 // rows to `row` in order until it answers true.
 void runCompound(SalesContext &context, const QStringList &selects, const QVariantList &values,
                  const QString &function, const std::function<bool(const QSqlQuery &)> &row)
 {
-    DatabaseFile::ScopedConnection connection(context.app.pathDB);
+    SalesDatabase::CommittedReader connection(context);
     if (!connection.isOpen())
         return;
     QSqlQuery query(connection.database());

@@ -4,6 +4,7 @@
 #include "app/value_conversions.h"
 #include "sales/cart_line_store.h"
 #include "sales/coupon_coverage.h"
+#include "sales/coupon_records.h"
 #include "sales/line_pricing.h"
 #include "sales/order_totals.h"
 #include "sales/price_lookup.h"
@@ -78,15 +79,24 @@ CartLine newLineRecord(const SalesContext &context, const LineRequest &request, 
     return line;
 }
 
-// The applied coupon's percentage, only on the lines its reward covers.
+// The applied coupon's percentage, only on the lines its reward covers. Such a line is marked
+// as the coupon's, with the role its application gives, so that removing the coupon finds it
+// and takes its discount away again.
 void applyCouponPercentage(const SalesContext &context, CartLine &line)
 {
     const CouponPtr &coupon = context.data.CuponAplicado;
     if (!coupon || !(coupon->TPC_DtoCupon > 0)
         || !couponCoversLine(*coupon, {line.num_producto, line.Familia, line.cod_proveidor}))
         return;
+    // As in the coupon's application: only a reward on every line takes a line of another coupon.
+    const bool ofAnotherCoupon = line.es_cupon && line.codigo_cupon != coupon->Codigo;
+    if (ofAnotherCoupon && coupon->TipoRegalo != QLatin1String("2"))
+        return;
     line.TPC_DtoCupon = coupon->TPC_DtoCupon;
     line.Importe_DtoCupon = line.Importe * coupon->TPC_DtoCupon / 100;
+    line.codigo_cupon = coupon->Codigo;
+    line.es_cupon = true;
+    line.linea_cupon = CouponRecords::percentRole(coupon->TipoRegalo);
 }
 
 } // namespace
@@ -140,6 +150,9 @@ bool insertLine(SalesContext &context, const LineRequest &request)
     applyCouponPercentage(context, line);
 
     data.dbLineas.append(line);
+    // The totals may rewrite every row (a discount that switches) and the new row follows:
+    // one commit for all of it.
+    SalesDatabase::BatchTransaction writes(context);
     recalculateTotals(context);
     CartLineStore::updateLine(context, data.dbLineas.last());
     return true;

@@ -61,6 +61,9 @@ void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
 void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing)
 {
     recomputeLine(context, line, repricing);
+    // The totals may rewrite every row (a discount that switches) and the line's row follows:
+    // one commit for all of it.
+    SalesDatabase::BatchTransaction writes(context);
     recalculateTotals(context);
     CartLineStore::updateLine(context, line);
 }

@@ -44,7 +44,7 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
         "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
         "ORDER BY fechafinal DESC LIMIT 1").arg(unitCondition);
 
-    DatabaseFile::ScopedConnection connection(context.app.pathDB);
+    SalesDatabase::CommittedReader connection(context);
     if (!connection.isOpen())
         return std::nullopt;
     QSqlQuery query(connection.database());

@@ -3,23 +3,44 @@
 #include "app/log.h"
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
-#include "data/database_file.h"
+#include "data/db/sql_catalog.h"
 
 #include <QSqlError>
+
+#include <sqlite3.h>
 
 namespace SalesDatabase {
 namespace {
 
 const QString kModule = QStringLiteral("sales");
 
+// Whether the shared connection would read exactly what is committed on `path`.
+bool sharedReadsCommitted(const QSqlDatabase &shared, const QString &path)
+{
+    if (!shared.isOpen() || shared.databaseName() != path)
+        return false;
+    sqlite3 *handle = SqlCatalog::handle(shared);
+    return handle && sqlite3_get_autocommit(handle) != 0;
+}
+
 } // namespace
+
+CommittedReader::CommittedReader(const SalesContext &context)
+{
+    if (sharedReadsCommitted(context.data.dbConn, context.app.pathDB)) {
+        m_database = context.data.dbConn;
+        return;
+    }
+    m_own.emplace(context.app.pathDB);
+    m_database = m_own->database();
+}
 
 QVariant lookup(const SalesContext &context, const QString &expression, const QString &table,
                 const QString &condition, const QVariantList &bindings, As as)
 {
     QVariant value;
     {
-        DatabaseFile::ScopedConnection connection(context.app.pathDB);
+        CommittedReader connection(context);
         if (connection.isOpen()) {
             QString sql = QStringLiteral("Select ") + expression;
             if (!table.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/database_file.h"
 #include "sales/sales_context.h"
 
 #include <QSqlDatabase>
@@ -7,13 +8,34 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <optional>
+
 // The engine's own access to the local database, beside the shared helpers of the data layer
 // (checkDbConn, BoundQuery). Every value that comes from the data (article codes, units,
 // tariff codes, customer codes) is bound; only the engine's own SQL text is composed.
 namespace SalesDatabase {
 
-// Dlookup: one value read on a connection of its own, opened on the database file for this
-// call (it sees what the shared connection has committed). The statement is "Select
+// A connection that reads what is committed on the database file, for one read: the shared
+// connection itself while it is open on that file with no transaction of its own (it then sees
+// exactly what a fresh connection would, without the cost of opening one and reading the
+// schema on every read), or else a connection of its own.
+class CommittedReader
+{
+public:
+    explicit CommittedReader(const SalesContext &context);
+    CommittedReader(const CommittedReader &) = delete;
+    CommittedReader &operator=(const CommittedReader &) = delete;
+
+    bool isOpen() const { return m_database.isOpen(); }
+    QSqlDatabase &database() { return m_database; }
+
+private:
+    std::optional<DatabaseFile::ScopedConnection> m_own;
+    QSqlDatabase m_database;
+};
+
+// Dlookup: one value read through a CommittedReader (it sees what the shared connection has
+// committed). The statement is "Select
 // <expression>[ from <table>][ where <condition>]" with `bindings` for its placeholders. The
 // value is the first column of the last row, whatever its name; no row, NULL, a rejected
 // statement or a file that will not open give none.

@@ -109,6 +109,13 @@ double roundedAmount(double value)
     return readBack(buffer, printFixed(buffer, value, 2));
 }
 
+QString amountText(double value)
+{
+    Buffer buffer{};
+    const int length = printFixed(buffer, value, 2);
+    return QString::fromLatin1(buffer.data(), length);
+}
+
 QString sqlNumber(double value)
 {
     Buffer buffer{};

@@ -29,6 +29,9 @@ std::optional<QString> formatNumber(const QString &code, const QVariant &value,
 // The 2-decimal value an amount is stored with: formatNumber(Total) read back as a number.
 double roundedAmount(double value);
 
+// The 2-decimal text an amount is kept as (formatNumber(Total)): "1.80", "0.00", "10.00".
+QString amountText(double value);
+
 // The one form of a number in SQL: the shortest "%.14g" text (7, 12.5, 17.96634).
 QString sqlNumber(double value);
 // The double that text stands for: what a table holds after the number went through SQL,

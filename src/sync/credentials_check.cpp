@@ -1,5 +1,6 @@
 #include "sync/credentials_check.h"
 
+#include "app/log.h"
 #include "app/text_split.h"
 #include "data/customer_switches.h"
 #include "engine/platform/alerts.h"
@@ -49,17 +50,29 @@ QString fileName() { return QStringLiteral("credenciales.dll"); }
 
 QString filePath() { return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName(); }
 
-Status store(const QString &userCode, const QString &password)
+namespace {
+
+// Written whole and then put in place, readable by the app's user alone.
+Status write(const Credentials &credentials)
 {
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         return Failure{Failure::Kind::LocalFile, file.errorString()};
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write((userCode + QLatin1Char('\n') + Crypto::sha256Hex(withoutBlanks(password))).toUtf8());
+    file.write((credentials.userCode + QLatin1Char('\n') + credentials.passwordDigest).toUtf8());
     if (!file.commit())
         return Failure{Failure::Kind::LocalFile, file.errorString()};
     return {};
 }
+
+} // namespace
+
+Status store(const QString &userCode, const QString &password)
+{
+    return write({userCode, Crypto::sha256Hex(withoutBlanks(password))});
+}
+
+bool exists() { return QFile::exists(filePath()); }
 
 std::optional<Credentials> read()
 {
@@ -67,10 +80,20 @@ std::optional<Credentials> read()
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = TextSplit::splitPieces(QString::fromUtf8(file.readAll()), QStringLiteral("\n"));
+    file.close();
     if (lines.size() < 2)
         return std::nullopt;
     const QString second = withoutBlanks(lines.at(1)).trimmed();
-    return Credentials{lines.at(0).trimmed(), isDigest(second) ? second.toLower() : Crypto::sha256Hex(second)};
+    if (isDigest(second))
+        return Credentials{lines.at(0).trimmed(), second.toLower()};
+    // The password of an older version, in clear: the first read replaces it by its digest.
+    const Credentials credentials{lines.at(0).trimmed(), Crypto::sha256Hex(second)};
+    if (const Status rewritten = write(credentials); !rewritten) {
+        // Kept in clear rather than lost: the user stays remembered and the next read tries again.
+        AppLog::debugPrint(QStringLiteral("credentials"), QStringLiteral("read"),
+                           QStringLiteral("could not replace the password by its digest: ") + rewritten.failure().text);
+    }
+    return credentials;
 }
 
 void remove() { QFile::remove(filePath()); }
@@ -137,12 +160,14 @@ Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &i
         refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
         return Result::NoNetwork;
     }
-    const bool signedIn = !context.sales.app.usuario.isEmpty();
-    const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
-    const bool valid = stored ? passwordStillValid(context, *stored) : !signedIn;
-    if (!valid) {
-        refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
-        return Result::LoginFailed;
+    // The sign-in remembers the credentials only when the user asks for it, and it checked the
+    // password itself: with nothing remembered there is nothing left to check.
+    if (StoredCredentials::exists()) {
+        const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
+        if (!stored || !passwordStillValid(context, *stored)) {
+            refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
+            return Result::LoginFailed;
+        }
     }
     if (context.couponUsage && shouldShowCoupons(context.sales.app, context.sales.data))
         context.couponUsage->registerUse();

@@ -26,9 +26,11 @@ QString filePath(); // in the caches directory
 
 // Writes the file for a user and the password as typed (written whole, then put in place).
 Status store(const QString &userCode, const QString &password);
+bool exists();
 // The file's two lines; none when the file is missing or has no second line. A second line
 // that is not a digest (a file of an older version that kept the password itself) is turned
-// into the digest of that password, blanks removed.
+// into the digest of that password, blanks removed, and the file is rewritten with the digest
+// at once, so the password in clear does not outlive its first read.
 std::optional<Credentials> read();
 void remove();
 
@@ -50,9 +52,10 @@ bool matches(const QString &passwordDigest, const QByteArray &serverFile, Server
 //
 // Nothing is sent, the cart is left as it was and the busy indicator is hidden 100 ms later
 // when: the network does not answer (alert alert_tittle_send_order / error_network_required);
-// a user is signed in and no credentials are remembered, or they lack the password line, or
-// neither server file can be fetched, or the password does not match (alert alert_title_login
-// / error_login). With nobody signed in and nothing remembered the order is sent at once.
+// the remembered credentials lack the password line, or neither server file can be fetched,
+// or the password does not match (alert alert_title_login / error_login). With no credentials
+// remembered the order is sent at once: the sign-in remembers them only when the user asks it
+// to, and it checked the password itself.
 namespace CredentialsCheck {
 
 enum class Result { Sent, SendFailed, NoNetwork, LoginFailed };

@@ -15,6 +15,8 @@ class Statement
 public:
     void text(const char *column, const QString &value) { add(column, SqlText::sqlStringLiteral(value)); }
     void number(const char *column, double value) { add(column, SalesNumbers::sqlNumber(value)); }
+    // An amount the sales engine keeps as its 2-decimal text goes out as that text.
+    void amount(const char *column, double value) { add(column, SalesNumbers::amountText(value)); }
     void flag(const char *column, bool value) { add(column, value ? QStringLiteral("1") : QStringLiteral("0")); }
     void bare(const char *column, const QString &value) { add(column, value); }
 
@@ -73,13 +75,17 @@ QString headerStatement(const AppState &app, const DataState &data, const OrderS
     s.text("termino_pago", customer.codi_termpaga);
     s.text("Divisa", QString()); // the cart has no currency of its own
     s.number("importe_ecoterm", 0);
-    s.number("total", header.total);
-    s.number("total_iva", header.total_iva);
-    s.number("total_descPP", header.total_descPP);
-    s.number("total_descCIAL", header.total_descCIAL);
-    s.number("Importe_total", header.Importe_total);
-    s.number("Importe_Impost1", header.Importe_Impost1);
-    s.number("Importe_Impost2", header.Importe_Impost2);
+    s.amount("total", header.total);
+    s.amount("total_iva", header.total_iva);
+    s.amount("total_descPP", header.total_descPP);
+    s.amount("total_descCIAL", header.total_descCIAL);
+    // The shipping charge is added to the kept total as a number, so that sum is a number too.
+    if (data.dbPortes.aplica)
+        s.number("Importe_total", header.Importe_total);
+    else
+        s.amount("Importe_total", header.Importe_total);
+    s.amount("Importe_Impost1", header.Importe_Impost1);
+    s.amount("Importe_Impost2", header.Importe_Impost2);
     s.number("TPC_ecoterm", 0);
     s.number("TPC_descPP", header.TPC_descPP);
     s.number("TPC_descCIAL", header.TPC_descCIAL);
@@ -121,8 +127,8 @@ QString lineStatement(const AppState &app, const DataState &data, const OrderSta
     s.number("Cantidad_Pendiente", exported.quantity);
     s.number("Cantidad_Albaranada", 0);
     s.number("Cantidad_Facturada", 0);
-    s.number("Precio_unitario", line.Precio_unitario);
-    s.number("precioud", line.precioud);
+    s.amount("Precio_unitario", line.Precio_unitario);
+    s.amount("precioud", line.precioud);
     s.number("Tpc_DtoCliProd", line.Tpc_DtoCliProd);
     s.number("TPC_DtoPP", line.TPC_DtoPP);
     s.number("Tpc_impost1", line.Tpc_impost1);

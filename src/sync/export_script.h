@@ -13,7 +13,8 @@
 //
 // Every text value goes through SqlText::sqlStringLiteral (apostrophes doubled, line breaks
 // turned into blanks, so a value can never end its literal or its line early); every number
-// through SalesNumbers::sqlNumber.
+// through SalesNumbers::sqlNumber, except the amounts the sales engine keeps as 2-decimal
+// texts (the header totals, a line's unit prices), which go out as those texts.
 namespace ExportScript {
 
 // What the statements take beyond the cart records.

@@ -1,6 +1,7 @@
 #include "sync/order_sending.h"
 
 #include "app/log.h"
+#include "app/text_sql.h"
 #include "data/bound_query.h"
 #include "data/customer_switches.h"
 #include "data/readers_articles.h"
@@ -49,13 +50,16 @@ ExportScript::OrderStamp stampOf(const SalesContext &sales)
     return stamp;
 }
 
+// The free texts (observations, street, town) are kept on one line, as the export has them.
 void insertLocalHeader(SalesContext &sales, const ExportScript::OrderStamp &stamp)
 {
     const CartHeader &h = sales.data.dbCabecera;
     const QVariantList values{sales.app.numPedido.toLongLong(), sales.app.usuario, stamp.orderDate,
-                              sales.data.dbCliente.codic_ivaneg, sales.data.dbCliente.codic_tarifa, h.observacions,
+                              sales.data.dbCliente.codic_ivaneg, sales.data.dbCliente.codic_tarifa,
+                              SqlText::oneLine(h.observacions),
                               h.total, h.total_iva, h.total_ivainclos, h.Importe_total, h.Importe_Impost1,
-                              h.Importe_Impost2, stamp.orderTime, h.domicili, h.ciutat, h.cp, h.provincia, h.telefon,
+                              h.Importe_Impost2, stamp.orderTime, SqlText::oneLine(h.domicili),
+                              SqlText::oneLine(h.ciutat), h.cp, h.provincia, h.telefon,
                               h.nom_entrega, stamp.deliveryDate, h.TPC_descPP, h.TPC_descCIAL, h.total_descPP,
                               h.total_descCIAL, h.facturat ? 1 : 0, h.importe_portes,
                               sales.app.settings.numDispositivo};

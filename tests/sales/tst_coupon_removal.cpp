@@ -159,6 +159,45 @@ private Q_SLOTS:
         f->verifyCartInStep();
     }
 
+    void aLineAddedUnderTheCouponLosesItsDiscount_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("rewards");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("2 every line") << "2" << QStringList() << "RDT_TPC";
+        QTest::newRow("3 listed article") << "3" << QStringList{"RDP:A3"} << "RDP";
+        QTest::newRow("4 listed family") << "4" << QStringList{"RDF:F1"} << "RDF";
+        QTest::newRow("7 listed supplier") << "7" << QStringList{"RDPR:P2"} << "RDPR";
+    }
+    // A covered line inserted while the coupon is applied belongs to it, so its removal takes
+    // the discount off that line too: no coupon amount is left in the lines or their rows.
+    void aLineAddedUnderTheCouponLosesItsDiscount()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, rewards);
+        QFETCH(QString, role);
+        f->line(QStringLiteral("A1"), 2);
+        f->line(QStringLiteral("A3"), 1);
+        const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, 12, rewards);
+        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        f->line(QStringLiteral("A3"), 2);
+        const CartLine &added = f->data.dbLineas.last();
+        QCOMPARE(added.codigo_cupon, QStringLiteral("CUP"));
+        QCOMPARE(added.linea_cupon, role);
+        QVERIFY(added.es_cupon);
+        QVERIFY(added.Importe_DtoCupon > 0);
+
+        CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP"));
+
+        f->verifyCartInStep();
+        for (const CartLine &row : f->storedLines()) {
+            QCOMPARE(row.codigo_cupon, QString());
+            QVERIFY(!row.es_cupon);
+            QCOMPARE(row.TPC_DtoCupon, 0.0);
+            QCOMPARE(row.Importe_DtoCupon, 0.0);
+        }
+    }
+
     // Every line of the coupon goes, whatever its role.
     void removingEveryLineOfACoupon()
     {

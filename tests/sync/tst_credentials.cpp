@@ -47,7 +47,8 @@ private slots:
         const QByteArray stored = "C1\n" + digestOf(password);
         const QByteArray none;
         QTest::newRow("nobody signed in, nothing remembered") << none << "" << none << none << CheckResult::Sent;
-        QTest::newRow("signed in, nothing remembered") << none << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
+        QTest::newRow("signed in, nothing remembered: the sign-in checked the password")
+            << none << "C1" << digestOf(QStringLiteral("new")) << none << CheckResult::Sent;
         QTest::newRow("no password line") << QByteArray("C1") << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
         QTest::newRow("digest file matches") << stored << "C1" << digestOf(password) << none << CheckResult::Sent;
         QTest::newRow("digest with blanks and a final line end")
@@ -137,6 +138,26 @@ private slots:
         QVERIFY(StoredCredentials::matches(read->passwordDigest, " s3cret ", ServerFile::Password));
         StoredCredentials::remove();
         QVERIFY(!StoredCredentials::read());
+    }
+
+    // A file of an older version kept the password itself: its first read leaves the digest.
+    void aPasswordInClearIsReplacedByItsDigest()
+    {
+        TestRoot root;
+        QDir().mkpath(Directories::path(Directories::Base::Caches));
+        writeCredentials("C1\n s3cret");
+        QFile(StoredCredentials::filePath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ReadOther);
+        const auto read = StoredCredentials::read();
+        QVERIFY(read);
+        QCOMPARE(read->passwordDigest, QString::fromLatin1(digestOf(password)));
+        QFile file(StoredCredentials::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), "C1\n" + digestOf(password));
+        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
+                                       | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        StoredCredentials::remove();
     }
 };
 

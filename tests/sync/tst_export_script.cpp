@@ -75,9 +75,22 @@ private slots:
         QTest::newRow("apostrophe in the customer's name")
             << Change([](AppState &, DataState &d) { d.dbCliente.nom_comercial = QStringLiteral("L'Arc"); })
             << "nom_comercial" << "'L''Arc'";
-        QTest::newRow("whole total") << Change([](AppState &, DataState &d) { d.dbCabecera.total = 3; }) << "total" << "3";
-        QTest::newRow("total of 14 significant digits")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.Importe_total = 0.1 + 0.2; }) << "Importe_total" << "0.3";
+        QTest::newRow("whole total as its kept text") << Change([](AppState &, DataState &d) { d.dbCabecera.total = 3; })
+                                                      << "total" << "3.00";
+        QTest::newRow("tax total as its kept text")
+            << Change([](AppState &, DataState &d) { d.dbCabecera.total_iva = 1.8; }) << "total_iva" << "1.80";
+        QTest::newRow("empty discount total as its kept text") << Change([](AppState &, DataState &) {})
+                                                               << "total_descCIAL" << "0.00";
+        QTest::newRow("order total as its kept text")
+            << Change([](AppState &, DataState &d) { d.dbCabecera.Importe_total = 10; }) << "Importe_total" << "10.00";
+        QTest::newRow("order total with shipping, a computed number of 14 significant digits")
+            << Change([](AppState &, DataState &d) {
+                   d.dbPortes.aplica = true;
+                   d.dbCabecera.Importe_total = 0.1 + 0.2;
+               })
+            << "Importe_total" << "0.3";
+        QTest::newRow("early-payment percent as a number")
+            << Change([](AppState &, DataState &d) { d.dbCabecera.TPC_descPP = 2.5; }) << "TPC_descPP" << "2.5";
         QTest::newRow("delivery date") << Change([](AppState &, DataState &) {}) << "fecha_envio" << "'20240202'";
         QTest::newRow("order time") << Change([](AppState &, DataState &) {}) << "hora" << "'20240131 09:45:00'";
         QTest::newRow("signed-in user") << Change([](AppState &a, DataState &) { a.usuario = QStringLiteral("C001"); })
@@ -117,6 +130,9 @@ private slots:
         QTest::newRow("coupon percent quoted") << "" << true << 12.5 << "TPC_DtoCupon" << "'12.5'";
         QTest::newRow("lines carry the delivery date") << "" << false << 0.0 << "Fecha_pedido" << "'20240202'";
         QTest::newRow("line number") << "" << false << 0.0 << "Lin_pedido" << "5";
+        QTest::newRow("unit price as its kept text") << "" << false << 0.0 << "Precio_unitario" << "1.80";
+        QTest::newRow("base unit price as its kept text") << "" << false << 0.0 << "precioud" << "10.00";
+        QTest::newRow("amount as a computed number") << "" << false << 0.0 << "Importe" << "18";
     }
     void lineValues()
     {
@@ -132,6 +148,9 @@ private slots:
         line.linea_promocion = linea_promocion;
         line.es_cupon = es_cupon;
         line.TPC_DtoCupon = couponPercent;
+        line.Precio_unitario = 1.8;
+        line.precioud = 10;
+        line.Importe = 18;
         const QString statement = ExportScript::lineStatement(app, data, stamp(), {&line, 5, 2, 0});
         const auto values = valuesByColumn(statement);
         QCOMPARE(values.value(QStringLiteral("#columns")), QStringLiteral("65"));

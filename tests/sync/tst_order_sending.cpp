@@ -90,16 +90,16 @@ private slots:
             "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
             "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
             "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
-            "'','','','','NAC','T1','','','',0,43.12,9.06,0,0,52.19,9.06,0,0,0,0,'R7','it''s urgent ring twice','"
-            "20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
+            "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.19,9.06,0.00,0,0,0,'R7','it''s urgent ring twi"
+            "ce','20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
             + "\r\n"
-            + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10,10,0,0,21,0,20,4.2,0,0,0,"
+            + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10.00,10.00,0,0,21,0,20,4.2,0,0,0,"
             + lineMiddle + "0,'','','0','','','0','0',0)\r\n"
-            + lineStart + "2,'',0,0,'',0,0,'007B','Article 007B',10,0,10,0,0,1.5,1.5,100,0,21,0,18,3.78,0,0,0,"
+            + lineStart + "2,'',0,0,'',0,0,'007B','Article 007B',10,0,10,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0,"
             + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
-            + lineStart + "3,'',0,0,'',0,0,'007B','Article 007B',2,2,2,0,0,1.5,1.5,100,0,21,0,18,3.78,0,0,0,"
+            + lineStart + "3,'',0,0,'',0,0,'007B','Article 007B',2,2,2,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0,"
             + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
-            + lineStart + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.1,4.1,0,0,21,0,5.125,1.08,0,0,0,"
+            + lineStart + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.10,4.10,0,0,21,0,5.125,1.08,0,0,0,"
             + lineMiddle + "0,'','','0','','','0','0',0)\r\n";
         QCOMPARE(f.server.readFile(remote), expected);
         QVERIFY(!QFile::exists(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
@@ -125,6 +125,9 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP")).toInt(), 0);
         QVERIFY(f.app.numPedido.isEmpty());
         QVERIFY(f.data.dbCabecera.observacions.isEmpty());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT observacions FROM CAPVENTA WHERE num_pedido = ?"), {order.toLongLong()})
+                     .toString(),
+                 QStringLiteral("it's urgent ring twice"));
         QVERIFY(std::any_of(f.data.dbHistorico.begin(), f.data.dbHistorico.end(),
                             [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
         // The line of quantity 0 is not kept; the gift line's split moves the next number on.

@@ -1,0 +1,135 @@
+// The two edits a user makes most in a cart of 500 lines: adding an article (its price, taxes
+// and discount looked up, the totals and its row written) and changing a line's quantity (the
+// line priced again, the totals and its row written). Each must fit well inside one frame at
+// 60 frames a second; the goal is 8 ms.
+
+#include "bench_support.h"
+
+#include "app/app_state.h"
+#include "data/bound_query.h"
+#include "data/data_state.h"
+#include "data/database_file.h"
+#include "data/schema_additions.h"
+#include "data/schema_step.h"
+#include "data/shared_connection.h"
+#include "engine/platform/directories.h"
+#include "sales/cart_line_store.h"
+#include "sales/line_insertion.h"
+#include "sales/line_recalculation.h"
+#include "sales/order_totals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int lineCount = 500;
+constexpr int rounds = 21;
+constexpr double goalMs = 8.0;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QString articleCode(int index) { return QStringLiteral("ART%1").arg(index, 4, 10, QLatin1Char('0')); }
+
+// The catalogue the cart is priced from: one article per line and one to add, two tax classes.
+void fillCatalogue(SalesContext &context)
+{
+    QSqlDatabase &db = context.data.dbConn;
+    db.transaction();
+    for (int i = 0; i <= lineCount; ++i) {
+        BoundQuery::run(db,
+                        QStringLiteral("INSERT INTO articles (codic_article, desc_article, tarifa1, codic_ivapro, "
+                                       "familia, SubFamilia) VALUES (?, ?, ?, ?, 'FAM', 'SUB')"),
+                        {articleCode(i), QStringLiteral("Article %1").arg(i), 3.15 + (i % 13) * 0.85,
+                         i % 2 == 0 ? QStringLiteral("G21") : QStringLiteral("G10")},
+                        QStringLiteral("bench"));
+    }
+    BoundQuery::run(db, QStringLiteral("INSERT INTO grupiva (codic_ivaneg, codic_ivapro, impost1, impost2) VALUES "
+                                       "('NAC', 'G21', 21, 0), ('NAC', 'G10', 10, 0)"),
+                    {}, QStringLiteral("bench"));
+    BoundQuery::run(db, QStringLiteral("INSERT INTO clients (codic_client, dto_Cial) VALUES ('C1', 3)"), {},
+                    QStringLiteral("bench"));
+    db.commit();
+}
+
+// A cart of `lineCount` lines, its rows written in one transaction.
+void fillCart(SalesContext &context)
+{
+    context.data.dbConn.transaction();
+    for (int i = 0; i < lineCount; ++i) {
+        LineRequest request;
+        request.num_producto = articleCode(i);
+        request.Cantidad = 1 + i % 7;
+        insertLine(context, request);
+    }
+    context.data.dbConn.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir root;
+    Directories::setRoot(root.path());
+
+    AppState app;
+    applyStorageLocations(app);
+    QDir().mkpath(QFileInfo(app.pathDB).path());
+    {
+        DatabaseFile::ScopedConnection connection(app.pathDB);
+        SchemaStep::create(connection.database(), Schema::Holidays::Off);
+        SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
+    }
+
+    {
+        DataState data;
+        SalesContext context{app, data};
+        data.tpcdtoPP = 2;
+        data.dbCliente.loaded = true;
+        data.dbCliente.codic_client = QStringLiteral("C1");
+        data.dbCliente.codic_tarifa = QStringLiteral("T1");
+        data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
+        data.dbCliente.dto_Cial = 3;
+        app.usuario = QStringLiteral("C1");
+        checkDbConn(app, data, QStringLiteral("bench"));
+        fillCatalogue(context);
+        fillCart(context);
+
+        std::vector<double> inserting;
+        std::vector<double> changing;
+        for (int round = 0; round < rounds; ++round) {
+            LineRequest request;
+            request.num_producto = articleCode(lineCount);
+            request.Cantidad = 2;
+            QElapsedTimer timer;
+            timer.start();
+            insertLine(context, request);
+            inserting.push_back(double(timer.nsecsElapsed()) / 1e6);
+            // Back to 500 lines for the next round, outside the clock.
+            CartLineStore::deleteLine(context, data.dbLineas.last().idlinea);
+            data.dbLineas.removeLast();
+            recalculateTotals(context);
+
+            CartLine &line = data.dbLineas[(round * 37) % lineCount];
+            line.Cantidad += 1;
+            timer.restart();
+            recalculateLine(context, line, Repricing::LookUpAgain);
+            changing.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        printFigure(QStringLiteral("cart 500 lines: line insertion, ms"), median(inserting), goalMs);
+        printFigure(QStringLiteral("cart 500 lines: quantity change, ms"), median(changing), goalMs);
+    }
+    Directories::reset();
+    return 0;
+}
