@@ -16,14 +16,17 @@ namespace {
 constexpr const char *companionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // Whether the file is at least as long as its header says. SQLite reads the missing pages of
-// a cut file as zeros, so the catalogue alone does not show it.
+// a cut file as zeros, so the catalogue alone does not show it. Pages written since the last
+// checkpoint of the write-ahead log live in the log, not yet in the file, so the log counts.
 bool isWhole(QSqlDatabase &db, const QString &path)
 {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()"))
         || !query.next())
         return false;
-    return query.value(0).toLongLong() <= QFileInfo(path).size();
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    const qint64 logged = log.isFile() ? log.size() : 0;
+    return query.value(0).toLongLong() <= QFileInfo(path).size() + logged;
 }
 
 QStringList tableNames(QSqlDatabase &db)

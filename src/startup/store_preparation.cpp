@@ -64,10 +64,12 @@ QString buildingPath(const AppState &app)
     return app.pathDB + QStringLiteral(".building");
 }
 
+// With its journal and write-ahead log files, so none of them meets a file built later.
 void removeWithJournal(const QString &path)
 {
     QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
 }
 
 // A database left by older versions in the documents directory is moved into place, but only
