@@ -615,7 +615,7 @@ private Q_SLOTS:
         // Nor does any command line the demo started show it (ps lists them to every user).
         for (const QFileInfo &process : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QByteArray commandLine = readFile(process.filePath() + QStringLiteral("/cmdline"));
-            QVERIFY2(!commandLine.contains(settings.ftpPass.reveal().toUtf8()), commandLine.replace('\0', ' ').constData());
+            QVERIFY2(!commandLine.contains(settings.ftpPass.reveal().toUtf8()), QByteArray(commandLine).replace('\0', ' ').constData());
         }
 
         const FtpConnection ftp(FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(),
