@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
+#include "engine/display/text_object.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "sales/sales_numbers.h"
@@ -57,13 +58,15 @@ PopupResult emptyResult(const QString &tipo)
 // with a heading and a black line over the list. The frame ends eight bar heights above the
 // screen's foot where that leaves room; on a short screen (a phone on its side) it still
 // shows at least three rows, and the list scrolls inside it.
+constexpr double headedListWidthShare = 0.7;
+
 SelectionLayout headedListLayout(const SelectionContext &context, const QString &headingKey,
-                                 const QList<SelectionRow> &rows, double widthShare = 0.7)
+                                 const QList<SelectionRow> &rows)
 {
     constexpr int leastRowsShown = 3;
     const QRectF safe = context.safe;
     const double bar = context.app.heightBar;
-    const double width = safe.width() * widthShare;
+    const double width = safe.width() * headedListWidthShare;
     double rowHeight = 20;
     for (const SelectionRow &row : rows)
         rowHeight = std::max(rowHeight, row.height);
@@ -129,11 +132,26 @@ public:
                                              "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
                               {context.params.filtro1});
     }
+    // A tier whose end date would run past the panel's edge shows the date on a row of its
+    // own under it.
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
         QList<SelectionRow> rows;
-        for (const RowRecord &tier : m_tiers)
-            rows.append(textRow(tierText(tier, context.app.settings), 20, UiStyle::rowTextSize(context.app)));
+        const double size = UiStyle::rowTextSize(context.app);
+        const double room = context.safe.width() * headedListWidthShare - 2 * SelectionRow().textX;
+        for (const RowRecord &tier : m_tiers) {
+            const QString price = tierText(tier, context.app.settings);
+            const QString until = untilText(tier);
+            const QString joined = until.isEmpty() ? price : price + QStringLiteral("    ") + until;
+            if (TextObject::measureWidth(joined, UiStyle::text(context.app, size)) <= room) {
+                rows.append(textRow(joined, 20, size));
+                continue;
+            }
+            rows.append(textRow(price, 20, size));
+            SelectionRow date = textRow(until, 20, size);
+            date.textX = 2 * SelectionRow().textX;
+            rows.append(date);
+        }
         return rows;
     }
     SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
@@ -144,21 +162,25 @@ public:
     }
     SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("infopreus")), true}; }
 
-    // "24.50 € from 10 Box    until 31/12/2030": the price as the sales engine shows an
-    // amount, a blank between every two words.
+    // "24.50 € from 10 Box": the price as the sales engine shows an amount, a blank between
+    // every two words.
     static QString tierText(const RowRecord &tier, const CatalogueSettings &settings)
     {
         const double minimum = tier.number(QStringLiteral("cant_minima"));
-        QStringList words{SalesNumbers::formatNumber(SalesNumbers::Kind::Total, tier.value(QStringLiteral("preu")), settings),
-                          QStringLiteral("€"), Lang::text(QStringLiteral("common_from_to")),
-                          minimum == 0 ? QStringLiteral("1") : QString::asprintf("%.0f", minimum),
-                          Lang::unitName(tier.value(QStringLiteral("unidadmedida")))};
-        QString text = words.join(QLatin1Char(' '));
+        const QStringList words{
+            SalesNumbers::formatNumber(SalesNumbers::Kind::Total, tier.value(QStringLiteral("preu")), settings),
+            QStringLiteral("€"), Lang::text(QStringLiteral("common_from_to")),
+            minimum == 0 ? QStringLiteral("1") : QString::asprintf("%.0f", minimum),
+            Lang::unitName(tier.value(QStringLiteral("unidadmedida")))};
+        return words.join(QLatin1Char(' '));
+    }
+    // "until 31/12/2030", or "" for a tier without an end date.
+    static QString untilText(const RowRecord &tier)
+    {
         const QString endDate = tier.text(QStringLiteral("fechafinal"));
-        if (!endDate.isEmpty())
-            text += QStringLiteral("    ") + Lang::text(QStringLiteral("common_until_to")) + QLatin1Char(' ')
-                    + DateText::shownDate(endDate);
-        return text;
+        if (endDate.isEmpty())
+            return {};
+        return Lang::text(QStringLiteral("common_until_to")) + QLatin1Char(' ') + DateText::shownDate(endDate);
     }
 
 private:

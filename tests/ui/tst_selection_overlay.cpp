@@ -140,9 +140,9 @@ private slots:
             << QVariantList{"5", "", ""};
         QTest::newRow("addresses: none, an empty frame") << QVariantMap{{"tipo", "5"}} << "" << QStringList{} << byBackdrop
                                                          << QVariantList{"5", "", ""};
-        QTest::newRow("price tiers of a code with a quote, by unit then minimum")
+        QTest::newRow("price tiers of a code with a quote, by unit then minimum; a date too wide goes under its price")
             << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "A'1"}} << "price tiers"
-            << QStringList{"3.50 € from 1 Box", "3.25 € from 5 Box    until 31-01-2025", "2.00 € from 1 U"} << 1
+            << QStringList{"3.50 € from 1 Box", "3.25 € from 5 Box", "until 31-01-2025", "2.00 € from 1 U"} << 1
             << QVariantList{"infopreus", "", ""};
         QTest::newRow("price tiers: backdrop gives nothing")
             << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "NONE"}} << "price tiers" << QStringList{} << byBackdrop << missing;
