@@ -9,6 +9,8 @@
 
 #include <QScreen>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
     GuardedApplication application(argc, argv);
@@ -35,7 +37,10 @@ int main(int argc, char *argv[])
 #endif
     engine.system().post(SystemEvent::ApplicationStart);
     application.setErrorHook(&engine.errors());
-    app.start();
+    if (deployment.configured())
+        app.start();
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(app.reportNoBackOffice()));
 
     const int result = application.exec();
     application.setErrorHook(nullptr);

@@ -21,6 +21,7 @@ public:
     ScreensApplication &operator=(const ScreensApplication &) = delete;
 
     void start() { m_app.start(); }
+    QString reportNoBackOffice() { return m_app.reportNoBackOffice(); }
 
     Application &app() { return m_app; }
     Engine &engine() const { return m_app.engine(); }

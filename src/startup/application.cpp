@@ -9,6 +9,7 @@
 #include "data/store_file.h"
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
+#include "engine/platform/alerts.h"
 #include "engine/core/error_hook.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
@@ -112,12 +113,17 @@ void Application::connectSyncDefaults()
         *m_engine, [this] { return m_context.ftp(); }, [this] { return m_context.checkInternet(); }, {}});
 }
 
-void Application::start()
+void Application::loadLanguages()
 {
     // The edition configuration, then the languages it offers.
     loadEditionConfiguration(m_state, [](const QString &key) { return Lang::text(key); }, m_edition);
     Lang::setAvailableLanguages(m_state.settings.supportedClientLanguages);
     Lang::setLanguage();
+}
+
+void Application::start()
+{
+    loadLanguages();
 
     // State defaults, device facts, storage, debug output.
     m_state.validVersion = false;
@@ -142,6 +148,18 @@ void Application::start()
     StartUpFiles::loadRegistrationForm(m_context);
     StartUpFiles::updateReviewVersions(m_context);
     runMigrations();
+}
+
+QString Application::reportNoBackOffice()
+{
+    loadLanguages();
+    // Without a server every step of the load would fail on its own and blame the network;
+    // the one thing to tell is what is missing.
+    const QString text = Lang::text(QStringLiteral("error_no_back_office"));
+    AppControl &control = m_shell->app();
+    m_engine->alerts().show({QString(), text, {Lang::text(QStringLiteral("action_exit"))}},
+                            [&control](int) { control.exit(); });
+    return text;
 }
 
 Result<StatisticsUpload::Delivery> Application::sendStatistics()

@@ -45,6 +45,10 @@ public:
 
     // The start-up load; returns once the version gate and the start-up files are done.
     void start();
+    // Instead of start() when the run has no back office (EditionSettings::ftpHost empty):
+    // one alert, in the user's language, says so and how to name one, and its button ends
+    // the app. Returns the alert's text, for the terminal.
+    QString reportNoBackOffice();
 
     // EnviaStatS and UserStat, as the screens reach them.
     Result<StatisticsUpload::Delivery> sendStatistics();
@@ -69,6 +73,7 @@ public:
     SceneFileTransfer &fileTransfer() const { return *m_fileTransfer; }
 
 private:
+    void loadLanguages();
     void connectDataHooks();
     // The synchronisation's data-update check and device file for the hooks left unset.
     void connectSyncDefaults();

@@ -12,6 +12,7 @@
 //     const Deployment::Reading deployment = Deployment::read();
 //     for (const QString &problem : deployment.problems) qWarning(...);
 //     Application app(Engine::forApp(window), deployment.edition);
+//     deployment.configured() ? app.start() : print(app.reportNoBackOffice());
 namespace Deployment {
 
 inline constexpr char environmentVariable[] = "PELLAMO_DEPLOYMENT";
@@ -22,6 +23,10 @@ struct Reading
     // What kept part or all of the file from applying: unreadable, not a JSON object, names
     // that were not applied. The texts name the file and the settings, never a value.
     QStringList problems;
+
+    // Whether the run has a back office to reach: false without the file, with one that is
+    // missing or invalid, or with one that names no FTP host.
+    bool configured() const { return !edition.ftpHost.isEmpty(); }
 };
 
 Reading read();

@@ -14,8 +14,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
+#include "engine/display/text_object.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "sales/sales_numbers.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -53,20 +55,30 @@ PopupResult emptyResult(const QString &tipo)
 }
 
 // "5", "infopreus" and "query": a centred frame of 70 % of the screen under the title bar,
-// with a heading and a black line over the list.
-SelectionLayout headedListLayout(const SelectionContext &context, const QString &headingKey)
+// with a heading and a black line over the list. The frame ends eight bar heights above the
+// screen's foot where that leaves room; on a short screen (a phone on its side) it still
+// shows at least three rows, and the list scrolls inside it.
+constexpr double headedListWidthShare = 0.7;
+
+SelectionLayout headedListLayout(const SelectionContext &context, const QString &headingKey,
+                                 const QList<SelectionRow> &rows)
 {
+    constexpr int leastRowsShown = 3;
     const QRectF safe = context.safe;
     const double bar = context.app.heightBar;
-    const double width = safe.width() * 0.7;
+    const double width = safe.width() * headedListWidthShare;
+    double rowHeight = 20;
+    for (const SelectionRow &row : rows)
+        rowHeight = std::max(rowHeight, row.height);
+    const double lineY = safe.top() + 2 * bar;
+    const double bottom = std::max(safe.bottom() - 7 * bar, lineY + 1 + leastRowsShown * rowHeight);
     SelectionLayout layout;
     layout.backdropAlpha = 0.4;
-    layout.frame = QRectF(safe.center().x() - width / 2, safe.top() + bar, width, safe.height() - 8 * bar);
+    layout.frame = QRectF(safe.center().x() - width / 2, safe.top() + bar, width, bottom - (safe.top() + bar));
     layout.heading = headingKey.isEmpty() ? QString() : Lang::text(headingKey);
     layout.headingY = safe.top() + 1.5 * bar;
-    const double lineY = safe.top() + 2 * bar;
     layout.rule = QRectF(layout.frame.left(), lineY, width, 1);
-    layout.list = QRectF(layout.frame.left(), lineY + 1, width, std::max(0.0, layout.frame.bottom() - lineY - 1));
+    layout.list = QRectF(layout.frame.left(), lineY + 1, width, layout.frame.bottom() - lineY - 1);
     layout.rowColours = RowColours::TableDefault;
     return layout;
 }
@@ -96,9 +108,9 @@ public:
         }
         return rows;
     }
-    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
     {
-        return headedListLayout(context, QStringLiteral("nav_delivery_addresses"));
+        return headedListLayout(context, QStringLiteral("nav_delivery_addresses"), rows);
     }
     SelectionChoice choose(SelectionContext &context, int row) override
     {
@@ -120,33 +132,55 @@ public:
                                              "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
                               {context.params.filtro1});
     }
+    // A tier whose end date would run past the panel's edge shows the date on a row of its
+    // own under it.
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
         QList<SelectionRow> rows;
-        for (const RowRecord &tier : m_tiers)
-            rows.append(textRow(tierText(tier), 20, UiStyle::rowTextSize(context.app)));
+        const double size = UiStyle::rowTextSize(context.app);
+        const double room = context.safe.width() * headedListWidthShare - 2 * SelectionRow().textX;
+        for (const RowRecord &tier : m_tiers) {
+            const QString price = tierText(tier, context.app.settings);
+            const QString until = untilText(tier);
+            const QString joined = until.isEmpty() ? price : price + QStringLiteral("    ") + until;
+            if (TextObject::measureWidth(joined, UiStyle::text(context.app, size)) <= room) {
+                rows.append(textRow(joined, 20, size));
+                continue;
+            }
+            rows.append(textRow(price, 20, size));
+            SelectionRow date = textRow(until, 20, size);
+            date.textX = 2 * SelectionRow().textX;
+            rows.append(date);
+        }
         return rows;
     }
-    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
     {
-        SelectionLayout layout = headedListLayout(context, QStringLiteral("nav_price_scale"));
+        SelectionLayout layout = headedListLayout(context, QStringLiteral("nav_price_scale"), rows);
         layout.rowColours = RowColours::WhitePressGrey;
         return layout;
     }
     SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("infopreus")), true}; }
 
-    static QString tierText(const RowRecord &tier)
+    // "24.50 € from 10 Box": the price as the sales engine shows an amount, a blank between
+    // every two words.
+    static QString tierText(const RowRecord &tier, const CatalogueSettings &settings)
     {
-        QString text = Values::valueText(tier.number(QStringLiteral("preu"))) + QStringLiteral(" € ") + QStringLiteral(" ")
-                       + Lang::text(QStringLiteral("common_from_to"));
         const double minimum = tier.number(QStringLiteral("cant_minima"));
-        text += minimum == 0 ? QStringLiteral("1") : QStringLiteral(" ") + QString::asprintf("%.0f", minimum);
-        text += QStringLiteral(" ") + Lang::unitName(tier.value(QStringLiteral("unidadmedida")));
-        text += QStringLiteral("    ");
+        const QStringList words{
+            SalesNumbers::formatNumber(SalesNumbers::Kind::Total, tier.value(QStringLiteral("preu")), settings),
+            QStringLiteral("€"), Lang::text(QStringLiteral("common_from_to")),
+            minimum == 0 ? QStringLiteral("1") : QString::asprintf("%.0f", minimum),
+            Lang::unitName(tier.value(QStringLiteral("unidadmedida")))};
+        return words.join(QLatin1Char(' '));
+    }
+    // "until 31/12/2030", or "" for a tier without an end date.
+    static QString untilText(const RowRecord &tier)
+    {
         const QString endDate = tier.text(QStringLiteral("fechafinal"));
-        if (!endDate.isEmpty())
-            text += Lang::text(QStringLiteral("common_until_to")) + QStringLiteral(" ") + DateText::shownDate(endDate);
-        return text;
+        if (endDate.isEmpty())
+            return {};
+        return Lang::text(QStringLiteral("common_until_to")) + QLatin1Char(' ') + DateText::shownDate(endDate);
     }
 
 private:
@@ -356,9 +390,9 @@ public:
         }
         return rows;
     }
-    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
     {
-        return headedListLayout(context, QStringLiteral("nav_online_inquiry"));
+        return headedListLayout(context, QStringLiteral("nav_online_inquiry"), rows);
     }
     SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("query")), true}; }
 
@@ -371,9 +405,9 @@ class EmptyList : public SelectionKind
 {
 public:
     QList<SelectionRow> rows(const SelectionContext &) const override { return {}; }
-    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
+    SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
     {
-        return headedListLayout(context, QString());
+        return headedListLayout(context, QString(), rows);
     }
     SelectionChoice choose(SelectionContext &, int) override { return {std::nullopt, true}; }
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr double menuRowHeight = 25;
 constexpr double menuWidth = 150;
 constexpr double menuBackdrop = 0.2;
+// Between a menu and the screen's right edge, so the menu reads as a panel over the screen.
+constexpr double menuEdgeGap = 6;
 
 // ArticleTeCategoria: whether the article's entry in dbArticles lists the category.
 bool articleHasCategory(const DataState &data, const QString &article, const QString &category)
@@ -50,7 +52,8 @@ public:
 
     SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
     {
-        const double right = context.safe.right() - context.app.left - (m_placement == Placement::LevelWithRow ? 25 : 0);
+        const double right =
+            context.safe.right() - context.app.left - menuEdgeGap - (m_placement == Placement::LevelWithRow ? 25 : 0);
         double top = context.safe.top() + context.app.heightBar + 1;
         if (m_placement == Placement::LevelWithRow)
             top += context.params.y;

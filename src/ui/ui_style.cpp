@@ -13,9 +13,11 @@ TextObject::Style text(const AppState &app, double size, const QColor &color)
     return style;
 }
 
-double rowTextSize(const AppState &app)
+double rowTextSize(const AppState &)
 {
-    return app.esTelf ? 12.0 : 8.0;
+    // A tablet's content area is scaled up less than its pixels grow, so a smaller size
+    // there reads as too small; one size keeps rows readable on both.
+    return 12.0;
 }
 
 QColor color(const Colour &colour, double alpha)

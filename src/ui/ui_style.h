@@ -14,7 +14,7 @@ namespace UiStyle {
 
 // A text style in the edition's regular typeface.
 TextObject::Style text(const AppState &app, double size, const QColor &color = Qt::black);
-// The size of row texts: 8, or 12 on phones.
+// The size of row texts in lists and menus, on phones and tablets alike.
 double rowTextSize(const AppState &app);
 QColor color(const Colour &colour, double alpha = 1.0);
 

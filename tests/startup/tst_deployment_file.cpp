@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("a value of the wrong kind")
             << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPort": "twenty-one", "FtpPass": "pa55-w0rd"})")
             << QStringLiteral("not applied: FtpPort") << QStringLiteral("127.0.0.1");
+        QTest::newRow("no FTP host: no back office") << QByteArray(R"({"FtpUser": "demo"})") << QString() << QString();
         QTest::newRow("every name applied") << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPass": "pa55-w0rd"})") << QString()
                                             << QStringLiteral("127.0.0.1");
     }
@@ -113,6 +114,7 @@ private slots:
         const Deployment::Reading reading = Deployment::read();
 
         QCOMPARE(reading.edition.ftpHost, ftpHost);
+        QCOMPARE(reading.configured(), !ftpHost.isEmpty());
         if (problem.isEmpty()) {
             QCOMPARE(reading.problems, QStringList());
             return;
@@ -130,6 +132,7 @@ private slots:
         QCOMPARE(reading.problems, QStringList());
         QCOMPARE(reading.edition.ftpHost, EditionSettings().ftpHost);
         QCOMPARE(reading.edition.ftpFolder, EditionSettings().ftpFolder);
+        QVERIFY(!reading.configured());
     }
 };
 

@@ -94,6 +94,26 @@ private slots:
         }
     }
 
+    // A run without a back office says so once, names the way to configure one, and loads
+    // nothing: no gate, no splash, no store.
+    void noBackOfficeIsSaidOnceInsteadOfTheLoad()
+    {
+        Launch launch;
+        Application &app = launch.make(EditionSettings());
+        const QString text = app.reportNoBackOffice();
+        launch.engine().advance(Application::handOverDelayMs + 10);
+
+        QCOMPARE(text, Lang::text(QStringLiteral("error_no_back_office")));
+        QVERIFY2(text.contains(QStringLiteral("PELLAMO_DEPLOYMENT")), qPrintable(text));
+        QCOMPARE(launch.alerts().shown().size(), 1);
+        QCOMPARE(launch.alerts().shown().first().message, text);
+        QCOMPARE(launch.splash.openings.size(), 0);
+        QVERIFY(app.state().pathDB.isEmpty() || !QFile::exists(app.state().pathDB));
+        QCOMPARE(launch.quitCount, 0);
+        QVERIFY(launch.alerts().answer(0));
+        QCOMPARE(launch.quitCount, 1);
+    }
+
     void invalidVersionOpensTheSplashDuringTheLoad()
     {
         Launch launch;

@@ -85,6 +85,19 @@ QStringList queryColumn(QSqlDatabase &db, const QString &sql)
     return values;
 }
 
+bool isEan13(const QString &code)
+{
+    if (code.size() != 13)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 13; ++i) {
+        if (!code.at(i).isDigit())
+            return false;
+        sum += code.at(i).digitValue() * (i % 2 ? 3 : 1);
+    }
+    return sum % 10 == 0;
+}
+
 QString settingsPath(const QByteArray &output)
 {
     for (const QByteArray &line : output.split('\n')) {
@@ -311,6 +324,192 @@ private Q_SLOTS:
         QVERIFY(!queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE CANT_MINIMA > 0")).isEmpty());
     }
 
+    // Every unit and every box scans as itself: thirteen digits, a right check digit, no
+    // code shared by two articles or by an article and its box.
+    void everyArticleAndBoxHasItsOwnBarcode()
+    {
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(EditionFiles::dataPackage()), work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        const QStringList codes = queryColumn(db.database(), QStringLiteral("SELECT barcode FROM unidadmedida_producto"));
+        QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), codes.size());
+        for (const QString &code : codes)
+            QVERIFY2(isEan13(code), qPrintable(code));
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM articles a WHERE NOT EXISTS (SELECT 1 FROM "
+                                                           "unidadmedida_producto u WHERE u.barcode = a.barcode AND "
+                                                           "u.unidadmedida = 'UD')")),
+                 QStringList{QStringLiteral("0")});
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM BARCODES b WHERE NOT EXISTS (SELECT 1 FROM "
+                                                           "unidadmedida_producto u WHERE u.barcode = b.BARCODE AND "
+                                                           "u.unidadmedida = 'CJ')")),
+                 QStringList{QStringLiteral("0")});
+    }
+
+    // Of one product, a bigger pack costs more and its kilo or litre less; a box weighs what
+    // its units hold, plus a little packing.
+    void pricesFollowThePack()
+    {
+        QHash<QString, QList<const DemoData::Article *>> byProduct;
+        for (const DemoData::Article &article : m_edition.articles)
+            byProduct[article.product].append(&article);
+        for (QList<const DemoData::Article *> &articles : byProduct) {
+            std::sort(articles.begin(), articles.end(),
+                      [](const auto *a, const auto *b) { return a->packSize < b->packSize; });
+            for (qsizetype i = 1; i < articles.size(); ++i) {
+                const DemoData::Article &small = *articles.at(i - 1);
+                const DemoData::Article &big = *articles.at(i);
+                if (qFuzzyCompare(small.packSize, big.packSize)) {
+                    QCOMPARE(big.price, small.price);
+                    continue;
+                }
+                QVERIFY2(big.price > small.price && big.price / big.packSize < small.price / small.packSize,
+                         qPrintable(small.description + QStringLiteral(" / ") + big.description));
+            }
+        }
+        for (const DemoData::Article &article : m_edition.articles) {
+            const double content = article.packSize * article.unitsPerBox;
+            QVERIFY2(article.boxWeight >= content && article.boxWeight <= content * 1.1 + 0.01, qPrintable(article.description));
+        }
+    }
+
+    void taxFollowsTheProduct_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("sugar is food at 10 %") << QStringLiteral("Azúcar blanco") << 10.0;
+        QTest::newRow("salt is food at 10 %") << QStringLiteral("Sal fina") << 10.0;
+        QTest::newRow("breadcrumbs are food at 10 %") << QStringLiteral("Pan rallado") << 10.0;
+        QTest::newRow("pastries are food at 10 %") << QStringLiteral("Croissant") << 10.0;
+        QTest::newRow("pasta is food at 10 %") << QStringLiteral("Macarrones") << 10.0;
+        QTest::newRow("soft drinks at 10 %") << QStringLiteral("Refresco de cola") << 10.0;
+        QTest::newRow("bread at 4 %") << QStringLiteral("Barra de pan") << 4.0;
+        QTest::newRow("flour at 4 %") << QStringLiteral("Harina de trigo") << 4.0;
+        QTest::newRow("milk at 4 %") << QStringLiteral("Leche entera") << 4.0;
+        QTest::newRow("cheese at 4 %") << QStringLiteral("Queso curado") << 4.0;
+        QTest::newRow("olive oil at 4 %") << QStringLiteral("Aceite de oliva virgen extra") << 4.0;
+        QTest::newRow("seed oil at 10 %") << QStringLiteral("Aceite de girasol") << 10.0;
+        QTest::newRow("beer at 21 %") << QStringLiteral("Cerveza rubia") << 21.0;
+        QTest::newRow("bleach at 21 %") << QStringLiteral("Lejía") << 21.0;
+    }
+    void taxFollowsTheProduct()
+    {
+        QFETCH(QString, product);
+        QFETCH(double, percent);
+        int seen = 0;
+        for (const DemoData::Article &article : m_edition.articles) {
+            if (article.product != product)
+                continue;
+            ++seen;
+            QCOMPARE(DemoData::taxPercent(article.taxClass), percent);
+        }
+        QVERIFY(seen > 0);
+    }
+
+    // Whole words, at most 50 characters, never the same twice; and past the last
+    // combination of products, packs and brands too.
+    void descriptionsAreWholeAndDistinct_data()
+    {
+        QTest::addColumn<int>("articles");
+        QTest::newRow("the demo's catalogue") << 2000;
+        QTest::newRow("more articles than combinations") << 6000;
+    }
+    void descriptionsAreWholeAndDistinct()
+    {
+        QFETCH(int, articles);
+        DemoData::Options options;
+        options.articleCount = articles;
+        const DemoData::Edition built = DemoData::build(options);
+        QSet<QString> seen;
+        for (const DemoData::Article &article : built.articles) {
+            QVERIFY2(article.description.size() <= 50, qPrintable(article.description));
+            QVERIFY2(article.description.startsWith(article.product.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')),
+                     qPrintable(article.description));
+            QVERIFY2(article.description.contains(QLatin1Char(' ') + article.pack), qPrintable(article.description));
+            QVERIFY2(!seen.contains(article.description), qPrintable(article.description));
+            seen.insert(article.description);
+        }
+    }
+
+    void brandsBelongToTheirFamily()
+    {
+        QHash<QString, QString> familyOfBrand;
+        for (const DemoData::Brand &brand : m_edition.brands)
+            familyOfBrand.insert(brand.code, brand.familyCode);
+        for (const DemoData::Article &article : m_edition.articles)
+            QVERIFY2(familyOfBrand.value(article.brandCode) == article.familyCode, qPrintable(article.description));
+    }
+
+    // A receipt collects its invoice's total, the equivalence surcharge included.
+    void receiptsMatchTheirInvoices_data()
+    {
+        QTest::addColumn<QString>("customer");
+        for (const DemoData::Customer &customer : m_edition.customers)
+            QTest::newRow(qPrintable(customer.code + QStringLiteral(" tax group ") + customer.taxGroup)) << customer.code;
+    }
+    void receiptsMatchTheirInvoices()
+    {
+        QFETCH(QString, customer);
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()),
+                                               work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros")).value(0).toInt() > 0);
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros c WHERE NOT EXISTS (SELECT 1 FROM "
+                                                           "CAPDOCS d WHERE d.num_pedido = c.num_factura AND d.tipo = 'F' "
+                                                           "AND ABS(d.Importe_total - c.total) < 0.005)")),
+                 QStringList{QStringLiteral("0")});
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CAPDOCS d WHERE ABS(d.Importe_total - "
+                                                           "(SELECT SUM(l.Importe_IvaIncl) FROM LINDOCS l WHERE "
+                                                           "l.num_pedido = d.num_pedido)) > 0.05")),
+                 QStringList{QStringLiteral("0")});
+    }
+
+    void holidaysCoverTheNextTwelveMonths_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("holiday");
+        QTest::newRow("New Year before the reference date is past") << QDate(2026, 1, 1) << false;
+        QTest::newRow("Good Friday") << QDate(2026, 4, 3) << true;
+        QTest::newRow("Easter Monday in Catalonia") << QDate(2026, 4, 6) << true;
+        QTest::newRow("an ordinary Thursday after Easter") << QDate(2026, 4, 9) << false;
+        QTest::newRow("St John") << QDate(2026, 6, 24) << true;
+        QTest::newRow("Christmas") << QDate(2026, 12, 25) << true;
+        QTest::newRow("St Stephen in Catalonia") << QDate(2026, 12, 26) << true;
+        QTest::newRow("next New Year") << QDate(2027, 1, 1) << true;
+        QTest::newRow("next Epiphany") << QDate(2027, 1, 6) << true;
+        QTest::newRow("next Good Friday is past the twelve months") << QDate(2027, 3, 26) << false;
+    }
+    void holidaysCoverTheNextTwelveMonths()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, holiday);
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(EditionFiles::dataPackage()), work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        const QStringList days = queryColumn(db.database(), QStringLiteral("SELECT dia FROM FESTIVOS"));
+        QCOMPARE(days.contains(day.toString(QStringLiteral("yyyyMMdd"))), holiday);
+    }
+
+    // Read as the cart reads a promotion: a line's articles come in CANTIDAD plus
+    // CANTIDAD_REGALO, and only the gift part of a gift line goes free.
+    void threeForTwoTakesThreeAndPaysTwo()
+    {
+        QTemporaryDir work;
+        const QString package = unpackDatabase(edition(EditionFiles::dataPackage()), work.path());
+        DatabaseFile::ScopedConnection db(package);
+        QVERIFY(db.isOpen());
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DESCRIPCION FROM CAPPROMOCIONES WHERE CODIGO = 'PR01'")),
+                 QStringList{QStringLiteral("3x2 en refrescos")});
+        const QString taken = QStringLiteral("SELECT SUM(CANTIDAD + IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01'");
+        const QString given = QStringLiteral("SELECT SUM(IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01' "
+                                             "AND TIPO_LINEA = 'R'");
+        QCOMPARE(queryColumn(db.database(), taken).value(0).toDouble(), 3.0);
+        QCOMPARE(queryColumn(db.database(), given).value(0).toDouble(), 1.0);
+    }
+
     void picturesAndDocumentsMatchTheirTables()
     {
         QTemporaryDir work;
@@ -413,6 +612,11 @@ private Q_SLOTS:
         QVERIFY(values.contains(QStringLiteral("FtpPass")));
         QCOMPARE(SettingsRegistry::applyDeploymentValues(settings, values), QStringList());
         QVERIFY(!output.contains(settings.ftpPass.reveal().toUtf8()));
+        // Nor does any command line the demo started show it (ps lists them to every user).
+        for (const QFileInfo &process : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QByteArray commandLine = readFile(process.filePath() + QStringLiteral("/cmdline"));
+            QVERIFY2(!commandLine.contains(settings.ftpPass.reveal().toUtf8()), QByteArray(commandLine).replace('\0', ' ').constData());
+        }
 
         const FtpConnection ftp(FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(),
                                            quint16(settings.ftpPort)});

@@ -140,9 +140,9 @@ private slots:
             << QVariantList{"5", "", ""};
         QTest::newRow("addresses: none, an empty frame") << QVariantMap{{"tipo", "5"}} << "" << QStringList{} << byBackdrop
                                                          << QVariantList{"5", "", ""};
-        QTest::newRow("price tiers of a code with a quote, by unit then minimum")
+        QTest::newRow("price tiers of a code with a quote, by unit then minimum; a date too wide goes under its price")
             << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "A'1"}} << "price tiers"
-            << QStringList{"3.5 €  from1 Box    ", "3.25 €  from 5 Box    until 31-01-2025", "2 €  from 1 U    "} << 1
+            << QStringList{"3.50 € from 1 Box", "3.25 € from 5 Box", "until 31-01-2025", "2.00 € from 1 U"} << 1
             << QVariantList{"infopreus", "", ""};
         QTest::newRow("price tiers: backdrop gives nothing")
             << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "NONE"}} << "price tiers" << QStringList{} << byBackdrop << missing;
@@ -241,9 +241,9 @@ private slots:
         QTest::addColumn<QRectF>("frame");
 
         // 320 x 480, title bar 30, no inset.
-        QTest::newRow("under the title bar at the right edge") << QVariantMap{{"tipo", "dates"}} << QRectF(170, 31, 150, 50);
+        QTest::newRow("under the title bar, clear of the right edge") << QVariantMap{{"tipo", "dates"}} << QRectF(164, 31, 150, 50);
         QTest::newRow("level with the touched row") << QVariantMap{{"tipo", "opcionsdoc+"}, {"y", 100}}
-                                                    << QRectF(145, 131, 150, 75);
+                                                    << QRectF(139, 131, 150, 75);
         QTest::newRow("unit chooser at its corner")
             << QVariantMap{{"tipo", "selectUM"}, {"posX", 40}, {"posY", 60}} << QRectF(40, 60, 150, 0);
     }
@@ -255,6 +255,36 @@ private slots:
         fixture->open(params);
         QCOMPARE(fixture->overlay()->shownLayout().frame, frame);
         QCOMPARE(fixture->overlay()->shownLayout().backdropAlpha, 0.2);
+    }
+
+    // On a phone on its side eight bar heights are more than the screen: the headed lists
+    // still show three rows, inside the screen, and scroll the rest.
+    void headedListsShowThreeRowsOnAPhoneOnItsSide_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<double>("rowHeight");
+        QTest::newRow("delivery addresses") << "addresses" << QVariantMap{{"tipo", "5"}} << 20.0;
+        QTest::newRow("price tiers") << "price tiers" << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "A'1"}} << 20.0;
+        QTest::newRow("inquiry answer") << "" << QVariantMap{{"tipo", "query"}, {"valores", "A#1;B#2@@A#3;B#4@@A#5;B#6"}}
+                                        << 25.0;
+    }
+    void headedListsShowThreeRowsOnAPhoneOnItsSide()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QVariantMap, params);
+        QFETCH(double, rowHeight);
+        fixture = std::make_unique<SelectionFixture>(QSize(667, 375));
+        fixture->app().esTelf = true;
+        fixture->app().heightBar = 42;
+        arrange(setup);
+
+        fixture->open(params);
+        const SelectionLayout &layout = fixture->overlay()->shownLayout();
+        const QRectF safe = fixture->engine->stage().safeArea();
+        QVERIFY2(layout.list.height() >= 3 * rowHeight, qPrintable(QString::number(layout.list.height())));
+        QVERIFY(layout.frame.contains(layout.list));
+        QVERIFY(layout.frame.bottom() <= safe.bottom());
     }
 
     void parentHooksRunAsItShowsAndHides()

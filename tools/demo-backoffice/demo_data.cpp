@@ -1,7 +1,10 @@
 #include "demo_data.h"
 
-#include <QHash>
+#include "catalogue_plan.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace DemoData {
@@ -35,85 +38,14 @@ double cents(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-struct SubfamilyPlan {
-    const char *code;
-    const char *family;
-    const char *name;
-    const char *taxClass;
-    const char *products; // "|"-separated
-    const char *formats;  // "|"-separated
-    double basePrice;     // price of the first format
-    int boxUnits;         // units a box holds; 1: sold by the unit
-};
-
-constexpr SubfamilyPlan subfamilyPlans[] = {
-    {"BEB01", "BEB", "Refrescos", "2", "Refresco de cola|Refresco de naranja|Refresco de limón|Tónica|Gaseosa|Bebida isotónica",
-     "lata 33 cl|botella 50 cl|botella 2 l|vidrio 20 cl", 0.42, 24},
-    {"BEB02", "BEB", "Aguas", "2", "Agua mineral natural|Agua con gas|Agua de manantial", "botella 50 cl|botella 1,5 l|garrafa 5 l|vidrio 1 l", 0.21, 12},
-    {"BEB03", "BEB", "Cervezas", "1", "Cerveza rubia|Cerveza tostada|Cerveza sin alcohol|Cerveza de trigo",
-     "lata 33 cl|botellín 25 cl|barril 30 l|vidrio 1/3", 0.55, 24},
-    {"BEB04", "BEB", "Vinos", "1", "Vino tinto joven|Vino tinto crianza|Vino blanco verdejo|Vino rosado|Cava brut",
-     "botella 75 cl|bag in box 5 l|magnum 1,5 l", 3.40, 6},
-    {"BEB05", "BEB", "Zumos", "2", "Zumo de naranja|Zumo de melocotón|Zumo de piña|Néctar multifrutas|Zumo de tomate",
-     "brik 1 l|botellín 20 cl|brik 200 ml", 0.95, 12},
-    {"SEC01", "SEC", "Aceites y vinagres", "2", "Aceite de oliva virgen extra|Aceite de oliva suave|Aceite de girasol|Vinagre de vino|Vinagre de Jerez",
-     "botella 1 l|garrafa 5 l|monodosis 10 ml", 4.20, 6},
-    {"SEC02", "SEC", "Arroces y pastas", "2", "Arroz redondo|Arroz bomba|Arroz vaporizado|Macarrones|Espaguetis|Fideos finos",
-     "paquete 1 kg|saco 5 kg|paquete 500 g", 1.15, 10},
-    {"SEC03", "SEC", "Conservas", "2", "Atún en aceite|Tomate triturado|Pimiento del piquillo|Espárragos blancos|Aceitunas verdes|Mejillones en escabeche",
-     "lata 1 kg|lata 3 kg|tarro 350 g", 2.60, 6},
-    {"SEC04", "SEC", "Legumbres", "3", "Garbanzo cocido|Lenteja pardina|Alubia blanca|Garbanzo seco", "tarro 400 g|bote 2,5 kg|paquete 1 kg", 0.90, 12},
-    {"SEC05", "SEC", "Harinas y azúcar", "3", "Harina de trigo|Azúcar blanco|Azúcar moreno|Sal fina|Pan rallado", "paquete 1 kg|saco 10 kg|sobres 1000 u", 0.80, 10},
-    {"SEC06", "SEC", "Especias y salsas", "2", "Pimentón dulce|Orégano|Pimienta negra molida|Mayonesa|Kétchup|Mostaza",
-     "bote 500 g|cubo 3,6 kg|monodosis 12 g", 2.10, 6},
-    {"LAC01", "LAC", "Leche", "3", "Leche entera|Leche semidesnatada|Leche desnatada|Leche sin lactosa|Bebida de avena", "brik 1 l|bolsa 5 l", 0.78, 6},
-    {"LAC02", "LAC", "Yogures y postres", "2", "Yogur natural|Yogur griego|Natillas|Flan de huevo|Arroz con leche", "pack 4 u|cubo 1 kg|tarrina 125 g", 1.30, 12},
-    {"LAC03", "LAC", "Quesos", "3", "Queso curado|Queso semicurado|Queso fresco|Queso rallado|Queso en lonchas", "cuña 250 g|pieza 3 kg|bolsa 1 kg", 3.90, 4},
-    {"LAC04", "LAC", "Mantequilla y nata", "2", "Mantequilla|Nata para cocinar|Nata para montar|Margarina", "tarrina 250 g|brik 1 l|monodosis 10 g", 1.85, 12},
-    {"CON01", "CON", "Verduras congeladas", "2", "Guisantes|Judías verdes|Menestra de verduras|Espinacas en hoja|Patatas fritas prefritas",
-     "bolsa 1 kg|bolsa 2,5 kg|caja 10 kg", 1.40, 6},
-    {"CON02", "CON", "Pescados congelados", "2", "Merluza en filetes|Calamar troceado|Gamba pelada|Sepia limpia|Bacalao desalado",
-     "caja 1 kg|caja 5 kg|bolsa 800 g", 7.80, 4},
-    {"CON03", "CON", "Carnes congeladas", "2", "Hamburguesa de ternera|Alitas de pollo|Albóndigas|Pechuga de pollo|Croquetas de jamón",
-     "caja 1 kg|caja 3 kg|bandeja 500 g", 5.20, 4},
-    {"CON04", "CON", "Helados", "2", "Helado de vainilla|Helado de chocolate|Sorbete de limón|Tarta helada", "cubeta 2,5 l|tarrina 500 ml|caja 24 u", 6.90, 4},
-    {"CON05", "CON", "Panadería congelada", "3", "Barra de pan|Croissant|Napolitana de chocolate|Panecillo|Pan de molde",
-     "caja 50 u|caja 100 u|bolsa 12 u", 9.50, 1},
-    {"LIM01", "LIM", "Detergentes", "1", "Detergente ropa|Suavizante|Detergente lavadora industrial", "botella 2 l|garrafa 5 l|saco 10 kg", 4.60, 4},
-    {"LIM02", "LIM", "Lejías y desinfectantes", "1", "Lejía|Desinfectante multiusos|Amoniaco|Gel hidroalcohólico", "botella 2 l|garrafa 5 l|pulverizador 750 ml", 1.10, 6},
-    {"LIM03", "LIM", "Lavavajillas", "1", "Lavavajillas a mano|Lavavajillas máquina|Abrillantador|Desincrustante", "botella 1 l|garrafa 5 l|garrafa 12 kg", 2.30, 4},
-    {"LIM04", "LIM", "Papel industrial", "1", "Bobina secamanos|Papel higiénico industrial|Rollo de cocina|Toalla zigzag", "pack 2 u|pack 6 u|caja 18 u", 8.40, 1},
-    {"DES01", "DES", "Vasos y tazas", "1", "Vaso de plástico|Vaso de cartón|Taza de café de cartón|Vaso de tubo", "paquete 50 u|paquete 100 u|caja 1000 u", 1.90, 10},
-    {"DES02", "DES", "Platos y bandejas", "1", "Plato llano de cartón|Plato hondo de cartón|Bandeja de aluminio|Bandeja de corcho", "paquete 25 u|paquete 100 u|caja 500 u", 2.40, 10},
-    {"DES03", "DES", "Cubiertos", "1", "Tenedor de madera|Cuchillo de madera|Cuchara de madera|Palillos envueltos", "paquete 100 u|caja 1000 u", 1.60, 10},
-    {"DES04", "DES", "Servilletas", "1", "Servilleta de papel 30x30|Servilleta de papel 40x40|Servilleta punta punta|Mantel de papel",
-     "paquete 100 u|caja 2400 u|rollo 100 m", 1.20, 12},
-    {"DES05", "DES", "Film y aluminio", "1", "Film transparente|Papel de aluminio|Papel de horno|Bolsa de congelación", "rollo 300 m|rollo 30 m|caja 100 u", 5.10, 6},
-};
-
-constexpr const char *familyPlans[][2] = {
-    {"BEB", "Bebidas"}, {"SEC", "Alimentación seca"}, {"LAC", "Lácteos"},
-    {"CON", "Congelados"}, {"LIM", "Limpieza"}, {"DES", "Desechables"},
-};
-
-constexpr const char *brandNames[] = {
-    "Sierra Clara", "Fuente Alba", "Costa Dorada", "Huerta del Sol", "Valle Verde", "Mar de Plata", "Campo Real",
-    "La Molinera", "Ribera Alta", "Olivar del Sur", "Granja Nevada", "Brisa Norte", "Horno de Leña", "Punto Limpio",
-    "Blanco Nuclear", "Mesa Fácil", "Eco Ruta", "Cosecha Nueva", "Dos Ríos", "Cumbre", "Alameda", "Prado Fresco",
-};
-
-QStringList split(const char *text)
+// EAN-13 with a valid check digit, from the Spanish prefix 84: the third digit tells a unit
+// (1) from a box (2), the next nine are the article's serial, so no two codes meet.
+QString barcodeFor(int serial, int kind)
 {
-    return QString::fromUtf8(text).split(QLatin1Char('|'));
-}
-
-// EAN-13 with a valid check digit, from the Spanish prefix 84.
-QString barcodeFor(int serial)
-{
-    QString digits = QStringLiteral("84%1").arg(10000000000LL + serial, 10, 10, QLatin1Char('0')).left(12);
+    const QString digits = QStringLiteral("84%1%2").arg(kind).arg(serial, 9, 10, QLatin1Char('0'));
     int sum = 0;
     for (int i = 0; i < 12; ++i)
-        sum += (digits.at(i).digitValue()) * (i % 2 ? 3 : 1);
+        sum += digits.at(i).digitValue() * (i % 2 ? 3 : 1);
     return digits + QString::number((10 - sum % 10) % 10);
 }
 
@@ -126,46 +58,74 @@ QString articleCode(int serial)
     return QStringLiteral("%1").arg(10000 + serial);
 }
 
-QList<Article> buildArticles(const Options &options, Random &random, const QList<Brand> &brands)
+// "Product Brand pack" in at most 50 characters, cut only between words: the brand goes
+// first (the brand column names it anyway), then whole words of the product. `suffix`, which
+// keeps a description apart from another, is always kept whole.
+QString fittedDescription(const QString &product, const QString &brand, const QString &pack, const QString &suffix)
+{
+    constexpr qsizetype limit = 50;
+    const QString tail = suffix.isEmpty() ? pack : pack + QLatin1Char(' ') + suffix;
+    const QString full = product + QLatin1Char(' ') + brand + QLatin1Char(' ') + tail;
+    if (full.size() <= limit)
+        return full;
+    QStringList words = product.split(QLatin1Char(' '));
+    while (words.size() > 1 && (words.join(QLatin1Char(' ')) + QLatin1Char(' ') + tail).size() > limit)
+        words.removeLast();
+    return words.join(QLatin1Char(' ')) + QLatin1Char(' ') + tail;
+}
+
+QList<Article> buildArticles(const Options &options, Random &random, const Edition &edition)
 {
     QList<Article> articles;
     articles.reserve(options.articleCount);
-    const int planCount = int(std::size(subfamilyPlans));
-    QHash<QString, int> usedNames;
+    const QList<CataloguePlan::Subfamily> &plans = CataloguePlan::subfamilies();
+    QSet<QString> usedNames;
     for (int serial = 1; serial <= options.articleCount; ++serial) {
-        const SubfamilyPlan &plan = subfamilyPlans[(serial - 1) % planCount];
-        const QStringList products = split(plan.products);
-        const QStringList formats = split(plan.formats);
-        const int round = (serial - 1) / planCount;
-        const int product = round % int(products.size());
-        const int format = (round / int(products.size())) % int(formats.size());
-        const Brand &brand = brands.at(random.below(int(brands.size())));
+        const CataloguePlan::Subfamily &plan = plans.at((serial - 1) % plans.size());
+        QList<Brand> brands;
+        for (const Brand &brand : edition.brands) {
+            if (brand.familyCode == plan.familyCode)
+                brands.append(brand);
+        }
+        // Each subfamily walks its products, then its packs, then its family's brands, so
+        // the first articles of a subfamily are one brand's range.
+        const int round = (serial - 1) / int(plans.size());
+        const int productCount = int(plan.products.size());
+        const int packCount = int(plan.packs.size());
+        const CataloguePlan::Product &product = plan.products.at(round % productCount);
+        const CataloguePlan::Pack &pack = plan.packs.at((round / productCount) % packCount);
+        const Brand &brand = brands.at((round / (productCount * packCount)) % brands.size());
 
         Article article;
         article.code = articleCode(serial);
-        QString description = products.at(product) + QLatin1Char(' ') + brand.name + QLatin1Char(' ') + formats.at(format);
-        const int repeat = usedNames[description]++;
-        if (repeat > 0)
-            description += QStringLiteral(" (%1)").arg(repeat + 1);
-        article.description = description.left(50);
-        article.familyCode = QString::fromLatin1(plan.family);
-        article.subfamilyCode = QString::fromLatin1(plan.code);
+        article.product = product.name;
+        article.pack = pack.label;
+        article.packSize = pack.size;
+        article.description = fittedDescription(product.name, brand.name, pack.label, QString());
+        // Past the last combination of a big catalogue the article's code tells it apart.
+        if (usedNames.contains(article.description))
+            article.description = fittedDescription(product.name, brand.name, pack.label, QStringLiteral("ref. ") + article.code);
+        usedNames.insert(article.description);
+        article.familyCode = plan.familyCode;
+        article.subfamilyCode = plan.code;
         article.brandCode = brand.code;
         article.supplierCode = QStringLiteral("P%1").arg(random.below(12) + 1, 3, 10, QLatin1Char('0'));
-        article.taxClass = QString::fromLatin1(plan.taxClass);
-        article.barcode = barcodeFor(serial);
-        article.unitsPerBox = plan.boxUnits;
-        article.salesUnit = plan.boxUnits > 1 && random.chance(60) ? QStringLiteral("CJ") : QString();
-        const double formatFactor = 1.0 + format * 1.8;
-        article.price = cents(plan.basePrice * formatFactor * random.between(0.85, 1.25));
+        article.taxClass = product.taxClass;
+        article.barcode = barcodeFor(serial, 1);
+        article.unitsPerBox = pack.unitsPerBox;
+        if (pack.unitsPerBox > 1)
+            article.boxBarcode = barcodeFor(serial, 2);
+        article.salesUnit = pack.unitsPerBox > 1 && random.chance(60) ? QStringLiteral("CJ") : QString();
+        article.price = CataloguePlan::unitPrice(product, pack);
         if (random.chance(65))
             article.hospitalityPrice = cents(article.price * random.between(0.90, 0.96));
         if (random.chance(12)) {
-            article.stepQuantity = plan.boxUnits > 1 ? plan.boxUnits * 5 : 10;
+            article.stepQuantity = pack.unitsPerBox > 1 ? pack.unitsPerBox * 5 : 10;
             article.stepPrice = cents(article.price * 0.95);
         }
         article.stock = random.chance(8) ? 0 : random.below(400) + 5;
-        article.boxWeight = cents(random.between(0.3, 12.0));
+        // The goods plus about 5 % of packing.
+        article.boxWeight = cents(pack.size * pack.unitsPerBox * 1.05);
         article.isNew = random.chance(4);
         article.onDemand = article.stock == 0 && random.chance(50);
         if (random.chance(10))
@@ -283,20 +243,19 @@ void buildHistory(Customer &customer, const Edition &edition, Random &random, in
             line.unitPrice = article.salesUnit.isEmpty() ? article.price : cents(article.price * article.unitsPerBox);
             line.discount = random.chance(20) ? 5 : 0;
             line.taxPercent = taxPercent(article.taxClass);
+            if (customer.taxGroup == QLatin1String("2"))
+                line.surchargePercent = surchargePercent(article.taxClass);
             document.lines.append(line);
         }
         customer.documents.append(document);
 
         if (document.kind == QLatin1String("F")) {
-            double total = 0;
-            for (const DocumentLine &line : document.lines)
-                total += line.quantity * line.unitPrice * (1 - line.discount / 100) * (1 + line.taxPercent / 100);
             Receipt receipt;
             receipt.invoiceNumber = document.number;
             receipt.series = document.series;
             receipt.date = document.date;
             receipt.dueDate = document.date.addDays(30);
-            receipt.total = cents(total);
+            receipt.total = cents(documentTotals(document).total());
             const bool overdue = receipt.dueDate < today;
             if (customer.blockedForReceipts)
                 receipt.pending = receipt.total; // nothing paid: what blocks the customer
@@ -362,21 +321,93 @@ Edition build(const Options &options)
     Edition edition;
     edition.options = options;
     Random random(options.seed);
-    for (const auto &family : familyPlans)
-        edition.families.append({QString::fromLatin1(family[0]), QString::fromUtf8(family[1])});
-    for (const SubfamilyPlan &plan : subfamilyPlans)
-        edition.subfamilies.append({QString::fromLatin1(plan.code), QString::fromLatin1(plan.family),
-                                    QString::fromUtf8(plan.name), QString::fromLatin1(plan.taxClass)});
     int brandNumber = 1;
-    for (const char *name : brandNames)
-        edition.brands.append({QStringLiteral("M%1").arg(brandNumber++, 2, 10, QLatin1Char('0')), QString::fromUtf8(name)});
-    edition.articles = buildArticles(options, random, edition.brands);
+    for (const CataloguePlan::Family &family : CataloguePlan::families()) {
+        edition.families.append({family.code, family.name});
+        for (const QString &name : family.brands)
+            edition.brands.append({QStringLiteral("M%1").arg(brandNumber++, 2, 10, QLatin1Char('0')), name, family.code});
+    }
+    for (const CataloguePlan::Subfamily &plan : CataloguePlan::subfamilies())
+        edition.subfamilies.append({plan.code, plan.familyCode, plan.name});
+    edition.articles = buildArticles(options, random, edition);
     edition.customers = baseCustomers();
     int documentNumber = 24001;
     for (Customer &customer : edition.customers)
         buildHistory(customer, edition, random, documentNumber);
     addHomeContent(edition);
     return edition;
+}
+
+LineAmounts lineAmounts(const DocumentLine &line)
+{
+    LineAmounts amounts;
+    const double gross = line.quantity * line.unitPrice;
+    amounts.discount = cents(gross * line.discount / 100);
+    amounts.amount = cents(gross - amounts.discount);
+    amounts.tax = cents(amounts.amount * line.taxPercent / 100);
+    amounts.surcharge = cents(amounts.amount * line.surchargePercent / 100);
+    return amounts;
+}
+
+DocumentTotals documentTotals(const Document &document)
+{
+    DocumentTotals totals;
+    for (const DocumentLine &line : document.lines) {
+        const LineAmounts amounts = lineAmounts(line);
+        totals.base += amounts.amount;
+        totals.tax += amounts.tax;
+        totals.surcharge += amounts.surcharge;
+    }
+    return totals;
+}
+
+namespace {
+
+// Easter Sunday of the Gregorian calendar (the anonymous algorithm of 1876).
+QDate easterSunday(int year)
+{
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return QDate(year, month, day);
+}
+
+} // namespace
+
+QList<QDate> holidays(const QDate &from)
+{
+    // New Year, Epiphany, Labour Day, St John (Catalonia), Assumption, Catalonia's national
+    // day, Hispanic Day, All Saints, Constitution, Immaculate Conception, Christmas, St Stephen
+    // (Catalonia).
+    constexpr int fixedDays[][2] = {{1, 1}, {1, 6}, {5, 1}, {6, 24}, {8, 15}, {9, 11}, {10, 12},
+                                    {11, 1}, {12, 6}, {12, 8}, {12, 25}, {12, 26}};
+    const QDate until = from.addYears(1);
+    QList<QDate> days;
+    for (int year = from.year(); year <= until.year(); ++year) {
+        for (const auto &monthDay : fixedDays)
+            days.append(QDate(year, monthDay[0], monthDay[1]));
+        const QDate easter = easterSunday(year);
+        days.append(easter.addDays(-2)); // Good Friday
+        days.append(easter.addDays(1));  // Easter Monday (Catalonia)
+    }
+    QList<QDate> inRange;
+    for (const QDate &day : days) {
+        if (day >= from && day < until)
+            inRange.append(day);
+    }
+    std::sort(inRange.begin(), inRange.end());
+    return inRange;
 }
 
 const Article *findArticle(const Edition &edition, const QString &code)

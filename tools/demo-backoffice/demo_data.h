@@ -21,23 +21,27 @@ struct Subfamily {
     QString code;
     QString familyCode;
     QString name;
-    QString taxClass; // codic_ivapro: "1" 21 %, "2" 10 %, "3" 4 %
 };
 
 struct Brand {
     QString code;
     QString name;
+    QString familyCode; // a brand makes the goods of one family only
 };
 
 struct Article {
     QString code;
     QString description;
+    QString product;      // "Aceite de oliva virgen extra"
+    QString pack;         // "garrafa 5 l"
+    double packSize = 0;  // kilos or litres in one unit
     QString familyCode;
     QString subfamilyCode;
     QString brandCode;
     QString supplierCode;
-    QString taxClass;
+    QString taxClass;     // codic_ivapro: "1" 21 %, "2" 10 %, "3" 4 %
     QString barcode;
+    QString boxBarcode;   // "" when the article has no box
     QString salesUnit;    // "" when sold by the base unit "UD"
     int unitsPerBox = 1;  // units in the box of the sales unit "CJ"
     double price = 0;     // tariff T1, per base unit
@@ -71,6 +75,22 @@ struct DocumentLine {
     double unitPrice = 0;
     double discount = 0;
     double taxPercent = 0;
+    double surchargePercent = 0; // the equivalence surcharge; 0 for a customer without it
+};
+
+// A line's amounts as the back office books them: each rounded to the cent on its own.
+struct LineAmounts {
+    double discount = 0;
+    double amount = 0; // after the discount, before taxes
+    double tax = 0;
+    double surcharge = 0;
+};
+
+struct DocumentTotals {
+    double base = 0;
+    double tax = 0;
+    double surcharge = 0;
+    double total() const { return base + tax + surcharge; }
 };
 
 struct Document {
@@ -166,6 +186,13 @@ struct Edition {
 };
 
 Edition build(const Options &options);
+
+LineAmounts lineAmounts(const DocumentLine &line);
+// The sums of the line amounts, as the invoice and its receipt both show them.
+DocumentTotals documentTotals(const Document &document);
+// The days without delivery in the twelve months from `from`: the national holidays, Easter
+// and those of Catalonia, where the demo's customers are.
+QList<QDate> holidays(const QDate &from);
 
 const Article *findArticle(const Edition &edition, const QString &code);
 double taxPercent(const QString &taxClass);

@@ -210,8 +210,8 @@ void writeArticles(Writer &writer, const Edition &edition)
                       article.productType ? QString::number(article.productType) : QString()});
         units.add({article.code, article.barcode, article.price, 0.0, 1.0, QStringLiteral("UD"), article.stock,
                    QStringLiteral("Unidad"), QStringLiteral("UD")});
-        if (article.unitsPerBox > 1) {
-            const QString boxBarcode = QStringLiteral("1") + article.barcode;
+        if (!article.boxBarcode.isEmpty()) {
+            const QString &boxBarcode = article.boxBarcode;
             units.add({article.code, boxBarcode, cents(article.price * article.unitsPerBox), 0.0, double(article.unitsPerBox),
                        QStringLiteral("CJ"), std::floor(article.stock / article.unitsPerBox),
                        QStringLiteral("Caja de %1").arg(article.unitsPerBox), QStringLiteral("UD")});
@@ -233,9 +233,8 @@ void writeCarriersAndHolidays(Writer &writer, const Edition &edition)
     carriers.add({QStringLiteral("PROPIO"), QStringLiteral("Reparto propio"), 12.5, 1, QStringLiteral("1")});
     carriers.add({QStringLiteral("URG24"), QStringLiteral("Urgente 24 horas"), 18.0, 0, QStringLiteral("1")});
     Writer::Table holidays(writer, QStringLiteral("FESTIVOS"), columns("dia"));
-    const int year = edition.options.referenceDate.year();
-    for (const char *monthDay : {"0101", "0106", "0501", "0624", "0815", "0911", "1012", "1101", "1206", "1208", "1225"})
-        holidays.add({QString::number(year) + QString::fromLatin1(monthDay)});
+    for (const QDate &day : DemoData::holidays(edition.options.referenceDate))
+        holidays.add({dateText(day)});
 }
 
 void writeHomePictures(Writer &writer, const QString &table, const QList<HomePicture> &pictures)
@@ -279,16 +278,16 @@ void writePromotions(Writer &writer, const Edition &edition)
 
     const Article *cola = articleOf(edition, "BEB01", 0);
     headers.add({QStringLiteral("PR01"), QStringLiteral("3x2 en refrescos"), QString(), QString(), 1.0, from, until, 0});
-    lines.add({QStringLiteral("PR01"), QStringLiteral("O"), QStringLiteral("P"), cola->code, 3.0, 1, 1, cola->description,
+    lines.add({QStringLiteral("PR01"), QStringLiteral("O"), QStringLiteral("P"), cola->code, 2.0, 1, 1, cola->description,
                QStringLiteral("Compra 3 y paga 2"), QString(), 0.0, 0, 0.0});
-    lines.add({QStringLiteral("PR01"), QStringLiteral("R"), QStringLiteral("P"), cola->code, 1.0, 1, 2, cola->description,
+    lines.add({QStringLiteral("PR01"), QStringLiteral("R"), QStringLiteral("P"), cola->code, 0.0, 1, 2, cola->description,
                QStringLiteral("Unidad de regalo"), QString(), 0.0, 0, 1.0});
 
     headers.add({QStringLiteral("PR02"), QStringLiteral("Pack limpieza"), QString(), QString(), 2.0, from, until, 0});
     lines.add({QStringLiteral("PR02"), QStringLiteral("O"), QStringLiteral("G"), QStringLiteral("GLIM"), 6.0, 0, 1,
                QStringLiteral("Productos de limpieza"), QStringLiteral("6 productos de limpieza a elegir"), QString(), 0.0, 0,
                0.0});
-    lines.add({QStringLiteral("PR02"), QStringLiteral("R"), QStringLiteral("P"), articleOf(edition, "LIM04", 0)->code, 1.0, 0, 2,
+    lines.add({QStringLiteral("PR02"), QStringLiteral("R"), QStringLiteral("P"), articleOf(edition, "LIM04", 0)->code, 0.0, 0, 2,
                articleOf(edition, "LIM04", 0)->description, QStringLiteral("Papel de regalo"), QString(), 0.0, 0, 1.0});
     for (int i = 0; i < 4; ++i) {
         const Article *article = articleOf(edition, i % 2 ? "LIM02" : "LIM01", i / 2);
@@ -436,37 +435,27 @@ void writeCustomer(Writer &writer, const Edition &edition, const Customer &custo
                                      "ultimacompra,Ultimpreu,Cantidad,UltimDescompte,importe"));
     QStringList habitual;
     for (const Document &document : customer.documents) {
-        double base = 0;
-        double tax = 0;
-        double surcharge = 0;
+        const DocumentTotals totals = documentTotals(document);
         int lineNumber = 1;
         for (const DocumentLine &line : document.lines) {
             const Article *article = findArticle(edition, line.articleCode);
-            const double gross = line.quantity * line.unitPrice;
-            const double discount = cents(gross * line.discount / 100);
-            const double amount = cents(gross - discount);
-            const double lineTax = cents(amount * line.taxPercent / 100);
-            const double lineSurcharge =
-                customer.taxGroup == QLatin1String("2") ? cents(amount * surchargePercent(article->taxClass) / 100) : 0.0;
-            base += amount;
-            tax += lineTax;
-            surcharge += lineSurcharge;
+            const LineAmounts amounts = lineAmounts(line);
             lines.add({document.number, lineNumber++, document.kind, document.series, line.articleCode, article->description,
-                       line.quantity, line.unitPrice, line.discount, line.taxPercent,
-                       customer.taxGroup == QLatin1String("2") ? surchargePercent(article->taxClass) : 0.0, amount,
-                       cents(amount + lineTax + lineSurcharge), lineTax, lineSurcharge, discount, dateText(document.date),
-                       customer.tariff, customer.taxGroup, QString(), article->salesUnit});
+                       line.quantity, line.unitPrice, line.discount, line.taxPercent, line.surchargePercent, amounts.amount,
+                       cents(amounts.amount + amounts.tax + amounts.surcharge), amounts.tax, amounts.surcharge,
+                       amounts.discount, dateText(document.date), customer.tariff, customer.taxGroup, QString(),
+                       article->salesUnit});
             if (!habitual.contains(line.articleCode)) {
                 habitual.append(line.articleCode);
                 statistics.add({customer.code, customer.tradeName, line.articleCode, article->description, article->familyCode,
                                 article->subfamilyCode, article->salesUnit, dateText(document.date), line.unitPrice,
-                                line.quantity, line.discount, amount});
+                                line.quantity, line.discount, amounts.amount});
             }
         }
         const DeliveryAddress &address = customer.addresses.first();
-        headers.add({document.number, dateText(document.date), cents(base), cents(tax + surcharge),
-                     cents(base + tax + surcharge), QString(), document.series, document.kind,
-                     dateText(document.date) + QStringLiteral(" 09:30:00"), cents(tax), cents(surcharge),
+        headers.add({document.number, dateText(document.date), cents(totals.base), cents(totals.tax + totals.surcharge),
+                     cents(totals.total()), QString(), document.series, document.kind,
+                     dateText(document.date) + QStringLiteral(" 09:30:00"), cents(totals.tax), cents(totals.surcharge),
                      dateText(document.date.addDays(1)), address.name, address.street, address.town, address.postcode,
                      address.province, address.phone,
                      document.kind == QLatin1String("F") ? dateText(document.date.addDays(30)) : QString(), 0.0,
