@@ -127,6 +127,9 @@ bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCo
 {
     const QString name = QString::fromLatin1(package.fileName);
     const QString archive = cachesFile(name);
+    // A script left by an earlier package must not run again with this one's data.
+    if (package.kind == Package::Kind::Data)
+        QFile::remove(cachesFile(backOfficeScript));
     for (bool decrypted = false;; decrypted = true) {
         bool placed = false;
         QString error;
@@ -142,8 +145,8 @@ bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCo
             },
             &error);
         if (unpacked) {
-            if (placed)
-                QFile::remove(archive);
+            // Placed or refused, it has been read: a refused one would only be refused again.
+            QFile::remove(archive);
             return placed;
         }
         debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(": ") + error);
@@ -152,6 +155,7 @@ bool DownloadChain::unpackAndPlace(const Package &package, const QString &userCo
         if (decrypted
             || !PackageDecryption::decryptFile(name, Base::Caches, m_sales.app.settings.packageKey.reveal(), &error)) {
             debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(" skipped: ") + error);
+            QFile::remove(archive); // its time is not recorded, so the next check asks again
             return false;
         }
     }
@@ -187,6 +191,7 @@ void DownloadChain::importData(bool withPackageDatabase)
 {
     AppState &app = m_sales.app;
     DataState &data = m_sales.data;
+    m_dataImported = true;
     if (withPackageDatabase && m_services.mergePackageDatabase)
         m_services.mergePackageDatabase();
     if (m_services.importScript && QFile::exists(cachesFile(backOfficeScript)))
@@ -220,16 +225,22 @@ void DownloadChain::placeImages(const Package &package, const QString &folder, c
     }
 }
 
-void DownloadChain::checkAndDownload()
+void DownloadChain::checkAndDownload(const QString &previousUser)
 {
     AppState &app = m_sales.app;
+    m_dataImported = false;
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
+    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
+    // Decided before anything reaches the network, and acted on whatever it does: another
+    // customer's documents, receipts, orders, cart and images never stay beside the new one's.
+    const bool customerChanged = app.usuario != device.user || (!previousUser.isEmpty() && app.usuario != previousUser);
+    if (customerChanged)
+        forgetPreviousUser();
     if (m_services.checkInternet && !m_services.checkInternet())
         return;
     app.downloadFlags = {};
     app.downloadFlags.downSincro = true;
-    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
     if (m_services.ftp) {
         if (const std::optional<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.usuario,
@@ -237,12 +248,9 @@ void DownloadChain::checkAndDownload()
                                                                 !m_sales.data.dbTipoProducto.isEmpty());
         }
     }
-    // Checked also when the times could not be had: another user's data never stays beside
-    // the new user's.
-    if (app.usuario != device.user) {
+    if (customerChanged) {
         DownloadFlags &flags = app.downloadFlags;
         flags.downCat = flags.downHig = flags.downDes = flags.downCup = flags.downTipPro = flags.downSincro = true;
-        forgetPreviousUser();
     }
     if (m_services.recordCheckTime)
         m_services.recordCheckTime();
