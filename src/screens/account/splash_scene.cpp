@@ -17,6 +17,8 @@
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString keyValidVersion = QStringLiteral("validVersion");
@@ -158,7 +160,10 @@ void SplashScene::drawLogo()
         image->setAnchor(0.5, 1);
         image->setPos(screen.center().x(), visible.bottom());
     } else {
-        image->setSize(fit / 1.2);
+        // Centred 30 % down the visible height: no taller than 60 % of it, or a wide screen
+        // would push its top off the screen.
+        const QSizeF box(screen.width() / 1.2, std::min(fit.height() / 1.2, visible.height() * 0.6));
+        image->setSize(ImageFitting::sizeByMax(file, box, metrics));
         image->setPos(screen.center().x(), screen.top() + visible.height() * 0.3);
     }
 }
