@@ -10,6 +10,7 @@
 #include "screens/coupons/coupon_screens.h"
 #include "screens/documents/document_screens.h"
 #include "screens/home/home_screens.h"
+#include "screens/placeholder_scene.h"
 #include "sync/scene_file_transfer.h"
 #include "ui/selection_overlay.h"
 
@@ -35,6 +36,9 @@ void ScreensApplication::registerScenes()
     AccountScreens::registerScreens(m_screens);
     CouponScreens::registerScreens(m_screens);
     DocumentScreens::registerScreens(m_screens);
+    // Until the home exists, the sign-in hands over to a placeholder under its name.
+    if (!scenes.isRegistered(SceneNames::menu))
+        scenes.registerScene<PlaceholderScene>(SceneNames::menu);
 }
 
 // The hooks of the lower layers that only this level can fill. The home's image release and
