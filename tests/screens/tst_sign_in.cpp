@@ -48,7 +48,7 @@ struct SignInDevice
     bool network = true;
     std::unique_ptr<ScreenHarness> harness;
 
-    bool start(QSize window, bool identification)
+    bool start(QSize window, bool identification, const QString &token = {})
     {
         if (!ftp.start())
             return false;
@@ -56,6 +56,7 @@ struct SignInDevice
         useServer(edition, ftp);
         edition.ftpFolder = folder;
         edition.identification = identification;
+        edition.token = SecretText(token);
         StartupHooks hooks;
         hooks.checkInternet = [this] { return network; };
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
@@ -65,7 +66,7 @@ struct SignInDevice
                                   "INSERT INTO articles (codic_article, desc_article) VALUES ('A1', 'Aceite de oliva');\r\n";
         const QByteArray package =
             zipOf({{QStringLiteral("DurvelPC.dll"), script}}, cachesFile(QStringLiteral("../made.zip")));
-        return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n")
+        return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n") && publish(QStringLiteral("docs/.keep"), {})
             && publish(QStringLiteral("users/C1/C1.nd"), "C1\n" + Crypto::sha256Hex(password).toUtf8())
             && publish(QStringLiteral("users/C1/PELLAMO2.zip"), package) && publish(QStringLiteral("PELLAMO2.zip"), package);
     }
@@ -115,6 +116,14 @@ struct SignInDevice
     QString current() const { return harness->scenes().currentSceneName(); }
     AppState &state() const { return harness->app().app().state(); }
     DataState &data() const { return harness->app().app().data(); }
+};
+
+// A scene beneath the overlay that notes what the overlay reports as it closes.
+class ReceivingScene : public StubScene, public SignInReceiver
+{
+public:
+    QList<QVariantMap> results;
+    void validateUser(const QVariantMap &result) override { results.append(result); }
 };
 
 QString text(const char *key)
@@ -274,6 +283,66 @@ private slots:
         QCOMPARE(device.current(), SceneNames::menu);
         QCOMPARE(device.state().usuario, QStringLiteral("C1"));
         QVERIFY(!QFile::exists(StoredCredentials::filePath()));
+    }
+
+    // Over another scene the overlay has a way back, which reports nothing; a sign-in closes
+    // it and reports {tipo "val"}, and the scene stays where it was.
+    void overAnotherScene_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::addColumn<QVariantMap>("expectedResult");
+        QTest::newRow("back key: nothing reported") << false << QVariantMap();
+        QTest::newRow("signed in: val") << true << QVariantMap{{QStringLiteral("tipo"), QStringLiteral("val")}};
+    }
+    void overAnotherScene()
+    {
+        QFETCH(bool, signIn);
+        QFETCH(QVariantMap, expectedResult);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        device.reachSignIn();
+        device.finishDownload();
+        device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
+        QVERIFY(device.harness->open(QStringLiteral("receiving")));
+        QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
+        QVERIFY(device.state().esOverlay);
+
+        if (signIn) {
+            device.harness->alerts().answerNext(0);
+            device.typeAndLogIn(QStringLiteral("C1"), password);
+            device.harness->advance(10);
+            device.finishDownload();
+        } else {
+            QVERIFY(device.harness->pressBack());
+        }
+        device.harness->settle();
+
+        auto *beneath = dynamic_cast<ReceivingScene *>(device.harness->scenes().currentScene());
+        QVERIFY(beneath);
+        QCOMPARE(beneath->results, QList<QVariantMap>{expectedResult});
+        QVERIFY(!device.harness->scenes().overlay());
+        QVERIFY(!device.state().esOverlay);
+        QCOMPARE(device.state().usuario, signIn ? QStringLiteral("C1") : QString());
+    }
+
+    // A device the server's settings gave a token files it under the customer at sign-in.
+    void theDeviceTokenReachesTheServer()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false, QStringLiteral("tok'1")));
+        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+
+        device.reachSignIn();
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        const QStringList sent = QDir(device.ftp.rootPath() + QStringLiteral("/Pellamo/docs")).entryList(QDir::Files);
+        QCOMPARE(sent.size(), qsizetype(1));
+        QVERIFY(sent.first().startsWith(QStringLiteral("durvel_token_")));
+        QVERIFY(sent.first().endsWith(QStringLiteral("_20260316101500.dll")));
+        const QByteArray script = device.ftp.readFile(QStringLiteral("Pellamo/docs/") + sent.first());
+        QVERIFY(script.startsWith("DELETE FROM CLIENTS_TOKEN WHERE TOKEN='tok''1'\r\n"));
+        QVERIFY(script.contains("VALUES ('C1','tok''1',"));
     }
 
     // A package that does not unpack is skipped and deleted: the customer still gets in, on the

@@ -18,7 +18,9 @@
 #include "modules/shell.h"
 #include "screens/account/sign_in_form.h"
 #include "startup/application.h"
+#include "startup/store_preparation.h"
 #include "sync/credentials_check.h"
+#include "sync/device_token.h"
 #include "sync/download_chain.h"
 #include "sync/edition_folder.h"
 #include "sync/file_info.h"
@@ -325,6 +327,7 @@ void SignInOverlay::finish()
     m_context.app.sendStatistics();
     SignInCompletion::openSession(sales, m_context.app.downloadChain().dataImported());
     m_busy = false;
+    uploadDeviceToken();
     m_finished = true;
     ActivityIndicator &busy = m_context.busy;
     engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
@@ -335,6 +338,19 @@ void SignInOverlay::finish()
     }
     app().esOverlay = false;
     close(closeFadeMs);
+}
+
+void SignInOverlay::uploadDeviceToken()
+{
+    const AppState &state = app();
+    const QString token = state.settings.token.reveal();
+    if (!DeviceToken::isToken(token))
+        return;
+    const DeviceToken::Facts facts{m_context.app.data().dbCliente.codic_client, token, state.productCode,
+                                   StorePreparation::installDate(), state.settings.appversion,
+                                   m_context.app.startup().now()};
+    // The back office learns the token again at the next sign-in: a failure is not reported.
+    DeviceToken::upload(facts, state.iddevice, state.settings.ftpFolder, m_context.app.startup().ftp());
 }
 
 void SignInOverlay::sendForgottenPassword()

@@ -58,6 +58,7 @@ private:
     void signIn(const QString &userCode);
     void startDownload();
     void finish();
+    void uploadDeviceToken();
     void alert(const QString &titleKey, const QString &textKey);
 
     const ScreenContext &m_context;
