@@ -263,7 +263,9 @@ void DownloadChain::forgetPreviousUser()
     DataState &data = m_sales.data;
     if (checkDbConn(app, data, QStringLiteral("DescargarSN"))) {
         data.dbConn.transaction();
-        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA"}) {
+        // The customer's own row goes too: should the new customer's data package not arrive,
+        // no other customer's record is read as his.
+        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA", "clients"}) {
             QSqlQuery query(data.dbConn);
             if (!query.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)))
                 debug(QStringLiteral("DescargarSN"), query.lastError().text());

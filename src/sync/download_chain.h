@@ -57,8 +57,8 @@ public:
 
     // DescargarSN. First the change of customer: a user other than the one of the last
     // download (line 1 of the device file) or than `previousUser` (the last one signed in,
-    // when known) has the previous customer's documents, receipts, orders, cart lines and
-    // images removed, with or without network. Without network nothing more. Then it fetches
+    // when known) has the previous customer's documents, receipts, orders, cart lines, row of
+    // `clients` and images removed, with or without network. Without network nothing more. Then it fetches
     // the server's times and sets the flags by the download comparison (only the data package
     // when they cannot be had), every package after a change of customer, and runs
     // downloadFiles().

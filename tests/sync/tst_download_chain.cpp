@@ -379,12 +379,14 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("destacados/old.png")), "old"));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('OLD')")));
 
         device.chain->checkAndDownload(previousUser);
 
         QCOMPARE(device.gets(), expectedGets);
         QCOMPARE(device.rows(QStringLiteral("CapCobros")), forgotten ? 0 : 1);
         QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), forgotten ? 0 : 1);
+        QCOMPARE(device.rows(QStringLiteral("clients")), forgotten ? 0 : 1);
         QCOMPARE(device.folderFiles(QStringLiteral("destacados")).contains(QStringLiteral("old.png")), !forgotten);
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
     }
