@@ -345,6 +345,72 @@ private slots:
         QVERIFY(script.contains("VALUES ('C1','tok''1',"));
     }
 
+    // Another customer signs in where C0 was the last: C0's receipts and his record go before
+    // anything is downloaded, and only C1's data stays.
+    void anotherCustomerWipesThePreviousOne()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+        FileInfo::setLastUser(QStringLiteral("C0"));
+        QSqlDatabase &db = device.data().dbConn;
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('C0')")));
+
+        device.harness->alerts().answerNext(0);
+        device.typeAndLogIn(QStringLiteral("C1"), password);
+        device.harness->advance(10);
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        QSqlQuery cobros(db);
+        QVERIFY(cobros.exec(QStringLiteral("SELECT COUNT(*) FROM CapCobros")) && cobros.next());
+        QCOMPARE(cobros.value(0).toInt(), 0);
+        QSqlQuery customers(db);
+        QVERIFY(customers.exec(QStringLiteral("SELECT group_concat(codic_client) FROM clients")) && customers.next());
+        QCOMPARE(customers.value(0).toString(), QStringLiteral("C1"));
+        QCOMPARE(device.data().dbCliente.nom_comercial, QStringLiteral("Bar El Puerto"));
+    }
+
+    // Rotated on the form: the inputs come back empty, what was typed is still what is checked.
+    void aRotationKeepsWhatWasTyped()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+        device.field(0)->type(QStringLiteral("C1"));
+        device.field(1)->type(password);
+
+        device.harness->stage().resizeWindow(QSize(667, 375));
+        device.harness->advance(10);
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2));
+        QCOMPARE(device.field(0)->text(), QString());
+        device.harness->alerts().answerNext(0);
+        device.harness->tap(device.overlay()->loginButtonRect().center());
+        device.harness->advance(10);
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+    }
+
+    // A version the server no longer lists: the splash stays under the version alert, and
+    // no sign-in opens.
+    void anInvalidVersionOpensNoSignIn()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        QVERIFY(device.publish(QStringLiteral("ver.dll"), "1.0.0\n"));
+
+        device.reachSignIn();
+        device.harness->advance(SplashScene::signInDelayMs * 2);
+
+        QCOMPARE(device.current(), SceneNames::identify);
+        QVERIFY(!device.harness->scenes().overlay());
+        QCOMPARE(device.alertTexts(), QStringList{text("error_app_version_update_required")});
+        QCOMPARE(device.state().usuario, QString());
+    }
+
     // A package that does not unpack is skipped and deleted: the customer still gets in, on the
     // data the device already holds.
     void aBrokenPackageIsSkipped()
