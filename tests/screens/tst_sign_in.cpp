@@ -164,6 +164,8 @@ private slots:
         device.harness->alerts().answerNext(1); // remember me
         device.typeAndLogIn(QStringLiteral("C1"), password);
         device.harness->advance(10);
+        QVERIFY(device.harness->texts().contains(text("timmer_loading_progress"))); // the download's busy box
+        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-downloading")));
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
