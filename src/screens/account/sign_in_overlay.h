@@ -20,6 +20,9 @@ class TextField;
 //
 // Over the splash there is no way back: no back button, and the back key does nothing.
 // While a check or the download runs the form ignores touches.
+//
+// Not built yet: the change-of-password form (canviapass opens the login form) and the
+// registration tab.
 class SignInOverlay : public KitOverlay
 {
 public:
