@@ -36,9 +36,9 @@ void ScreensApplication::registerScenes()
     AccountScreens::registerScreens(m_screens);
     CouponScreens::registerScreens(m_screens);
     DocumentScreens::registerScreens(m_screens);
-    // Until the splash exists, the start-up hands over to a placeholder under its name.
-    if (!scenes.isRegistered(SceneNames::identify))
-        scenes.registerScene<PlaceholderScene>(SceneNames::identify);
+    // Until the home exists, the sign-in hands over to a placeholder under its name.
+    if (!scenes.isRegistered(SceneNames::menu))
+        scenes.registerScene<PlaceholderScene>(SceneNames::menu);
 }
 
 // The hooks of the lower layers that only this level can fill. The home's image release and

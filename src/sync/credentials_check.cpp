@@ -108,30 +108,24 @@ bool matches(const QString &passwordDigest, const QByteArray &serverFile, Server
     return Crypto::sha256Hex(line) == passwordDigest.toLower();
 }
 
-} // namespace StoredCredentials
-
-namespace CredentialsCheck {
+bool isAcceptableUserCode(const QString &userCode)
+{
+    return EditionFolder::isSafeName(userCode) && !userCode.startsWith(QLatin1Char('.'))
+        && !userCode.contains(QStringLiteral(".."));
+}
 
 namespace {
 
-const QString downloaded = QStringLiteral("user.dll");
-
-void refuse(OrderSendingContext &context, const QString &titleKey, const QString &textKey)
-{
-    context.engine.alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
-                                 [](int) {});
-    OrderSending::hideBusyIndicatorLater(context);
-}
-
 // Fetches one of the user's password files and reads it; none when it cannot be fetched.
-std::optional<QByteArray> fetch(const OrderSendingContext &context, const QString &userCode, const QString &name)
+std::optional<QByteArray> fetch(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
+                                const QString &name)
 {
-    const AppState &app = context.sales.app;
-    const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).userFile(userCode, name);
+    const std::optional<QString> remote = EditionFolder(ftpFolder).userFile(userCode, name);
     if (!remote)
         return std::nullopt;
     const QString caches = Directories::path(Directories::Base::Caches);
-    if (!editionFtpConnection(app.settings, context.ftpOptions).download({caches, downloaded, *remote}))
+    const QString downloaded = QStringLiteral("user.dll");
+    if (!ftp.download({caches, downloaded, *remote}))
         return std::nullopt;
     QFile file(caches + QLatin1Char('/') + downloaded);
     std::optional<QByteArray> content;
@@ -142,14 +136,43 @@ std::optional<QByteArray> fetch(const OrderSendingContext &context, const QStrin
     return content;
 }
 
+} // namespace
+
+Verdict verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
+                       const QString &passwordDigest)
+{
+    if (!isAcceptableUserCode(userCode))
+        return Verdict::NoServerFile;
+    std::optional<QByteArray> file = fetch(ftp, ftpFolder, userCode, EditionFiles::userPasswordDigest(userCode));
+    ServerFile kind = ServerFile::Digest;
+    if (!file) {
+        file = fetch(ftp, ftpFolder, userCode, EditionFiles::userPassword(userCode));
+        kind = ServerFile::Password;
+    }
+    if (!file)
+        return Verdict::NoServerFile;
+    return matches(passwordDigest, *file, kind) ? Verdict::Match : Verdict::Mismatch;
+}
+
+} // namespace StoredCredentials
+
+namespace CredentialsCheck {
+
+namespace {
+
+void refuse(OrderSendingContext &context, const QString &titleKey, const QString &textKey)
+{
+    context.engine.alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
+                                 [](int) {});
+    OrderSending::hideBusyIndicatorLater(context);
+}
+
 bool passwordStillValid(const OrderSendingContext &context, const StoredCredentials::Credentials &stored)
 {
-    using StoredCredentials::ServerFile;
-    if (const auto digestFile = fetch(context, stored.userCode, EditionFiles::userPasswordDigest(stored.userCode)))
-        return StoredCredentials::matches(stored.passwordDigest, *digestFile, ServerFile::Digest);
-    if (const auto passwordFile = fetch(context, stored.userCode, EditionFiles::userPassword(stored.userCode)))
-        return StoredCredentials::matches(stored.passwordDigest, *passwordFile, ServerFile::Password);
-    return false;
+    const AppState &app = context.sales.app;
+    return StoredCredentials::verifyOnServer(editionFtpConnection(app.settings, context.ftpOptions), app.settings.ftpFolder,
+                                             stored.userCode, stored.passwordDigest)
+        == StoredCredentials::Verdict::Match;
 }
 
 } // namespace

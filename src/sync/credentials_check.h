@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/failure.h"
+#include "sync/ftp_connection.h"
 #include "sync/order_sending.h"
 
 #include <QByteArray>
@@ -39,6 +40,16 @@ void remove();
 // blank removed; an empty file never matches.
 enum class ServerFile { Digest, Password };
 bool matches(const QString &passwordDigest, const QByteArray &serverFile, ServerFile kind);
+
+// A user code that may name a folder of the edition: one path segment that is not hidden and
+// holds no "..". Anything else is refused before it reaches the server.
+bool isAcceptableUserCode(const QString &userCode);
+
+// The password digest against the user's files on the server, digest file first, each fetched
+// into "user.dll" of the caches directory and deleted once read.
+enum class Verdict { Match, Mismatch, NoServerFile };
+Verdict verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
+                       const QString &passwordDigest);
 
 } // namespace StoredCredentials
 

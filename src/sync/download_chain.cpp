@@ -137,6 +137,9 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
 {
     const QString name = QString::fromLatin1(package.fileName);
     const QString archive = cachesFile(name);
+    // A script left by an earlier package must not run again with this one's data.
+    if (package.kind == Package::Kind::Data)
+        QFile::remove(cachesFile(backOfficeScript));
     for (bool decrypted = false;; decrypted = true) {
         Status placed;
         const Status unpacked = DownloadChainFiles::unpackAside(archive, [&](const QString &folder,
@@ -147,19 +150,23 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
                 placeImages(package, folder, names);
         }, package.kind == Package::Kind::Data ? ZipArchive::UnpackLimits{} : imageLimits);
         if (unpacked) {
-            if (placed)
-                QFile::remove(archive);
+            // Placed or refused, it has been read: a refused one would only be refused again.
+            QFile::remove(archive);
             return placed;
         }
         debug(QStringLiteral("BaixaFitxers"), name + QStringLiteral(": ") + unpacked.failure().text);
         // Packages may be stored encrypted; one that does not decrypt to a package is skipped
-        // and stays where it is.
-        if (decrypted)
+        // and deleted.
+        if (decrypted) {
+            QFile::remove(archive); // its time is not recorded, so the next check asks again
             return unpacked;
+        }
         if (const Status decryption = PackageDecryption::decryptFile(name, Base::Caches,
                                                                      m_sales.app.settings.packageKey.reveal());
-            !decryption)
+            !decryption) {
+            QFile::remove(archive);
             return decryption;
+        }
     }
 }
 
@@ -194,6 +201,7 @@ void DownloadChain::importData(PackageDatabase database)
     const bool withPackageDatabase = database == PackageDatabase::Arrived;
     AppState &app = m_sales.app;
     DataState &data = m_sales.data;
+    m_dataImported = true;
     if (withPackageDatabase && m_services.mergePackageDatabase)
         m_services.mergePackageDatabase();
     if (m_services.importScript && QFile::exists(cachesFile(backOfficeScript)))
@@ -227,16 +235,22 @@ void DownloadChain::placeImages(const Package &package, const QString &folder, c
     }
 }
 
-void DownloadChain::checkAndDownload()
+void DownloadChain::checkAndDownload(const QString &previousUser)
 {
     AppState &app = m_sales.app;
+    m_dataImported = false;
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
+    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
+    // Decided before anything reaches the network, and acted on whatever it does: another
+    // customer's documents, receipts, orders, cart and images never stay beside the new one's.
+    const bool customerChanged = app.usuario != device.user || (!previousUser.isEmpty() && app.usuario != previousUser);
+    if (customerChanged)
+        forgetPreviousUser();
     if (m_services.checkInternet && !m_services.checkInternet())
         return;
     app.downloadFlags = {};
     app.downloadFlags.downSincro = true;
-    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
     if (m_services.ftp) {
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.usuario,
@@ -244,12 +258,9 @@ void DownloadChain::checkAndDownload()
                                                                 !m_sales.data.dbTipoProducto.isEmpty());
         }
     }
-    // Checked also when the times could not be had: another user's data never stays beside
-    // the new user's.
-    if (app.usuario != device.user) {
+    if (customerChanged) {
         DownloadFlags &flags = app.downloadFlags;
         flags.downCat = flags.downHig = flags.downDes = flags.downCup = flags.downTipPro = flags.downSincro = true;
-        forgetPreviousUser();
     }
     if (m_services.recordCheckTime)
         m_services.recordCheckTime();
@@ -262,7 +273,9 @@ void DownloadChain::forgetPreviousUser()
     DataState &data = m_sales.data;
     if (checkDbConn(app, data, QStringLiteral("DescargarSN"))) {
         data.dbConn.transaction();
-        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA"}) {
+        // The customer's own row goes too: should the new customer's data package not arrive,
+        // no other customer's record is read as his.
+        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA", "clients"}) {
             QSqlQuery query(data.dbConn);
             if (!query.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)))
                 debug(QStringLiteral("DescargarSN"), query.lastError().text());

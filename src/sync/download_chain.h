@@ -22,7 +22,8 @@
 //     DocComerciales.zip user folder only                           left as downloaded
 //     cupones.zip        user folder, then the root                -> "cupones/"
 //     tipoproducto.zip   user folder, then the user folder again   -> "tipoproducto/"
-// A package that does not unpack is decrypted in place once and unpacked again. From the data
+// A package that does not unpack is decrypted in place once and unpacked again; one that still
+// does not is deleted. A data package's leftover "DurvelPC.dll" goes before it is unpacked. From the data
 // package only "trestal.sqlite" and "DurvelPC.dll" reach the caches root, and a data package
 // holding anything in a folder is refused whole; an image package delivers only plain file
 // names. A refused or failed package changes nothing on the device and records no time, so
@@ -54,12 +55,17 @@ public:
     // imported only when `userCode` is empty or the signed-in user.
     void downloadFiles(const QString &userCode = {});
 
-    // DescargarSN: without network nothing at all. Fetches the server's times and sets the
-    // flags by the download comparison (only the data package when they cannot be had); a
-    // signed-in user other than the one of the last download (line 1 of the device file) gets
-    // every package, and the previous user's documents, receipts, orders, cart lines and
-    // images are removed first. Then downloadFiles().
-    void checkAndDownload();
+    // DescargarSN. First the change of customer: a user other than the one of the last
+    // download (line 1 of the device file) or than `previousUser` (the last one signed in,
+    // when known) has the previous customer's documents, receipts, orders, cart lines, row of
+    // `clients` and images removed, with or without network. Without network nothing more. Then it fetches
+    // the server's times and sets the flags by the download comparison (only the data package
+    // when they cannot be had), every package after a change of customer, and runs
+    // downloadFiles().
+    void checkAndDownload(const QString &previousUser = QString());
+
+    // Whether the last checkAndDownload() merged or imported a data package.
+    bool dataImported() const { return m_dataImported; }
 
     // One row of the chain's table (download_chain.cpp).
     struct Package;
@@ -77,6 +83,7 @@ private:
 
     SalesContext &m_sales;
     Services m_services;
+    bool m_dataImported = false;
 };
 
 // CheckProductesCarrito: with a user signed in, every cart line without a custom price is

@@ -65,7 +65,9 @@ protected:
 class ScreenHarness
 {
 public:
-    explicit ScreenHarness(QSize window)
+    // `edition` and `hooks` reach the application as the start-up would have them (a test of
+    // the start-up's road points them at loopback servers and calls app().start()).
+    explicit ScreenHarness(QSize window, EditionSettings edition = {}, StartupHooks hooks = {})
     {
         Directories::setRoot(m_root.path());
         Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
@@ -73,7 +75,7 @@ public:
         Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
         auto engine = std::make_unique<TestEngine>(window);
         m_engine = engine.get();
-        m_app = std::make_unique<ScreensApplication>(std::move(engine), EditionSettings{});
+        m_app = std::make_unique<ScreensApplication>(std::move(engine), std::move(edition), std::move(hooks));
         registerStubs();
         // The start-up installs the back key's rules once the local store is ready.
         m_app->app().shell().back().installKeyHandler();

@@ -20,8 +20,8 @@ private slots:
         ScreenHarness harness(window);
 
         QVERIFY(harness.open(SceneNames::identify));
-        QVERIFY(!harness.stub(SceneNames::identify)); // the placeholder the app ships, no stub
-        QVERIFY(harness.texts().contains(SceneNames::identify));
+        QVERIFY(!harness.stub(SceneNames::identify)); // the splash the app ships, no stub
+        QVERIFY(harness.texts().contains(Lang::text(QStringLiteral("common_version")) + QStringLiteral(": 1.2.21")));
         QVERIFY(harness.saveScreen(SceneNames::identify));
 
         const QString picture = QStringLiteral("%1-%2x%3.png").arg(SceneNames::identify).arg(window.width()).arg(window.height());

@@ -251,6 +251,22 @@ private slots:
         QCOMPARE(FileInfo::readDeviceTimes().user, QStringLiteral("U1"));
     }
 
+    // A script an earlier package left behind never runs with a later package's data.
+    void aLeftoverScriptIsNotRunAgain()
+    {
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries.first()})));
+        device.app.downloadFlags.downSincro = true;
+
+        device.chain->downloadFiles();
+
+        QCOMPARE(device.merges, 1);
+        QCOMPARE(device.scripts, QStringList());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("DurvelPC.dll"))));
+    }
+
     // A package that is not what the back office makes changes nothing on the device; the
     // chain goes on with the next one.
     void tamperedPackagesAreRefused_data()
@@ -299,6 +315,7 @@ private slots:
         QCOMPARE(device.scripts, QStringList());
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("trestal.sqlite"))));
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("DurvelPC.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(package))); // read once, never again
         QCOMPARE(device.folderFiles(QStringLiteral("highlights")), delivered);
         QCOMPARE(device.folderFiles(QStringLiteral("cupones")), QStringList{QStringLiteral("a.png")});
         const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes();
@@ -316,24 +333,30 @@ private slots:
         QTest::addColumn<QByteArray>("serverTimes"); // "" for no server file
         QTest::addColumn<QStringList>("expectedGets");
         QTest::addColumn<bool>("forgotten");
+        QTest::addColumn<QString>("previousUser"); // the last one signed in
 
         const QByteArray same("1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n");
-        QTest::newRow("no network: nothing at all") << false << QStringLiteral("OLD") << same << QStringList() << false;
+        QTest::newRow("no network, same customer: nothing at all")
+            << false << QStringLiteral("U1") << same << QStringList() << false << QString();
+        QTest::newRow("no network, another customer: nothing fetched, his data goes all the same")
+            << false << QStringLiteral("OLD") << same << QStringList() << true << QString();
         QTest::newRow("nothing newer for the same user")
-            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false;
+            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false << QString();
         QTest::newRow("newer carousel")
             << true << QStringLiteral("U1") << QByteArray("1700000000\n1700000000\n1700000000\n1700000001\n")
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/highlights.zip")} << false;
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/highlights.zip")} << false << QString();
         QTest::newRow("no server file: the data all the same")
             << true << QStringLiteral("U1") << QByteArray()
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false;
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false << QString();
         QTest::newRow("another user: the previous one's data goes, every package comes")
             << true << QStringLiteral("OLD") << same
             << QStringList{QStringLiteral("users/U1/fileinfo.dll"),  QStringLiteral("users/U1/PELLAMO2.zip"),
                            QStringLiteral("users/U1/categorias.zip"), QStringLiteral("users/U1/destacados.zip"),
                            QStringLiteral("users/U1/highlights.zip"), QStringLiteral("users/U1/cupones.zip"),
                            QStringLiteral("users/U1/tipoproducto.zip")}
-            << true;
+            << true << QString();
+        QTest::newRow("another customer signed in last: his data goes too")
+            << false << QStringLiteral("U1") << same << QStringList() << true << QStringLiteral("OLD");
     }
     void checkAndDownload()
     {
@@ -342,6 +365,7 @@ private slots:
         QFETCH(QByteArray, serverTimes);
         QFETCH(QStringList, expectedGets);
         QFETCH(bool, forgotten);
+        QFETCH(QString, previousUser);
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
         device.network = network;
@@ -355,12 +379,14 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("destacados/old.png")), "old"));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('OLD')")));
 
-        device.chain->checkAndDownload();
+        device.chain->checkAndDownload(previousUser);
 
         QCOMPARE(device.gets(), expectedGets);
         QCOMPARE(device.rows(QStringLiteral("CapCobros")), forgotten ? 0 : 1);
         QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), forgotten ? 0 : 1);
+        QCOMPARE(device.rows(QStringLiteral("clients")), forgotten ? 0 : 1);
         QCOMPARE(device.folderFiles(QStringLiteral("destacados")).contains(QStringLiteral("old.png")), !forgotten);
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
     }

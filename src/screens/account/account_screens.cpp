@@ -1,12 +1,20 @@
 #include "screens/account/account_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/account/sign_in_overlay.h"
+#include "screens/account/splash_scene.h"
+#include "startup/application.h"
 #include "ui/screen_context.h"
 
 namespace AccountScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::identify, [&context] { return std::make_unique<SplashScene>(context); });
+    scenes.registerScene(SceneNames::validateUser, [&context] { return std::make_unique<SignInOverlay>(context); });
 }
 
 } // namespace AccountScreens

@@ -1,0 +1,169 @@
+#include "screens/account/splash_scene.h"
+
+#include "app/image_fitting.h"
+#include "app/screen_metrics.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString keyValidVersion = QStringLiteral("validVersion");
+
+} // namespace
+
+SplashScene::SplashScene(const ScreenContext &context) : m_context(context)
+{
+}
+
+SplashScene::~SplashScene()
+{
+    stopListening();
+}
+
+void SplashScene::create(const SceneEvent &)
+{
+    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+}
+
+void SplashScene::show(ScenePhase phase, const SceneEvent &event)
+{
+    if (phase == ScenePhase::Will) {
+        m_validVersionParam = event.params.value(keyValidVersion).toBool();
+        return;
+    }
+    AppState &app = m_context.app.state();
+    m_context.app.shell().navManager().pushScene(name());
+    app.usuario.clear();
+    draw();
+    if (m_validVersionParam || app.validVersion) {
+        m_signInTimer = engine().timers().performWithDelay(signInDelayMs, [this](const TimerEvent &) {
+            m_signInTimer = 0;
+            openSignIn();
+        });
+    }
+    m_orientationListener = engine().stage().addOrientationListener([this](const ResizeEvent &) {
+        AppState &state = m_context.app.state();
+        adaptMeasures(state);
+        setCoordinatesOrigin(state, m_context.app.shell().screen());
+        draw();
+    });
+}
+
+void SplashScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will)
+        stopListening();
+}
+
+void SplashScene::destroy()
+{
+    stopListening();
+}
+
+void SplashScene::stopListening()
+{
+    if (m_orientationListener && hasView())
+        engine().stage().removeOrientationListener(m_orientationListener);
+    m_orientationListener = 0;
+    if (m_signInTimer && hasView())
+        engine().timers().cancel(m_signInTimer);
+    m_signInTimer = 0;
+}
+
+void SplashScene::openSignIn()
+{
+    AppState &app = m_context.app.state();
+    // The sign-in form shows when the edition demands it; otherwise the overlay signs in
+    // silently with remembered credentials or goes on anonymously.
+    if (!app.settings.identification)
+        app.usuario.clear();
+    SignInParams params;
+    params.amagarSN = app.settings.identification;
+    engine().scenes().showOverlay(SceneNames::validateUser,
+                                  {SceneEffect::ZoomInOutFade, 250, params.toParams(), OverlayModality::Modal});
+}
+
+void SplashScene::draw()
+{
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    const AppState &app = m_context.app.state();
+    const Stage &stage = engine().stage();
+    const QRectF screen = stage.screen();
+
+    auto *background = new RectObject(&view(), screen.size());
+    background->setAnchor(0, 0);
+    background->setPos(screen.topLeft());
+    background->setFillColor(UiStyle::color(app.settings.colorSplashBackground));
+
+    const QString &logo = app.settings.logoEmpresa;
+    if (logo.isEmpty()) {
+        TextObject::Style style = UiStyle::text(app, 25, UiStyle::color(app.settings.colorBarra));
+        style.fontFamily = app.fontBold;
+        style.bold = true;
+        style.alignment = Qt::AlignHCenter;
+        auto *company = new TextObject(&view(), app.settings.nomEmpresa, style, screen.width() - 20);
+        company->setAnchor(0.5, 0);
+        company->setPos(stage.contentCenter().x(), stage.contentSize().height() / 4);
+    } else if (logo == QLatin1String("images/logo.png") || logo == QLatin1String("images/logo.jpg")) {
+        drawLogo();
+    }
+
+    const QString versionText = Lang::text(QStringLiteral("common_version")) + QStringLiteral(": ") + app.settings.appversion;
+    auto *version = new TextObject(&view(), versionText, UiStyle::text(app, 12, UiStyle::color(app.settings.colorTxtVersion)));
+    version->setAnchor(1, 1);
+    version->setPos(screen.right() - 10, screen.bottom() - 20);
+    version->setOpacity(app.settings.alphaTxtVersion / 100.0);
+}
+
+void SplashScene::drawLogo()
+{
+    const AppState &app = m_context.app.state();
+    const Stage &stage = engine().stage();
+    const QRectF screen = stage.screen();
+    const QRectF visible = screen.intersected(QRectF(QPointF(0, 0), stage.contentSize()));
+    const ScreenMetrics &metrics = m_context.app.shell().screen().metrics();
+    const QString &file = app.settings.logoEmpresa;
+    const QSizeF fit = ImageFitting::sizeByMax(file, screen.size(), metrics);
+
+    auto *image = new ImageObject(&view(), Directories::Base::Resource, file);
+    const QString align = app.settings.splashAlign;
+    if (align == QLatin1String("FILL")) {
+        image->setSize(visible.size());
+        image->setAnchor(0.5, 0);
+        image->setPos(stage.safeArea().center().x(), screen.top());
+    } else if (align == QLatin1String("CONTAIN")) {
+        image->setSize(fit);
+        image->setPos(screen.center());
+    } else if (align == QLatin1String("COVER")) {
+        image->setSize(ImageFitting::sizeByMin(file, screen.size()));
+        image->setPos(screen.center());
+    } else if (align == QLatin1String("CENTER")) {
+        image->setSize(fit / 1.2);
+        image->setPos(screen.center());
+    } else if (align == QLatin1String("BOTTOM")) {
+        image->setSize(fit / 1.2);
+        image->setAnchor(0.5, 1);
+        image->setPos(screen.center().x(), visible.bottom());
+    } else {
+        // Centred 30 % down the visible height: no taller than 60 % of it, or a wide screen
+        // would push its top off the screen.
+        const QSizeF box(screen.width() / 1.2, std::min(fit.height() / 1.2, visible.height() * 0.6));
+        image->setSize(ImageFitting::sizeByMax(file, box, metrics));
+        image->setPos(screen.center().x(), screen.top() + visible.height() * 0.3);
+    }
+}

@@ -1,0 +1,435 @@
+// ctest-label: screen
+// The road from the splash to the home scene against a loopback edition folder: the silent
+// sign-in with remembered credentials, the form, the anonymous road, the data download, and
+// the bad input that must end in a clear alert with nothing lost.
+#include "engine/platform/crypto.h"
+#include "screens/account/sign_in_overlay.h"
+#include "screens/account/splash_scene.h"
+#include "sync/credentials_check.h"
+#include "sync/file_info.h"
+
+#include "../sync/sync_test_support.h"
+#include "screen_harness.h"
+
+#include <QProcess>
+#include <QSqlQuery>
+
+using namespace SyncTestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString folder = QStringLiteral("Pellamo/");
+const QString password = QStringLiteral("puerto2026");
+
+// A zip archive of these entries, written by the standard library's packer.
+QByteArray zipOf(const QList<QPair<QString, QByteArray>> &entries, const QString &path)
+{
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("import sys, zipfile\n"
+                                         "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+                                         "for i in range(2, len(sys.argv), 2): z.writestr(sys.argv[i], sys.argv[i + 1])\n"
+                                         "z.close()\n"),
+                          path};
+    for (const auto &[name, content] : entries)
+        arguments << name << QString::fromUtf8(content);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), arguments);
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    return readFile(path);
+}
+
+// One device and its edition folder on a loopback FTP server: customer C1 with his digest
+// file and a data package whose script brings his row of `clients` and one article.
+struct SignInDevice
+{
+    FtpFixture ftp;
+    bool network = true;
+    std::unique_ptr<ScreenHarness> harness;
+
+    bool start(QSize window, bool identification, const QString &token = {})
+    {
+        if (!ftp.start())
+            return false;
+        EditionSettings edition;
+        useServer(edition, ftp);
+        edition.ftpFolder = folder;
+        edition.identification = identification;
+        edition.token = SecretText(token);
+        StartupHooks hooks;
+        hooks.checkInternet = [this] { return network; };
+        hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
+        hooks.ftpOptions.timeout = 5s;
+        harness = std::make_unique<ScreenHarness>(window, edition, hooks);
+        const QByteArray script = "INSERT INTO clients (codic_client, nom_comercial) VALUES ('C1', 'Bar El Puerto');\r\n"
+                                  "INSERT INTO articles (codic_article, desc_article) VALUES ('A1', 'Aceite de oliva');\r\n";
+        const QByteArray package =
+            zipOf({{QStringLiteral("DurvelPC.dll"), script}}, cachesFile(QStringLiteral("../made.zip")));
+        return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n") && publish(QStringLiteral("docs/.keep"), {})
+            && publish(QStringLiteral("users/C1/C1.nd"), "C1\n" + Crypto::sha256Hex(password).toUtf8())
+            && publish(QStringLiteral("users/C1/PELLAMO2.zip"), package) && publish(QStringLiteral("PELLAMO2.zip"), package);
+    }
+
+    bool publish(const QString &name, const QByteArray &content) { return ftp.writeFile(folder + name, content); }
+
+    // The start-up's road to the splash, and one second on to the sign-in overlay.
+    void reachSignIn() const
+    {
+        harness->app().start();
+        harness->advance(200);
+        harness->settle();
+        harness->advance(SplashScene::signInDelayMs);
+        harness->settle();
+    }
+
+    SignInOverlay *overlay() const { return dynamic_cast<SignInOverlay *>(harness->scenes().overlay()); }
+
+    ScriptedTextField *field(int index) const { return harness->textInput().fields().value(index); }
+
+    void typeAndLogIn(const QString &user, const QString &typed) const
+    {
+        if (ScriptedTextField *userField = field(0))
+            userField->type(user);
+        if (ScriptedTextField *passField = field(1))
+            passField->type(typed);
+        if (SignInOverlay *signIn = overlay())
+            harness->tap(signIn->loginButtonRect().center());
+    }
+
+    // Lets the busy delay, the download and the change of scene run.
+    void finishDownload() const
+    {
+        harness->advance(SignInOverlay::busyDelayMs + 10);
+        harness->settle();
+        harness->advance(SignInOverlay::busyHideDelayMs + 10);
+    }
+
+    QStringList alertTexts() const
+    {
+        QStringList texts;
+        for (const Alert &alert : harness->alerts().shown())
+            texts << alert.message;
+        return texts;
+    }
+
+    QString current() const { return harness->scenes().currentSceneName(); }
+    AppState &state() const { return harness->app().app().state(); }
+    DataState &data() const { return harness->app().app().data(); }
+};
+
+// A scene beneath the overlay that notes what the overlay reports as it closes.
+class ReceivingScene : public StubScene, public SignInReceiver
+{
+public:
+    QList<QVariantMap> results;
+    void validateUser(const QVariantMap &result) override { results.append(result); }
+};
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+} // namespace
+
+class TestSignIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The splash and the form at every size, then the typed road to the home scene.
+    void formSignsInAndDownloads_data() { ScreenHarness::addWindowSizes(); }
+    void formSignsInAndDownloads()
+    {
+        QFETCH(QSize, window);
+        SignInDevice device;
+        QVERIFY(device.start(window, true));
+        device.harness->app().start();
+        device.harness->advance(200);
+        device.harness->settle();
+        QCOMPARE(device.current(), SceneNames::identify);
+        QVERIFY(device.harness->texts().contains(text("common_version") + QStringLiteral(": 1.2.21")));
+        QVERIFY(device.harness->saveScreen(SceneNames::identify));
+
+        device.harness->advance(SplashScene::signInDelayMs);
+        device.harness->settle();
+        QVERIFY(device.overlay());
+        QVERIFY(device.harness->texts().contains(text("common_user")));
+        QVERIFY(device.harness->texts().contains(Lang::upper(text("button_remmember_password"))));
+        QVERIFY(device.harness->saveScreen(SceneNames::validateUser));
+        QVERIFY(!device.harness->pressBack()); // over the splash there is no way back
+        QVERIFY(device.overlay());
+
+        device.harness->alerts().answerNext(1); // remember me
+        device.typeAndLogIn(QStringLiteral("C1"), password);
+        device.harness->advance(10);
+        QVERIFY(device.harness->texts().contains(text("timmer_loading_progress"))); // the download's busy box
+        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-downloading")));
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
+        QCOMPARE(device.current(), SceneNames::menu);
+        QVERIFY(!device.harness->scenes().overlay());
+        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+        QCOMPARE(device.data().dbCliente.codic_client, QStringLiteral("C1"));
+        QCOMPARE(device.data().dbArticles.size(), qsizetype(1));
+        QCOMPARE(device.state().session, QStringLiteral("20260316101500"));
+        QCOMPARE(StoredCredentials::read()->userCode, QStringLiteral("C1"));
+        QCOMPARE(FileInfo::lastUser(), QStringLiteral("C1"));
+        QVERIFY(!device.state().esOverlay);
+    }
+
+    // Remembered credentials sign in without a form; without them and without the edition's
+    // demand the road is anonymous; either way the home scene opens.
+    void openingRoads_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<QString>("expectedUser");
+        QTest::newRow("remembered: silent sign-in") << true << QStringLiteral("C1");
+        QTest::newRow("nothing remembered: anonymous") << false << QString();
+    }
+    void openingRoads()
+    {
+        QFETCH(bool, remembered);
+        QFETCH(QString, expectedUser);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        if (remembered)
+            QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+
+        device.reachSignIn();
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList());
+        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.state().usuario, expectedUser);
+        QCOMPARE(device.data().dbArticles.size(), qsizetype(1)); // from the user's or the root's package
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(0)); // no form was drawn
+    }
+
+    // Bad input ends in one clear alert over a usable form; nobody is signed in, nothing is
+    // remembered and nothing was downloaded.
+    void badInputKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QString>("expectedAlert");
+        QTest::newRow("wrong password") << "C1" << "wrong" << true << text("error_login_invalid_password");
+        QTest::newRow("unknown user") << "C9" << password << true << text("error_login");
+        QTest::newRow("no user") << "" << password << true << text("error_login_invalid_user");
+        QTest::newRow("no password") << "C1" << "" << true << text("error_login_invalid_password");
+        QTest::newRow("a code that climbs out") << "../C1" << password << true << text("error_login_invalid_user");
+        QTest::newRow("a hidden code") << ".C1" << password << true << text("error_login_invalid_user");
+        QTest::newRow("a code with a backslash") << "C\\1" << password << true << text("error_login_invalid_user");
+        QTest::newRow("no network") << "C1" << password << false << text("error_network_required");
+    }
+    void badInputKeepsTheForm()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, typed);
+        QFETCH(bool, network);
+        QFETCH(QString, expectedAlert);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+        device.network = network;
+
+        device.typeAndLogIn(user, typed);
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{expectedAlert});
+        QCOMPARE(device.current(), SceneNames::identify);
+        QVERIFY(device.overlay());
+        QVERIFY(!device.overlay()->isBusy());
+        QCOMPARE(device.state().usuario, QString());
+        QVERIFY(!StoredCredentials::read());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("user.dll"))));
+    }
+
+    // Remembered credentials the server no longer accepts: forgotten, and the form shows.
+    void aFailedSilentSignInShowsTheForm()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), QStringLiteral("an old password")));
+
+        device.reachSignIn();
+
+        QCOMPARE(device.alertTexts(), QStringList{text("error_login_invalid_password")});
+        QVERIFY(!StoredCredentials::read());
+        QVERIFY(device.overlay());
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2));
+        QCOMPARE(device.current(), SceneNames::identify);
+    }
+
+    // While the remember question waits, the login button does nothing; declining it signs in
+    // all the same and remembers nothing. The back key over the splash changes nothing.
+    void aSecondPressWhileBusyDoesNothing()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+
+        device.typeAndLogIn(QStringLiteral("C1"), password);
+        QVERIFY(device.overlay()->isBusy());
+        device.harness->tap(device.overlay()->loginButtonRect().center());
+        QCOMPARE(device.harness->alerts().pendingCount(), 1);
+        QVERIFY(device.harness->alerts().answer(0)); // not on this device
+        QVERIFY(!device.harness->pressBack());
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
+        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+        QVERIFY(!QFile::exists(StoredCredentials::filePath()));
+    }
+
+    // Over another scene the overlay has a way back, which reports nothing; a sign-in closes
+    // it and reports {tipo "val"}, and the scene stays where it was.
+    void overAnotherScene_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::addColumn<QVariantMap>("expectedResult");
+        QTest::newRow("back key: nothing reported") << false << QVariantMap();
+        QTest::newRow("signed in: val") << true << QVariantMap{{QStringLiteral("tipo"), QStringLiteral("val")}};
+    }
+    void overAnotherScene()
+    {
+        QFETCH(bool, signIn);
+        QFETCH(QVariantMap, expectedResult);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        device.reachSignIn();
+        device.finishDownload();
+        device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
+        QVERIFY(device.harness->open(QStringLiteral("receiving")));
+        QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
+        QVERIFY(device.state().esOverlay);
+
+        if (signIn) {
+            device.harness->alerts().answerNext(0);
+            device.typeAndLogIn(QStringLiteral("C1"), password);
+            device.harness->advance(10);
+            device.finishDownload();
+        } else {
+            QVERIFY(device.harness->pressBack());
+        }
+        device.harness->settle();
+
+        auto *beneath = dynamic_cast<ReceivingScene *>(device.harness->scenes().currentScene());
+        QVERIFY(beneath);
+        QCOMPARE(beneath->results, QList<QVariantMap>{expectedResult});
+        QVERIFY(!device.harness->scenes().overlay());
+        QVERIFY(!device.state().esOverlay);
+        QCOMPARE(device.state().usuario, signIn ? QStringLiteral("C1") : QString());
+    }
+
+    // A device the server's settings gave a token files it under the customer at sign-in.
+    void theDeviceTokenReachesTheServer()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false, QStringLiteral("tok'1")));
+        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+
+        device.reachSignIn();
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        const QStringList sent = QDir(device.ftp.rootPath() + QStringLiteral("/Pellamo/docs")).entryList(QDir::Files);
+        QCOMPARE(sent.size(), qsizetype(1));
+        QVERIFY(sent.first().startsWith(QStringLiteral("durvel_token_")));
+        QVERIFY(sent.first().endsWith(QStringLiteral("_20260316101500.dll")));
+        const QByteArray script = device.ftp.readFile(QStringLiteral("Pellamo/docs/") + sent.first());
+        QVERIFY(script.startsWith("DELETE FROM CLIENTS_TOKEN WHERE TOKEN='tok''1'\r\n"));
+        QVERIFY(script.contains("VALUES ('C1','tok''1',"));
+    }
+
+    // Another customer signs in where C0 was the last: C0's receipts and his record go before
+    // anything is downloaded, and only C1's data stays.
+    void anotherCustomerWipesThePreviousOne()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+        FileInfo::setLastUser(QStringLiteral("C0"));
+        QSqlDatabase &db = device.data().dbConn;
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('C0')")));
+
+        device.harness->alerts().answerNext(0);
+        device.typeAndLogIn(QStringLiteral("C1"), password);
+        device.harness->advance(10);
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        QSqlQuery cobros(db);
+        QVERIFY(cobros.exec(QStringLiteral("SELECT COUNT(*) FROM CapCobros")) && cobros.next());
+        QCOMPARE(cobros.value(0).toInt(), 0);
+        QSqlQuery customers(db);
+        QVERIFY(customers.exec(QStringLiteral("SELECT group_concat(codic_client) FROM clients")) && customers.next());
+        QCOMPARE(customers.value(0).toString(), QStringLiteral("C1"));
+        QCOMPARE(device.data().dbCliente.nom_comercial, QStringLiteral("Bar El Puerto"));
+    }
+
+    // Rotated on the form: the inputs come back empty, what was typed is still what is checked.
+    void aRotationKeepsWhatWasTyped()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        device.reachSignIn();
+        device.field(0)->type(QStringLiteral("C1"));
+        device.field(1)->type(password);
+
+        device.harness->stage().resizeWindow(QSize(667, 375));
+        device.harness->advance(10);
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2));
+        QCOMPARE(device.field(0)->text(), QString());
+        device.harness->alerts().answerNext(0);
+        device.harness->tap(device.overlay()->loginButtonRect().center());
+        device.harness->advance(10);
+        device.finishDownload();
+
+        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+    }
+
+    // A version the server no longer lists: the splash stays under the version alert, and
+    // no sign-in opens.
+    void anInvalidVersionOpensNoSignIn()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        QVERIFY(device.publish(QStringLiteral("ver.dll"), "1.0.0\n"));
+
+        device.reachSignIn();
+        device.harness->advance(SplashScene::signInDelayMs * 2);
+
+        QCOMPARE(device.current(), SceneNames::identify);
+        QVERIFY(!device.harness->scenes().overlay());
+        QCOMPARE(device.alertTexts(), QStringList{text("error_app_version_update_required")});
+        QCOMPARE(device.state().usuario, QString());
+    }
+
+    // A package that does not unpack is skipped and deleted: the customer still gets in, on the
+    // data the device already holds.
+    void aBrokenPackageIsSkipped()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        QVERIFY(device.publish(QStringLiteral("PELLAMO2.zip"), "PK\x03\x04 cut short"));
+
+        device.reachSignIn();
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList());
+        QCOMPARE(device.current(), SceneNames::menu);
+        QVERIFY(device.data().dbArticles.isEmpty());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+    }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "tst_sign_in.moc"
