@@ -114,6 +114,8 @@ bool reset(const QString &localTemplate, const QString &packageTemplate)
 {
     QFile::remove(DatabaseFile::localPath());
     QFile::remove(DatabaseFile::packagePath());
+    QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
+    QDir().mkpath(QFileInfo(DatabaseFile::packagePath()).path());
     return QFile::copy(localTemplate, DatabaseFile::localPath()) && QFile::copy(packageTemplate, DatabaseFile::packagePath());
 }
 
