@@ -42,7 +42,7 @@ QString cachesFile(const QString &name)
 const QString packageDatabase = QStringLiteral("trestal.sqlite");
 const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
 // No banner, highlight, category or coupon picture comes near this; a larger entry is not one.
-const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024};
+const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024, std::nullopt};
 
 } // namespace
 

@@ -418,8 +418,9 @@ void TestPackageMerge::importsOnTheSharedConnection()
     package({QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana) VALUES ('C1', 1)"),
              QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('PACKAGE')")});
 
-    PackageMerge::importPackage(app, data);
+    const Status imported = PackageMerge::importPackage(app, data);
 
+    QVERIFY2(imported, imported ? "" : qPrintable(imported.failure().text));
     QVERIFY(data.rutesSemana);
     QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
     QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
