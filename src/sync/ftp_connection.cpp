@@ -43,8 +43,9 @@ Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) co
         return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     const QString localPath = QDir(request.localDir).filePath(request.localFile);
     // The file is opened before the server is contacted, so a local problem costs no session.
+    // The session writes large blocks, which a buffer would only copy.
     QSaveFile target(localPath);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::LocalFile, target.errorString()};
     log(QStringLiteral("ftp get ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("download"),

@@ -2,7 +2,12 @@
 
 #include "app/log.h"
 
+#include <QFileDevice>
 #include <QRegularExpression>
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <fcntl.h>
+#endif
 
 namespace {
 
@@ -40,6 +45,20 @@ std::optional<quint16> passivePort(const QString &replyText)
     if (port == 0)
         return std::nullopt;
     return quint16(port);
+}
+
+// A downloaded file is synced to disk before it takes its name; handing each block to the
+// disk as soon as it is written lets that run beside the transfer instead of after it.
+void startWriteBack(QIODevice &sink, qint64 offset, qint64 count)
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (const auto *file = qobject_cast<QFileDevice *>(&sink); file && file->handle() >= 0)
+        ::sync_file_range(file->handle(), offset, count, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(sink);
+    Q_UNUSED(offset);
+    Q_UNUSED(count);
+#endif
 }
 
 } // namespace
@@ -359,6 +378,7 @@ FtpSession::State FtpSession::receiveData()
         }
         if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
             return fail(Failure::Kind::LocalFile, sink.errorString());
+        startWriteBack(sink, m_bytes, filled);
         m_bytes += filled;
     }
     // The peer's TLS close ended the stream; ours answers it before the socket closes.
