@@ -331,8 +331,12 @@ FtpSession::State FtpSession::transfer()
 FtpSession::State FtpSession::sendData()
 {
     QIODevice &source = *m_transfer->source;
-    // One buffer for the whole upload: a fresh block per read costs more than the copy.
-    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    // A plain connection sends a file from the system's file cache; otherwise the blocks go
+    // through one buffer for the whole upload (a fresh block per read costs more than the copy).
+    auto *const file = qobject_cast<QFileDevice *>(&source);
+    const bool direct = file && file->handle() >= 0 && m_data->canSendFile();
+    const qint64 start = source.pos();
+    QByteArray buffer(direct ? 0 : chunkSize, Qt::Uninitialized);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -341,14 +345,20 @@ FtpSession::State FtpSession::sendData()
                 return failFromControl();
             m_finalReplyPending = false;
         }
-        const qint64 count = source.read(buffer.data(), buffer.size());
-        if (count <= 0) {
-            if (count < 0 || !source.atEnd())
+        qint64 count = 0;
+        if (direct) {
+            count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize);
+            if (count < 0)
+                return failFromBlockedUpload();
+        } else {
+            count = source.read(buffer.data(), buffer.size());
+            if (count < 0 || (count == 0 && !source.atEnd()))
                 return fail(Failure::Kind::LocalFile, source.errorString());
-            break;
+            if (count > 0 && !m_data->write(buffer.constData(), count))
+                return failFromBlockedUpload();
         }
-        if (!m_data->write(buffer.constData(), count))
-            return failFromBlockedUpload();
+        if (count == 0)
+            break;
         m_bytes += count;
     }
     // Our TLS close and end of stream go out, and the socket stays open until the server has
