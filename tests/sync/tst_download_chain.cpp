@@ -290,7 +290,7 @@ private slots:
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
         QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
-        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries.first()})));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries().first()})));
         device.app.downloadFlags.downSincro = true;
 
         device.chain->downloadFiles();
