@@ -100,6 +100,7 @@ struct AppState
     int actionButtonSize = 25; // sizeButtonAction
     QString theme = QStringLiteral("ios");
     QString fontRegular = QStringLiteral("NirmalaS");
+    QString fontBold = QStringLiteral("NirmalaB");
     int menuTextSize = 16;
     int titleTextSize = 18;
     int largeTextSize = 20;
