@@ -59,8 +59,8 @@ struct DownloadFlags
 
     bool any() const
     {
-        return dataPackage || categoryImages || featuredBanners || carouselImages || commercialDocuments
-            || couponImages || productTypeImages;
+        return dataPackage || categoryImages || featuredBanners || carouselImages || commercialDocuments || couponImages
+            || productTypeImages;
     }
     friend bool operator==(const DownloadFlags &, const DownloadFlags &) = default;
 };
@@ -80,13 +80,13 @@ struct AppState
     // Device facts (applyDeviceFacts).
     bool systemIsSimulator = false; // a development run, never the desktop app itself
     bool debugMode = false;         // debug output on: equals systemIsSimulator
-    QString deviceId; // iddevice
-    QString platform; // "android", "ios", "linux", ...
-    bool isIpad = false;       // esIpad
-    bool isPhone = false;      // esTelf: an iPhone
-    bool isLongScreen = false; // adjustNavBar
-    bool isTallTablet = false; // tabletHight
-    QString productCode;       // "331" on Android, "330" elsewhere
+    QString deviceId;               // iddevice
+    QString platform;               // "android", "ios", "linux", ...
+    bool isIpad = false;            // esIpad
+    bool isPhone = false;           // esTelf: an iPhone
+    bool isLongScreen = false;      // adjustNavBar
+    bool isTallTablet = false;      // tabletHight
+    QString productCode;            // "331" on Android, "330" elsewhere
     QString pathSlash = QStringLiteral("/");
 
     // Layout.
@@ -94,7 +94,7 @@ struct AppState
     double originY = 0;
     double centerX = 0;
     double centerY = 0;
-    double left = 0; // left inset
+    double left = 0;           // left inset
     int buttonSize = 20;       // sizeButton
     int barHeight = 30;        // HeightBar
     int actionButtonSize = 25; // sizeButtonAction
@@ -123,12 +123,12 @@ struct AppState
     QString session; // fourteen digits, year to second; "" before sign-in
 
     // Overlays and browsing.
-    bool overlayShown = false;    // esOverlay
-    QString categoryFilter;       // filtreCategoria
-    bool habitualFilter = false;  // filtreHabitual
-    QString searchText;           // valorSearch
-    QString searchKind;           // tipoSearch
-    QString selectedCategory;     // selectedCategoria
+    bool overlayShown = false;   // esOverlay
+    QString categoryFilter;      // filtreCategoria
+    bool habitualFilter = false; // filtreHabitual
+    QString searchText;          // valorSearch
+    QString searchKind;          // tipoSearch
+    QString selectedCategory;    // selectedCategoria
     double tableViewPosition = 0;
     CatalogueFilterSwitches filterSwitches; // valoresFiltro
 

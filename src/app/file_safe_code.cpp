@@ -41,8 +41,8 @@ bool holdsControlCharacter(const QString &text)
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(u'/') && !name.contains(u'\\') && !holdsControlCharacter(name);
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+        && !name.contains(u'\\') && !holdsControlCharacter(name);
 }
 
 QString toFileSafe(const QString &code)

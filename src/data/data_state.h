@@ -56,11 +56,11 @@ struct DataState
     // The customer and the back office's configuration.
     // dbCliente: the last customer read; cleared when another user signs in.
     Customer customer;
-    QString customerUser;            // the user code the customer was read for
-    RowRecord configuration;         // the configuration row, every column as read
-    PaymentSettings paymentSettings; // tpv
+    QString customerUser;                   // the user code the customer was read for
+    RowRecord configuration;                // the configuration row, every column as read
+    PaymentSettings paymentSettings;        // tpv
     double earlyPaymentDiscountPercent = 0; // tpcdtoPP
-    bool hasWeeklyRoutes = false;    // rutesSemana
+    bool hasWeeklyRoutes = false;           // rutesSemana
 
     // Catalogue.
     QList<Article> articles;                             // dbArticles
@@ -69,12 +69,12 @@ struct DataState
     QList<QuantityScaleDiscount> quantityScaleDiscounts; // dbDescxClixPro
     // dbTipoProducto: by numeric code; entries are only added or replaced.
     QMap<int, ProductType> productTypes;
-    bool hasVouchers = false;            // VALES: vouchers exist
+    bool hasVouchers = false; // VALES: vouchers exist
 
     // Promotions and coupons.
     QList<PromotionHeader> promotionHeaders; // dbCapPromociones
     QList<CouponPtr> coupons;                // dbCupones
-    QList<CouponPtr> visibleCoupons; // dbCuponesVisibles: the same objects as in coupons
+    QList<CouponPtr> visibleCoupons;         // dbCuponesVisibles: the same objects as in coupons
 
     // Documents.
     QList<HistoryDocument> historyDocuments; // dbHistorico
