@@ -22,7 +22,7 @@
 namespace {
 
 constexpr qint64 fileSize = 200LL * 1024 * 1024;
-constexpr int rounds = 2;
+constexpr int rounds = 4;
 const QString user = QStringLiteral("anonymous");
 const QString password = QStringLiteral("bench@");
 
@@ -48,7 +48,10 @@ double timed(Run run, const QString &result)
     clock.start();
     const bool ok = run();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    if (!ok || QFileInfo(result).size() != fileSize) {
+    const bool complete = ok && QFileInfo(result).size() == fileSize;
+    // Only the two source files stay on the disk between runs.
+    QFile::remove(result);
+    if (!complete) {
         std::fprintf(stderr, "bench_ftp: transfer to %s failed\n", qPrintable(result));
         return -1;
     }
@@ -67,6 +70,18 @@ bool curl(const QStringList &arguments)
 double megabytesPerSecond(double seconds)
 {
     return seconds > 0 ? double(fileSize) / (1024.0 * 1024.0) / seconds : 0.0;
+}
+
+template <typename First, typename Second>
+void inTurn(bool inOrder, First first, Second second)
+{
+    if (inOrder) {
+        first();
+        second();
+    } else {
+        second();
+        first();
+    }
 }
 
 } // namespace
@@ -97,19 +112,32 @@ int main(int argc, char **argv)
     const FtpConnection ftp({QStringLiteral("127.0.0.1"), user, password, port}, options);
 
     double oursDown = 1e9, curlDown = 1e9, oursUp = 1e9, curlUp = 1e9;
-    for (int round = 0; round < rounds; ++round) {
+    const auto curlDownload = [&] {
         curlDown = std::min(curlDown, timed([&] {
             return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")});
         }, local + QStringLiteral("/curl.bin")));
+    };
+    const auto oursDownload = [&] {
         oursDown = std::min(oursDown, timed([&] {
             return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
         }, local + QStringLiteral("/ours.bin")));
+    };
+    const auto curlUpload = [&] {
         curlUp = std::min(curlUp, timed([&] {
             return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"), base + QStringLiteral("up_curl.bin")});
         }, served + QStringLiteral("/up_curl.bin")));
+    };
+    const auto oursUpload = [&] {
         oursUp = std::min(oursUp, timed([&] {
             return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
         }, served + QStringLiteral("/up_ours.bin")));
+    };
+    // Each transfer leaves 200 MB for the disk to write back behind the next one; taking turns
+    // at going first puts neither client always behind the other's.
+    for (int round = 0; round < rounds; ++round) {
+        const bool curlFirst = round % 2 == 0;
+        inTurn(curlFirst, curlDownload, oursDownload);
+        inTurn(curlFirst, curlUpload, oursUpload);
     }
     server.stop();
 

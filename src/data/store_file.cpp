@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace StoreFile {
 namespace {
 
@@ -29,15 +31,21 @@ bool isWhole(QSqlDatabase &db, const QString &path)
     return query.value(0).toLongLong() <= QFileInfo(path).size() + logged;
 }
 
-QStringList tableNames(QSqlDatabase &db)
+// The tables of the file; nothing when its catalogue cannot be read (not a database).
+std::optional<QStringList> readTableNames(QSqlDatabase &db)
 {
-    QStringList names;
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return names;
+        return std::nullopt;
+    QStringList names;
     while (query.next())
         names.append(query.value(0).toString());
     return names;
+}
+
+QStringList tableNames(QSqlDatabase &db)
+{
+    return readTableNames(db).value_or(QStringList());
 }
 
 } // namespace
@@ -68,6 +76,15 @@ bool isUsable(const QString &path)
             return false;
     }
     return true;
+}
+
+bool isDatabase(const QString &path)
+{
+    // Opening a missing file would create it.
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() == 0)
+        return false;
+    DatabaseFile::ScopedConnection connection(path);
+    return connection.isOpen() && readTableNames(connection.database()) && isWhole(connection.database(), path);
 }
 
 Result<QString> moveAside(const QString &path, const QDateTime &now)

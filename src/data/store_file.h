@@ -21,6 +21,10 @@ QStringList requiredTables();
 
 bool isUsable(const QString &path);
 
+// Whether `path` is a whole SQLite database at all, whatever tables it holds: what a data
+// package's database must be before it is merged. An empty file would open as an empty one.
+bool isDatabase(const QString &path);
+
 // Renames `path`, with the journal files SQLite may keep beside it, to a name that holds
 // `now` ("trestal.sqlite" -> "trestal.sqlite.aside-20260314092653"). Nothing is deleted: the
 // file may still hold a customer's cart. Gives the new name.

@@ -54,7 +54,7 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
         };
     }
     if (!m_context.hooks.mergePackageDatabase)
-        m_context.hooks.mergePackageDatabase = [this] { PackageMerge::importPackage(m_state, m_data); };
+        m_context.hooks.mergePackageDatabase = [this] { return PackageMerge::importPackage(m_state, m_data); };
     connectDataHooks();
     connectSyncDefaults();
 }
@@ -100,8 +100,7 @@ void Application::connectSyncDefaults()
     chain.checkInternet = [this] { return m_context.checkInternet(); };
     chain.recordCheckTime = [this] { m_resumeCheck->updateCheckUpdateDate(); };
     chain.mergePackageDatabase = [this] {
-        if (m_context.hooks.mergePackageDatabase)
-            m_context.hooks.mergePackageDatabase();
+        return m_context.hooks.mergePackageDatabase ? m_context.hooks.mergePackageDatabase() : Status();
     };
     chain.importScript = [this](const QString &path) {
         if (m_context.hooks.importScript)

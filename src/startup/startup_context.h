@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/failure.h"
 #include "sync/ftp_types.h"
 
 #include <QDateTime>
@@ -33,8 +34,9 @@ struct StartupHooks
     // (FileInfo::initFileInfo).
     std::function<void()> initFileInfo;
     // ImportarSincro2: merges the package database "trestal.sqlite" of the caches directory
-    // into the local one. Unset: the synchronisation's own (PackageMerge::importPackage).
-    std::function<void()> mergePackageDatabase;
+    // into the local one and says whether it was merged. Unset: the synchronisation's own
+    // (PackageMerge::importPackage).
+    std::function<Status()> mergePackageDatabase;
     // The local time. Unset: the system clock.
     std::function<QDateTime()> now;
     // Options of every FTP session of the start-up (TLS trust, time-out); the security comes

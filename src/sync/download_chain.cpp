@@ -6,6 +6,7 @@
 #include "data/readers_configuration.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
+#include "data/store_file.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/whole_file.h"
 #include "sales/line_recalculation.h"
@@ -41,7 +42,7 @@ QString cachesFile(const QString &name)
 const QString packageDatabase = QStringLiteral("trestal.sqlite");
 const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
 // No banner, highlight, category or coupon picture comes near this; a larger entry is not one.
-const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024};
+const ZipArchive::UnpackLimits imageLimits{16 * 1024 * 1024, std::nullopt};
 
 } // namespace
 
@@ -178,16 +179,23 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
         if (!FileSafeCode::isPlainFileName(entry))
             return Failure{Failure::Kind::Data, QStringLiteral("data package refused: it holds ") + entry};
     }
+    // A database that does not even open (other bytes, a link entry's target path) could only
+    // fail the merge, so the package is refused before anything of it is placed.
+    const bool withDatabase = names.contains(packageDatabase);
+    if (withDatabase && !StoreFile::isDatabase(folder + u'/' + packageDatabase))
+        return Failure{Failure::Kind::Data, QStringLiteral("data package refused: its ") + packageDatabase
+                                                + QStringLiteral(" is not a database")};
     AppState &app = m_sales.app;
     if (userCode.isEmpty() || userCode == app.usuario) {
         const QString caches = Directories::path(Base::Caches);
-        for (const QString &expected : {packageDatabase, backOfficeScript}) {
-            if (names.contains(expected) && !DownloadChainFiles::moveReplacing(folder, expected, caches))
-                debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not place ") + expected);
-        }
-        importData(names.contains(packageDatabase) && QFile::exists(cachesFile(packageDatabase))
-                       ? PackageDatabase::Arrived
-                       : PackageDatabase::Absent);
+        if (withDatabase && !DownloadChainFiles::moveReplacing(folder, packageDatabase, caches))
+            return Failure{Failure::Kind::LocalFile, QStringLiteral("could not place ") + packageDatabase};
+        if (names.contains(backOfficeScript) && !DownloadChainFiles::moveReplacing(folder, backOfficeScript, caches))
+            debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not place ") + backOfficeScript);
+        // Only an imported package records its time; any other is fetched again next time.
+        if (const Status imported = importData(withDatabase ? PackageDatabase::Arrived : PackageDatabase::Absent);
+            !imported)
+            return imported;
         if (m_services.checkSincro)
             m_services.checkSincro();
     }
@@ -196,14 +204,17 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
     return {};
 }
 
-void DownloadChain::importData(PackageDatabase database)
+Status DownloadChain::importData(PackageDatabase database)
 {
     const bool withPackageDatabase = database == PackageDatabase::Arrived;
     AppState &app = m_sales.app;
     DataState &data = m_sales.data;
+    // The script is written for the merged data: after a failed merge it does not run.
+    if (withPackageDatabase && m_services.mergePackageDatabase) {
+        if (const Status merged = m_services.mergePackageDatabase(); !merged)
+            return merged;
+    }
     m_dataImported = true;
-    if (withPackageDatabase && m_services.mergePackageDatabase)
-        m_services.mergePackageDatabase();
     if (m_services.importScript && QFile::exists(cachesFile(backOfficeScript)))
         m_services.importScript(cachesFile(backOfficeScript));
     checkConfiguration(app, data);
@@ -217,6 +228,7 @@ void DownloadChain::importData(PackageDatabase database)
         repriceCartLines(m_sales);
     if (!WholeFile::write(cachesFile(QStringLiteral("PELLAMO2.txt")), QByteArrayLiteral("   ")))
         debug(QStringLiteral("BaixaFitxers"), QStringLiteral("could not write PELLAMO2.txt"));
+    return {};
 }
 
 void DownloadChain::placeImages(const Package &package, const QString &folder, const QStringList &names)

@@ -27,7 +27,7 @@
 // package only "trestal.sqlite" and "DurvelPC.dll" reach the caches root, and a data package
 // holding anything in a folder is refused whole; an image package delivers only plain file
 // names. A refused or failed package changes nothing on the device and records no time, so
-// the next check asks for it again. Every flag is cleared once its package was tried.
+// the next check asks for it again; neither does a data package whose database did not merge. Every flag is cleared once its package was tried.
 class DownloadChain
 {
 public:
@@ -38,7 +38,7 @@ public:
         std::function<bool()> checkInternet;     // CheckInternet
         std::function<void()> recordCheckTime;   // updateCheckUpdateDate
         std::function<void()> releaseHomeImages; // TreuImatges of the home, when it exists
-        std::function<void()> mergePackageDatabase;            // ImportarSincro2
+        std::function<Status()> mergePackageDatabase;          // ImportarSincro2: whether it committed
         std::function<void(const QString &scriptPath)> importScript; // ImportarSincro
         std::function<void()> checkSincro;       // fetches and runs the user's own script
         std::function<void(bool awake)> keepAwake; // the device's idle timer off while true
@@ -78,7 +78,7 @@ private:
     void placeImages(const Package &package, const QString &folder, const QStringList &names);
     // Whether the data package brought its database, to be merged before the script runs.
     enum class PackageDatabase { Absent, Arrived };
-    void importData(PackageDatabase database);
+    Status importData(PackageDatabase database);
     void forgetPreviousUser();
 
     SalesContext &m_sales;

@@ -43,8 +43,9 @@ Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) co
         return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     const QString localPath = QDir(request.localDir).filePath(request.localFile);
     // The file is opened before the server is contacted, so a local problem costs no session.
+    // The session writes large blocks, which a buffer would only copy.
     QSaveFile target(localPath);
-    if (!target.open(QIODevice::WriteOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::LocalFile, target.errorString()};
     log(QStringLiteral("ftp get ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("download"),
@@ -77,8 +78,9 @@ Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMo
         return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     // A local file that cannot be read ends the call before the server is contacted, so no
     // remote file is created or emptied.
+    // The session reads large blocks or has the system send the file: a buffer would only copy.
     QFile source(request.localFile);
-    if (!source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::LocalFile, source.errorString()};
     log(QStringLiteral("ftp put ") + request.remoteFile);
     AppLog::debugPrint(QStringLiteral("ftp"), mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),

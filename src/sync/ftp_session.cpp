@@ -2,7 +2,12 @@
 
 #include "app/log.h"
 
+#include <QFileDevice>
 #include <QRegularExpression>
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+#include <fcntl.h>
+#endif
 
 namespace {
 
@@ -40,6 +45,20 @@ std::optional<quint16> passivePort(const QString &replyText)
     if (port == 0)
         return std::nullopt;
     return quint16(port);
+}
+
+// A downloaded file is synced to disk before it takes its name; handing each block to the
+// disk as soon as it is written lets that run beside the transfer instead of after it.
+void startWriteBack(QIODevice &sink, qint64 offset, qint64 count)
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (const auto *file = qobject_cast<QFileDevice *>(&sink); file && file->handle() >= 0)
+        ::sync_file_range(file->handle(), offset, count, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(sink);
+    Q_UNUSED(offset);
+    Q_UNUSED(count);
+#endif
 }
 
 } // namespace
@@ -312,8 +331,12 @@ FtpSession::State FtpSession::transfer()
 FtpSession::State FtpSession::sendData()
 {
     QIODevice &source = *m_transfer->source;
-    // One buffer for the whole upload: a fresh block per read costs more than the copy.
-    QByteArray buffer(chunkSize, Qt::Uninitialized);
+    // A plain connection sends a file from the system's file cache; otherwise the blocks go
+    // through one buffer for the whole upload (a fresh block per read costs more than the copy).
+    auto *const file = qobject_cast<QFileDevice *>(&source);
+    const bool direct = file && file->handle() >= 0 && m_data->canSendFile();
+    const qint64 start = source.pos();
+    QByteArray buffer(direct ? 0 : chunkSize, Qt::Uninitialized);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -322,14 +345,20 @@ FtpSession::State FtpSession::sendData()
                 return failFromControl();
             m_finalReplyPending = false;
         }
-        const qint64 count = source.read(buffer.data(), buffer.size());
-        if (count <= 0) {
-            if (count < 0 || !source.atEnd())
+        qint64 count = 0;
+        if (direct) {
+            count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize);
+            if (count < 0)
+                return failFromBlockedUpload();
+        } else {
+            count = source.read(buffer.data(), buffer.size());
+            if (count < 0 || (count == 0 && !source.atEnd()))
                 return fail(Failure::Kind::LocalFile, source.errorString());
-            break;
+            if (count > 0 && !m_data->write(buffer.constData(), count))
+                return failFromBlockedUpload();
         }
-        if (!m_data->write(buffer.constData(), count))
-            return failFromBlockedUpload();
+        if (count == 0)
+            break;
         m_bytes += count;
     }
     // Our TLS close and end of stream go out, and the socket stays open until the server has
@@ -359,6 +388,7 @@ FtpSession::State FtpSession::receiveData()
         }
         if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
             return fail(Failure::Kind::LocalFile, sink.errorString());
+        startWriteBack(sink, m_bytes, filled);
         m_bytes += filled;
     }
     // The peer's TLS close ended the stream; ours answers it before the socket closes.

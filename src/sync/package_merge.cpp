@@ -473,10 +473,12 @@ Outcome merge(QSqlDatabase &db, const QString &packagePath, const Settings &sett
     return outcome;
 }
 
-void importPackage(const AppState &app, DataState &data)
+Status importPackage(const AppState &app, DataState &data)
 {
-    if (!QFile::exists(DatabaseFile::packagePath()) || !checkDbConn(app, data, QStringLiteral("ImportarSincro2")))
-        return;
+    if (!QFile::exists(DatabaseFile::packagePath()))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("no package database")};
+    if (!checkDbConn(app, data, QStringLiteral("ImportarSincro2")))
+        return Failure{Failure::Kind::LocalFile, QStringLiteral("no local database")};
     Settings settings;
     settings.companyName = app.settings.nomEmpresa;
     settings.showPromotions = app.settings.showPromociones;
@@ -484,8 +486,11 @@ void importPackage(const AppState &app, DataState &data)
     settings.showCoupons = shouldShowCoupons(app, data);
     settings.user = app.usuario;
     const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(), settings);
-    if (outcome.merged && outcome.packageHasRoutes)
+    if (!outcome.merged)
+        return Failure{Failure::Kind::Data, QStringLiteral("the package database did not merge")};
+    if (outcome.packageHasRoutes)
         data.rutesSemana = true;
+    return {};
 }
 
 } // namespace PackageMerge

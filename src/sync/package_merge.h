@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/failure.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -39,7 +41,8 @@ struct Outcome
 Outcome merge(QSqlDatabase &db, const QString &packagePath, const Settings &settings);
 
 // ImportarSincro2 on the app's state: the shared connection, the caches-root package, the
-// edition's settings; sets rutesSemana when the package brings routes.
-void importPackage(const AppState &app, DataState &data);
+// edition's settings; sets rutesSemana when the package brings routes. A Data failure when the
+// package did not merge, a LocalFile one when there is no package or no local database.
+Status importPackage(const AppState &app, DataState &data);
 
 } // namespace PackageMerge

@@ -175,6 +175,9 @@ private Q_SLOTS:
                                             << QString("too large");
         QTest::newRow("entry longer than declared") << Entries{good, {"big.bin", binaryBytes(20000)}}
                                                     << QString("understate") << QString("corrupt");
+        // Room for the entries, but not for the margin kept free beside them.
+        QTest::newRow("beyond the free space") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("full")
+                                               << QString("free space");
     }
     void refusedArchiveChangesNothing()
     {
@@ -214,7 +217,11 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> before = treeOf(m_root->path());
 
         QString error;
-        const ZipArchive::UnpackLimits limits{damage == "cap" ? 10000 : -1};
+        ZipArchive::UnpackLimits limits;
+        if (damage == "cap")
+            limits.entrySizeCap = 10000;
+        if (damage == "full")
+            limits.freeSpace = 30000;
         QVERIFY(!ZipArchive::unpack(archive, destination, &error, limits));
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(messagePart), qPrintable(error));

@@ -59,6 +59,7 @@ public:
     QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53));
     std::function<bool()> dataUpdate;
     std::function<void(const QString &)> importScript;
+    std::chrono::milliseconds ftpBudget = StartupHooks().ftpBudget;
 
     explicit Launch(QString platform = QStringLiteral("ios"))
     {
@@ -110,6 +111,7 @@ public:
         };
         hooks.now = [this] { return now; };
         hooks.ftpOptions.timeout = 5s;
+        hooks.ftpBudget = ftpBudget;
         m_engine = new TestEngine;
         m_engine->setDevice(m_device);
         m_app = std::make_unique<Application>(std::unique_ptr<Engine>(m_engine), std::move(settings), hooks,

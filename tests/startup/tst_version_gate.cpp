@@ -3,7 +3,9 @@
 
 #include "lang/lang.h"
 #include "startup_test_support.h"
+#include "scripted_server.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace StartupTestSupport;
@@ -112,6 +114,30 @@ private slots:
         QCOMPARE(launch.quitCount, 0);
         QVERIFY(launch.alerts().answer(0));
         QCOMPARE(launch.quitCount, 1);
+    }
+
+    // A server that takes the connection and never answers holds the load for the FTP budget
+    // at most, whatever each try's time-out; then the load goes on as with no version list.
+    void aSilentServerHoldsTheLoadOnlyForTheBudget()
+    {
+        ScriptedServer silent;
+        silent.stall(30);
+        QVERIFY2(silent.start(), qPrintable(silent.errorString()));
+        Launch launch;
+        launch.ftpBudget = 1s; // each of the tries alone may take 5 s
+        EditionSettings settings = launch.edition();
+        settings.ftpPort = silent.port();
+
+        QElapsedTimer clock;
+        clock.start();
+        Application &app = launch.launch(settings);
+        const qint64 frozenMs = clock.elapsed();
+
+        QVERIFY2(frozenMs < 2500, qPrintable(QString::number(frozenMs)));
+        QVERIFY(app.state().validVersion);
+        QVERIFY(launch.alerts().shown().isEmpty());
+        QCOMPARE(launch.splash.openings.size(), 1);
+        QVERIFY(QFile::exists(app.state().pathDB));
     }
 
     void invalidVersionOpensTheSplashDuringTheLoad()

@@ -2,6 +2,7 @@
 #include "sync/download_chain.h"
 
 #include "app/log.h"
+#include "data/database_file.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
 #include "engine/platform/directories.h"
@@ -26,19 +27,28 @@ const QString key = QStringLiteral("K3yOfTheP4ckage");
 using Entries = QList<QPair<QString, QByteArray>>;
 
 // A zip archive holding exactly these entries, names as given (also "../" ones, which our
-// own packer cannot write): what a careless or hostile back office could publish.
-QByteArray zipOf(const Entries &entries)
+// own packer cannot write): what a careless or hostile back office could publish. The entries
+// named in `links` are stored as symbolic links to their content.
+QByteArray zipOf(const Entries &entries, const QStringList &links = {})
 {
     static int serial = 0;
     const QString path = Directories::filePath(Directories::Base::Temporary, QStringLiteral("made-%1.zip").arg(++serial));
     QStringList arguments{QStringLiteral("-c"),
-                          QStringLiteral("import sys, zipfile\n"
+                          QStringLiteral("import base64, sys, zipfile\n"
+                                         "def link(name):\n"
+                                         "    info = zipfile.ZipInfo(name)\n"
+                                         "    info.create_system, info.external_attr = 3, 0o120777 << 16\n"
+                                         "    return info\n"
                                          "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
-                                         "for i in range(2, len(sys.argv), 2): z.writestr(sys.argv[i], sys.argv[i + 1])\n"
+                                         "links = sys.argv[2].split('\\n')\n"
+                                         "for i in range(3, len(sys.argv), 2):\n"
+                                         "    name = sys.argv[i]\n"
+                                         "    z.writestr(link(name) if name in links else name, base64.b64decode(sys.argv[i + 1]))\n"
                                          "z.close()\n"),
-                          path};
+                          path, links.join(u'\n')};
+    // Base64 on the command line: a database's bytes hold NULs.
     for (const auto &[name, content] : entries)
-        arguments << name << QString::fromUtf8(content);
+        arguments << name << QString::fromLatin1(content.toBase64());
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
@@ -46,7 +56,26 @@ QByteArray zipOf(const Entries &entries)
     return readFile(path);
 }
 
-const Entries dataEntries{{QStringLiteral("trestal.sqlite"), "package database"}, {QStringLiteral("DurvelPC.dll"), "DELETE FROM x;\r\n"}};
+// The bytes of a small SQLite database, as a back office packs it.
+QByteArray sqliteDatabase()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("package.sqlite"));
+    {
+        DatabaseFile::ScopedConnection connection(path);
+        if (!QSqlQuery(connection.database()).exec(QStringLiteral("CREATE TABLE PARAMETROS (CODI TEXT)")))
+            return {};
+    }
+    return readFile(path);
+}
+
+// Made once the application exists: the database driver is a plugin.
+const Entries &dataEntries()
+{
+    static const Entries entries{{QStringLiteral("trestal.sqlite"), sqliteDatabase()},
+                                 {QStringLiteral("DurvelPC.dll"), "DELETE FROM x;\r\n"}};
+    return entries;
+}
 const Entries imageEntries{{QStringLiteral("a.png"), "image"}};
 
 const QStringList packageNames{QStringLiteral("PELLAMO2.zip"),       QStringLiteral("categorias.zip"),
@@ -69,6 +98,7 @@ struct ChainDevice
     DataState data;
     SalesContext sales{app, data};
     int merges = 0;
+    Status mergeResult; // what the merge answers
     int sincros = 0;
     QStringList scripts;
     bool network = true;
@@ -95,7 +125,10 @@ struct ChainDevice
             return editionFtpConnection(app.settings, options);
         };
         services.checkInternet = [this] { return network; };
-        services.mergePackageDatabase = [this] { ++merges; };
+        services.mergePackageDatabase = [this] {
+            ++merges;
+            return mergeResult;
+        };
         services.importScript = [this](const QString &path) { scripts << path; };
         services.checkSincro = [this] { ++sincros; };
         chain.emplace(sales, std::move(services));
@@ -189,7 +222,7 @@ private slots:
         QVERIFY(device.ftp.writeFile(QStringLiteral("Pellamo/users/U1/.keep"), {}));
         if (publishedIn != QStringLiteral("none")) {
             for (const QString &name : packageNames)
-                QVERIFY(device.publish(publishedIn, name, zipOf(name == packageNames.first() ? dataEntries : imageEntries)));
+                QVERIFY(device.publish(publishedIn, name, zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         }
         const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
         QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
@@ -231,7 +264,7 @@ private slots:
         QFETCH(bool, withPackageDatabase);
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
-        QByteArray package = zipOf(withPackageDatabase ? dataEntries : Entries{dataEntries.last()});
+        QByteArray package = zipOf(withPackageDatabase ? dataEntries() : Entries{dataEntries().last()});
         if (encrypted) {
             const QString plain = device.sandbox.filePath(QStringLiteral("plain.zip"));
             QVERIFY(writeFile(plain, package));
@@ -257,7 +290,7 @@ private slots:
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
         QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
-        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries.first()})));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries().first()})));
         device.app.downloadFlags.downSincro = true;
 
         device.chain->downloadFiles();
@@ -325,6 +358,53 @@ private slots:
         QVERIFY(!device.app.downloading);
     }
 
+    // A data package that was not imported keeps the device's old time, so the next check
+    // fetches it again and imports the mended one.
+    void unimportedDataPackageIsFetchedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("mergeRefuses");
+        const Entries script{dataEntries().last()};
+        QTest::newRow("its database is other bytes")
+            << zipOf(Entries{{QStringLiteral("trestal.sqlite"), "package database"}} + script) << false;
+        QTest::newRow("its database is a link entry")
+            << zipOf(Entries{{QStringLiteral("trestal.sqlite"), "database/trestal.sqlite"}} + script,
+                     {QStringLiteral("trestal.sqlite")})
+            << false;
+        QTest::newRow("its database is refused by the merge") << zipOf(dataEntries()) << true;
+    }
+    void unimportedDataPackageIsFetchedAgain()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, mergeRefuses);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        const QString old = QStringLiteral("1700000000\n");
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                               QStringLiteral("1700000001\n").toUtf8() + old.repeated(6).toUtf8()));
+        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), "U1\n" + old.repeated(7).toUtf8()));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), content));
+        if (mergeRefuses)
+            device.mergeResult = Failure{Failure::Kind::Data, QStringLiteral("not merged")};
+
+        device.chain->checkAndDownload();
+
+        const QStringList check{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")};
+        QCOMPARE(device.gets(), check);
+        QCOMPARE(device.merges, mergeRefuses ? 1 : 0);
+        QCOMPARE(device.scripts, QStringList());
+        QCOMPARE(device.sincros, 0);
+        QCOMPARE(FileInfo::readDeviceTimes().line(2), qint64(1700000000));
+
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
+        device.mergeResult = {};
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.gets(), check + check);
+        QCOMPARE(device.scripts, QStringList{cachesFile(QStringLiteral("DurvelPC.dll"))});
+        QVERIFY(FileInfo::readDeviceTimes().line(2) > 1700000001);
+    }
+
     // DescargarSN: what it fetches after comparing, and what a change of user clears first.
     void checkAndDownload_data()
     {
@@ -371,7 +451,7 @@ private slots:
         device.network = network;
         for (const QString &name : packageNames)
             QVERIFY(device.publish(QStringLiteral("users/U1/"), name,
-                                   zipOf(name == packageNames.first() ? dataEntries : imageEntries)));
+                                   zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         if (!serverTimes.isEmpty())
             QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"), serverTimes));
         QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()),

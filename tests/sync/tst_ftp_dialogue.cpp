@@ -321,36 +321,43 @@ private Q_SLOTS:
     {
         QTest::addColumn<Script>("afterStore");
         QTest::addColumn<QString>("expectedError");
+        QTest::addColumn<int>("copies"); // of the file's text: enough of them fill every socket buffer
 
         QTest::newRow("refused after the data")
             << Script([](ScriptedServer &s) { s.reply("150 send it").receiveData().reply("452 disk full"); })
-            << QStringLiteral("452 disk full");
+            << QStringLiteral("452 disk full") << 1;
         QTest::newRow("refused at once")
             << Script([](ScriptedServer &s) { s.reply("553 name not allowed"); })
-            << QStringLiteral("553 name not allowed");
+            << QStringLiteral("553 name not allowed") << 1;
         QTest::newRow("control connection lost")
             << Script([](ScriptedServer &s) { s.reply("150 send it").receiveData().closeControl(); })
-            << QStringLiteral("connection closed");
+            << QStringLiteral("connection closed") << 1;
         QTest::newRow("rename refused")
             << Script([](ScriptedServer &s) {
                    s.reply("150 send it").receiveData().reply("226 stored")
                        .expect("size Pellamo/docs/a.dll.part").reply("213 13")
                        .expect("rnfr Pellamo/docs/a.dll.part").reply("550 gone");
                })
-            << QStringLiteral("550 gone");
+            << QStringLiteral("550 gone") << 1;
         QTest::newRow("confirmed, but the server holds less than was sent")
             << Script([](ScriptedServer &s) {
                    s.reply("150 send it").receiveData().reply("226 stored")
                        .expect("size Pellamo/docs/a.dll.part").reply("213 4")
                        .expect("dele Pellamo/docs/a.dll.part").reply("250 deleted");
                })
-            << QStringLiteral("incomplete upload: 4 of 13 bytes stored");
+            << QStringLiteral("incomplete upload: 4 of 13 bytes stored") << 1;
+        // The server answers without reading, then drops the data connection: the client is
+        // blocked in a write when its reply arrives.
+        QTest::newRow("refused while a write is blocked")
+            << Script([](ScriptedServer &s) { s.reply("150 send it").stall(0.5).reply("552 quota exceeded").closeData(); })
+            << QStringLiteral("552 quota exceeded") << 2'500'000;
     }
 
     void brokenUploadNeverTakesTheFinalName()
     {
         QFETCH(Script, afterStore);
         QFETCH(QString, expectedError);
+        QFETCH(int, copies);
 
         ScriptedServer server;
         server.login(user, password).expect("pasv").passive().acceptData().expect("stor Pellamo/docs/a.dll.part");
@@ -360,7 +367,7 @@ private Q_SLOTS:
 
         const QString local = cachesFile(QStringLiteral("a.dll"));
         QFile file(local);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("half an order") > 0);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray("half an order").repeated(copies)) > 0);
         file.close();
 
         const Result<FtpSuccess> sent = connection(server.port()).upload({local, QStringLiteral("Pellamo/docs/a.dll")});

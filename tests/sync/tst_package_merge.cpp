@@ -73,6 +73,8 @@ private slots:
     void unreadablePackageLeavesLocalDatabase();
     void importsOnTheSharedConnection_data();
     void importsOnTheSharedConnection();
+    void importWithoutAMergeFails_data();
+    void importWithoutAMergeFails();
 
 private:
     // Statements on the package file, written before the merge.
@@ -448,12 +450,38 @@ void TestPackageMerge::importsOnTheSharedConnection()
     package({QStringLiteral("INSERT INTO RUTES_SEMANALS (Cliente, Semana) VALUES ('C1', 1)"),
              QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('PACKAGE')")});
 
-    PackageMerge::importPackage(app, data);
+    const Status imported = PackageMerge::importPackage(app, data);
 
+    QVERIFY2(imported, imported ? "" : qPrintable(imported.failure().text));
     QVERIFY(data.rutesSemana);
     QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
     QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
              QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
+}
+
+void TestPackageMerge::importWithoutAMergeFails_data()
+{
+    QTest::addColumn<bool>("packageFile");
+    QTest::newRow("no package") << false;
+    QTest::newRow("a package of other bytes") << true;
+}
+
+// The download chain records a package's time only when this says it was merged.
+void TestPackageMerge::importWithoutAMergeFails()
+{
+    QFETCH(bool, packageFile);
+    QVERIFY(QFile::remove(DatabaseFile::packagePath()));
+    if (packageFile) {
+        QFile file(DatabaseFile::packagePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+    AppState app;
+    applyStorageLocations(app);
+    DataState data;
+
+    QVERIFY(!PackageMerge::importPackage(app, data));
+    QVERIFY(!data.rutesSemana);
 }
 
 QTEST_GUILESS_MAIN(TestPackageMerge)

@@ -91,7 +91,9 @@ QString sizeReason(QuaZip &zip, const QString &folder, const UnpackLimits &limit
         total += size;
     }
     const QStorageInfo storage(folder);
-    if (storage.isValid() && total + freeSpaceMargin > storage.bytesAvailable())
+    const std::optional<qint64> available =
+        limits.freeSpace ? limits.freeSpace : storage.isValid() ? std::optional(storage.bytesAvailable()) : std::nullopt;
+    if (available && total + freeSpaceMargin > *available)
         return QStringLiteral("%1 bytes do not fit the free space").arg(total);
     return {};
 }

@@ -19,6 +19,7 @@ std::optional<QStringList> entryNames(const QString &archive, QString *errorMess
 struct UnpackLimits
 {
     qint64 entrySizeCap = -1; // the largest entry allowed; no cap when negative
+    std::optional<qint64> freeSpace; // the bytes free in `folder`; unset: as its volume says
 };
 
 // Unpacks `archive` into `folder` (created when missing) and gives the relative names of the
