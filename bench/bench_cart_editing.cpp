@@ -85,9 +85,9 @@ int main(int argc, char **argv)
 
     AppState app;
     applyStorageLocations(app);
-    QDir().mkpath(QFileInfo(app.pathDB).path());
+    QDir().mkpath(QFileInfo(app.databasePath).path());
     {
-        DatabaseFile::ScopedConnection connection(app.pathDB);
+        DatabaseFile::ScopedConnection connection(app.databasePath);
         SchemaStep::create(connection.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
     }
@@ -95,13 +95,13 @@ int main(int argc, char **argv)
     {
         DataState data;
         SalesContext context{app, data};
-        data.tpcdtoPP = 2;
-        data.dbCliente.loaded = true;
-        data.dbCliente.codic_client = QStringLiteral("C1");
-        data.dbCliente.codic_tarifa = QStringLiteral("T1");
-        data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
-        data.dbCliente.dto_Cial = 3;
-        app.usuario = QStringLiteral("C1");
+        data.earlyPaymentDiscountPercent = 2;
+        data.customer.loaded = true;
+        data.customer.codic_client = QStringLiteral("C1");
+        data.customer.codic_tarifa = QStringLiteral("T1");
+        data.customer.codic_ivaneg = QStringLiteral("NAC");
+        data.customer.dto_Cial = 3;
+        app.user = QStringLiteral("C1");
         checkDbConn(app, data, QStringLiteral("bench"));
         fillCatalogue(context);
         fillCart(context);
@@ -117,11 +117,11 @@ int main(int argc, char **argv)
             insertLine(context, request);
             inserting.push_back(double(timer.nsecsElapsed()) / 1e6);
             // Back to 500 lines for the next round, outside the clock.
-            CartLineStore::deleteLine(context, data.dbLineas.last().idlinea);
-            data.dbLineas.removeLast();
+            CartLineStore::deleteLine(context, data.cartLines.last().idlinea);
+            data.cartLines.removeLast();
             recalculateTotals(context);
 
-            CartLine &line = data.dbLineas[(round * 37) % lineCount];
+            CartLine &line = data.cartLines[(round * 37) % lineCount];
             line.Cantidad += 1;
             timer.restart();
             recalculateLine(context, line, Repricing::LookUpAgain);

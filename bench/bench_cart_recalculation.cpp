@@ -60,9 +60,9 @@ int main(int argc, char **argv)
 
     AppState app;
     applyStorageLocations(app);
-    QDir().mkpath(QFileInfo(app.pathDB).path());
+    QDir().mkpath(QFileInfo(app.databasePath).path());
     {
-        DatabaseFile::ScopedConnection connection(app.pathDB);
+        DatabaseFile::ScopedConnection connection(app.databasePath);
         SchemaStep::create(connection.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
     }
@@ -70,20 +70,20 @@ int main(int argc, char **argv)
     {
         DataState data;
         SalesContext context{app, data};
-        data.tpcdtoPP = 2;
-        data.dbCliente.loaded = true;
-        data.dbCliente.codic_client = QStringLiteral("C1");
-        data.dbCliente.dto_Cial = 3;
-        app.usuario = QStringLiteral("C1");
+        data.earlyPaymentDiscountPercent = 2;
+        data.customer.loaded = true;
+        data.customer.codic_client = QStringLiteral("C1");
+        data.customer.dto_Cial = 3;
+        app.user = QStringLiteral("C1");
         app.settings.descuentoAplicado = 5;
         for (int i = 0; i < lineCount; ++i) {
-            data.dbLineas.append(benchLine(i));
-            CartLineStore::insertLine(context, data.dbLineas.last());
+            data.cartLines.append(benchLine(i));
+            CartLineStore::insertLine(context, data.cartLines.last());
         }
         recalculateTotals(context);
 
         // Each round switches the discount on and then off again, and recalculates once between.
-        const double cartAmount = data.dbCabecera.base;
+        const double cartAmount = data.cartHeader.base;
         std::vector<double> switching;
         std::vector<double> uncommitted;
         std::vector<double> plain;

@@ -136,10 +136,10 @@ int main(int argc, char **argv)
     Directories::setRoot(dir.path());
     AppState app;
     applyStorageLocations(app);
-    app.usuario = QStringLiteral("U1");
-    QDir().mkpath(QFileInfo(app.pathDB).path());
+    app.user = QStringLiteral("U1");
+    QDir().mkpath(QFileInfo(app.databasePath).path());
     {
-        DatabaseFile::ScopedConnection connection(app.pathDB);
+        DatabaseFile::ScopedConnection connection(app.databasePath);
         SchemaStep::create(connection.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
         if (!fillCatalogue(connection.database())) {
@@ -155,8 +155,8 @@ int main(int argc, char **argv)
     configuration.next();
     data.configuration = RowRecord(configuration.record());
     readArticles(app, data); // makes the image folders, as the first load after an import does
-    if (data.dbArticles.size() != articleCount) {
-        std::fprintf(stderr, "bench_read_articles: read %lld articles\n", static_cast<long long>(data.dbArticles.size()));
+    if (data.articles.size() != articleCount) {
+        std::fprintf(stderr, "bench_read_articles: read %lld articles\n", static_cast<long long>(data.articles.size()));
         return 1;
     }
 

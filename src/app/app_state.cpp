@@ -8,18 +8,18 @@
 void applyDeviceFacts(AppState &state, const DeviceInfo &device)
 {
     state.platform = device.platform;
-    state.iddevice = device.deviceId;
+    state.deviceId = device.deviceId;
     state.systemIsSimulator = device.isSimulator;
     state.debugMode = device.isSimulator;
 
     const DeviceClass deviceClass = classifyDevice(device);
-    state.esIpad = deviceClass.isIpad;
-    state.esTelf = deviceClass.isIphone;
-    state.adjustNavBar = deviceClass.isLongScreen;
-    state.tabletHight = deviceClass.isTallTablet;
-    state.sizeButton = deviceClass.sizeButton;
-    state.heightBar = deviceClass.heightBar;
-    state.sizeButtonAction = deviceClass.sizeButtonAction;
+    state.isIpad = deviceClass.isIpad;
+    state.isPhone = deviceClass.isIphone;
+    state.isLongScreen = deviceClass.isLongScreen;
+    state.isTallTablet = deviceClass.isTallTablet;
+    state.buttonSize = deviceClass.buttonSize;
+    state.barHeight = deviceClass.barHeight;
+    state.actionButtonSize = deviceClass.actionButtonSize;
 
     const bool android = device.platform == QLatin1String("android");
     state.productCode = android ? QStringLiteral("331") : QStringLiteral("330");
@@ -35,14 +35,14 @@ void applyDeviceFacts(AppState &state, const DeviceInfo &device)
 
 void applyStorageLocations(AppState &state)
 {
-    state.directoriCache = Directories::path(Directories::Base::Caches);
-    state.pathDB = Directories::filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
+    state.cacheDirectory = Directories::path(Directories::Base::Caches);
+    state.databasePath = Directories::filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
 }
 
 void applyCalendar(AppState &state, int currentYear)
 {
     const Calendar::PickerYears picker = Calendar::pickerYears(currentYear);
-    state.currYear = picker.baseYear;
+    state.pickerBaseYear = picker.baseYear;
     state.years = picker.years;
 }
 

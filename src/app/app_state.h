@@ -31,9 +31,9 @@ struct CatalogueView
 // The catalogue's stock filter switches.
 struct CatalogueFilterSwitches
 {
-    bool fcanvis = false;     // changed: the catalogue must rebuild
-    bool ftodos = true;       // all articles
-    bool fdisponibles = false; // available articles only
+    bool changed = false;     // changed: the catalogue must rebuild
+    bool allArticles = true;       // all articles
+    bool availableOnly = false; // available articles only
 };
 
 // The edition values of the settings that the agreed-products rules change for some
@@ -49,15 +49,15 @@ struct SavedEditionValues
 // checks and cleared by the chain as it tries each package.
 struct DownloadFlags
 {
-    bool downSincro = false; // data package
-    bool downCat = false;    // category images
-    bool downDes = false;    // featured banners
-    bool downHig = false;    // carousel images
-    bool downDoc = false;    // commercial documents
-    bool downCup = false;    // coupon images
-    bool downTipPro = false; // product-type images
+    bool dataPackage = false; // data package
+    bool categoryImages = false;    // category images
+    bool featuredBanners = false;    // featured banners
+    bool carouselImages = false;    // carousel images
+    bool commercialDocuments = false;    // commercial documents
+    bool couponImages = false;    // coupon images
+    bool productTypeImages = false; // product-type images
 
-    bool any() const { return downSincro || downCat || downDes || downHig || downDoc || downCup || downTipPro; }
+    bool any() const { return dataPackage || categoryImages || featuredBanners || carouselImages || commercialDocuments || couponImages || productTypeImages; }
     friend bool operator==(const DownloadFlags &, const DownloadFlags &) = default;
 };
 
@@ -70,19 +70,19 @@ struct AppState
 
     // Start-up.
     bool validVersion = false;   // the running version may be used
-    bool menuShowReg = true;     // home may still invite an anonymous user to sign in
+    bool offerSignIn = true;     // home may still invite an anonymous user to sign in
     bool existHighlights = true; // home highlights exist
 
     // Device facts (applyDeviceFacts).
     bool systemIsSimulator = false; // a development run, never the desktop app itself
     bool debugMode = false;         // debug output on: equals systemIsSimulator
-    QString iddevice;
+    QString deviceId;
     QString platform; // "android", "ios", "linux", ...
     bool telefono = false; // tested by some screens; nothing sets it
-    bool esIpad = false;
-    bool esTelf = false;
-    bool adjustNavBar = false; // long screen
-    bool tabletHight = false;  // tall tablet
+    bool isIpad = false;
+    bool isPhone = false;
+    bool isLongScreen = false; // long screen
+    bool isTallTablet = false;  // tall tablet
     QString productCode;       // "331" on Android, "330" elsewhere
     QString pathSlash = QStringLiteral("/");
 
@@ -92,9 +92,9 @@ struct AppState
     double centerX = 0;
     double centerY = 0;
     double left = 0; // left inset
-    int sizeButton = 20;
-    int heightBar = 30; // HeightBar
-    int sizeButtonAction = 25;
+    int buttonSize = 20;
+    int barHeight = 30; // HeightBar
+    int actionButtonSize = 25;
     QString theme = QStringLiteral("ios");
     QString fontRegular = QStringLiteral("NirmalaS");
     QString fontBold = QStringLiteral("NirmalaB");
@@ -104,8 +104,8 @@ struct AppState
     QString lastOrientation;
 
     // Storage (applyStorageLocations).
-    QString directoriCache; // the caches directory
-    QString pathDB;         // "database/trestal.sqlite" in the caches directory
+    QString cacheDirectory; // the caches directory
+    QString databasePath;         // "database/trestal.sqlite" in the caches directory
 
     // Data-update checks on resume.
     int checkUpdatesMaxSeconds = 300;
@@ -116,32 +116,32 @@ struct AppState
     bool downloading = false;
 
     // Session.
-    QString usuario;   // signed-in user code; "" while nobody is signed in
+    QString user;   // signed-in user code; "" while nobody is signed in
     QString session;   // fourteen digits, year to second; "" before sign-in
     QString nomClient; // trade name of the customer of the data
 
     // Overlays and browsing.
-    bool esOverlay = false;
-    QString filtreCategoria;
-    bool filtreHabitual = false;
-    QString valorSearch;
-    QString tipoSearch;
-    QString selectedCategoria;
+    bool overlayShown = false;
+    QString categoryFilter;
+    bool habitualFilter = false;
+    QString searchText;
+    QString searchKind;
+    QString selectedCategory;
     double tableViewPosition = 0;
-    CatalogueFilterSwitches valoresFiltro;
+    CatalogueFilterSwitches filterSwitches;
 
     // Cart and order.
-    bool stockRevisado = false;
-    int linDoc = 0;    // last cart line id handed out
-    QString numPedido; // num_Pedido
+    bool stockChecked = false;
+    int lastLineId = 0;    // last cart line id handed out
+    QString orderNumber; // num_Pedido
 
     // Presence flags the configuration reader sets.
-    bool hihaDocCom = false;
-    bool tarixCant = false;
-    bool dtoxCant = false;
+    bool hasCommercialDocuments = false;
+    bool hasQuantityPrices = false;
+    bool hasQuantityDiscounts = false;
 
     // Date pickers (applyCalendar): the current year minus 50, and the hundred years after it.
-    int currYear = 0;
+    int pickerBaseYear = 0;
     QList<int> years;
 };
 

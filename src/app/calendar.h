@@ -23,7 +23,7 @@ QList<int> daysTable(int month, int year);
 // is baseYear + 1 + i, so the current year stands at index 49 (position 50 counted from 1).
 struct PickerYears
 {
-    int baseYear = 0; // the state's currYear
+    int baseYear = 0; // the state's pickerBaseYear
     QList<int> years;
 };
 PickerYears pickerYears(int currentYear);

@@ -18,16 +18,16 @@ DeviceClass classifyDevice(const DeviceInfo &device)
     result.isTallTablet = result.isIpad || height >= 1500;
 
     if (result.isTallTablet && device.platform != QLatin1String("android")) {
-        result.sizeButton = 18;
-        result.heightBar = 28;
+        result.buttonSize = 18;
+        result.barHeight = 28;
     }
     if (result.isIphone) {
-        result.sizeButton = 24;
-        result.heightBar = 42;
-        result.sizeButtonAction = 30;
+        result.buttonSize = 24;
+        result.barHeight = 42;
+        result.actionButtonSize = 30;
         if (result.isLongScreen) {
-            result.sizeButton = 26;
-            result.heightBar = 44;
+            result.buttonSize = 26;
+            result.barHeight = 44;
         }
     }
     return result;

@@ -11,9 +11,9 @@ struct DeviceClass
     bool isIphone = false;     // the model name begins with "iPho"
     bool isLongScreen = false; // the longer pixel side is more than 1.6 times the shorter
     bool isTallTablet = false; // an iPad, or a pixel height of 1500 or more
-    int sizeButton = 20;
-    int heightBar = 30;
-    int sizeButtonAction = 25;
+    int buttonSize = 20;
+    int barHeight = 30;
+    int actionButtonSize = 25;
 };
 
 // Sizes start at 20, 30, 25; a tall tablet off Android takes 18, 28, 25; an iPhone 24, 42, 30,

@@ -69,7 +69,7 @@ QString valueText(const QVariant &value)
     return value.toString();
 }
 
-QVariant safeNil(const QVariant &value, Mode mode, Escape escape)
+QVariant valueOrDefault(const QVariant &value, Mode mode, Escape escape)
 {
     if (isMissing(value))
         return mode == Mode::Number ? QStringLiteral("0") : QLatin1String("");
@@ -80,7 +80,7 @@ QVariant safeNil(const QVariant &value, Mode mode, Escape escape)
     return value;
 }
 
-QVariant safeNil2(const QVariant &value, Mode mode, Escape escape)
+QVariant convertedValue(const QVariant &value, Mode mode, Escape escape)
 {
     if (isMissing(value) || isEmptyText(value))
         return mode == Mode::Number ? QVariant(0.0) : QVariant(QLatin1String(""));
@@ -148,9 +148,9 @@ QString twoDigits(const QVariant &value)
 
 bool numberBetween(const QVariant &value, const QVariant &low, const QVariant &high, Bounds bounds)
 {
-    const double number = safeNil2(value, Mode::Number).toDouble();
-    const double lowest = safeNil2(low, Mode::Number).toDouble();
-    const double highest = safeNil2(high, Mode::Number).toDouble();
+    const double number = convertedValue(value, Mode::Number).toDouble();
+    const double lowest = convertedValue(low, Mode::Number).toDouble();
+    const double highest = convertedValue(high, Mode::Number).toDouble();
     if (bounds == Bounds::Inclusive)
         return lowest <= number && number <= highest;
     return lowest < number && number < highest;

@@ -32,12 +32,12 @@ QString valueText(const QVariant &value);
 // as its SQL-escaped text (SqlText::sqlEscape).
 // Because Number mode can hand back arbitrary text, a value from SafeNil is never spliced into
 // a statement we run: bind it. Only the back office's script files take escaped text.
-QVariant safeNil(const QVariant &value, Mode mode = Mode::Text, Escape escape = Escape::None);
+QVariant valueOrDefault(const QVariant &value, Mode mode = Mode::Text, Escape escape = Escape::None);
 
 // SafeNil2: a missing value or the empty text gives 0 in Number mode, else "". Any other value
 // is first SQL-escaped when asked, then read as a number in Number mode (numberOrZero: a text
 // that does not read as a number gives 0), else turned into text.
-QVariant safeNil2(const QVariant &value, Mode mode = Mode::Text, Escape escape = Escape::None);
+QVariant convertedValue(const QVariant &value, Mode mode = Mode::Text, Escape escape = Escape::None);
 
 // The number rule: 0 for a missing value, the empty text or a text of blanks; a number
 // unchanged (fractions stay); a text read as a number with a point as decimal separator
@@ -60,7 +60,7 @@ int flagAsInt(const QVariant &value);
 // (5 -> "05", "12" -> "12", "" -> "0", 123 -> "0123"). For months, days, hours, minutes, seconds.
 QString twoDigits(const QVariant &value);
 
-// NumberBetweenNumbers: the three values read with safeNil2 in Number mode, then
+// NumberBetweenNumbers: the three values read with convertedValue in Number mode, then
 // low <= value <= high (Inclusive) or low < value < high (Exclusive).
 bool numberBetween(const QVariant &value, const QVariant &low, const QVariant &high, Bounds bounds);
 

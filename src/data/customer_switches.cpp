@@ -6,7 +6,7 @@
 bool shouldShowCoupons(const AppState &app, const DataState &data, CouponPlace place)
 {
     QString mode = data.configuration.text(QStringLiteral("VisualizacionCupon"));
-    if (app.usuario.isEmpty())
+    if (app.user.isEmpty())
         mode = QStringLiteral("invisible");
     else if (mode.isEmpty())
         mode = app.settings.showCupones ? QStringLiteral("list") : QStringLiteral("invisible");
@@ -24,11 +24,11 @@ bool shouldShowCoupons(const AppState &app, const DataState &data, CouponPlace p
 
 bool customerHasAgreedPrices(const AppState &app, const DataState &data)
 {
-    return !app.usuario.isEmpty() && data.dbCliente.loaded
-           && data.dbCliente.row.flag(QStringLiteral("Concertados"));
+    return !app.user.isEmpty() && data.customer.loaded
+           && data.customer.row.flag(QStringLiteral("Concertados"));
 }
 
-void updateCatalogoHabitualesSiConcertados(AppState &app, const DataState &data)
+void applyAgreedProductsCatalogue(AppState &app, const DataState &data)
 {
     EditionSettings &settings = app.settings;
     if (!settings.catalogoHabitualesSiConcertados)
@@ -48,7 +48,7 @@ void updateCatalogoHabitualesSiConcertados(AppState &app, const DataState &data)
     settings.filtrarSiemprePorHabituales = saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
 }
 
-void updateColorHabitualesSiConcertados(AppState &app, const DataState &data)
+void applyAgreedProductsColour(AppState &app, const DataState &data)
 {
     EditionSettings &settings = app.settings;
     if (!settings.colorHabitualesSiConcertados)

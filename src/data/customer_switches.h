@@ -25,9 +25,9 @@ bool customerHasAgreedPrices(const AppState &app, const DataState &data);
 // FiltrarSiemprePorHabituales true); anyone else gets the edition's values back
 // (app.savedEditionValues; a rule switched on after the edition loaded saves the values in force
 // as it first applies, so that lifting it restores them).
-void updateCatalogoHabitualesSiConcertados(AppState &app, const DataState &data);
+void applyAgreedProductsCatalogue(AppState &app, const DataState &data);
 // updateColorHabitualesSiConcertados: the same rule for ColorHabituales (black for them).
-void updateColorHabitualesSiConcertados(AppState &app, const DataState &data);
+void applyAgreedProductsColour(AppState &app, const DataState &data);
 
 // updateExistHighlights: existHighlights is whether a HIGHLIGHTS table exists and has a row.
 void updateExistHighlights(AppState &app, DataState &data);

@@ -11,16 +11,16 @@ DataState::~DataState()
 
 void clearCart(DataState &data)
 {
-    data.dbLineas.clear();
-    data.dbCabecera = CartHeader();
-    data.CuponAplicado.reset();
+    data.cartLines.clear();
+    data.cartHeader = CartHeader();
+    data.appliedCoupon.reset();
 }
 
 void clearAfterSignOut(DataState &data)
 {
-    data.dbHistorico.clear();
-    data.dbRecibos.clear();
-    data.dbCupones.clear();
-    data.dbCuponesVisibles.clear();
+    data.historyDocuments.clear();
+    data.receipts.clear();
+    data.coupons.clear();
+    data.visibleCoupons.clear();
     clearCart(data);
 }

@@ -26,7 +26,7 @@
 // application object at start-up. An unset hook is skipped.
 struct DataHooks
 {
-    // The order totals (RecalculaTotals from dbLineas into dbCabecera): the sales engine.
+    // The order totals (RecalculaTotals from cartLines into cartHeader): the sales engine.
     std::function<void()> recalculateTotals;
     // Asks the online query server for the user's remote settings (updateMyAppDataByUser).
     std::function<void(const QString &user)> requestRemoteSettings;
@@ -48,43 +48,43 @@ struct DataState
     QSqlDatabase dbConn;
 
     // The order being built.
-    CartHeader dbCabecera;
-    QList<CartLine> dbLineas;
-    CouponPtr CuponAplicado; // the applied coupon, one of dbCupones; null when none
-    QString ID_reservaCuponHistorico; // the server's reservation number of the coupon use
+    CartHeader cartHeader;
+    QList<CartLine> cartLines;
+    CouponPtr appliedCoupon; // the applied coupon, one of coupons; null when none
+    QString couponReservationId; // the server's reservation number of the coupon use
 
     // The customer and the back office's configuration.
-    Customer dbCliente;       // keeps the last customer read; cleared when another user signs in
-    QString customerUser;     // the user code dbCliente was read for
+    Customer customer;       // keeps the last customer read; cleared when another user signs in
+    QString customerUser;     // the user code customer was read for
     RowRecord configuration;  // the configuration row, every column as read
-    PaymentSettings tpv;
-    double tpcdtoPP = 0;      // the customer's early-payment discount percent
-    bool rutesSemana = false; // weekly routes exist
+    PaymentSettings paymentSettings;
+    double earlyPaymentDiscountPercent = 0;      // the customer's early-payment discount percent
+    bool hasWeeklyRoutes = false; // weekly routes exist
 
     // Catalogue.
-    QList<Article> dbArticles;
-    QStringList Habituales; // habitual article codes, one per ESTADISTIQUES row
-    QStringList Favoritos;  // favourite article codes, one per FAVORITOS row
-    QList<QuantityScaleDiscount> dbDescxClixPro;
-    QMap<int, ProductType> dbTipoProducto; // by numeric code; entries are only added or replaced
-    bool VALES = false; // vouchers exist
+    QList<Article> articles;
+    QStringList habitualArticleCodes; // habitual article codes, one per ESTADISTIQUES row
+    QStringList favouriteArticleCodes;  // favourite article codes, one per FAVORITOS row
+    QList<QuantityScaleDiscount> quantityScaleDiscounts;
+    QMap<int, ProductType> productTypes; // by numeric code; entries are only added or replaced
+    bool hasVouchers = false; // vouchers exist
 
     // Promotions and coupons.
-    QList<PromotionHeader> dbCapPromociones;
-    QList<CouponPtr> dbCupones;
-    QList<CouponPtr> dbCuponesVisibles; // the visible ones, the same objects as in dbCupones
+    QList<PromotionHeader> promotionHeaders;
+    QList<CouponPtr> coupons;
+    QList<CouponPtr> visibleCoupons; // the visible ones, the same objects as in coupons
 
     // Documents.
-    QList<HistoryDocument> dbHistorico;
-    QList<Receipt> dbRecibos;
+    QList<HistoryDocument> historyDocuments;
+    QList<Receipt> receipts;
 
     // Delivery and shipping.
-    QList<DeliveryAddress> dbDireEntrega;
-    ShippingCharges dbPortes;
+    QList<DeliveryAddress> deliveryAddresses;
+    ShippingCharges shippingCharges;
 };
 
 // Empties the cart records: lines, header (to its start values) and the applied coupon. The
-// cart's order number (AppState::numPedido) is the caller's to clear.
+// cart's order number (AppState::orderNumber) is the caller's to clear.
 void clearCart(DataState &data);
 
 // What sign-out empties: history, receipts, coupons, the applied coupon and the cart. The

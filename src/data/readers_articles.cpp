@@ -160,7 +160,7 @@ void readArticles(AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:6")))
         return;
-    data.dbArticles.clear();
+    data.articles.clear();
     const QString function = QStringLiteral("ReadArticles");
     const QStringList columns = SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles"));
     const ArticleStatement statement = articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
@@ -191,58 +191,58 @@ void readArticles(AppState &app, DataState &data)
                 folders.insert(folder);
             }
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
-            data.dbArticles.append(std::move(article));
+            data.articles.append(std::move(article));
         }
     }
 
-    data.VALES = BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
+    data.hasVouchers = BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
     if (shouldShowCoupons(app, data))
-        readCupones(app, data);
-    readHabituales(app, data);
-    const bool signedIn = !app.usuario.isEmpty();
+        readCoupons(app, data);
+    readHabitualArticles(app, data);
+    const bool signedIn = !app.user.isEmpty();
     if (app.settings.showPromociones && signedIn)
-        readCapPromociones(app, data);
+        readPromotionHeaders(app, data);
     if (signedIn)
-        readFavoritos(app, data);
-    readDescxClixPro(app, data);
-    readPortes(app, data);
-    readTipoProducto(app, data);
+        readFavourites(app, data);
+    readQuantityScaleDiscounts(app, data);
+    readShippingCharges(app, data);
+    readProductTypes(app, data);
 }
 
-void readHabituales(const AppState &app, DataState &data)
+void readHabitualArticles(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:2")))
         return;
-    data.Habituales.clear();
+    data.habitualArticleCodes.clear();
     const QString function = QStringLiteral("ReadHabituales");
-    if (!data.dbCliente.isNull(QStringLiteral("codic_client"))) {
+    if (!data.customer.isNull(QStringLiteral("codic_client"))) {
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM ESTADISTIQUES WHERE codic_client <> ?"),
-                        {data.dbCliente.codic_client}, function);
+                        {data.customer.codic_client}, function);
     }
     // The order is the edition's own SQL expression (a deployment value, never from outside).
-    data.Habituales = BoundQuery::texts(
+    data.habitualArticleCodes = BoundQuery::texts(
         data.dbConn, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ") + app.settings.orderByHabituales, {}, function);
 }
 
-void readFavoritos(const AppState &app, DataState &data)
+void readFavourites(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:4")))
         return;
-    data.Favoritos.clear();
+    data.favouriteArticleCodes.clear();
     const QString function = QStringLiteral("ReadFavoritos");
     // Only the lists of other users go; the signed-in user's own lists are theirs to keep.
-    if (!app.usuario.isEmpty())
+    if (!app.user.isEmpty())
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
-                        {app.usuario}, function);
-    data.Favoritos = BoundQuery::texts(data.dbConn, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {},
+                        {app.user}, function);
+    data.favouriteArticleCodes = BoundQuery::texts(data.dbConn, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {},
                                        function);
 }
 
-void readDescxClixPro(const AppState &app, DataState &data)
+void readQuantityScaleDiscounts(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:3")))
         return;
-    data.dbDescxClixPro.clear();
+    data.quantityScaleDiscounts.clear();
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query,
                           QStringLiteral("SELECT * FROM DescxClixPro WHERE CAST(IFNULL(descuento, 0) AS REAL) <> 0 "
@@ -254,7 +254,7 @@ void readDescxClixPro(const AppState &app, DataState &data)
     while (query.next()) {
         QuantityScaleDiscount row;
         filler.fill(row, query);
-        data.dbDescxClixPro.append(row);
+        data.quantityScaleDiscounts.append(row);
     }
 }
 
@@ -271,7 +271,7 @@ QColor productTypeColour(int code)
     }
 }
 
-void readTipoProducto(const AppState &, DataState &data)
+void readProductTypes(const AppState &, DataState &data)
 {
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query, QStringLiteral("SELECT Codigo, Descripcion, Filename FROM TIPOPRODUCTO"), {},
@@ -293,6 +293,6 @@ void readTipoProducto(const AppState &, DataState &data)
         type.Filename = file.isEmpty() ? QString() : QStringLiteral("tipoproducto/") + file;
         type.baseDir = caches;
         type.color = productTypeColour(code);
-        data.dbTipoProducto.insert(code, type);
+        data.productTypes.insert(code, type);
     }
 }

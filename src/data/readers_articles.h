@@ -18,14 +18,14 @@
 void readArticles(AppState &app, DataState &data);
 
 // ReadHabituales: the habitual article codes, after removing other customers' rows.
-void readHabituales(const AppState &app, DataState &data);
+void readHabitualArticles(const AppState &app, DataState &data);
 // ReadFavoritos: every favourite article code, after removing the favourite list headers of
 // other users (the signed-in user's own lists stay).
-void readFavoritos(const AppState &app, DataState &data);
+void readFavourites(const AppState &app, DataState &data);
 // ReadDescxClixPro: the quantity-scale discounts whose discounts or amount are not all zero.
-void readDescxClixPro(const AppState &app, DataState &data);
+void readQuantityScaleDiscounts(const AppState &app, DataState &data);
 // ReadTipoProducto: adds or replaces the product type of each TIPOPRODUCTO row by its code.
-void readTipoProducto(const AppState &app, DataState &data);
+void readProductTypes(const AppState &app, DataState &data);
 
 // The article statement as readArticles runs it, with its bound values in order (the tests
 // run it beside a reference statement).

@@ -152,8 +152,8 @@ void applyOverridableConsequences(AppState &app, DataState &data)
     if (!settings.showMarcas && settings.filtroDefectoCategoria == QLatin1String("marcas"))
         settings.filtroDefectoCategoria = QStringLiteral("producte");
 
-    data.tpv = paymentSettings(app, data.configuration);
-    if (data.tpv.activo) {
+    data.paymentSettings = paymentSettings(app, data.configuration);
+    if (data.paymentSettings.activo) {
         settings.pagoTPVPedido = true;
         if (BoundQuery::tableHasRows(data.dbConn, QStringLiteral("CapCobros"), kFunction))
             settings.pagoTPVCobros = true;
@@ -182,10 +182,10 @@ void readCustomer(AppState &app, DataState &data)
 {
     // The record belongs to the user it was read for: another user never sees its prices,
     // discounts or addresses, even when the new data has no customer row yet.
-    if (data.customerUser != app.usuario) {
-        data.dbCliente = Customer();
-        data.tpcdtoPP = 0;
-        data.customerUser = app.usuario;
+    if (data.customerUser != app.user) {
+        data.customer = Customer();
+        data.earlyPaymentDiscountPercent = 0;
+        data.customerUser = app.user;
     }
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query, QStringLiteral("SELECT * FROM clients"), {}, kFunction))
@@ -196,8 +196,8 @@ void readCustomer(AppState &app, DataState &data)
         filler.fill(customer, query);
         customer.row = RowRecord(query.record());
         customer.loaded = true;
-        data.tpcdtoPP = customer.descompte; // NULL and "" read as 0
-        data.dbCliente = std::move(customer);
+        data.earlyPaymentDiscountPercent = customer.descompte; // NULL and "" read as 0
+        data.customer = std::move(customer);
     }
 }
 
@@ -214,19 +214,19 @@ void cleanData(DataState &data)
                                    "WHERE e.tipo = 'E' AND e.codic_article = tarixprodu.codic_article "
                                    "AND e.unidadmedida = tarixprodu.unidadmedida)"),
                     {}, kFunction);
-    if (!data.dbCliente.codic_client.isEmpty()) {
+    if (!data.customer.codic_client.isEmpty()) {
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM linventatemp WHERE codic_client <> ?"),
-                        {data.dbCliente.codic_client}, kFunction);
+                        {data.customer.codic_client}, kFunction);
     }
 }
 
 void setPresenceFlags(AppState &app, DataState &data)
 {
-    app.hihaDocCom = BoundQuery::tableHasRows(data.dbConn, QStringLiteral("DOCUMENTOSCOMERCIALES"), kFunction);
-    app.tarixCant = BoundQuery::hasRow(data.dbConn,
+    app.hasCommercialDocuments = BoundQuery::tableHasRows(data.dbConn, QStringLiteral("DOCUMENTOSCOMERCIALES"), kFunction);
+    app.hasQuantityPrices = BoundQuery::hasRow(data.dbConn,
                                        QStringLiteral("SELECT 1 FROM tarixprodu WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"),
                                        {}, kFunction);
-    app.dtoxCant = BoundQuery::hasRow(data.dbConn,
+    app.hasQuantityDiscounts = BoundQuery::hasRow(data.dbConn,
                                       QStringLiteral("SELECT 1 FROM descxclixpro WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"),
                                       {}, kFunction);
 }
@@ -261,7 +261,7 @@ void checkConfiguration(const AppState &app, DataState &data)
     }
 }
 
-void readParametros(AppState &app, DataState &data)
+void readConfiguration(AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:11")))
         return;
@@ -271,11 +271,11 @@ void readParametros(AppState &app, DataState &data)
     readCustomer(app, data);
     cleanData(data);
     setPresenceFlags(app, data);
-    updateCatalogoHabitualesSiConcertados(app, data);
-    updateColorHabitualesSiConcertados(app, data);
+    applyAgreedProductsCatalogue(app, data);
+    applyAgreedProductsColour(app, data);
     switchOffUnitsWhenNone(data);
-    data.rutesSemana = BoundQuery::tableHasRows(data.dbConn, QStringLiteral("RUTES_SEMANALS"), kFunction);
-    readDireEntrega(app, data);
+    data.hasWeeklyRoutes = BoundQuery::tableHasRows(data.dbConn, QStringLiteral("RUTES_SEMANALS"), kFunction);
+    readDeliveryAddresses(app, data);
     if (!app.settings.hostNdController.isEmpty() && data.hooks.requestRemoteSettings)
-        data.hooks.requestRemoteSettings(app.usuario);
+        data.hooks.requestRemoteSettings(app.user);
 }

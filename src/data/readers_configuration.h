@@ -16,7 +16,7 @@ void checkConfiguration(const AppState &app, DataState &data);
 // removes what the catalogue and the price rules must not see, sets the presence flags,
 // applies the agreed-products rules, reads the delivery addresses and finally asks for the
 // user's remote settings (skipped without an online query server).
-void readParametros(AppState &app, DataState &data);
+void readConfiguration(AppState &app, DataState &data);
 
 // The payment page's address from the configuration's TPV_Url: a value without a scheme gets
 // "http://" in front, one with a scheme ("https://" included) is kept; an empty value gives the

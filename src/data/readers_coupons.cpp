@@ -72,12 +72,12 @@ qint64 wholeNumber(double value)
 
 } // namespace
 
-void readCupones(const AppState &app, DataState &data)
+void readCoupons(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:1")))
         return;
-    data.dbCupones.clear();
-    data.dbCuponesVisibles.clear();
+    data.coupons.clear();
+    data.visibleCoupons.clear();
     const QHash<QString, QList<CouponDetail>> details = detailsByCoupon(data.dbConn);
     QSqlQuery query(data.dbConn);
     if (BoundQuery::exec(query,
@@ -87,9 +87,9 @@ void readCupones(const AppState &app, DataState &data)
                          {}, QStringLiteral("ReadCupones"))) {
         while (query.next()) {
             const CouponPtr coupon = couponFrom(query, details.value(text(query.value(0))));
-            data.dbCupones.append(coupon);
+            data.coupons.append(coupon);
             if (coupon->Visibilidad)
-                data.dbCuponesVisibles.append(coupon);
+                data.visibleCoupons.append(coupon);
         }
     }
     if (data.hooks.requestCouponUsage)
@@ -98,9 +98,9 @@ void readCupones(const AppState &app, DataState &data)
 
 void applyCouponUsage(DataState &data, const QList<QueryReplies::CouponUsage> &usages)
 {
-    // The visible list holds the same objects, so one pass over dbCupones updates both.
+    // The visible list holds the same objects, so one pass over coupons updates both.
     for (const QueryReplies::CouponUsage &usage : usages) {
-        for (const CouponPtr &coupon : std::as_const(data.dbCupones)) {
+        for (const CouponPtr &coupon : std::as_const(data.coupons)) {
             if (coupon->Codigo != usage.codigo)
                 continue;
             coupon->NumeroUsos = wholeNumber(usage.numeroUsos);
@@ -111,11 +111,11 @@ void applyCouponUsage(DataState &data, const QList<QueryReplies::CouponUsage> &u
     }
 }
 
-void readCapPromociones(const AppState &app, DataState &data)
+void readPromotionHeaders(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:7")))
         return;
-    data.dbCapPromociones.clear();
+    data.promotionHeaders.clear();
     QString sql = QStringLiteral("SELECT CODIGO, DESCRIPCION, CODIC_CLIENT, FECHA_INICIO, FECHA_FINAL FROM CAPPROMOCIONES c "
                                  "WHERE BLOQUEADA = '0'");
     if (app.settings.bloquearVentaSinStock)
@@ -125,7 +125,7 @@ void readCapPromociones(const AppState &app, DataState &data)
     if (!BoundQuery::exec(query, sql, {}, QStringLiteral("ReadCapPromociones")))
         return;
     while (query.next()) {
-        data.dbCapPromociones.append({text(query.value(0)), text(query.value(1)), text(query.value(2)),
+        data.promotionHeaders.append({text(query.value(0)), text(query.value(1)), text(query.value(2)),
                                       text(query.value(3)), text(query.value(4))});
     }
 }

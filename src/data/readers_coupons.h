@@ -8,10 +8,10 @@
 
 // Coupons and promotions of the data package.
 
-// ReadCupones: every CUPONES row with its objective and reward details into dbCupones, the
-// visible ones (the same objects) into dbCuponesVisibles, then asks for the usage counts of
+// ReadCupones: every CUPONES row with its objective and reward details into coupons, the
+// visible ones (the same objects) into visibleCoupons, then asks for the usage counts of
 // all (DataHooks::requestCouponUsage).
-void readCupones(const AppState &app, DataState &data);
+void readCoupons(const AppState &app, DataState &data);
 
 // Writes the limits and counts of a usage reply onto every coupon of both lists whose Codigo
 // equals the record's codigo. A record that names no loaded coupon changes nothing.
@@ -19,4 +19,4 @@ void applyCouponUsage(DataState &data, const QList<QueryReplies::CouponUsage> &u
 
 // ReadCapPromociones: the headers of the promotions that are not blocked (and, with sales
 // without stock blocked, whose fixed lines all have stock), by code. No date condition.
-void readCapPromociones(const AppState &app, DataState &data);
+void readPromotionHeaders(const AppState &app, DataState &data);

@@ -127,18 +127,18 @@ void chooseDefault(QSqlDatabase &db, QList<DeliveryAddress> &entries, const QSql
 
 } // namespace
 
-void readDireEntrega(const AppState &, DataState &data)
+void readDeliveryAddresses(const AppState &, DataState &data)
 {
-    data.dbDireEntrega = addressRows(data.dbConn);
-    chooseDefault(data.dbConn, data.dbDireEntrega, firstCustomerRow(data.dbConn));
+    data.deliveryAddresses = addressRows(data.dbConn);
+    chooseDefault(data.dbConn, data.deliveryAddresses, firstCustomerRow(data.dbConn));
 }
 
-void readPortes(const AppState &app, DataState &data)
+void readShippingCharges(const AppState &app, DataState &data)
 {
-    data.dbPortes = ShippingCharges();
+    data.shippingCharges = ShippingCharges();
     if (!app.settings.pagoPortesAgencia)
         return;
-    ShippingCharges &portes = data.dbPortes;
+    ShippingCharges &portes = data.shippingCharges;
     const QString function = QStringLiteral("ReadPortes");
     QSqlQuery carrier(data.dbConn);
     if (BoundQuery::exec(carrier, QStringLiteral("SELECT Codigo, Portes, IvaPortes FROM AGENCIAS WHERE PorDefecto = 1 LIMIT 1"),
@@ -148,7 +148,7 @@ void readPortes(const AppState &app, DataState &data)
         portes.base = RecordReading::number(carrier.value(1));
         portes.cod_imp1 = text(carrier.value(2));
     }
-    portes.cod_imp2 = data.dbCliente.codic_ivaneg;
+    portes.cod_imp2 = data.customer.codic_ivaneg;
 
     QSqlQuery taxes(data.dbConn);
     if (BoundQuery::exec(taxes, QStringLiteral("SELECT impost1, impost2 FROM grupiva WHERE codic_ivapro = ? AND codic_ivaneg = ? LIMIT 1"),

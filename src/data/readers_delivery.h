@@ -10,9 +10,9 @@
 // chosen from the first customer row: its numbered address, else its delivery street (added as
 // "DirEntregaClientDefecte" when no entry has it), else the address flagged as default, else
 // its fiscal street (added as "fiscal" when no entry has it). At most one entry is the default.
-void readDireEntrega(const AppState &app, DataState &data);
+void readDeliveryAddresses(const AppState &app, DataState &data);
 
 // ReadPortes: with pagoPortesAgencia on, the default carrier's charge with the taxes of its
 // carriage tax class for the customer's business tax group, and the order amount below which it
 // applies (the configuration's ImportPortes). Nothing is rounded here.
-void readPortes(const AppState &app, DataState &data);
+void readShippingCharges(const AppState &app, DataState &data);

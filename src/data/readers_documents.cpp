@@ -39,11 +39,11 @@ HistoryDocument historyFrom(const QSqlQuery &query)
 
 } // namespace
 
-void readHistorico(const AppState &app, DataState &data)
+void readHistory(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:8")))
         return;
-    data.dbHistorico.clear();
+    data.historyDocuments.clear();
     // Older back-office packages have no shipping column.
     const bool hasShipping = SqlCatalog::containsName(SqlCatalog::columnNames(data.dbConn, QStringLiteral("capdocs")),
                                                       QStringLiteral("Importe_portes"));
@@ -59,14 +59,14 @@ void readHistorico(const AppState &app, DataState &data)
     if (!BoundQuery::exec(query, sql, {}, QStringLiteral("ReadHistorico")))
         return;
     while (query.next())
-        data.dbHistorico.append(historyFrom(query));
+        data.historyDocuments.append(historyFrom(query));
 }
 
-void readCobros(const AppState &app, DataState &data)
+void readReceipts(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:10")))
         return;
-    data.dbRecibos.clear();
+    data.receipts.clear();
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query,
                           QStringLiteral("SELECT num_factura, serie, fecha, fechavto, total, Importe_pendiente, forma_pago, "
@@ -74,13 +74,13 @@ void readCobros(const AppState &app, DataState &data)
                           {}, QStringLiteral("ReadCobros")))
         return;
     while (query.next()) {
-        data.dbRecibos.append({integer(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3)),
+        data.receipts.append({integer(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3)),
                                number(query.value(4)), number(query.value(5)), text(query.value(6)), text(query.value(7)),
                                integer(query.value(8)), integer(query.value(9))});
     }
 }
 
-QList<CommercialDocument> readDocsComerciales(const AppState &app, DataState &data)
+QList<CommercialDocument> readCommercialDocuments(const AppState &app, DataState &data)
 {
     QList<CommercialDocument> documents;
     if (!checkDbConn(app, data, QStringLiteral("database:5")))
@@ -94,7 +94,7 @@ QList<CommercialDocument> readDocsComerciales(const AppState &app, DataState &da
     return documents;
 }
 
-void readTemp(AppState &app, DataState &data)
+void readCartLines(AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:9")))
         return;
@@ -103,7 +103,7 @@ void readTemp(AppState &app, DataState &data)
     const bool multiples = (mode == QLatin1String("AUTO") || mode == QLatin1String("OBLIGATORIO"))
                            && BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM articles WHERE solomultiplo = 1 LIMIT 1"),
                                                  {}, function);
-    data.dbLineas.clear();
+    data.cartLines.clear();
     QSqlQuery query(data.dbConn);
     if (BoundQuery::exec(query,
                          QStringLiteral("SELECT * FROM LinVentaTemp ORDER BY es_promocion DESC, codigo_promocion, "
@@ -116,20 +116,20 @@ void readTemp(AppState &app, DataState &data)
             line.cant_defecto = multiples ? ArticleLookups::defaultQuantityInUnit(data.dbConn, app.settings, line.num_producto,
                                                                                   line.unidadmedida)
                                           : 1;
-            data.dbCabecera.TPC_descCIAL = line.TPC_DtoCom;
-            data.tpcdtoPP = line.TPC_DtoPP;
-            data.dbLineas.append(std::move(line));
+            data.cartHeader.TPC_descCIAL = line.TPC_DtoCom;
+            data.earlyPaymentDiscountPercent = line.TPC_DtoPP;
+            data.cartLines.append(std::move(line));
         }
     }
     const QVariant highest = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT MAX(idlinea) FROM linventatemp"), {}, function);
-    app.linDoc = highest.isValid() ? int(integer(highest)) + 1 : 1;
+    app.lastLineId = highest.isValid() ? int(integer(highest)) + 1 : 1;
     const QVariant order = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT num_pedido FROM linventatemp"), {}, function);
-    app.numPedido = order.isValid() ? QString::number(integer(order)) : QString();
+    app.orderNumber = order.isValid() ? QString::number(integer(order)) : QString();
     if (data.hooks.recalculateTotals)
         data.hooks.recalculateTotals();
 }
 
-QList<RowRecord> retornaArray(const AppState &app, DataState &data, const QString &table, const QString &clause,
+QList<RowRecord> tableRows(const AppState &app, DataState &data, const QString &table, const QString &clause,
                               const QVariantList &values)
 {
     QList<RowRecord> rows;

@@ -12,21 +12,21 @@
 
 // ReadHistorico: the back office's documents (capdocs) and this device's orders (capventa) as
 // one list without duplicate rows, latest date and time first.
-void readHistorico(const AppState &app, DataState &data);
+void readHistory(const AppState &app, DataState &data);
 // ReadCobros: the receipts, latest due date first.
-void readCobros(const AppState &app, DataState &data);
+void readReceipts(const AppState &app, DataState &data);
 // ReadDocsComerciales: the commercial documents in table order; nothing is stored.
-QList<CommercialDocument> readDocsComerciales(const AppState &app, DataState &data);
+QList<CommercialDocument> readCommercialDocuments(const AppState &app, DataState &data);
 
-// ReadTemp: rebuilds dbLineas from LINVENTATEMP (promotion lines first, grouped by promotion
+// ReadTemp: rebuilds cartLines from LINVENTATEMP (promotion lines first, grouped by promotion
 // and line; then lines outside coupons before coupon lines, grouped by coupon; then by line
 // id), gives each line its quantity step, takes the commercial and early-payment discount
 // percents of the last line, sets the line counter (the highest id plus 1) and the order number
 // of the cart, then runs the order totals (the recalculateTotals hook).
-void readTemp(AppState &app, DataState &data);
+void readCartLines(AppState &app, DataState &data);
 
 // RetornaArray: every row of `table` (looked up in the schema catalogue; none when it does
 // not exist) with `clause` appended ("", or " WHERE ..." / " ORDER BY ..." with "?" for each
 // of `values`, which are bound).
-QList<RowRecord> retornaArray(const AppState &app, DataState &data, const QString &table,
+QList<RowRecord> tableRows(const AppState &app, DataState &data, const QString &table,
                               const QString &clause = QString(), const QVariantList &values = {});

@@ -7,10 +7,10 @@
 
 #include <optional>
 
-// The order being built. It lives twice: as rows of LINVENTATEMP and as `dbLineas` with the
-// header `dbCabecera`; the sales engine keeps both in step on every change.
+// The order being built. It lives twice: as rows of LINVENTATEMP and as `cartLines` with the
+// header `cartHeader`; the sales engine keeps both in step on every change.
 
-// One cart line (an entry of dbLineas): every column of a LinVentaTemp row, under the
+// One cart line (an entry of cartLines): every column of a LinVentaTemp row, under the
 // column's own name, plus `cant_defecto`, the step by which the cart changes the quantity.
 // `idlinea` is the key by which a line's row is found.
 #define PELLAMO_CART_LINE_COLUMNS(TEXT, NUMBER, INTEGER, FLAG) \
@@ -127,7 +127,7 @@ struct CartLine
     double cant_defecto = 1; // not a column: the default quantity of the line's article and unit
 };
 
-// The cart header (dbCabecera). Its amounts are computed only by the order totals; the
+// The cart header (cartHeader). Its amounts are computed only by the order totals; the
 // addresses, the delivery date and the paid flag are set by the cart and delivery screens.
 // Emptying the cart resets it to these start values.
 struct CartHeader

@@ -10,7 +10,7 @@
 
 // Records of the catalogue, filled by the article reader and the lists it chains.
 
-// One row of the article statement (an entry of dbArticles). An article that stands in several
+// One row of the article statement (an entry of articles). An article that stands in several
 // favourite lists gives one record per list.
 struct Article
 {
@@ -50,7 +50,7 @@ struct Article
     std::optional<bool> BajoPedido;         // none when NULL or when the column is missing
 };
 
-// A quantity-scale discount (an entry of dbDescxClixPro): a whole DescxClixPro row.
+// A quantity-scale discount (an entry of quantityScaleDiscounts): a whole DescxClixPro row.
 #define PELLAMO_QUANTITY_DISCOUNT_COLUMNS(TEXT, NUMBER, INTEGER, FLAG) \
     INTEGER(id) \
     TEXT(codic_client) \
@@ -75,7 +75,7 @@ struct QuantityScaleDiscount
                                       PELLAMO_FIELD_INTEGER, PELLAMO_FIELD_FLAG)
 };
 
-// A product type (an entry of dbTipoProducto, by numeric code).
+// A product type (an entry of productTypes, by numeric code).
 struct ProductType
 {
     QString Descripcion;
@@ -84,7 +84,7 @@ struct ProductType
     QColor color;     // the code's colour
 };
 
-// A promotion header that is not blocked (an entry of dbCapPromociones).
+// A promotion header that is not blocked (an entry of promotionHeaders).
 struct PromotionHeader
 {
     QString CODIGO;

@@ -8,8 +8,8 @@
 #include <optional>
 
 // Coupons of the data package, filled by the coupon reader and refreshed by the online usage
-// counts. A coupon record is shared: dbCupones, dbCuponesVisibles and the applied coupon
-// (CuponAplicado) hold the same objects, so a change made through one list is seen in all.
+// counts. A coupon record is shared: coupons, visibleCoupons and the applied coupon
+// (appliedCoupon) hold the same objects, so a change made through one list is seen in all.
 
 // A CUPONES_DETALLE row: one objective ("OP" article, "OF" family, "OPR" supplier) or reward
 // ("RP", "RF" gifts; "RDP", "RDF", "RDPR" discounts) of a coupon.

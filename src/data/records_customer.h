@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// The signed-in customer (dbCliente): the customer's row of `clients`, every column, filled by
+// The signed-in customer (customer): the customer's row of `clients`, every column, filled by
 // the configuration reader. NULL columns read as "" or 0 in the typed fields; `row` keeps the
 // row whole as read, for the rules that tell NULL from empty (habitual products keep other
 // customers' rows while the code is NULL) and for columns a data package adds (`Concertados`).
@@ -98,7 +98,7 @@ struct Customer
     bool isNull(const QString &column) const { return !loaded || row.isNull(column); }
 };
 
-// The card-payment settings (tpv), built from the configuration row.
+// The card-payment settings (paymentSettings), built from the configuration row.
 struct PaymentSettings
 {
     bool activo = false;      // payment possible: url, merchant, terminal and key all given

@@ -8,7 +8,7 @@
 
 // Delivery addresses the customer can choose from, and the carrier's shipping charge.
 
-// One entry of dbDireEntrega.
+// One entry of deliveryAddresses.
 struct DeliveryAddress
 {
     // "DirEntrega" (a DireccionEnvioClients row), "DirEntregaClientDefecte" (the customer row's
@@ -31,7 +31,7 @@ inline constexpr QLatin1String deliveryAddressKind("DirEntrega");
 inline constexpr QLatin1String customerDeliveryAddressKind("DirEntregaClientDefecte");
 inline constexpr QLatin1String fiscalAddressKind("fiscal");
 
-// The shipping charge of the default carrier (dbPortes).
+// The shipping charge of the default carrier (shippingCharges).
 struct ShippingCharges
 {
     bool aplica = false;       // applies to the current order: set by the order totals

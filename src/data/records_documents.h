@@ -7,7 +7,7 @@
 
 // The customer's documents: history, receipts and commercial documents.
 
-// One entry of dbHistorico: a back-office document of `capdocs` (disp 0) or an order sent from
+// One entry of historyDocuments: a back-office document of `capdocs` (disp 0) or an order sent from
 // this device, of `capventa` (disp 1, tipo "P").
 struct HistoryDocument
 {
@@ -28,7 +28,7 @@ struct HistoryDocument
     std::optional<double> importe_portes; // none when `capdocs` has no shipping column
 };
 
-// One entry of dbRecibos: a receipt of `CapCobros`.
+// One entry of receipts: a receipt of `CapCobros`.
 struct Receipt
 {
     qint64 num_factura = 0;

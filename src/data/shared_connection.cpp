@@ -46,7 +46,7 @@ bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
     data.dbConn = QSqlDatabase();
     if (!previous.isEmpty())
         QSqlDatabase::removeDatabase(previous);
-    data.dbConn = DatabaseFile::open(app.pathDB, sharedConnectionName());
+    data.dbConn = DatabaseFile::open(app.databasePath, sharedConnectionName());
     if (!data.dbConn.isOpen()) {
         AppLog::debugPrint(QStringLiteral("database"), tag, QStringLiteral("the shared connection did not open"));
         return false;

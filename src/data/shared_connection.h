@@ -11,7 +11,7 @@
 
 // The shared connection on the local database and the small helpers the whole app runs on it.
 
-// CheckDbConn: makes sure data.dbConn is an open connection on app.pathDB, opening it when it
+// CheckDbConn: makes sure data.dbConn is an open connection on app.databasePath, opening it when it
 // is not; `tag` names the caller in the debug output. Opening creates an empty file when the
 // "database" folder exists (the schema step relies on that) and fails when it does not.
 // Returns whether the connection is open afterwards; it never throws.

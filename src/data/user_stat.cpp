@@ -38,7 +38,7 @@ void record(const AppState &app, DataState &data, const QString &article, const 
     BoundQuery::run(data.dbConn,
                     QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
                                    "VALUES (?,?,?,?,?,?,?)"),
-                    {app.session, date, time, text(article), text(app.usuario), text(kind), text(code)}, QStringLiteral("UserStat"));
+                    {app.session, date, time, text(article), text(app.user), text(kind), text(code)}, QStringLiteral("UserStat"));
 }
 
 void addConnectionTime(const AppState &app, DataState &data, int seconds)
@@ -48,7 +48,7 @@ void addConnectionTime(const AppState &app, DataState &data, int seconds)
     BoundQuery::run(data.dbConn,
                     QStringLiteral("UPDATE USER_SESSIONS SET TIEMPOCONEXION=IFNULL(TIEMPOCONEXION,0)+?, USUARIO=? "
                                    "WHERE ID=?"),
-                    {seconds, text(app.usuario), app.session}, QStringLiteral("sessionTimer"));
+                    {seconds, text(app.user), app.session}, QStringLiteral("sessionTimer"));
 }
 
 void openSessionRow(const AppState &app, DataState &data, const QDateTime &now)
@@ -58,7 +58,7 @@ void openSessionRow(const AppState &app, DataState &data, const QDateTime &now)
     BoundQuery::run(data.dbConn,
                     QStringLiteral("INSERT OR IGNORE INTO USER_SESSIONS "
                                    "(ID,USUARIO,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION) VALUES (?,?,?,?,0,0)"),
-                    {app.session, text(app.usuario), now.toString(QStringLiteral("yyyyMMdd")),
+                    {app.session, text(app.user), now.toString(QStringLiteral("yyyyMMdd")),
                      now.toString(QStringLiteral("yyyyMMdd HH:mm:00"))},
                     QStringLiteral("openSessionRow"));
 }

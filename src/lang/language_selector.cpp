@@ -97,7 +97,7 @@ void LanguageSelectorOverlay::create(const SceneEvent &)
     m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { closeForResize(); });
 
     const QRectF safe = engine().stage().safeArea();
-    const double bar = m_app.heightBar;
+    const double bar = m_app.barHeight;
     m_panelRect = QRectF(0, 0, safe.width() * 0.8, safe.height() * 0.5);
     m_panelRect.moveTo(safe.center().x() - m_panelRect.width() / 2, safe.top() + bar);
     m_listRect = QRectF(m_panelRect.left() + listMargin, m_panelRect.top() + bar + lineThickness + listMargin,
@@ -122,7 +122,7 @@ void LanguageSelectorOverlay::drawFrame()
 void LanguageSelectorOverlay::drawTopBar()
 {
     // White above the list, so that a row scrolled up slides under the bar.
-    const double bar = m_app.heightBar;
+    const double bar = m_app.barHeight;
     QRectF cover = m_panelRect;
     cover.setBottom(m_listRect.top());
     swallowTouches(rectangle(&view(), cover, Qt::white));
@@ -131,7 +131,7 @@ void LanguageSelectorOverlay::drawTopBar()
     auto *backArea = rectangle(&view(), QRectF(m_panelRect.left(), m_panelRect.top(), bar, bar), Qt::transparent);
     backArea->setHitTestable(true);
     makeSelectorButton(backArea, Qt::transparent, toQColor(m_app.settings.colorBarra, 0.2), {[this] { close(); }, {}}); // id "back"
-    icon(&view(), m_app.settings.imgBack, QStringLiteral("<"), m_app.sizeButton, QPointF(m_panelRect.left() + bar / 2, centreY));
+    icon(&view(), m_app.settings.imgBack, QStringLiteral("<"), m_app.buttonSize, QPointF(m_panelRect.left() + bar / 2, centreY));
     m_backButton = backArea;
 
     m_title = new TextObject(&view(), QString(), textStyle(12, Qt::black, Qt::AlignHCenter));
@@ -144,7 +144,7 @@ void LanguageSelectorOverlay::drawTopBar()
 
 void LanguageSelectorOverlay::drawBottomBar()
 {
-    const double bar = m_app.heightBar;
+    const double bar = m_app.barHeight;
     QRectF cover = m_panelRect;
     cover.setTop(m_listRect.bottom());
     swallowTouches(rectangle(&view(), cover, Qt::white));
@@ -202,7 +202,7 @@ void LanguageSelectorOverlay::drawRows()
         row.label->setPos(row.button->stageBounds().left() + labelInset, rowRect.center().y());
 
         if (isCurrent) {
-            row.checkMark = icon(group, m_app.settings.icCheckOKLightBlack, QStringLiteral("\u2713"), m_app.sizeButton,
+            row.checkMark = icon(group, m_app.settings.icCheckOKLightBlack, QStringLiteral("\u2713"), m_app.buttonSize,
                                  QPointF(rowRect.left() + rowRect.width() * 0.85, rowRect.center().y()));
             row.checkMark->setOpacity(0.5);
         }
@@ -224,7 +224,7 @@ void LanguageSelectorOverlay::show(ScenePhase phase, const SceneEvent &)
 {
     if (phase != ScenePhase::Will)
         return;
-    m_app.esOverlay = true;
+    m_app.overlayShown = true;
     if (auto *hooks = parentAs<OverlayParentHooks>())
         hooks->childOverlayShown();
 }
@@ -236,7 +236,7 @@ void LanguageSelectorOverlay::hide(ScenePhase phase, const SceneEvent &)
     // Whoever closes it (its buttons, the back rules, a rotation, a newer overlay), the flag
     // must not outlive it, or the next back key would try to close an overlay that is gone.
     m_closing = true;
-    m_app.esOverlay = false;
+    m_app.overlayShown = false;
     stopListening();
     if (auto *hooks = parentAs<OverlayParentHooks>())
         hooks->childOverlayHidden();

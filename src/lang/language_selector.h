@@ -21,7 +21,7 @@ class TextObject;
 // row makes that language current as the user's own choice (Lang::setLanguage with
 // Choice::ByUser), so it also wins at every later start, and relabels the overlay in it; the
 // back button and the accept button close it. It answers nothing to the scene beneath: the
-// language is in force as it closes. While it shows, AppState::esOverlay is true, so that the
+// language is in force as it closes. While it shows, AppState::overlayShown is true, so that the
 // back rules close it. Turning the device closes it as well.
 //
 //     registerLanguageSelector(engine.scenes(), SceneNames::languageSelector, app);

@@ -19,7 +19,7 @@ AppControl::AppControl(Engine &engine, AppState &state, AppTimers &appTimers, Qu
 {
 }
 
-bool AppControl::showScreen1()
+bool AppControl::showFirstScreen()
 {
     m_engine.scenes().removeHiddenScenes();
     return gotoSplash();

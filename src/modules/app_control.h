@@ -23,11 +23,11 @@ public:
 
     // showScreen1: removes every hidden scene, then goes to the splash with a cross-fade of
     // 250 ms. False only when no splash is registered.
-    bool showScreen1();
+    bool showFirstScreen();
 
     // Starts the app again at a new splash: every scene but the current one is removed (the
     // splash too, when it is the current one), every timer of the engine is cancelled and the
-    // app timers are started again, then the splash comes in as in showScreen1(). The state
+    // app timers are started again, then the splash comes in as in showFirstScreen(). The state
     // is kept as it is; only scenes and timers start over.
     void restart();
 

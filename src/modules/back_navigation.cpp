@@ -71,12 +71,12 @@ bool BackNavigation::goBack()
     const QString current = scenes.currentSceneName();
 
     // The flag is what overlays keep; the scene manager knows of an overlay that forgot it.
-    if (m_state.esOverlay || scenes.isOverlayShowing()) {
+    if (m_state.overlayShown || scenes.isOverlayShowing()) {
         // Over the splash the overlay is the sign-in, which must not be dismissed: the
         // platform's own back (leaving the app) applies instead.
         if (current == SceneNames::identify)
             return false;
-        m_state.esOverlay = false;
+        m_state.overlayShown = false;
         scenes.hideOverlay(SceneEffect::ZoomInOutFade, overlayCloseMs);
         return true;
     }

@@ -13,7 +13,7 @@
 //     Shell shell(engine, state);               // or (engine, state, quitForTests)
 //     shell.back().installKeyHandler();         // once the local store is ready
 //     shell.appTimers().start("session", 30000, addSessionTime);
-//     shell.app().showScreen1();
+//     shell.app().showFirstScreen();
 //     shell.navManager().pushScene(name());
 class Shell
 {

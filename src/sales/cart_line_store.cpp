@@ -236,7 +236,7 @@ void writeGathered(SalesContext &context, const QList<qint64> &ids)
                         .arg(marks.join(QStringLiteral(", "))),
                     values, function);
     QList<const CartLine *> lines;
-    for (const CartLine &line : context.data.dbLineas) {
+    for (const CartLine &line : context.data.cartLines) {
         if (ids.contains(line.idlinea))
             lines.append(&line);
     }

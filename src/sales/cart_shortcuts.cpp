@@ -7,10 +7,10 @@ namespace CartShortcuts {
 
 void addOneUnit(SalesContext &context, qsizetype index)
 {
-    if (index < 0 || index >= context.data.dbArticles.size())
+    if (index < 0 || index >= context.data.articles.size())
         return;
-    const Article &article = context.data.dbArticles.at(index);
-    for (CartLine &line : context.data.dbLineas) {
+    const Article &article = context.data.articles.at(index);
+    for (CartLine &line : context.data.cartLines) {
         if (line.num_producto == article.codic_article) {
             line.Cantidad += 1;
             recalculateLine(context, line, Repricing::LookUpAgain);

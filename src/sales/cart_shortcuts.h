@@ -4,7 +4,7 @@
 
 namespace CartShortcuts {
 
-// AfegimBarcode: one more unit of the article at `index` of dbArticles. The first cart line of
+// AfegimBarcode: one more unit of the article at `index` of articles. The first cart line of
 // that article gets 1 more and is priced again; without one, a new line of quantity 1 is added.
 // An index outside the list does nothing.
 void addOneUnit(SalesContext &context, qsizetype index);

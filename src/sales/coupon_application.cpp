@@ -35,7 +35,7 @@ void run(CouponContext &context, const QString &sql, const QVariantList &binding
 // The record that receives the order's amounts: the one already held, else this coupon.
 Coupon &adopt(CouponContext &context, const CouponPtr &coupon)
 {
-    CouponPtr &held = context.data().CuponAplicado;
+    CouponPtr &held = context.data().appliedCoupon;
     if (!held || held->Codigo.isEmpty())
         held = coupon;
     return *held;
@@ -107,7 +107,7 @@ void withdrawAmountShares(CouponContext &context, const Coupon &coupon)
         QStringLiteral("UPDATE LINVENTATEMP SET codigo_cupon = '', es_cupon = 0, linea_cupon = '', TPC_DtoCupon = 0, "
                        "Importe_DtoCupon = 0 WHERE codigo_cupon = ? AND linea_cupon = 'RDT_IMP'"),
         {coupon.Codigo});
-    CouponPtr &held = context.data().CuponAplicado;
+    CouponPtr &held = context.data().appliedCoupon;
     if (held && held->Codigo == coupon.Codigo)
         held.reset();
 }
@@ -131,12 +131,12 @@ void shareAmount(CouponContext &context, const CouponPtr &coupon)
                                         {}, {});
 }
 
-// Reads the marked rows back into dbLineas and brings the lines whose discount the coupon may
+// Reads the marked rows back into cartLines and brings the lines whose discount the coupon may
 // have changed up to date.
 void refreshCart(CouponContext &context)
 {
-    readTemp(context.app(), context.data());
-    QList<CartLine> &lines = context.data().dbLineas;
+    readCartLines(context.app(), context.data());
+    QList<CartLine> &lines = context.data().cartLines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines[i].es_cupon && lines[i].Tpc_DtoCliProd > 0)
             recalculateLine(context.sales, lines[i], Repricing::Keep);

@@ -17,7 +17,7 @@
 // "6" nothing.
 //
 // Separate mode (DtoCuponesEnPedido off): the line keeps its Importe and carries the coupon in
-// TPC_DtoCupon / Importe_DtoCupon; CuponAplicado (adopted by the first application) holds the
+// TPC_DtoCupon / Importe_DtoCupon; appliedCoupon (adopted by the first application) holds the
 // percent and the order's coupon amount and its tax. Folded mode (on): "3", "4", "7" put the
 // percent into the line discount Tpc_DtoCliProd, combined with the article's own `dto` (in
 // cascade for modoAplicarDtoCupones "SUMARCASCADA", else added); "2" and "5" change nothing.

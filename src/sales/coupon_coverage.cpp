@@ -37,7 +37,7 @@ std::optional<double> appliedCouponPercentForArticle(const SalesContext &context
 {
     if (article.isEmpty())
         return std::nullopt;
-    // The cart rows name the applied coupon in either mode; CuponAplicado is only filled in the
+    // The cart rows name the applied coupon in either mode; appliedCoupon is only filled in the
     // separate one.
     const CouponPtr coupon = CouponRecords::appliedRecord(context);
     if (!coupon)

@@ -52,7 +52,7 @@ ObjectiveStatus status(SalesContext &context, const Coupon &coupon)
         result.countObjetivosOK = matchingUnits(context, coupon.Codigo, detailKind);
     } else if (kind == QLatin1String("2")) {
         recalculateTotals(context);
-        result.countObjetivosOK = context.data.dbCabecera.total;
+        result.countObjetivosOK = context.data.cartHeader.total;
     } else if (kind == QLatin1String("3")) {
         result.countObjetivosOK = cartUnits(context, kNotGift);
         result.estado = result.countObjetivosOK > 0;
@@ -119,7 +119,7 @@ void insertObjectiveRows(SalesContext &context, const Coupon &coupon)
                             function);
         }
     }
-    readTemp(context.app, context.data);
+    readCartLines(context.app, context.data);
 }
 
 } // namespace CouponObjectives

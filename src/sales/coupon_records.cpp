@@ -13,8 +13,8 @@ std::optional<qsizetype> indexByCode(const DataState &data, const QString &code)
 {
     if (code.isEmpty())
         return std::nullopt;
-    for (qsizetype i = 0; i < data.dbCupones.size(); ++i) {
-        if (data.dbCupones.at(i) && data.dbCupones.at(i)->Codigo == code)
+    for (qsizetype i = 0; i < data.coupons.size(); ++i) {
+        if (data.coupons.at(i) && data.coupons.at(i)->Codigo == code)
             return i + 1;
     }
     return std::nullopt;
@@ -22,9 +22,9 @@ std::optional<qsizetype> indexByCode(const DataState &data, const QString &code)
 
 CouponPtr atIndex(const DataState &data, std::optional<qsizetype> position)
 {
-    if (!position || *position < 1 || *position > data.dbCupones.size())
+    if (!position || *position < 1 || *position > data.coupons.size())
         return nullptr;
-    return data.dbCupones.at(*position - 1);
+    return data.coupons.at(*position - 1);
 }
 
 QString appliedCode(const SalesContext &context)
@@ -52,7 +52,7 @@ void logCartLines(const SalesContext &context)
 {
     if (!context.app.debugMode)
         return;
-    for (const CartLine &line : context.data.dbLineas) {
+    for (const CartLine &line : context.data.cartLines) {
         AppLog::debugPrint(QStringLiteral("cuponLib"), QStringLiteral("LogdbLineas"),
                            QStringLiteral("%1 %2 %3").arg(line.linea_cupon).arg(line.Cantidad).arg(line.num_producto));
     }

@@ -11,13 +11,13 @@
 
 // Finding the coupon of the order. The cart table is the authority: the applied coupon is the
 // one named by the first LINVENTATEMP row with es_cupon 1, and its record is found among
-// dbCupones by that code. CuponAplicado only holds the amounts of a separate-mode reward.
+// dbCupones by that code. appliedCoupon only holds the amounts of a separate-mode reward.
 
 Q_DECLARE_METATYPE(CouponPtr)
 
 namespace CouponRecords {
 
-// GetIndexCuponByCodigo: position (from 1) of the first coupon of dbCupones whose Codigo equals
+// GetIndexCuponByCodigo: position (from 1) of the first coupon of coupons whose Codigo equals
 // `code` exactly (case and blanks count); visible or not. None for "" or no match.
 std::optional<qsizetype> indexByCode(const DataState &data, const QString &code);
 // GetCuponByIndex: the coupon at that position; null for none, 0 or less, or past the end.

@@ -109,11 +109,11 @@ namespace CouponRemoval {
 void removeCoupon(CouponContext &context, const QString &code)
 {
     DataState &data = context.data();
-    data.CuponAplicado.reset();
-    removeLinesOf(data.dbLineas, code, true);
+    data.appliedCoupon.reset();
+    removeLinesOf(data.cartLines, code, true);
     const bool folded = context.app().settings.dtoCuponesEnPedido;
-    for (qsizetype i = 0; i < data.dbLineas.size(); ++i) {
-        CartLine &line = data.dbLineas[i];
+    for (qsizetype i = 0; i < data.cartLines.size(); ++i) {
+        CartLine &line = data.cartLines[i];
         if (line.codigo_cupon != code)
             continue;
         if (folded && isFoldedRole(line.linea_cupon))
@@ -140,8 +140,8 @@ void removeCoupon(CouponContext &context, const QString &code)
 void removeCouponLines(CouponContext &context, const QString &code)
 {
     DataState &data = context.data();
-    removeLinesOf(data.dbLineas, code, false);
-    data.CuponAplicado.reset();
+    removeLinesOf(data.cartLines, code, false);
+    data.appliedCoupon.reset();
     if (checkDbConn(context.app(), data, QStringLiteral("cuponLib:EliminarCupon"))) {
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP WHERE codigo_cupon = ?"), {code},
                         QStringLiteral("EliminarCupon"));

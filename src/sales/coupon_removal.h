@@ -9,7 +9,7 @@
 // could break the applied coupon's objective.
 namespace CouponRemoval {
 
-// EliminarCupon2: empties CuponAplicado, drops the coupon's gift lines ("R") from dbLineas and
+// EliminarCupon2: empties appliedCoupon, drops the coupon's gift lines ("R") from cartLines and
 // LINVENTATEMP, gives its other lines back their ordinary form (no coupon marks or coupon
 // discount; a line discount the coupon was folded into goes back to the line's own discount),
 // each recalculated with its price kept, deletes the coupon's working rows (LINCUPONESTEMP),
@@ -18,7 +18,7 @@ namespace CouponRemoval {
 void removeCoupon(CouponContext &context, const QString &code);
 
 // EliminarCupon: removes every cart line of the coupon, whatever its role, with its working
-// rows, and empties CuponAplicado. No screen calls it.
+// rows, and empties appliedCoupon. No screen calls it.
 void removeCouponLines(CouponContext &context, const QString &code);
 
 // MostrarAvisoCupon2: whether setting the article's non-gift quantity in `unit` to

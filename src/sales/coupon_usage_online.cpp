@@ -34,7 +34,7 @@ CouponUsageOnline::~CouponUsageOnline() = default;
 void CouponUsageOnline::requestUsage(const QString &couponCode)
 {
     const AppState &app = m_context.app();
-    sendOnlineQuery(app, OnlineQueries::couponUsage(app.usuario, couponCode), this, [this](const OnlineQueryAnswer &answer) {
+    sendOnlineQuery(app, OnlineQueries::couponUsage(app.user, couponCode), this, [this](const OnlineQueryAnswer &answer) {
         if (!usableAnswer(answer, QStringLiteral("GetDisponibilidadCupon")))
             return;
         applyCouponUsage(m_context.data(), QueryReplies::couponUsage(answer.lastLine()));
@@ -52,7 +52,7 @@ void CouponUsageOnline::registerUse()
     auto attempt = std::make_shared<Attempt>();
     m_attempt = attempt;
     const AppState &app = m_context.app();
-    sendOnlineQuery(app, OnlineQueries::couponRegistration(app.usuario, values), this,
+    sendOnlineQuery(app, OnlineQueries::couponRegistration(app.user, values), this,
                     [this, attempt](const OnlineQueryAnswer &answer) {
                         attempt->answered = true;
                         if (!usableAnswer(answer, QStringLiteral("RegCuponHistorial")))
@@ -65,7 +65,7 @@ void CouponUsageOnline::registerUse()
                             if (!id.isEmpty())
                                 cancelReservation(id);
                         } else if (!attempt->orderSent) {
-                            m_context.data().ID_reservaCuponHistorico = id;
+                            m_context.data().couponReservationId = id;
                         }
                         requestUsage(QStringLiteral("%"));
                     });
@@ -78,7 +78,7 @@ void CouponUsageOnline::cancelUse()
         attempt->cancelWhenAnswered = true;
         return;
     }
-    const QString id = m_context.data().ID_reservaCuponHistorico;
+    const QString id = m_context.data().couponReservationId;
     if (!id.isEmpty())
         cancelReservation(id);
 }
@@ -87,7 +87,7 @@ void CouponUsageOnline::orderSent()
 {
     if (const std::shared_ptr<Attempt> attempt = std::exchange(m_attempt, nullptr))
         attempt->orderSent = true;
-    m_context.data().ID_reservaCuponHistorico.clear();
+    m_context.data().couponReservationId.clear();
 }
 
 void CouponUsageOnline::cancelReservation(const QString &id)
@@ -102,7 +102,7 @@ void CouponUsageOnline::cancelReservation(const QString &id)
                            *confirmed ? QStringLiteral("reservation %1 cancelled").arg(id)
                                       : QStringLiteral("the server kept reservation %1").arg(id));
         // A registration that arrived meanwhile holds an id of its own.
-        QString &held = m_context.data().ID_reservaCuponHistorico;
+        QString &held = m_context.data().couponReservationId;
         if (held == id)
             held.clear();
     });

@@ -17,7 +17,7 @@
 // changes. A request that fails shows error_network / coupon_error_network with one button and
 // leaves the counts and the reservation id as they were; the app goes on.
 //
-// The server's reservation id is kept in DataState::ID_reservaCuponHistorico. Each
+// The server's reservation id is kept in DataState::couponReservationId. Each
 // registration is one attempt for one order: once the order has been sent (orderSent) the id
 // is forgotten, also when the registration's reply comes only later, so a failure of a later
 // order never cancels the use of an order that went through; a cancellation asked for before

@@ -95,7 +95,7 @@ DiscountAnswer searchDiscountTables(SalesContext &context, const DiscountRequest
     QVariantList values{request.tarifa, request.article};
     // An aggregate without GROUP BY gives one row per part; its bare columns come from the row
     // that holds the greatest discount, and the discount is NULL when no row qualifies.
-    for (const Part &part : customerDiscountParts(request, context.data.dbCliente.grupo_descuento, true)) {
+    for (const Part &part : customerDiscountParts(request, context.data.customer.grupo_descuento, true)) {
         selects.append(QStringLiteral("SELECT %1 AS m, MAX(descuento) AS descuento, descuento2, importe "
                                       "FROM descxclixpro WHERE cant_minima <= ? AND (%2)")
                            .arg(part.m)
@@ -145,7 +145,7 @@ bool isDiscountAllowedByCustomerRows(SalesContext &context, const DiscountReques
 {
     QStringList selects{QStringLiteral("SELECT 1 AS m, 0 AS dtomaximo FROM tarixprodu WHERE ") + kTariffDiscountRows};
     QVariantList values{request.tarifa, request.article};
-    for (const Part &part : customerDiscountParts(request, context.data.dbCliente.grupo_descuento, false)) {
+    for (const Part &part : customerDiscountParts(request, context.data.customer.grupo_descuento, false)) {
         selects.append(QStringLiteral("SELECT %1 AS m, dtomaximo FROM descxclixpro WHERE %2").arg(part.m).arg(part.condition));
         values.append(part.values);
     }

@@ -25,7 +25,7 @@ LinePrice priceOf(SalesContext &context, const LineRequest &request, const SaleA
 {
     if (request.pvpFijo > 0)
         return {request.pvpFijo, QString(), true};
-    const Customer &customer = context.data.dbCliente;
+    const Customer &customer = context.data.customer;
     const PriceAnswer answer = tariffPrice(context, {customer.codic_tarifa, request.num_producto, customer.codic_client,
                                                      customer.codic_tarifa2, request.unidadmedida, quantity, taxes});
     LinePrice price{answer.preu.value_or(0), answer.tarifa, answer.preufixe};
@@ -51,8 +51,8 @@ CartLine newLineRecord(const SalesContext &context, const LineRequest &request, 
     CartLine line;
     line.tipodocumento = QStringLiteral("P");
     line.tipo = QStringLiteral("P");
-    line.num_pedido = context.app.numPedido.toLongLong();
-    line.idlinea = context.app.linDoc;
+    line.num_pedido = context.app.orderNumber.toLongLong();
+    line.idlinea = context.app.lastLineId;
     line.codigo_promocion = request.codPromo;
     line.codigo_linpromocion = QString::number(request.codLinPromo);
     line.es_promocion = !request.tipoLineaPromo.isEmpty();
@@ -61,7 +61,7 @@ CartLine newLineRecord(const SalesContext &context, const LineRequest &request, 
     line.es_cupon = !request.tipoLineaCupon.isEmpty();
     line.linea_cupon = request.tipoLineaCupon;
     line.Fecha_pedido = DateText::databaseDate(now.date());
-    line.codic_client = context.data.dbCliente.codic_client;
+    line.codic_client = context.data.customer.codic_client;
     line.num_producto = request.num_producto;
     line.Descripcion = article.desc_article;
     line.observacions = request.observacions;
@@ -84,7 +84,7 @@ CartLine newLineRecord(const SalesContext &context, const LineRequest &request, 
 // and takes its discount away again.
 void applyCouponPercentage(const SalesContext &context, CartLine &line)
 {
-    const CouponPtr &coupon = context.data.CuponAplicado;
+    const CouponPtr &coupon = context.data.appliedCoupon;
     if (!coupon || !(coupon->TPC_DtoCupon > 0)
         || !couponCoversLine(*coupon, {line.num_producto, line.Familia, line.cod_proveidor}))
         return;
@@ -105,13 +105,13 @@ bool insertLine(SalesContext &context, const LineRequest &request)
 {
     AppState &app = context.app;
     DataState &data = context.data;
-    app.stockRevisado = false;
+    app.stockChecked = false;
     const std::optional<SaleArticle> article = readSaleArticle(context, request.num_producto);
     if (!article)
         return false;
 
     const QString byTaxGroups = QStringLiteral("codic_ivaneg = ? AND codic_ivapro = ?");
-    const QVariantList taxGroups{data.dbCliente.codic_ivaneg, article->codic_ivapro};
+    const QVariantList taxGroups{data.customer.codic_ivaneg, article->codic_ivapro};
     const double tax1 = SalesDatabase::lookupNumber(context, QStringLiteral("impost1"), QStringLiteral("grupiva"),
                                                     byTaxGroups, taxGroups);
     const double tax2 = SalesDatabase::lookupNumber(context, QStringLiteral("impost2"), QStringLiteral("grupiva"),
@@ -130,30 +130,30 @@ bool insertLine(SalesContext &context, const LineRequest &request)
 
     // The header holds its percentage as a number; 0 stands for "not set yet", and taking the
     // customer's again when it is 0 changes nothing the totals would not.
-    if (data.dbCabecera.TPC_descCIAL == 0)
-        data.dbCabecera.TPC_descCIAL = customerCommercialDiscount(context);
+    if (data.cartHeader.TPC_descCIAL == 0)
+        data.cartHeader.TPC_descCIAL = customerCommercialDiscount(context);
     double pricePerBaseUnit = price.price;
     if (app.settings.unidadesMedida || app.settings.informarPrecioud)
         pricePerBaseUnit = price.price / unitContent(context, request);
 
-    ++app.linDoc;
+    ++app.lastLineId;
     const double defaultQuantity = defaultQuantityForUnit(context, request.num_producto, request.unidadmedida);
     const QDateTime now = context.now();
-    if (app.numPedido.isEmpty() || app.numPedido == QLatin1String("0"))
-        app.numPedido = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (app.orderNumber.isEmpty() || app.orderNumber == QLatin1String("0"))
+        app.orderNumber = now.toString(QStringLiteral("yyyyMMddHHmmss"));
 
     CartLine line = newLineRecord(context, request, *article, now);
-    priceLine(line, {price.price, quantity, discount1, 0, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL, tax1, tax2});
+    priceLine(line, {price.price, quantity, discount1, 0, data.earlyPaymentDiscountPercent, data.cartHeader.TPC_descCIAL, tax1, tax2});
     line.codigo_tarifa = price.tariff;
     line.precioud = SalesNumbers::roundedAmount(pricePerBaseUnit);
     line.cant_defecto = defaultQuantity;
     applyCouponPercentage(context, line);
 
-    data.dbLineas.append(line);
+    data.cartLines.append(line);
     // The totals may rewrite every row (a discount that switches) and the new row follows:
     // one commit for all of it.
     SalesDatabase::BatchTransaction writes(context);
     recalculateTotals(context);
-    CartLineStore::updateLine(context, data.dbLineas.last());
+    CartLineStore::updateLine(context, data.cartLines.last());
     return true;
 }

@@ -31,7 +31,7 @@ struct LineRequest
 // InsertemLinia: prices the article (its taxes by the customer's and article's tax groups, the
 // fixed price or the tariff price, else the article's CampoLibre10; the discount search unless
 // the price is fixed; 100 % for gift lines; early-payment, commercial and covered coupon
-// discounts), appends the line to dbLineas, recalculates the order totals and stores the row.
+// discounts), appends the line to cartLines, recalculates the order totals and stores the row.
 // The first line of a cart gives the order its number (local date and time, 14 digits).
 // Returns false, adding nothing, when the article is not in `articles`.
 bool insertLine(SalesContext &context, const LineRequest &request);

@@ -71,14 +71,14 @@ std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString 
 DiscountRequest discountRequestFor(const SalesContext &context, const QString &code, const SaleArticle &article,
                                    const QString &tariff, const QString &unit, double quantity)
 {
-    return DiscountRequest{tariff,          code,           context.data.dbCliente.codic_client,
+    return DiscountRequest{tariff,          code,           context.data.customer.codic_client,
                            article.familia, article.SubFamilia, unit,
                            article.grupo_descuento, quantity};
 }
 
 double customerCommercialDiscount(SalesContext &context)
 {
-    Customer &customer = context.data.dbCliente;
+    Customer &customer = context.data.customer;
     // A record read from the customer's row already holds what that row says (NULL as 0):
     // reading the row again could only give the same.
     if (customer.loaded)

@@ -18,7 +18,7 @@ struct Repriced
 
 Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 {
-    const Customer &customer = context.data.dbCliente;
+    const Customer &customer = context.data.customer;
     const PriceAnswer answer =
         tariffPrice(context, {customer.codic_tarifa, line.num_producto, customer.codic_client, customer.codic_tarifa2,
                               line.unidadmedida, quantity, line.Tpc_impost1 + line.Tpc_impost2});
@@ -40,7 +40,7 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 
 void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
 {
-    context.app.stockRevisado = false;
+    context.app.stockChecked = false;
     checkDbConn(context.app, context.data, QStringLiteral("RecalculaLinea"));
     const DataState &data = context.data;
     const double quantity = line.Cantidad;
@@ -51,7 +51,7 @@ void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
         price = repriced.price;
         discount1 = repriced.discount1;
     }
-    priceLine(line, {price, quantity, discount1, line.Tpc_DtoCliProd2, data.tpcdtoPP, data.dbCabecera.TPC_descCIAL,
+    priceLine(line, {price, quantity, discount1, line.Tpc_DtoCliProd2, data.earlyPaymentDiscountPercent, data.cartHeader.TPC_descCIAL,
                      line.Tpc_impost1, line.Tpc_impost2});
     line.Tpc_DtoCantidad = 0;
     line.Importe_DtoCantidad = 0;

@@ -8,7 +8,7 @@
 
 enum class Repricing { Keep, LookUpAgain };
 
-// `line` must be an element of dbLineas. With Repricing::Keep the line's stored price and
+// `line` must be an element of cartLines. With Repricing::Keep the line's stored price and
 // discounts stand; with LookUpAgain the tariff price is looked up again (the unrounded price
 // gives the amounts, the stored price is rounded) and, unless that price is fixed, the discount
 // search runs again; a gift line keeps its 100 %. The line keeps its tariff code, discount 2 and

@@ -48,7 +48,7 @@ double roundedGroupsTotal(const QList<TaxGroup> &groups)
 // recalculated with it.
 bool commercialDiscountChanged(SalesContext &context, double importeSum)
 {
-    CartHeader &header = context.data.dbCabecera;
+    CartHeader &header = context.data.cartHeader;
     const double customerDiscount = customerCommercialDiscount(context);
     const OrderingSettings &settings = context.app.settings;
     if (!(settings.descuentoAplicado > 0)) {
@@ -68,7 +68,7 @@ bool commercialDiscountChanged(SalesContext &context, double importeSum)
 void recalculateEveryLine(SalesContext &context)
 {
     CartLineStore::RowRewriteBatch rewrites(context);
-    for (CartLine &line : context.data.dbLineas) {
+    for (CartLine &line : context.data.cartLines) {
         recomputeLine(context, line, Repricing::Keep);
         CartLineStore::updateLine(context, line);
     }
@@ -79,7 +79,7 @@ void writeHeader(SalesContext &context, const LineSums &sums)
     DataState &data = context.data;
     const double tax1 = roundedGroupsTotal(sums.tax1Groups);
     const double tax2 = roundedGroupsTotal(sums.tax2Groups);
-    CartHeader &header = data.dbCabecera;
+    CartHeader &header = data.cartHeader;
     header.total = SalesNumbers::roundedAmount(sums.importe - sums.earlyPayment - sums.commercial);
     header.base = SalesNumbers::roundedAmount(sums.importe);
     header.Importe_Impost1 = SalesNumbers::roundedAmount(tax1);
@@ -93,12 +93,12 @@ void writeHeader(SalesContext &context, const LineSums &sums)
     header.cost = 0;
     header.TPC_ecoterm = 0;
     header.total_ivainclos = 0;
-    header.TPC_descPP = data.tpcdtoPP;
+    header.TPC_descPP = data.earlyPaymentDiscountPercent;
 
-    data.dbPortes.aplica = shippingChargeApplies(context.app.settings, header, data.dbPortes);
-    if (data.dbPortes.aplica) {
-        header.Importe_total = header.Importe_total + data.dbPortes.importe;
-        header.importe_portes = data.dbPortes.importe;
+    data.shippingCharges.aplica = shippingChargeApplies(context.app.settings, header, data.shippingCharges);
+    if (data.shippingCharges.aplica) {
+        header.Importe_total = header.Importe_total + data.shippingCharges.importe;
+        header.importe_portes = data.shippingCharges.importe;
     } else {
         header.importe_portes = 0;
     }
@@ -108,10 +108,10 @@ void writeHeader(SalesContext &context, const LineSums &sums)
 
 void recalculateTotals(SalesContext &context)
 {
-    const LineSums sums = sumLines(context.data.dbLineas);
+    const LineSums sums = sumLines(context.data.cartLines);
     if (commercialDiscountChanged(context, sums.importe)) {
         recalculateEveryLine(context);
-        writeHeader(context, sumLines(context.data.dbLineas));
+        writeHeader(context, sumLines(context.data.cartLines));
         return;
     }
     writeHeader(context, sums);

@@ -2,7 +2,7 @@
 
 #include "sales/sales_context.h"
 
-// The order's header amounts (RecalculaTotals), computed from dbLineas into dbCabecera after
+// The order's header amounts (RecalculaTotals), computed from cartLines into cartHeader after
 // every change of a line.
 //
 // Lines with quantity 0 count nowhere. Taxes are gathered by rate and each rate's total rounded

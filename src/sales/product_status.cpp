@@ -61,7 +61,7 @@ ProductStatus productStatus(const AppState &app, double stock, bool onDemand, co
                             const QString &variant2, bool agreedPrice)
 {
     ProductStatus status;
-    const bool signedIn = !app.usuario.isEmpty();
+    const bool signedIn = !app.user.isEmpty();
     if (signedIn && app.settings.ventaSiConcertado) {
         const ProductStatus agreed = agreedPriceStatus(app, agreedPrice);
         status.text = agreed.text;
@@ -89,7 +89,7 @@ bool isArticleSaleable(const AppState &app, const Article &article)
 bool shouldShowStatusFilter(SalesContext &context)
 {
     const AppState &app = context.app;
-    if (app.usuario.isEmpty())
+    if (app.user.isEmpty())
         return false;
     if (app.settings.bloquearVentaSinStock || showsStock(app.settings.tipoStock) || app.settings.ventaSiConcertado)
         return true;

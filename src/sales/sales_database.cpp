@@ -27,11 +27,11 @@ bool sharedReadsCommitted(const QSqlDatabase &shared, const QString &path)
 
 CommittedReader::CommittedReader(const SalesContext &context)
 {
-    if (sharedReadsCommitted(context.data.dbConn, context.app.pathDB)) {
+    if (sharedReadsCommitted(context.data.dbConn, context.app.databasePath)) {
         m_database = context.data.dbConn;
         return;
     }
-    m_own.emplace(context.app.pathDB);
+    m_own.emplace(context.app.databasePath);
     m_database = m_own->database();
 }
 

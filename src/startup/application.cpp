@@ -93,7 +93,7 @@ void Application::connectSyncDefaults()
         };
     }
     if (!hooks.initFileInfo)
-        hooks.initFileInfo = [this] { FileInfo::initFileInfo(m_state.usuario, m_state.settings.dateinit); };
+        hooks.initFileInfo = [this] { FileInfo::initFileInfo(m_state.user, m_state.settings.dateinit); };
 
     DownloadChain::Services chain;
     chain.ftp = [this] { return m_context.ftp(); };
@@ -126,11 +126,11 @@ void Application::start()
 
     // State defaults, device facts, storage, debug output.
     m_state.validVersion = false;
-    m_state.menuShowReg = true;
+    m_state.offerSignIn = true;
     m_state.existHighlights = true;
     initialiseAppState(m_state, m_engine->device(), m_context.now().date().year());
     m_state.checkUpdatesMaxSeconds = 300;
-    m_state.usuario.clear();
+    m_state.user.clear();
     m_state.session.clear();
 
     UnhandledErrors::install(m_engine->errors(), m_state);
@@ -183,7 +183,7 @@ Status Application::decryptPackage(const QString &fileName)
 
 void Application::checkSincro()
 {
-    UserScript::checkSincro(m_state.settings.url, m_state.usuario, m_context.hooks.importScript, m_engine->errors(),
+    UserScript::checkSincro(m_state.settings.url, m_state.user, m_context.hooks.importScript, m_engine->errors(),
                             &m_requests);
 }
 
@@ -207,7 +207,7 @@ void Application::runMigrations()
     // Only on a usable store: opening a missing file would create it empty, and another app's
     // database or a broken file would get our table of versions planted in it before the
     // store preparation puts it aside.
-    if (!StoreFile::isUsable(m_state.pathDB))
+    if (!StoreFile::isUsable(m_state.databasePath))
         return;
     if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
         DbVersion::update(m_data.dbConn);

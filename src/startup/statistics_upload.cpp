@@ -119,7 +119,7 @@ void emptyTables(QSqlDatabase &db)
 // Writes the script, uploads it and deletes it again.
 Status uploadScript(StartupContext &context, const QByteArray &content)
 {
-    const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.usuario);
+    const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.user);
     // The user code is part of the name: a name that would leave its folder is written nowhere.
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
     if (!remote)
@@ -140,7 +140,7 @@ Result<Delivery> uploadRows(StartupContext &context, const QDateTime &now)
     if (!checkDbConn(context.app, context.data, QStringLiteral("EnviaStatS")))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("no database connection")};
     bool hasStatements = false;
-    const QByteArray content = script(context.data.dbConn, context.app.usuario, &hasStatements);
+    const QByteArray content = script(context.data.dbConn, context.app.user, &hasStatements);
     // An empty script is never written, so there is nothing to delete either.
     if (!hasStatements)
         return Delivery::NothingToSend;
@@ -176,7 +176,7 @@ Result<Delivery> send(StartupContext &context)
     Result<Delivery> outcome = uploadRows(context, now);
     if (!outcome)
         AppLog::debugPrint(module, QStringLiteral("EnviaStatS"), outcome.failure().text);
-    if (!app.usuario.isEmpty())
+    if (!app.user.isEmpty())
         UserStat::openSessionRow(app, context.data, now);
     return outcome;
 }

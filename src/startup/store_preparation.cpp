@@ -61,7 +61,7 @@ void closeSharedConnection(DataState &data)
 // Where a new store is built: beside its place, so that a rename puts it there whole.
 QString buildingPath(const AppState &app)
 {
-    return app.pathDB + QStringLiteral(".building");
+    return app.databasePath + QStringLiteral(".building");
 }
 
 // With its journal and write-ahead log files, so none of them meets a file built later.
@@ -81,18 +81,18 @@ Status moveOldDatabase(StartupContext &context)
     const QString old = Directories::filePath(Base::Documents, databaseName);
     if (!QFile::exists(old))
         return {};
-    if (StoreFile::isUsable(context.app.pathDB)) {
+    if (StoreFile::isUsable(context.app.databasePath)) {
         debug(QStringLiteral("checkDatabase"), QStringLiteral("an old database is kept aside: a current one exists"));
         return {};
     }
     closeSharedConnection(context.data);
-    if (QFile::exists(context.app.pathDB)) {
-        const Result<QString> aside = StoreFile::moveAside(context.app.pathDB, context.now());
+    if (QFile::exists(context.app.databasePath)) {
+        const Result<QString> aside = StoreFile::moveAside(context.app.databasePath, context.now());
         if (!aside)
             return aside.failure();
     }
     // copyFile writes whole or not at all.
-    if (!FileCopy::copyFile(old, context.app.pathDB))
+    if (!FileCopy::copyFile(old, context.app.databasePath))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("the old database could not be moved into place")};
     QFile::remove(old);
     return {};
@@ -138,7 +138,7 @@ Status createDatabase(StartupContext &context)
         removeWithJournal(building);
         return Failure{Failure::Kind::LocalFile, QStringLiteral("a new database could not be written")};
     }
-    if (!QFile::rename(building, context.app.pathDB)) {
+    if (!QFile::rename(building, context.app.databasePath)) {
         removeWithJournal(building);
         return Failure{Failure::Kind::LocalFile, QStringLiteral("the new database could not be put in place")};
     }
@@ -152,13 +152,13 @@ Status prepareStore(StartupContext &context)
     if (const Status moved = moveOldDatabase(context); !moved)
         return moved;
     AppState &app = context.app;
-    if (StoreFile::isUsable(app.pathDB)) {
+    if (StoreFile::isUsable(app.databasePath)) {
         supportUpload(context);
         return {};
     }
     closeSharedConnection(context.data);
-    if (QFile::exists(app.pathDB)) {
-        const Result<QString> aside = StoreFile::moveAside(app.pathDB, context.now());
+    if (QFile::exists(app.databasePath)) {
+        const Result<QString> aside = StoreFile::moveAside(app.databasePath, context.now());
         if (!aside)
             return aside.failure();
         debug(QStringLiteral("checkDatabase"), QStringLiteral("an unusable database was put aside as ") + *aside);
@@ -172,7 +172,7 @@ void refuseStart(StartupContext &context, const Failure &failure)
 {
     debug(QStringLiteral("checkDatabase"), failure.text);
     AppControl &control = context.shell.app();
-    control.showScreen1();
+    control.showFirstScreen();
     const Alert alert{context.app.settings.nomEmpresa, Lang::text(QStringLiteral("error_local_store_unavailable")),
                       {Lang::text(QStringLiteral("action_exit"))}};
     context.engine.alerts().show(alert, [&control](int) { control.exit(); });
@@ -247,7 +247,7 @@ void checkDatabase(StartupContext &context)
                                                                                         : QStringLiteral("portrait");
     if (app.hooks.canvisDB)
         app.hooks.canvisDB();
-    context.shell.app().showScreen1();
+    context.shell.app().showFirstScreen();
 }
 
 } // namespace StorePreparation

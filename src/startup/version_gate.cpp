@@ -33,7 +33,7 @@ namespace {
 void refuseVersion(StartupContext &context)
 {
     AppControl &control = context.shell.app();
-    control.showScreen1();
+    control.showFirstScreen();
     const Alert alert{Lang::text(QStringLiteral("error_app_version")),
                       Lang::text(QStringLiteral("error_app_version_update_required")),
                       {Lang::text(QStringLiteral("action_exit"))}};

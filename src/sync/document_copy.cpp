@@ -57,7 +57,7 @@ void copyIntoCart(SalesContext &context, const Source &source,
     checkDbConn(context.app, context.data, function);
     BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP"), {}, function);
     clearCart(context.data);
-    context.app.numPedido.clear();
+    context.app.orderNumber.clear();
 
     for (const LineRequest &line : oldLines(context, source)) {
         if (!insertLine(context, line))

@@ -65,13 +65,13 @@ using Package = DownloadChain::Package;
 
 // The chain's order: the data first, so that the images that follow match it.
 const std::array<Package, 7> packages{{
-    {&DownloadFlags::downSincro, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2},
-    {&DownloadFlags::downCat, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias", 5},
-    {&DownloadFlags::downDes, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados", 4},
-    {&DownloadFlags::downHig, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights", 3},
-    {&DownloadFlags::downDoc, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "", 0},
-    {&DownloadFlags::downCup, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7},
-    {&DownloadFlags::downTipPro, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images, "tipoproducto", 8},
+    {&DownloadFlags::dataPackage, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2},
+    {&DownloadFlags::categoryImages, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias", 5},
+    {&DownloadFlags::featuredBanners, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados", 4},
+    {&DownloadFlags::carouselImages, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights", 3},
+    {&DownloadFlags::commercialDocuments, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "", 0},
+    {&DownloadFlags::couponImages, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7},
+    {&DownloadFlags::productTypeImages, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images, "tipoproducto", 8},
 }};
 
 } // namespace
@@ -107,7 +107,7 @@ void DownloadChain::downloadFiles(const QString &userCode)
 
 void DownloadChain::fetch(const Package &package, const QString &userCode)
 {
-    const QString &signedIn = m_sales.app.usuario;
+    const QString &signedIn = m_sales.app.user;
     Status arrived = download(package, signedIn);
     if (!arrived && package.secondTry != Package::SecondTry::None)
         arrived = download(package, package.secondTry == Package::SecondTry::Root ? QString() : signedIn);
@@ -186,7 +186,7 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
         return Failure{Failure::Kind::Data, QStringLiteral("data package refused: its ") + packageDatabase
                                                 + QStringLiteral(" is not a database")};
     AppState &app = m_sales.app;
-    if (userCode.isEmpty() || userCode == app.usuario) {
+    if (userCode.isEmpty() || userCode == app.user) {
         const QString caches = Directories::path(Base::Caches);
         if (withDatabase && !DownloadChainFiles::moveReplacing(folder, packageDatabase, caches))
             return Failure{Failure::Kind::LocalFile, QStringLiteral("could not place ") + packageDatabase};
@@ -200,7 +200,7 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
             m_services.checkSincro();
     }
     const qint64 arrival = QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.usuario);
+    FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.user);
     return {};
 }
 
@@ -218,11 +218,11 @@ Status DownloadChain::importData(PackageDatabase database)
     if (m_services.importScript && QFile::exists(cachesFile(backOfficeScript)))
         m_services.importScript(cachesFile(backOfficeScript));
     checkConfiguration(app, data);
-    readParametros(app, data);
+    readConfiguration(app, data);
     if (app.hooks.postRebreDB)
         app.hooks.postRebreDB();
-    readHistorico(app, data);
-    readCobros(app, data);
+    readHistory(app, data);
+    readReceipts(app, data);
     readArticles(app, data);
     if (withPackageDatabase)
         repriceCartLines(m_sales);
@@ -234,7 +234,7 @@ Status DownloadChain::importData(PackageDatabase database)
 void DownloadChain::placeImages(const Package &package, const QString &folder, const QStringList &names)
 {
     const qint64 arrival = QFileInfo(Directories::path(Base::Caches)).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(package.position, QString::number(arrival), m_sales.app.usuario);
+    FileInfo::saveFileDownload(package.position, QString::number(arrival), m_sales.app.user);
     const QString target = cachesFile(QString::fromLatin1(package.folder));
     for (const QString &name : names) {
         // An image package feeds its own folder and nothing below or beside it.
@@ -256,23 +256,23 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
     // Decided before anything reaches the network, and acted on whatever it does: another
     // customer's documents, receipts, orders, cart and images never stay beside the new one's.
-    const bool customerChanged = app.usuario != device.user || (!previousUser.isEmpty() && app.usuario != previousUser);
+    const bool customerChanged = app.user != device.user || (!previousUser.isEmpty() && app.user != previousUser);
     if (customerChanged)
         forgetPreviousUser();
     if (m_services.checkInternet && !m_services.checkInternet())
         return;
     app.downloadFlags = {};
-    app.downloadFlags.downSincro = true;
+    app.downloadFlags.dataPackage = true;
     if (m_services.ftp) {
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
-            app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.usuario,
+            app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.user,
                                                                 app.settings.imatgesCategoria,
-                                                                !m_sales.data.dbTipoProducto.isEmpty());
+                                                                !m_sales.data.productTypes.isEmpty());
         }
     }
     if (customerChanged) {
         DownloadFlags &flags = app.downloadFlags;
-        flags.downCat = flags.downHig = flags.downDes = flags.downCup = flags.downTipPro = flags.downSincro = true;
+        flags.categoryImages = flags.carouselImages = flags.featuredBanners = flags.couponImages = flags.productTypeImages = flags.dataPackage = true;
     }
     if (m_services.recordCheckTime)
         m_services.recordCheckTime();
@@ -300,11 +300,11 @@ void DownloadChain::forgetPreviousUser()
 
 void repriceCartLines(SalesContext &sales)
 {
-    if (sales.data.dbLineas.isEmpty() || sales.app.usuario.isEmpty())
+    if (sales.data.cartLines.isEmpty() || sales.app.user.isEmpty())
         return;
     // By position: the recalculation rewrites the line in place.
-    for (qsizetype i = 0; i < sales.data.dbLineas.size(); ++i) {
-        CartLine &line = sales.data.dbLineas[i];
+    for (qsizetype i = 0; i < sales.data.cartLines.size(); ++i) {
+        CartLine &line = sales.data.cartLines[i];
         if (!line.precioPersonalizado)
             recalculateLine(sales, line, Repricing::LookUpAgain);
     }

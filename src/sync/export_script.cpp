@@ -44,13 +44,13 @@ const QString unnumbered = QStringLiteral("-1");
 
 QString headerStatement(const AppState &app, const DataState &data, const OrderStamp &stamp)
 {
-    const CartHeader &header = data.dbCabecera;
-    const Customer &customer = data.dbCliente;
+    const CartHeader &header = data.cartHeader;
+    const Customer &customer = data.customer;
     Statement s;
     s.bare("num_pedido", unnumbered);
     s.text("fecha", stamp.orderDate);
     s.text("fecha_envio", stamp.deliveryDate);
-    s.text("codic_client", app.usuario);
+    s.text("codic_client", app.user);
     s.text("nif", customer.nif);
     s.text("nom_client", customer.nom_client);
     s.text("nom_comercial", customer.nom_comercial);
@@ -80,7 +80,7 @@ QString headerStatement(const AppState &app, const DataState &data, const OrderS
     s.amount("total_descPP", header.total_descPP);
     s.amount("total_descCIAL", header.total_descCIAL);
     // The shipping charge is added to the kept total as a number, so that sum is a number too.
-    if (data.dbPortes.aplica)
+    if (data.shippingCharges.aplica)
         s.number("Importe_total", header.Importe_total);
     else
         s.amount("Importe_total", header.Importe_total);
@@ -100,7 +100,7 @@ QString headerStatement(const AppState &app, const DataState &data, const OrderS
     s.text("campolibre9", app.settings.appversion);
     s.number("codigo_entrega", double(header.codigo_entrega.value_or(0)));
     s.number("importe_portes", header.importe_portes);
-    s.text("IvaPortes", data.dbPortes.cod_imp1);
+    s.text("IvaPortes", data.shippingCharges.cod_imp1);
     s.number("num_dispositivo", app.settings.numDispositivo);
     // Two blanks before VALUES: the importer on the other side has always read it so.
     return s.build(QStringLiteral("CAPVENTA"), QStringLiteral(")  VALUES ("));
@@ -141,10 +141,10 @@ QString lineStatement(const AppState &app, const DataState &data, const OrderSta
     s.text("Fecha_pedido", stamp.deliveryDate);
     s.text("codigo_tarifa", line.codigo_tarifa);
     s.text("Grup_Iva", line.Grup_Iva);
-    s.text("codic_venedor", data.dbCliente.CODI_REPRE);
+    s.text("codic_venedor", data.customer.CODI_REPRE);
     s.text("Familia", line.Familia);
     s.text("subFamilia", line.subfamilia);
-    s.text("codic_client", app.usuario);
+    s.text("codic_client", app.user);
     s.text("Lote", QString());
     s.text("FechaLote", QString());
     s.text("SerieiNumero", QString());

@@ -53,9 +53,9 @@ ExportScript::OrderStamp stampOf(const SalesContext &sales)
 // The free texts (observations, street, town) are kept on one line, as the export has them.
 void insertLocalHeader(SalesContext &sales, const ExportScript::OrderStamp &stamp)
 {
-    const CartHeader &h = sales.data.dbCabecera;
-    const QVariantList values{sales.app.numPedido.toLongLong(), sales.app.usuario, stamp.orderDate,
-                              sales.data.dbCliente.codic_ivaneg, sales.data.dbCliente.codic_tarifa,
+    const CartHeader &h = sales.data.cartHeader;
+    const QVariantList values{sales.app.orderNumber.toLongLong(), sales.app.user, stamp.orderDate,
+                              sales.data.customer.codic_ivaneg, sales.data.customer.codic_tarifa,
                               SqlText::oneLine(h.observacions),
                               h.total, h.total_iva, h.total_ivainclos, h.Importe_total, h.Importe_Impost1,
                               h.Importe_Impost2, stamp.orderTime, SqlText::oneLine(h.domicili),
@@ -77,7 +77,7 @@ bool isGiftLine(const CartLine &line) { return line.linea_promocion == QLatin1St
 
 void insertLocalLine(SalesContext &sales, const ExportScript::OrderStamp &stamp, const CartLine &line, qint64 number)
 {
-    const QVariantList values{sales.app.numPedido.toLongLong(), sales.app.usuario, number, stamp.orderDate,
+    const QVariantList values{sales.app.orderNumber.toLongLong(), sales.app.user, number, stamp.orderDate,
                               line.num_producto, line.Descripcion, line.Cantidad, line.observacions,
                               line.Precio_unitario, line.precioud, line.Tpc_impost1, line.Tpc_impost2, line.Importe,
                               line.Importe_impost1, line.Importe_impost2, line.codigo_tarifa, line.Grup_Iva,
@@ -100,7 +100,7 @@ void insertLocalLine(SalesContext &sales, const ExportScript::OrderStamp &stamp,
 // the bare row is added only when the pair has none.
 void renewPurchaseMark(SalesContext &sales, const QString &article)
 {
-    const QVariantList key{sales.app.usuario, article, sales.app.usuario, article};
+    const QVariantList key{sales.app.user, article, sales.app.user, article};
     BoundQuery::run(sales.data.dbConn,
                     QStringLiteral("INSERT INTO ESTADISTIQUES (codic_client, codic_article) SELECT ?, ? "
                                    "WHERE NOT EXISTS (SELECT 1 FROM ESTADISTIQUES WHERE codic_client = ? AND codic_article = ?)"),
@@ -134,7 +134,7 @@ QList<ExportScript::LineExport> storeLines(SalesContext &sales, const ExportScri
 {
     QList<ExportScript::LineExport> exported;
     qint64 number = 1;
-    for (const CartLine &line : std::as_const(sales.data.dbLineas)) {
+    for (const CartLine &line : std::as_const(sales.data.cartLines)) {
         if (line.Cantidad == 0)
             continue;
         insertLocalLine(sales, stamp, line, number);
@@ -201,7 +201,7 @@ void afterSuccess(OrderSendingContext &context)
     hideBusyIndicatorLater(context);
     BoundQuery::run(sales.data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP"), {}, function);
     clearCart(sales.data);
-    sales.app.numPedido.clear();
+    sales.app.orderNumber.clear();
     if (context.couponUsage)
         context.couponUsage->orderSent();
     showAlert(context, QStringLiteral("confirmation_order_send"));
@@ -210,8 +210,8 @@ void afterSuccess(OrderSendingContext &context)
     if (context.sendStatistics)
         context.sendStatistics();
     context.engine.scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, 250, {}});
-    readHistorico(sales.app, sales.data);
-    readHabituales(sales.app, sales.data);
+    readHistory(sales.app, sales.data);
+    readHabitualArticles(sales.app, sales.data);
     if (sales.app.hooks.postSaveDoc)
         sales.app.hooks.postSaveDoc();
 }
@@ -251,19 +251,19 @@ Outcome sendOrder(OrderSendingContext &context)
     recalculateTotals(sales);
     checkDbConn(sales.app, sales.data, function);
 
-    if (sales.data.dbCabecera.fecha_envio.isEmpty())
-        sales.data.dbCabecera.fecha_envio = stamp.orderDate;
-    stamp.deliveryDate = sales.data.dbCabecera.fecha_envio;
+    if (sales.data.cartHeader.fecha_envio.isEmpty())
+        sales.data.cartHeader.fecha_envio = stamp.orderDate;
+    stamp.deliveryDate = sales.data.cartHeader.fecha_envio;
 
     // Kept before anything can change it: the failure path removes exactly this order's rows.
-    const QString orderNumber = sales.app.numPedido;
+    const QString orderNumber = sales.app.orderNumber;
     insertLocalHeader(sales, stamp);
     const QList<ExportScript::LineExport> lines = storeLines(sales, stamp);
-    sales.app.stockRevisado = false;
+    sales.app.stockChecked = false;
 
-    const QString fileName = EditionFiles::orderScript(orderNumber, sales.app.usuario);
+    const QString fileName = EditionFiles::orderScript(orderNumber, sales.app.user);
     const QString localPath =
-        Directories::path(Directories::Base::Caches) + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.usuario);
+        Directories::path(Directories::Base::Caches) + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.user);
     const Status sent = writeAndUpload(context, fileName, localPath,
                                        ExportScript::scriptText(sales.app, sales.data, stamp, lines));
     if (sent) {

@@ -484,12 +484,12 @@ Status importPackage(const AppState &app, DataState &data)
     settings.showPromotions = app.settings.showPromociones;
     settings.holidays = app.settings.checkFestivos;
     settings.showCoupons = shouldShowCoupons(app, data);
-    settings.user = app.usuario;
+    settings.user = app.user;
     const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(), settings);
     if (!outcome.merged)
         return Failure{Failure::Kind::Data, QStringLiteral("the package database did not merge")};
     if (outcome.packageHasRoutes)
-        data.rutesSemana = true;
+        data.hasWeeklyRoutes = true;
     return {};
 }
 

@@ -41,7 +41,7 @@ struct Outcome
 Outcome merge(QSqlDatabase &db, const QString &packagePath, const Settings &settings);
 
 // ImportarSincro2 on the app's state: the shared connection, the caches-root package, the
-// edition's settings; sets rutesSemana when the package brings routes. A Data failure when the
+// edition's settings; sets hasWeeklyRoutes when the package brings routes. A Data failure when the
 // package did not merge, a LocalFile one when there is no package or no local database.
 Status importPackage(const AppState &app, DataState &data);
 

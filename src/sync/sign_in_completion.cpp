@@ -20,7 +20,7 @@ void reloadRecords(SalesContext &sales)
     AppState &app = sales.app;
     DataState &data = sales.data;
     checkConfiguration(app, data);
-    readParametros(app, data);
+    readConfiguration(app, data);
     if (app.hooks.postRebreDB)
         app.hooks.postRebreDB();
     if (checkDbConn(app, data, kFunction)) {
@@ -28,7 +28,7 @@ void reloadRecords(SalesContext &sales)
         for (const char *table : {"CAPFAVORITOS", "FAVORITOS"}) {
             BoundQuery::run(data.dbConn,
                             QStringLiteral("UPDATE %1 SET USUARIO = ? WHERE IFNULL(USUARIO, '') = ''").arg(QLatin1String(table)),
-                            {app.usuario}, kFunction);
+                            {app.user}, kFunction);
         }
     }
     readArticles(app, data);
@@ -38,10 +38,10 @@ void openSession(SalesContext &sales, bool dataImported)
 {
     AppState &app = sales.app;
     DataState &data = sales.data;
-    if (!app.downloadFlags.downSincro && data.dbArticles.isEmpty())
-        app.downloadFlags.downSincro = true;
-    readHistorico(app, data);
-    readTemp(app, data);
+    if (!app.downloadFlags.dataPackage && data.articles.isEmpty())
+        app.downloadFlags.dataPackage = true;
+    readHistory(app, data);
+    readCartLines(app, data);
     if (dataImported)
         repriceCartLines(sales);
     const QDateTime now = sales.now();
@@ -50,7 +50,7 @@ void openSession(SalesContext &sales, bool dataImported)
         BoundQuery::run(data.dbConn,
                         QStringLiteral("INSERT INTO USER_SESSIONS (ID, USUARIO, FECHA, INICIOCONEXION, VENTASN, TIEMPOCONEXION) "
                                        "VALUES (?, ?, ?, ?, 0, 0)"),
-                        {app.session.toLongLong(), app.usuario, now.toString(QStringLiteral("yyyyMMdd")),
+                        {app.session.toLongLong(), app.user, now.toString(QStringLiteral("yyyyMMdd")),
                          now.toString(QStringLiteral("yyyyMMdd HH:mm:00"))},
                         kFunction);
     }

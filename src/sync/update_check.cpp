@@ -16,17 +16,17 @@ DownloadFlags compareForResume(const FileInfo::ServerTimes &server, const FileIn
     DownloadFlags flags;
     const bool otherUser = !currentUser.isEmpty() && currentUser != device.user;
     if (otherUser || server.line(1) == 0 || device.line(2) == 0) {
-        flags.downSincro = flags.downHig = flags.downDes = flags.downCup = flags.downTipPro = true;
+        flags.dataPackage = flags.carouselImages = flags.featuredBanners = flags.couponImages = flags.productTypeImages = true;
         return flags;
     }
     // A package counts only when the server publishes it.
     const auto newer = [](qint64 serverTime, qint64 deviceTime) { return serverTime > baseTime && deviceTime < serverTime; };
-    flags.downSincro = device.line(2) < server.line(1);
-    flags.downHig = newer(server.line(4), device.line(3));
-    flags.downDes = newer(server.line(3), device.line(4));
-    flags.downDoc = currentUser.isEmpty() && device.line(6) < baseTime;
-    flags.downCup = newer(server.line(6), device.line(7));
-    flags.downTipPro = newer(server.line(7), device.line(8));
+    flags.dataPackage = device.line(2) < server.line(1);
+    flags.carouselImages = newer(server.line(4), device.line(3));
+    flags.featuredBanners = newer(server.line(3), device.line(4));
+    flags.commercialDocuments = currentUser.isEmpty() && device.line(6) < baseTime;
+    flags.couponImages = newer(server.line(6), device.line(7));
+    flags.productTypeImages = newer(server.line(7), device.line(8));
     return flags;
 }
 
@@ -34,19 +34,19 @@ DownloadFlags compareForDownload(const FileInfo::ServerTimes &server, const File
                                  const QString &currentUser, bool categoryImages, bool productTypesLoaded)
 {
     DownloadFlags flags;
-    flags.downSincro = device.user != currentUser || server.line(1) > device.line(2);
-    flags.downCat = categoryImages && server.line(2) > device.line(5);
-    flags.downDes = server.line(3) > device.line(4);
-    flags.downHig = server.line(4) > device.line(3);
-    flags.downCup = server.line(6) > device.line(7);
-    flags.downTipPro = productTypesLoaded && server.line(7) > device.line(8);
+    flags.dataPackage = device.user != currentUser || server.line(1) > device.line(2);
+    flags.categoryImages = categoryImages && server.line(2) > device.line(5);
+    flags.featuredBanners = server.line(3) > device.line(4);
+    flags.carouselImages = server.line(4) > device.line(3);
+    flags.couponImages = server.line(6) > device.line(7);
+    flags.productTypeImages = productTypesLoaded && server.line(7) > device.line(8);
     return flags;
 }
 
 Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const AppState &app)
 {
     const std::optional<QString> remote =
-        EditionFolder(app.settings.ftpFolder).userOrRootFile(app.usuario, EditionFiles::updateTimes());
+        EditionFolder(app.settings.ftpFolder).userOrRootFile(app.user, EditionFiles::updateTimes());
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
     const QString caches = Directories::path(Directories::Base::Caches);
@@ -76,7 +76,7 @@ Result<Updates> checkDataUpdate(AppState &app, const Services &services)
     // Categories and documents are not compared here: their server times stand at the base.
     server.lines[1] = baseTime;
     server.lines[4] = baseTime;
-    app.downloadFlags = compareForResume(server, FileInfo::readDeviceTimes(), app.usuario);
+    app.downloadFlags = compareForResume(server, FileInfo::readDeviceTimes(), app.user);
     services.recordCheckTime();
     return app.downloadFlags.any() ? Updates::Pending : Updates::None;
 }

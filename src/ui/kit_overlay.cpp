@@ -17,7 +17,7 @@ void KitOverlay::create(const SceneEvent &event)
 
 void KitOverlay::show(ScenePhase, const SceneEvent &)
 {
-    m_app.esOverlay = true;
+    m_app.overlayShown = true;
     if (m_hooks == ParentHooks::Call) {
         if (auto *hooks = parentAs<OverlayParentHooks>())
             hooks->childOverlayShown();
@@ -28,7 +28,7 @@ void KitOverlay::show(ScenePhase, const SceneEvent &)
 
 void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
 {
-    m_app.esOverlay = false;
+    m_app.overlayShown = false;
     if (m_hooks == ParentHooks::Call) {
         if (auto *hooks = parentAs<OverlayParentHooks>())
             hooks->childOverlayHidden();

@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 
 // What the kit's overlays share: they draw themselves from scratch at creation and again on
-// every change of screen size, keep myApp.esOverlay set while they show, hand their result
+// every change of screen size, keep myApp.overlayShown set while they show, hand their result
 // to the parent exactly once as they begin to hide, and keep nothing once closed.
 //
 // Subclasses draw into view() in draw(), answer the parent in reportResult() and drop native

@@ -65,7 +65,7 @@ SelectionLayout headedListLayout(const SelectionContext &context, const QString 
 {
     constexpr int leastRowsShown = 3;
     const QRectF safe = context.safe;
-    const double bar = context.app.heightBar;
+    const double bar = context.app.barHeight;
     const double width = safe.width() * headedListWidthShare;
     double rowHeight = 20;
     for (const SelectionRow &row : rows)
@@ -100,7 +100,7 @@ public:
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
         QList<SelectionRow> rows;
-        for (const DeliveryAddress &address : context.data.dbDireEntrega) {
+        for (const DeliveryAddress &address : context.data.deliveryAddresses) {
             const QString text = address.nom_entrega.isEmpty()
                 ? address.dom_entrega
                 : address.nom_entrega + QStringLiteral(" / ") + address.dom_entrega;
@@ -114,7 +114,7 @@ public:
     }
     SelectionChoice choose(SelectionContext &context, int row) override
     {
-        const DeliveryAddress address = context.data.dbDireEntrega.value(row - 1);
+        const DeliveryAddress address = context.data.deliveryAddresses.value(row - 1);
         const QString value = address.id == fiscalAddressKind ? QString(fiscalAddressKind) : address.dom_entrega;
         return {PopupResult{QStringLiteral("5"), value, QString()}, true};
     }
@@ -228,7 +228,7 @@ public:
         const QRectF safe = context.safe;
         SelectionLayout layout;
         layout.backdropAlpha = 0.2;
-        layout.strip = QRectF(safe.center().x() - width / 2, safe.top() + context.app.heightBar, width, 25);
+        layout.strip = QRectF(safe.center().x() - width / 2, safe.top() + context.app.barHeight, width, 25);
         layout.stripColour = UiStyle::color(context.app.settings.colorBarra, 0.9);
         const QString title =
             Lang::format(QStringLiteral("nav_promotions_for_product_with_params"), {context.params.filtro, m_description});
@@ -242,7 +242,7 @@ public:
     }
     SelectionChoice choose(SelectionContext &context, int row) override
     {
-        if (!context.app.usuario.isEmpty() && row >= 1 && row <= m_lines.size())
+        if (!context.app.user.isEmpty() && row >= 1 && row <= m_lines.size())
             openSelector(context, m_lines[row - 1]);
         return {emptyResult(QStringLiteral("promos")), true};
     }

@@ -15,14 +15,14 @@ constexpr double menuBackdrop = 0.2;
 // Between a menu and the screen's right edge, so the menu reads as a panel over the screen.
 constexpr double menuEdgeGap = 6;
 
-// ArticleTeCategoria: whether the article's entry in dbArticles lists the category.
+// ArticleTeCategoria: whether the article's entry in articles lists the category.
 bool articleHasCategory(const DataState &data, const QString &article, const QString &category)
 {
     if (article.isEmpty())
         return false;
     if (category.isEmpty())
         return true;
-    for (const Article &entry : data.dbArticles) {
+    for (const Article &entry : data.articles) {
         if (entry.codic_article == article)
             return entry.idcategoria.split(u';').contains(category);
     }
@@ -54,7 +54,7 @@ public:
     {
         const double right =
             context.safe.right() - context.app.left - menuEdgeGap - (m_placement == Placement::LevelWithRow ? 25 : 0);
-        double top = context.safe.top() + context.app.heightBar + 1;
+        double top = context.safe.top() + context.app.barHeight + 1;
         if (m_placement == Placement::LevelWithRow)
             top += context.params.y;
         SelectionLayout layout;
@@ -153,9 +153,9 @@ private:
     static const CartLine *cartLine(const SelectionContext &context)
     {
         const std::optional<int> index = context.params.rowIndex;
-        if (!index || *index < 0 || *index >= context.data.dbLineas.size())
+        if (!index || *index < 0 || *index >= context.data.cartLines.size())
             return nullptr;
-        return &context.data.dbLineas[*index];
+        return &context.data.cartLines[*index];
     }
 };
 
@@ -166,9 +166,9 @@ class StockFilterMenu : public SelectionKind
 public:
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
-        const CatalogueFilterSwitches &filter = context.app.valoresFiltro;
-        return {row(QStringLiteral("nav_filter_all"), filter.ftodos),
-                row(QStringLiteral("nav_filter_available"), filter.fdisponibles)};
+        const CatalogueFilterSwitches &filter = context.app.filterSwitches;
+        return {row(QStringLiteral("nav_filter_all"), filter.allArticles),
+                row(QStringLiteral("nav_filter_available"), filter.availableOnly)};
     }
 
     SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &) const override
@@ -177,17 +177,17 @@ public:
         SelectionLayout layout;
         layout.backdropAlpha = menuBackdrop;
         layout.frame = QRectF(context.safe.left() + context.params.x - width / 2,
-                              context.safe.top() + context.app.heightBar + 1, width, 2 * menuRowHeight);
+                              context.safe.top() + context.app.barHeight + 1, width, 2 * menuRowHeight);
         layout.list = layout.frame;
         return layout;
     }
 
     SelectionChoice choose(SelectionContext &context, int row) override
     {
-        CatalogueFilterSwitches &filter = context.app.valoresFiltro;
-        filter.fcanvis = true;
-        filter.ftodos = row == 1;
-        filter.fdisponibles = row == 2;
+        CatalogueFilterSwitches &filter = context.app.filterSwitches;
+        filter.changed = true;
+        filter.allArticles = row == 1;
+        filter.availableOnly = row == 2;
         return {std::nullopt, false};
     }
 

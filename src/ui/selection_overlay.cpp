@@ -52,7 +52,7 @@ void SelectionOverlay::drawFrame()
     backdrop->setTapHandler([](const TapEvent &) { return true; });
     backdrop->setTouchHandler([this](const TouchEvent &event) {
         if (event.phase == TouchPhase::Ended) {
-            app().esOverlay = false;
+            app().overlayShown = false;
             close(backdropFadeMs);
         }
         return true;

@@ -15,7 +15,7 @@ struct PopupParams
     QString filtro1;                    // "infopreus": article code
     QString filtro;                     // "promos": article code
     bool marcarFavorito = false;        // "opcionslinia": the line's article is a favourite
-    std::optional<int> rowIndex;        // "opcionslinia": the line's place in dbLineas, from 0
+    std::optional<int> rowIndex;        // "opcionslinia": the line's place in cartLines, from 0
     QString article;                    // "selectUM": article code
     double posX = 0;                    // "selectUM": the frame's top-left corner
     double posY = 0;

@@ -90,7 +90,7 @@ void TextEntryOverlay::draw()
     rule->setFillColor(Qt::black);
 
     const QRectF entryRect = m_params.isShort()
-        ? QRectF(m_panel.left() + 10, m_panel.top() + 37, width - 20, app().heightBar)
+        ? QRectF(m_panel.left() + 10, m_panel.top() + 37, width - 20, app().barHeight)
         : QRectF(m_panel.left(), m_panel.top() + 31, width, height * 0.6);
     m_entry = engine().textInput().createField(m_params.isShort() ? TextLines::Single : TextLines::Multiple, entryRect);
     m_entry->setFontSize(14);

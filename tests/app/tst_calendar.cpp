@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(picker.years.size(), 100);
         QCOMPARE(picker.years.first(), 1975);
         QCOMPARE(picker.years.last(), 2074);
-        // The pickers start at year - currYear, counted from 1: position 50.
+        // The pickers start at year - pickerBaseYear, counted from 1: position 50.
         QCOMPARE(picker.years.indexOf(2024) + 1, 2024 - picker.baseYear);
         QCOMPARE(picker.years.indexOf(2024) + 1, 50);
     }

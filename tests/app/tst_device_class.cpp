@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("iphone");
         QTest::addColumn<bool>("longScreen");
         QTest::addColumn<bool>("tallTablet");
-        QTest::addColumn<QList<int>>("sizes"); // sizeButton, HeightBar, sizeButtonAction
+        QTest::addColumn<QList<int>>("sizes"); // sizeButton, HeightBar, actionButtonSize
 
         const QString android = QStringLiteral("android");
         const QString ios = QStringLiteral("ios");
@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(result.isIphone, iphone);
         QCOMPARE(result.isLongScreen, longScreen);
         QCOMPARE(result.isTallTablet, tallTablet);
-        QCOMPARE((QList<int>{result.sizeButton, result.heightBar, result.sizeButtonAction}), sizes);
+        QCOMPARE((QList<int>{result.buttonSize, result.barHeight, result.actionButtonSize}), sizes);
     }
 
     void stateTakesDeviceFactsAndDebugFollowsTheSimulator_data()
@@ -106,17 +106,17 @@ private Q_SLOTS:
         initialiseAppState(state, device, 2024);
 
         QCOMPARE(state.platform, platform);
-        QCOMPARE(state.iddevice, QStringLiteral("device-42"));
+        QCOMPARE(state.deviceId, QStringLiteral("device-42"));
         QCOMPARE(state.productCode, productCode);
         QCOMPARE(state.systemIsSimulator, simulator);
         QCOMPARE(state.debugMode, simulator);
         QCOMPARE(AppLog::isDebugOutputEnabled(), simulator);
-        QVERIFY(state.esTelf);
-        QCOMPARE(state.heightBar, 44);
+        QVERIFY(state.isPhone);
+        QCOMPARE(state.barHeight, 44);
         QCOMPARE(state.pathSlash, QStringLiteral("/"));
-        QCOMPARE(state.pathDB, root.filePath(QStringLiteral("caches/database/trestal.sqlite")));
-        QCOMPARE(state.directoriCache, root.filePath(QStringLiteral("caches")));
-        QCOMPARE(state.currYear, 1974);
+        QCOMPARE(state.databasePath, root.filePath(QStringLiteral("caches/database/trestal.sqlite")));
+        QCOMPARE(state.cacheDirectory, root.filePath(QStringLiteral("caches")));
+        QCOMPARE(state.pickerBaseYear, 1974);
     }
 
     void theDesktopAppIsNoSimulator()

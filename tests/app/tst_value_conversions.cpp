@@ -28,7 +28,7 @@ class TestValueConversions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void safeNil_data()
+    void valueOrDefault_data()
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<Mode>("mode");
@@ -47,16 +47,16 @@ private Q_SLOTS:
         QTest::newRow("number escaped becomes text") << QVariant(12.5) << Mode::Number << Escape::Sql << QVariant("12.5");
         QTest::newRow("missing with escape still the text 0") << missing << Mode::Number << Escape::Sql << QVariant("0");
     }
-    void safeNil()
+    void valueOrDefault()
     {
         QFETCH(QVariant, value);
         QFETCH(Mode, mode);
         QFETCH(Escape, escape);
         QFETCH(QVariant, expected);
-        QCOMPARE(describe(Values::safeNil(value, mode, escape)), describe(expected));
+        QCOMPARE(describe(Values::valueOrDefault(value, mode, escape)), describe(expected));
     }
 
-    void safeNil2_data()
+    void convertedValue_data()
     {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<Mode>("mode");
@@ -77,13 +77,13 @@ private Q_SLOTS:
         QTest::newRow("escaped then text") << QVariant("it's\r\n") << Mode::Text << Escape::Sql << QVariant("it''s ");
         QTest::newRow("escaped then numeric") << QVariant("5'") << Mode::Number << Escape::Sql << QVariant(0.0);
     }
-    void safeNil2()
+    void convertedValue()
     {
         QFETCH(QVariant, value);
         QFETCH(Mode, mode);
         QFETCH(Escape, escape);
         QFETCH(QVariant, expected);
-        QCOMPARE(describe(Values::safeNil2(value, mode, escape)), describe(expected));
+        QCOMPARE(describe(Values::convertedValue(value, mode, escape)), describe(expected));
     }
 
     void numberOrZero_data()

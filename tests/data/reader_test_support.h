@@ -31,7 +31,7 @@ public:
     {
         SchemaTestSupport::newLocalDatabase().reset();
         applyStorageLocations(app);
-        app.usuario = user;
+        app.user = user;
         data = std::make_unique<DataState>();
         checkDbConn(app, *data, QStringLiteral("test"));
     }

@@ -31,10 +31,10 @@ RowRecord rowOf(std::initializer_list<std::pair<const char *, QVariant>> columns
 // The customer as the configuration reader leaves it, with the package's Concertados column.
 void loadCustomer(DataState &data, const QVariant &concertados)
 {
-    data.dbCliente = Customer();
-    data.dbCliente.loaded = true;
-    data.dbCliente.codic_client = QStringLiteral("C1");
-    data.dbCliente.row = rowOf({{"codic_client", "C1"}, {"Concertados", concertados}});
+    data.customer = Customer();
+    data.customer.loaded = true;
+    data.customer.codic_client = QStringLiteral("C1");
+    data.customer.row = rowOf({{"codic_client", "C1"}, {"Concertados", concertados}});
 }
 
 const Colour editionColour = Colour::fromRgb255(237, 145, 33);
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(bool, cart);
         AppState app;
         DataState data;
-        app.usuario = user;
+        app.user = user;
         app.settings.showCupones = showCupones;
         if (hasConfiguration)
             data.configuration = rowOf({{"ID", 1}, {"VisualizacionCupon", mode}});
@@ -126,12 +126,12 @@ private Q_SLOTS:
         settings.ocultarAccesoCatalogoEntero = true;
         settings.filtrarSiemprePorHabituales = true;
         settings.colorHabituales = black;
-        app.usuario = user;
+        app.user = user;
         if (customerRead)
             loadCustomer(data, concertados);
 
-        updateCatalogoHabitualesSiConcertados(app, data);
-        updateColorHabitualesSiConcertados(app, data);
+        applyAgreedProductsCatalogue(app, data);
+        applyAgreedProductsColour(app, data);
         QCOMPARE(customerHasAgreedPrices(app, data), restricted);
         QCOMPARE(settings.ocultarAccesoCatalogoEntero, restricted); // the edition's false otherwise
         QCOMPARE(settings.filtrarSiemprePorHabituales, true); // restricted, or the edition's true
@@ -142,13 +142,13 @@ private Q_SLOTS:
     {
         AppState app;
         DataState data;
-        app.usuario = QStringLiteral("U1");
+        app.user = QStringLiteral("U1");
         loadCustomer(data, 1);
         app.settings.ocultarAccesoCatalogoEntero = false;
         app.settings.colorHabituales = editionColour;
         app.savedEditionValues = {true, true, black}; // stale copies must not be applied
-        updateCatalogoHabitualesSiConcertados(app, data);
-        updateColorHabitualesSiConcertados(app, data);
+        applyAgreedProductsCatalogue(app, data);
+        applyAgreedProductsColour(app, data);
         QVERIFY(!app.settings.ocultarAccesoCatalogoEntero);
         QVERIFY(!app.settings.filtrarSiemprePorHabituales);
         QCOMPARE(app.settings.colorHabituales, editionColour);
@@ -163,25 +163,25 @@ private Q_SLOTS:
         app.settings.catalogoHabitualesSiConcertados = true;
         app.settings.colorHabitualesSiConcertados = true;
         app.settings.colorHabituales = editionColour;
-        app.usuario = QStringLiteral("U1");
+        app.user = QStringLiteral("U1");
         loadCustomer(data, 1);
-        updateCatalogoHabitualesSiConcertados(app, data);
-        updateColorHabitualesSiConcertados(app, data);
+        applyAgreedProductsCatalogue(app, data);
+        applyAgreedProductsColour(app, data);
         QVERIFY(app.settings.ocultarAccesoCatalogoEntero);
         QCOMPARE(app.settings.colorHabituales, black);
 
-        app.usuario.clear();
-        updateCatalogoHabitualesSiConcertados(app, data);
-        updateColorHabitualesSiConcertados(app, data);
+        app.user.clear();
+        applyAgreedProductsCatalogue(app, data);
+        applyAgreedProductsColour(app, data);
         QVERIFY(!app.settings.ocultarAccesoCatalogoEntero);
         QVERIFY(!app.settings.filtrarSiemprePorHabituales);
         QCOMPARE(app.settings.colorHabituales, editionColour);
 
         // Applied again for the next such customer, then lifted again: still the first values.
-        app.usuario = QStringLiteral("U2");
-        updateCatalogoHabitualesSiConcertados(app, data);
-        app.usuario.clear();
-        updateCatalogoHabitualesSiConcertados(app, data);
+        app.user = QStringLiteral("U2");
+        applyAgreedProductsCatalogue(app, data);
+        app.user.clear();
+        applyAgreedProductsCatalogue(app, data);
         QVERIFY(!app.settings.ocultarAccesoCatalogoEntero);
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         applyStorageLocations(app);
         DataState data;
         if (setup != QLatin1String("-")) {
-            QVERIFY(QDir().mkpath(QFileInfo(app.pathDB).path()));
+            QVERIFY(QDir().mkpath(QFileInfo(app.databasePath).path()));
             QVERIFY(checkDbConn(app, data, QStringLiteral("test")));
             for (const QString &statement : setup.split(QLatin1Char(';')))
                 QVERIFY(BoundQuery::run(data.dbConn, statement.trimmed(), {}, QStringLiteral("test")));

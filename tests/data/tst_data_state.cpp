@@ -24,15 +24,15 @@ private Q_SLOTS:
     void everyRecordStartsEmpty()
     {
         const DataState fresh;
-        QVERIFY(fresh.ID_reservaCuponHistorico.isEmpty());
-        QVERIFY(fresh.dbLineas.isEmpty() && fresh.dbArticles.isEmpty() && fresh.dbCupones.isEmpty());
-        QVERIFY(!fresh.CuponAplicado);
-        QVERIFY(!fresh.dbCliente.loaded);
+        QVERIFY(fresh.couponReservationId.isEmpty());
+        QVERIFY(fresh.cartLines.isEmpty() && fresh.articles.isEmpty() && fresh.coupons.isEmpty());
+        QVERIFY(!fresh.appliedCoupon);
+        QVERIFY(!fresh.customer.loaded);
         QVERIFY(fresh.configuration.isEmpty());
-        QCOMPARE(fresh.dbCabecera.Importe_total, 0.0);
-        QVERIFY(!fresh.dbCabecera.codigo_entrega.has_value());
-        QVERIFY(!fresh.dbPortes.aplica);
-        QVERIFY(!fresh.tpv.activo);
+        QCOMPARE(fresh.cartHeader.Importe_total, 0.0);
+        QVERIFY(!fresh.cartHeader.codigo_entrega.has_value());
+        QVERIFY(!fresh.shippingCharges.aplica);
+        QVERIFY(!fresh.paymentSettings.activo);
     }
 
     // The wide records list their columns by hand; a column the schema gains must reach them.
@@ -65,27 +65,27 @@ private Q_SLOTS:
     void signOutEmptiesTheSessionsRecordsOnly()
     {
         auto coupon = std::make_shared<Coupon>();
-        data().dbCupones.append(coupon);
-        data().dbCuponesVisibles.append(coupon);
-        data().CuponAplicado = coupon;
-        data().dbLineas.append(CartLine());
-        data().dbCabecera.total = 12;
-        data().dbHistorico.append(HistoryDocument());
-        data().dbRecibos.append(Receipt());
-        data().dbCliente.loaded = true;
-        data().dbCliente.codic_client = QStringLiteral("C1");
-        data().dbArticles.append(Article());
+        data().coupons.append(coupon);
+        data().visibleCoupons.append(coupon);
+        data().appliedCoupon = coupon;
+        data().cartLines.append(CartLine());
+        data().cartHeader.total = 12;
+        data().historyDocuments.append(HistoryDocument());
+        data().receipts.append(Receipt());
+        data().customer.loaded = true;
+        data().customer.codic_client = QStringLiteral("C1");
+        data().articles.append(Article());
         QVERIFY(f().insert(QStringLiteral("configuration"), {{"ID", 1}}));
         QSqlQuery query(f().db());
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
         data().configuration = RowRecord(query.record());
 
         clearAfterSignOut(data());
-        QVERIFY(data().dbCupones.isEmpty() && data().dbCuponesVisibles.isEmpty() && !data().CuponAplicado);
-        QVERIFY(data().dbLineas.isEmpty() && data().dbHistorico.isEmpty() && data().dbRecibos.isEmpty());
-        QCOMPARE(data().dbCabecera.total, 0.0);
-        QCOMPARE(data().dbCliente.codic_client, QStringLiteral("C1"));
-        QCOMPARE(data().dbArticles.size(), 1);
+        QVERIFY(data().coupons.isEmpty() && data().visibleCoupons.isEmpty() && !data().appliedCoupon);
+        QVERIFY(data().cartLines.isEmpty() && data().historyDocuments.isEmpty() && data().receipts.isEmpty());
+        QCOMPARE(data().cartHeader.total, 0.0);
+        QCOMPARE(data().customer.codic_client, QStringLiteral("C1"));
+        QCOMPARE(data().articles.size(), 1);
         QVERIFY(!data().configuration.isEmpty());
     }
 
@@ -102,10 +102,10 @@ private Q_SLOTS:
     void withoutTheDatabaseFolderNothingOpens()
     {
         AppState app;
-        app.pathDB = f().m_root.filePath(QStringLiteral("missing/trestal.sqlite"));
+        app.databasePath = f().m_root.filePath(QStringLiteral("missing/trestal.sqlite"));
         DataState other;
         QVERIFY(!checkDbConn(app, other, QStringLiteral("test")));
-        QVERIFY(!QFile::exists(app.pathDB));
+        QVERIFY(!QFile::exists(app.databasePath));
     }
 
     void executeQueryRunsSeveralStatements()

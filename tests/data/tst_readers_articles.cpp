@@ -19,13 +19,13 @@ private:
     QStringList articleCodes()
     {
         QStringList codes;
-        for (const Article &article : std::as_const(data().dbArticles))
+        for (const Article &article : std::as_const(data().articles))
             codes.append(article.codic_article);
         return codes;
     }
     const Article *article(const QString &code)
     {
-        for (const Article &entry : std::as_const(data().dbArticles))
+        for (const Article &entry : std::as_const(data().articles))
             if (entry.codic_article == code)
                 return &entry;
         return nullptr;
@@ -136,11 +136,11 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"codi", "Kitchen"}}));
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"codi", "Bar"}}));
         readArticles(f().app, data());
-        QCOMPARE(data().dbArticles.size(), 2);
-        QStringList lists{data().dbArticles.at(0).favorito, data().dbArticles.at(1).favorito};
+        QCOMPARE(data().articles.size(), 2);
+        QStringList lists{data().articles.at(0).favorito, data().articles.at(1).favorito};
         lists.sort();
         QCOMPARE(lists, (QStringList{"Bar", "Kitchen"}));
-        QCOMPARE(data().Favoritos, (QStringList{"A", "A"}));
+        QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
     }
 
     void multiplesRule_data()
@@ -166,7 +166,7 @@ private Q_SLOTS:
         f().app.settings.tipoSolomultiplo = mode;
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"solomultiplo", solomultiplo}, {"cant_defecto", cantDefecto}}));
         readArticles(f().app, data());
-        QCOMPARE(data().dbArticles.first().cant_defecto, expected);
+        QCOMPARE(data().articles.first().cant_defecto, expected);
     }
 
     void promotionMark_data()
@@ -201,7 +201,7 @@ private Q_SLOTS:
                                                              {"TIPO_PRODUCTO", productKind}, {"CODIC_ARTICLE", named}}));
         QVERIFY(f().insert(QStringLiteral("LINPROMOCIONESPRODUCTO"), {{"CODIGO", "GR1"}, {"CODIC_ARTICLE", "A'1"}}));
         readArticles(f().app, data());
-        QCOMPARE(data().dbArticles.first().tienePromocion, marked);
+        QCOMPARE(data().articles.first().tienePromocion, marked);
     }
 
     void aFixedLineWithoutStockEndsThePromotionWhenSalesNeedStock_data()
@@ -228,7 +228,7 @@ private Q_SLOTS:
                                                              {"CODIC_ARTICLE", "GIFT"}, {"CANTIDAD", 1}, {"FIJO", 1}}));
         readArticles(f().app, data());
         QCOMPARE(article(QStringLiteral("A"))->tienePromocion, marked);
-        QCOMPARE(data().dbCapPromociones.size(), headers);
+        QCOMPARE(data().promotionHeaders.size(), headers);
     }
 
     // The mark as it was first written, one correlated test of every promotion line per
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "PLAIN"}}));
         QDir(Directories::path(Directories::Base::Temporary)).mkpath(QStringLiteral("Images/PLAIN")); // already there
         readArticles(f().app, data());
-        QCOMPARE(data().dbArticles.size(), 3);
+        QCOMPARE(data().articles.size(), 3);
         QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         folders.sort();
@@ -350,17 +350,17 @@ private Q_SLOTS:
         QVERIFY(f().db().commit());
 
         readArticles(f().app, data());
-        QCOMPARE(data().dbArticles.size(), count);
+        QCOMPARE(data().articles.size(), count);
         // By description, which runs the other way round from the codes.
-        QCOMPARE(data().dbArticles.first().codic_article, QStringLiteral("ART19999"));
-        QCOMPARE(data().dbArticles.last().codic_article, QStringLiteral("ART00000"));
-        const Article &sample = data().dbArticles.at(count - 1 - 42);
+        QCOMPARE(data().articles.first().codic_article, QStringLiteral("ART19999"));
+        QCOMPARE(data().articles.last().codic_article, QStringLiteral("ART00000"));
+        const Article &sample = data().articles.at(count - 1 - 42);
         QCOMPARE(sample.codic_article, QStringLiteral("ART00042"));
         QCOMPARE(sample.tarifa1, 21.0);
         QCOMPARE(sample.existencias, 0.0);
         QCOMPARE(sample.familia, QStringLiteral("F2"));
         QCOMPARE(sample.habitual, 1);
-        QCOMPARE(data().Habituales, QStringList{"ART00042"});
+        QCOMPARE(data().habitualArticleCodes, QStringList{"ART00042"});
         QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         QCOMPARE(images.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), count);
     }
@@ -370,11 +370,11 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}}));
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"DESC_ARTICLE", "a"}}));
         QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"BLOQUEADA", 0}}));
-        data().Favoritos = QStringList{"EARLIER"};
-        f().app.usuario.clear();
+        data().favouriteArticleCodes = QStringList{"EARLIER"};
+        f().app.user.clear();
         readArticles(f().app, data());
-        QCOMPARE(data().Favoritos, QStringList{"EARLIER"});
-        QVERIFY(data().dbCapPromociones.isEmpty());
+        QCOMPARE(data().favouriteArticleCodes, QStringList{"EARLIER"});
+        QVERIFY(data().promotionHeaders.isEmpty());
     }
 
     void vouchers_data()
@@ -390,7 +390,7 @@ private Q_SLOTS:
         QFETCH(bool, vouchers);
         QVERIFY(f().insert(QStringLiteral("VALORES"), {{"TIPO", kind}, {"CODIGO", "V1"}}));
         readArticles(f().app, data());
-        QCOMPARE(data().VALES, vouchers);
+        QCOMPARE(data().hasVouchers, vouchers);
     }
 
     void habitualProductsKeepOnlyTheCustomersRows()
@@ -398,17 +398,17 @@ private Q_SLOTS:
         for (const char *client : {"C1", "O'Hara", "C1"})
             QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", client == QLatin1String("O'Hara") ? "X" : "A"},
                                                                 {"desc_article", client}, {"codic_client", client}}));
-        readHabituales(f().app, data()); // no customer read yet: nothing is deleted
-        QCOMPARE(data().Habituales.size(), 3);
+        readHabitualArticles(f().app, data()); // no customer read yet: nothing is deleted
+        QCOMPARE(data().habitualArticleCodes.size(), 3);
 
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "O'Hara"}}));
         QSqlQuery query(f().db());
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM clients")) && query.next());
-        data().dbCliente.loaded = true;
-        data().dbCliente.codic_client = QStringLiteral("O'Hara");
-        data().dbCliente.row = RowRecord(query.record());
-        readHabituales(f().app, data());
-        QCOMPARE(data().Habituales, QStringList{"X"});
+        data().customer.loaded = true;
+        data().customer.codic_client = QStringLiteral("O'Hara");
+        data().customer.row = RowRecord(query.record());
+        readHabitualArticles(f().app, data());
+        QCOMPARE(data().habitualArticleCodes, QStringList{"X"});
     }
 
     void favouritesKeepTheSignedInUsersLists()
@@ -417,9 +417,9 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("CAPFAVORITOS"), {{"NOM", "Theirs"}, {"usuario", "U2"}}));
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "B"}, {"DESC_ARTICLE", "b"}}));
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"DESC_ARTICLE", "a"}}));
-        readFavoritos(f().app, data());
+        readFavourites(f().app, data());
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(NOM) FROM CAPFAVORITOS")).toString(), QStringLiteral("Mine"));
-        QCOMPARE(data().Favoritos, (QStringList{"A", "B"}));
+        QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "B"}));
     }
 
     void quantityScaleDiscountsLeaveOutAllZeroRows()
@@ -428,24 +428,24 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TEN"}, {"descuento", 5}, {"CANT_MINIMA", 10}}));
         QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "NULLMIN"}, {"importe", 2.5}, {"CANT_MINIMA", null()}}));
         QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TWO"}, {"descuento2", 3}, {"CANT_MINIMA", 2}}));
-        readDescxClixPro(f().app, data());
+        readQuantityScaleDiscounts(f().app, data());
         QStringList codes;
-        for (const QuantityScaleDiscount &row : std::as_const(data().dbDescxClixPro))
+        for (const QuantityScaleDiscount &row : std::as_const(data().quantityScaleDiscounts))
             codes.append(row.codic_article);
         QCOMPARE(codes, (QStringList{"NULLMIN", "TWO", "TEN"}));
-        QCOMPARE(data().dbDescxClixPro.last().descuento, 5.0);
-        QCOMPARE(data().dbDescxClixPro.last().CANT_MINIMA, 10.0);
+        QCOMPARE(data().quantityScaleDiscounts.last().descuento, 5.0);
+        QCOMPARE(data().quantityScaleDiscounts.last().CANT_MINIMA, 10.0);
     }
 
     void productTypes()
     {
-        data().dbTipoProducto.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
+        data().productTypes.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2.0"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "abc"}, {"Descripcion", "Not a number"}}));
-        readTipoProducto(f().app, data());
-        const QMap<int, ProductType> &types = data().dbTipoProducto;
+        readProductTypes(f().app, data());
+        const QMap<int, ProductType> &types = data().productTypes;
         QCOMPARE(types.keys(), (QList<int>{0, 2, 7, 9}));
         QCOMPARE(types.value(2).Filename, QStringLiteral("tipoproducto/fresh.png"));
         QCOMPARE(types.value(2).baseDir, Directories::path(Directories::Base::Caches));

@@ -19,7 +19,7 @@ private:
     void readConfigurationRow(Row row)
     {
         QVERIFY(f().insert(QStringLiteral("configuration"), row));
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
     }
 
 private Q_SLOTS:
@@ -39,7 +39,7 @@ private Q_SLOTS:
         QCOMPARE(f().scalar(QStringLiteral("SELECT COUNT(*) FROM configuration")).toInt(), 1);
         QCOMPARE(f().scalar(QStringLiteral("SELECT ID FROM configuration")).toInt(), 1);
 
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QCOMPARE(settings().showHistorico, false);
         QCOMPARE(settings().showMarcas, false);
         QCOMPARE(settings().showPreus, false);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         settings().pagoTPVCobros = !active;
         QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 1}}));
         readConfigurationRow({{"ID", 1}, {"TPV_Url", url}, {"TPV_Comercio", merchant}, {"TPV_Terminal", "1"}, {"TPV_Clave", key}});
-        const PaymentSettings &tpv = f().data->tpv;
+        const PaymentSettings &tpv = f().data->paymentSettings;
         QCOMPARE(tpv.url, expectedUrl);
         QCOMPARE(tpv.activo, active);
         QCOMPARE(tpv.clave, key);
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void priceDecimalsOfZeroBecomeTwo()
     {
         settings().decPreus = 0;
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QCOMPARE(settings().decPreus, 2);
     }
 
@@ -200,12 +200,12 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 3}}));
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C2"}, {"descompte", null()}, {"dto_Cial", null()},
                                                       {"codi_entrega", null()}, {"num_dispositivo", 20240315123456LL}}));
-        readParametros(f().app, *f().data);
-        const Customer &customer = f().data->dbCliente;
+        readConfiguration(f().app, *f().data);
+        const Customer &customer = f().data->customer;
         QVERIFY(customer.loaded);
         QCOMPARE(customer.codic_client, QStringLiteral("C2"));
         QCOMPARE(customer.dto_Cial, 0.0);
-        QCOMPARE(f().data->tpcdtoPP, 0.0);
+        QCOMPARE(f().data->earlyPaymentDiscountPercent, 0.0);
         QCOMPARE(customer.num_dispositivo, 20240315123456LL); // 14 digits stay exact
         QVERIFY(customer.isNull(QStringLiteral("codi_entrega")));
         QVERIFY(!customer.isNull(QStringLiteral("codic_client")));
@@ -214,18 +214,18 @@ private Q_SLOTS:
     void anotherUserNeverSeesThePreviousCustomer()
     {
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 4}}));
-        readParametros(f().app, *f().data);
-        QCOMPARE(f().data->tpcdtoPP, 4.0);
+        readConfiguration(f().app, *f().data);
+        QCOMPARE(f().data->earlyPaymentDiscountPercent, 4.0);
 
         QVERIFY(f().run(QStringLiteral("DELETE FROM clients")));
-        readParametros(f().app, *f().data);
-        QCOMPARE(f().data->dbCliente.codic_client, QStringLiteral("C1")); // the same user keeps it
+        readConfiguration(f().app, *f().data);
+        QCOMPARE(f().data->customer.codic_client, QStringLiteral("C1")); // the same user keeps it
 
-        f().app.usuario = QStringLiteral("U2");
-        readParametros(f().app, *f().data);
-        QVERIFY(!f().data->dbCliente.loaded);
-        QCOMPARE(f().data->dbCliente.codic_client, QString());
-        QCOMPARE(f().data->tpcdtoPP, 0.0);
+        f().app.user = QStringLiteral("U2");
+        readConfiguration(f().app, *f().data);
+        QVERIFY(!f().data->customer.loaded);
+        QCOMPARE(f().data->customer.codic_client, QString());
+        QCOMPARE(f().data->earlyPaymentDiscountPercent, 0.0);
     }
 
     void theCleaningRemovesWhatTheCatalogueMustNotSee()
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 2}, {"codic_client", "Other"}}));
         QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "KG"}}));
 
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(codigo) FROM (SELECT codigo FROM categorias ORDER BY codigo)")).toString(),
                  QStringLiteral("C1,C22"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(tipo || IFNULL(unidadmedida, '-')) FROM "
@@ -256,7 +256,7 @@ private Q_SLOTS:
     {
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"unidadmedida", "KG"}, {"unidadmedidaventa", "CAJ"}}));
         QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QCOMPARE(f().scalar(QStringLiteral("SELECT unidadmedida || '|' || unidadmedidaventa FROM articles")).toString(), QStringLiteral("|"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT unidadmedida FROM tarixprodu")).toString(), QString());
     }
@@ -291,11 +291,11 @@ private Q_SLOTS:
             QVERIFY(f().run(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column), {value}));
         else if (!table.isEmpty())
             QVERIFY(f().run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)));
-        readParametros(f().app, *f().data);
-        QCOMPARE(f().app.hihaDocCom, documents);
-        QCOMPARE(f().app.tarixCant, tariffScale);
-        QCOMPARE(f().app.dtoxCant, discountScale);
-        QCOMPARE(f().data->rutesSemana, routes);
+        readConfiguration(f().app, *f().data);
+        QCOMPARE(f().app.hasCommercialDocuments, documents);
+        QCOMPARE(f().app.hasQuantityPrices, tariffScale);
+        QCOMPARE(f().app.hasQuantityDiscounts, discountScale);
+        QCOMPARE(f().data->hasWeeklyRoutes, routes);
     }
 
     void remoteSettingsAreAskedOnlyWithAServer_data()
@@ -312,7 +312,7 @@ private Q_SLOTS:
         settings().hostNdController = host;
         QStringList users;
         f().data->hooks.requestRemoteSettings = [&users](const QString &user) { users.append(user); };
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QCOMPARE(users.size(), asked);
         if (asked)
             QCOMPARE(users.first(), QStringLiteral("U1"));
@@ -327,14 +327,14 @@ private Q_SLOTS:
         f().app.savedEditionValues.colorHabituales = Colour::fromRgb255(237, 145, 33);
         QVERIFY(f().run(QStringLiteral("ALTER TABLE clients ADD COLUMN Concertados bit")));
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"Concertados", 1}}));
-        readParametros(f().app, *f().data);
+        readConfiguration(f().app, *f().data);
         QVERIFY(settings().ocultarAccesoCatalogoEntero);
         QVERIFY(settings().filtrarSiemprePorHabituales);
         QCOMPARE(settings().colorHabituales, Colour::fromRgb255(0, 0, 0));
 
-        f().app.usuario.clear(); // signed out: the edition's values come back
-        updateCatalogoHabitualesSiConcertados(f().app, *f().data);
-        updateColorHabitualesSiConcertados(f().app, *f().data);
+        f().app.user.clear(); // signed out: the edition's values come back
+        applyAgreedProductsCatalogue(f().app, *f().data);
+        applyAgreedProductsColour(f().app, *f().data);
         QVERIFY(!settings().ocultarAccesoCatalogoEntero);
         QVERIFY(!settings().filtrarSiemprePorHabituales);
         QCOMPARE(settings().colorHabituales, Colour::fromRgb255(237, 145, 33));
@@ -366,7 +366,7 @@ private Q_SLOTS:
         settings().showCupones = showCupones;
         QVERIFY(f().run(QStringLiteral("ALTER TABLE configuration ADD COLUMN VisualizacionCupon nvarchar(20)"))); // a package column
         readConfigurationRow({{"ID", 1}, {"VisualizacionCupon", mode}});
-        f().app.usuario = user;
+        f().app.user = user;
         QCOMPARE(shouldShowCoupons(f().app, *f().data), anywhere);
         QCOMPARE(shouldShowCoupons(f().app, *f().data, CouponPlace::List), list);
         QCOMPARE(shouldShowCoupons(f().app, *f().data, CouponPlace::Cart), cart);

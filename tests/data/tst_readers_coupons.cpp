@@ -36,12 +36,12 @@ private Q_SLOTS:
         for (const char *kind : {"OP", "RP", "XX", "OF", "RDPR"})
             QVERIFY(f().insert(QStringLiteral("CUPONES_DETALLE"), {{"CodigoCupon", "VIS"}, {"Tipo", kind}, {"Codigo", kind}}));
         QVERIFY(f().insert(QStringLiteral("CUPONES_DETALLE"), {{"CodigoCupon", "OTHER"}, {"Tipo", "OP"}, {"Codigo", "Z"}}));
-        readCupones(f().app, data());
+        readCoupons(f().app, data());
 
-        QCOMPARE(data().dbCupones.size(), 2);
-        QCOMPARE(data().dbCuponesVisibles.size(), 1);
-        const CouponPtr &visible = data().dbCupones.first();
-        QCOMPARE(data().dbCuponesVisibles.first().get(), visible.get()); // the same record, not a copy
+        QCOMPARE(data().coupons.size(), 2);
+        QCOMPARE(data().visibleCoupons.size(), 1);
+        const CouponPtr &visible = data().coupons.first();
+        QCOMPARE(data().visibleCoupons.first().get(), visible.get()); // the same record, not a copy
         QCOMPARE(visible->Descripcion, QStringLiteral("Line one\r\nLine two"));
         QCOMPARE(visible->DescripcionCondiciones, QString());
         QStringList objective, reward;
@@ -57,29 +57,29 @@ private Q_SLOTS:
     void readingAsksForTheUsageOfEveryCoupon()
     {
         insertCoupons();
-        readCupones(f().app, data()); // no hook: the package's counts stand
-        QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
+        readCoupons(f().app, data()); // no hook: the package's counts stand
+        QCOMPARE(data().coupons.first()->NumeroUsos, 5);
 
         data().hooks.requestCouponUsage = [this](const QString &code) { m_usageRequests.append(code); };
-        readCupones(f().app, data());
+        readCoupons(f().app, data());
         QCOMPARE(m_usageRequests, QStringList{QStringLiteral("%")});
     }
 
     void usageRepliesReachBothLists()
     {
         insertCoupons();
-        readCupones(f().app, data());
+        readCoupons(f().app, data());
         applyCouponUsage(data(), QueryReplies::couponUsage(
                                      QStringLiteral("codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20@@"
                                                     "codigo#HID;numeroUsos#3;numeroUsosGlobal#30;countUsos#1;countUsosGlobal#15;x")));
-        const CouponPtr &visible = data().dbCuponesVisibles.first();
+        const CouponPtr &visible = data().visibleCoupons.first();
         QCOMPARE(visible->NumeroUsos, 7);
         QCOMPARE(visible->NumeroUsosGlobal, 70);
         QCOMPARE(visible->countUsos, std::optional<qint64>(2));
-        QCOMPARE(data().dbCupones.first()->countUsosGlobal, std::optional<qint64>(20));
+        QCOMPARE(data().coupons.first()->countUsosGlobal, std::optional<qint64>(20));
         // The last field runs to the end of its record: "15;x" reads as no number.
-        QCOMPARE(data().dbCupones.last()->NumeroUsos, 3);
-        QCOMPARE(data().dbCupones.last()->countUsosGlobal, std::optional<qint64>(0));
+        QCOMPARE(data().coupons.last()->NumeroUsos, 3);
+        QCOMPARE(data().coupons.last()->countUsosGlobal, std::optional<qint64>(0));
     }
 
     void usageRepliesThatChangeNothing_data()
@@ -93,24 +93,24 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         insertCoupons();
-        readCupones(f().app, data());
+        readCoupons(f().app, data());
         applyCouponUsage(data(), QueryReplies::couponUsage(line));
-        QCOMPARE(data().dbCupones.first()->NumeroUsos, 5);
-        QVERIFY(!data().dbCupones.first()->countUsos.has_value());
+        QCOMPARE(data().coupons.first()->NumeroUsos, 5);
+        QVERIFY(!data().coupons.first()->countUsos.has_value());
     }
 
     void readingAgainForgetsAnEarlierPackage()
     {
         insertCoupons();
         QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"BLOQUEADA", 0}}));
-        readCupones(f().app, data());
-        readCapPromociones(f().app, data());
+        readCoupons(f().app, data());
+        readPromotionHeaders(f().app, data());
         QVERIFY(f().run(QStringLiteral("DELETE FROM CUPONES WHERE Codigo = 'HID'")));
         QVERIFY(f().run(QStringLiteral("DELETE FROM CAPPROMOCIONES")));
-        readCupones(f().app, data());
-        readCapPromociones(f().app, data());
-        QCOMPARE(data().dbCupones.size(), 1);
-        QVERIFY(data().dbCapPromociones.isEmpty());
+        readCoupons(f().app, data());
+        readPromotionHeaders(f().app, data());
+        QCOMPARE(data().coupons.size(), 1);
+        QVERIFY(data().promotionHeaders.isEmpty());
     }
 
     void promotionHeaders()
@@ -119,12 +119,12 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P2"}, {"BLOQUEADA", 1}}));
         QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"BLOQUEADA", 0}, {"DESCRIPCION", "Summer"},
                                                              {"CODIC_CLIENT", "C1"}, {"FECHA_INICIO", "20240101"}}));
-        readCapPromociones(f().app, data());
-        QCOMPARE(data().dbCapPromociones.size(), 2); // the blocked one never; the expired one does
-        QCOMPARE(data().dbCapPromociones.at(0).CODIGO, QStringLiteral("P1"));
-        QCOMPARE(data().dbCapPromociones.at(0).DESCRIPCION, QStringLiteral("Summer"));
-        QCOMPARE(data().dbCapPromociones.at(0).FECHA_INICIO, QStringLiteral("20240101"));
-        QCOMPARE(data().dbCapPromociones.at(1).CODIGO, QStringLiteral("P3"));
+        readPromotionHeaders(f().app, data());
+        QCOMPARE(data().promotionHeaders.size(), 2); // the blocked one never; the expired one does
+        QCOMPARE(data().promotionHeaders.at(0).CODIGO, QStringLiteral("P1"));
+        QCOMPARE(data().promotionHeaders.at(0).DESCRIPCION, QStringLiteral("Summer"));
+        QCOMPARE(data().promotionHeaders.at(0).FECHA_INICIO, QStringLiteral("20240101"));
+        QCOMPARE(data().promotionHeaders.at(1).CODIGO, QStringLiteral("P3"));
     }
 };
 

@@ -17,7 +17,7 @@ private:
     QStringList entries() const
     {
         QStringList shown;
-        for (const DeliveryAddress &entry : std::as_const(m_fixture->data->dbDireEntrega)) {
+        for (const DeliveryAddress &entry : std::as_const(m_fixture->data->deliveryAddresses)) {
             shown.append(QStringLiteral("%1:%2:%3:%4")
                              .arg(entry.id, entry.dom_entrega,
                                   entry.codigo_entrega ? QString::number(*entry.codigo_entrega) : QStringLiteral("-"))
@@ -70,7 +70,7 @@ private Q_SLOTS:
             QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"codi_entrega", number}, {"dom_entrega", street},
                                                           {"domicili", fiscal}, {"nom_comercial", "Bar Centre"}, {"cp_ent", "08001"}}));
         }
-        readDireEntrega(f().app, data());
+        readDeliveryAddresses(f().app, data());
         QCOMPARE(entries(), expected);
     }
 
@@ -78,8 +78,8 @@ private Q_SLOTS:
     {
         QVERIFY(f().insert(QStringLiteral("clients"), {{"dom_entrega", "Port 2"}, {"nom_entrega", "Kitchen"}, {"pob_entrega", "Town"},
                                                       {"cp_ent", "08001"}, {"tel_entrega", "555"}, {"observacions", "ring twice"}}));
-        readDireEntrega(f().app, data());
-        const DeliveryAddress &entry = data().dbDireEntrega.first();
+        readDeliveryAddresses(f().app, data());
+        const DeliveryAddress &entry = data().deliveryAddresses.first();
         QCOMPARE(entry.nom_entrega, QStringLiteral("Kitchen"));
         QCOMPARE(entry.pob_entrega, QStringLiteral("Town"));
         QCOMPARE(entry.cp_entrega, QStringLiteral("08001"));
@@ -119,11 +119,11 @@ private Q_SLOTS:
         QSqlQuery query(f().db());
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
         data().configuration = RowRecord(query.record());
-        data().dbCliente.codic_ivaneg = QStringLiteral("N");
-        data().dbPortes.aplica = true;
+        data().customer.codic_ivaneg = QStringLiteral("N");
+        data().shippingCharges.aplica = true;
 
-        readPortes(f().app, data());
-        const ShippingCharges &portes = data().dbPortes;
+        readShippingCharges(f().app, data());
+        const ShippingCharges &portes = data().shippingCharges;
         QVERIFY(!portes.aplica);
         QCOMPARE(portes.base, base);
         QCOMPARE(portes.importe_limite, limit);

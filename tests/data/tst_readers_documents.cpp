@@ -27,7 +27,7 @@ private:
     QList<qint64> lineIds() const
     {
         QList<qint64> ids;
-        for (const CartLine &line : std::as_const(m_fixture->data->dbLineas))
+        for (const CartLine &line : std::as_const(m_fixture->data->cartLines))
             ids.append(line.idlinea);
         return ids;
     }
@@ -45,8 +45,8 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 8}, {"fecha", "20240310"}, {"hora", "20240310 18:00:00"}, {"tipo", "A"}}));
         QVERIFY(f().insert(QStringLiteral("capventa"), {{"num_pedido", 20240312101500LL}, {"fecha", "20240312"}, {"hora", "20240312 10:15:00"},
                                                        {"fecha_envio", "20240315"}, {"importe_portes", 6}, {"total", 99.5}}));
-        readHistorico(f().app, data());
-        const QList<HistoryDocument> &history = data().dbHistorico;
+        readHistory(f().app, data());
+        const QList<HistoryDocument> &history = data().historyDocuments;
         QCOMPARE(history.size(), 3); // the identical documents give one record
         QCOMPARE(history.at(0).num_pedido, 20240312101500LL);
         QCOMPARE(history.at(0).tipo, QStringLiteral("P"));
@@ -67,28 +67,28 @@ private Q_SLOTS:
         QVERIFY(f().run(QStringLiteral("ALTER TABLE capdocs DROP COLUMN Importe_portes")));
         QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 1}, {"fecha", "20240101"}}));
         QVERIFY(f().insert(QStringLiteral("capventa"), {{"num_pedido", 2}, {"fecha", "20240102"}, {"importe_portes", 3}}));
-        readHistorico(f().app, data());
-        QCOMPARE(data().dbHistorico.size(), 2);
-        QCOMPARE(data().dbHistorico.at(0).importe_portes, std::optional<double>(3));
-        QVERIFY(!data().dbHistorico.at(1).importe_portes.has_value());
+        readHistory(f().app, data());
+        QCOMPARE(data().historyDocuments.size(), 2);
+        QCOMPARE(data().historyDocuments.at(0).importe_portes, std::optional<double>(3));
+        QVERIFY(!data().historyDocuments.at(1).importe_portes.has_value());
     }
 
     void receiptsLatestDueDateFirst()
     {
         QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 1}, {"fechavto", "20240101"}, {"Importe_pendiente", 5}}));
         QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 2}, {"fechavto", "20240301"}, {"serie_cobro", "R"}, {"num_cobro", 12}}));
-        readCobros(f().app, data());
-        QCOMPARE(data().dbRecibos.size(), 2);
-        QCOMPARE(data().dbRecibos.at(0).num_factura, 2);
-        QCOMPARE(data().dbRecibos.at(0).num_cobro, 12);
-        QCOMPARE(data().dbRecibos.at(1).Importe_pendiente, 5.0);
+        readReceipts(f().app, data());
+        QCOMPARE(data().receipts.size(), 2);
+        QCOMPARE(data().receipts.at(0).num_factura, 2);
+        QCOMPARE(data().receipts.at(0).num_cobro, 12);
+        QCOMPARE(data().receipts.at(1).Importe_pendiente, 5.0);
     }
 
     void commercialDocumentsInTableOrder()
     {
         QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"), {{"CODIGO", 2}, {"NOMBRE", "B"}, {"FICHERO", "b.pdf"}, {"RUTA", null()}}));
         QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"), {{"CODIGO", 1}, {"NOMBRE", "A"}, {"FICHERO", "a.pdf"}, {"RUTA", "docs"}}));
-        const QList<CommercialDocument> documents = readDocsComerciales(f().app, data());
+        const QList<CommercialDocument> documents = readCommercialDocuments(f().app, data());
         QCOMPARE(documents.size(), 2);
         QCOMPARE(documents.at(0).RUTA, QString());
         QCOMPARE(documents.at(1).RUTA, QStringLiteral("docs"));
@@ -108,47 +108,47 @@ private Q_SLOTS:
                                {"TPC_DtoCom", 4}, {"TPC_DtoPP", 2}, {"Cantidad", 3.5}}));
         int totals = 0;
         data().hooks.recalculateTotals = [&totals] { ++totals; };
-        readTemp(f().app, data());
+        readCartLines(f().app, data());
 
         QCOMPARE(lineIds(), (QList<qint64>{5, 4, 3, 6, 2, 9, 1}));
-        const CartLine &line = data().dbLineas.at(5);
+        const CartLine &line = data().cartLines.at(5);
         QCOMPARE(line.Descripcion, QStringLiteral("Chef's knife"));
         QCOMPARE(line.Cantidad, 3.5);
         QCOMPARE(line.num_pedido, 20240315123456LL);
-        QCOMPARE(data().dbLineas.last().es_cupon, true);
-        QCOMPARE(data().dbLineas.last().codigo_cupon, QStringLiteral("CUP"));
-        QCOMPARE(f().app.linDoc, 10);
+        QCOMPARE(data().cartLines.last().es_cupon, true);
+        QCOMPARE(data().cartLines.last().codigo_cupon, QStringLiteral("CUP"));
+        QCOMPARE(f().app.lastLineId, 10);
         QCOMPARE(totals, 1);
         // The last line read gives the discount percents.
-        QCOMPARE(data().dbCabecera.TPC_descCIAL, 0.0);
-        QCOMPARE(data().tpcdtoPP, 0.0);
+        QCOMPARE(data().cartHeader.TPC_descCIAL, 0.0);
+        QCOMPARE(data().earlyPaymentDiscountPercent, 0.0);
     }
 
     void theLastLineGivesThePercentsAndTheOrderNumber()
     {
         QVERIFY(insertLine(1, {{"num_pedido", 20240101000000LL}, {"TPC_DtoCom", 1}, {"TPC_DtoPP", 1}}));
         QVERIFY(insertLine(2, {{"num_pedido", 20240315123456LL}, {"TPC_DtoCom", 4}, {"TPC_DtoPP", 2}}));
-        readTemp(f().app, data());
-        QCOMPARE(data().dbCabecera.TPC_descCIAL, 4.0);
-        QCOMPARE(data().tpcdtoPP, 2.0);
-        QCOMPARE(f().app.numPedido, QStringLiteral("20240315123456"));
-        QCOMPARE(f().app.linDoc, 3);
+        readCartLines(f().app, data());
+        QCOMPARE(data().cartHeader.TPC_descCIAL, 4.0);
+        QCOMPARE(data().earlyPaymentDiscountPercent, 2.0);
+        QCOMPARE(f().app.orderNumber, QStringLiteral("20240315123456"));
+        QCOMPARE(f().app.lastLineId, 3);
     }
 
     void anEmptyCart()
     {
-        data().dbCabecera.TPC_descCIAL = 7;
-        data().tpcdtoPP = 3;
-        data().dbLineas.append(CartLine());
-        f().app.numPedido = QStringLiteral("123");
+        data().cartHeader.TPC_descCIAL = 7;
+        data().earlyPaymentDiscountPercent = 3;
+        data().cartLines.append(CartLine());
+        f().app.orderNumber = QStringLiteral("123");
         int totals = 0;
         data().hooks.recalculateTotals = [&totals] { ++totals; };
-        readTemp(f().app, data());
-        QVERIFY(data().dbLineas.isEmpty());
-        QCOMPARE(f().app.linDoc, 1);
-        QCOMPARE(f().app.numPedido, QString());
-        QCOMPARE(data().dbCabecera.TPC_descCIAL, 7.0);
-        QCOMPARE(data().tpcdtoPP, 3.0);
+        readCartLines(f().app, data());
+        QVERIFY(data().cartLines.isEmpty());
+        QCOMPARE(f().app.lastLineId, 1);
+        QCOMPARE(f().app.orderNumber, QString());
+        QCOMPARE(data().cartHeader.TPC_descCIAL, 7.0);
+        QCOMPARE(data().earlyPaymentDiscountPercent, 3.0);
         QCOMPARE(totals, 1);
     }
 
@@ -173,21 +173,21 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"solomultiplo", 1}, {"cant_defecto", 6}, {"unidadmedida", null()}}));
         QVERIFY(f().run(QStringLiteral("UPDATE articles SET solomultiplo = ?"), {otherFlag}));
         QVERIFY(insertLine(1, {{"num_producto", "A"}, {"unidadmedida", lineUnit}}));
-        readTemp(f().app, data());
-        QCOMPARE(data().dbLineas.first().cant_defecto, step);
+        readCartLines(f().app, data());
+        QCOMPARE(data().cartLines.first().cant_defecto, step);
     }
 
     void wholeTablesByName()
     {
         QVERIFY(f().insert(QStringLiteral("MARCAS"), {{"codic", "B"}, {"descripcio", "Second"}}));
         QVERIFY(f().insert(QStringLiteral("MARCAS"), {{"codic", "A'"}, {"descripcio", "First"}}));
-        QList<RowRecord> rows = retornaArray(f().app, data(), QStringLiteral("marcas"));
+        QList<RowRecord> rows = tableRows(f().app, data(), QStringLiteral("marcas"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).text(QStringLiteral("CODIC")), QStringLiteral("B"));
-        rows = retornaArray(f().app, data(), QStringLiteral("MARCAS"), QStringLiteral(" WHERE codic = ?"), {QStringLiteral("A'")});
+        rows = tableRows(f().app, data(), QStringLiteral("MARCAS"), QStringLiteral(" WHERE codic = ?"), {QStringLiteral("A'")});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).text(QStringLiteral("descripcio")), QStringLiteral("First"));
-        QVERIFY(retornaArray(f().app, data(), QStringLiteral("marcas; DROP TABLE marcas")).isEmpty());
+        QVERIFY(tableRows(f().app, data(), QStringLiteral("marcas; DROP TABLE marcas")).isEmpty());
         QCOMPARE(f().scalar(QStringLiteral("SELECT COUNT(*) FROM MARCAS")).toInt(), 2);
     }
 };

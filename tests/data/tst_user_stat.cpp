@@ -93,7 +93,7 @@ private slots:
                  QStringList{QStringLiteral("20260314|20260314 09:05:00|0")});
 
         fixture.app.session = session;
-        fixture.app.usuario = QStringLiteral("U2");
+        fixture.app.user = QStringLiteral("U2");
         UserStat::addConnectionTime(fixture.app, *fixture.data, 30);
         UserStat::addConnectionTime(fixture.app, *fixture.data, 30);
         QCOMPARE(rows(fixture, QStringLiteral("SELECT ID||'|'||USUARIO||'|'||TIEMPOCONEXION FROM USER_SESSIONS ORDER BY ID DESC")),

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(codesOf(selector()->rows()), codes);
         QCOMPARE(labelsOf(selector()->rows()), labels);
         QCOMPARE(checkedOf(selector()->rows()), codes.contains(current) ? QStringList{current} : QStringList{});
-        QVERIFY(m_app.esOverlay);
+        QVERIFY(m_app.overlayShown);
         QCOMPARE(m_home->shown, 1);
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         // The choice stays open for another look, and is the user's: the next start speaks
         // Catalan although the device speaks English (and Spanish would be the default).
         QVERIFY(m_engine->scenes().isOverlayShowing());
-        QVERIFY(m_app.esOverlay);
+        QVERIFY(m_app.overlayShown);
         QVERIFY(Lang::isLanguageSelectedByUser());
         QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("ca"));
         QCOMPARE(Lang::resolveLanguage(), QStringLiteral("ca"));
@@ -227,7 +227,7 @@ private Q_SLOTS:
         const QPointF point = button->stageBounds().center();
         tap(point);
         tap(point); // a second tap while it zooms away closes nothing more
-        QVERIFY(!m_app.esOverlay);
+        QVERIFY(!m_app.overlayShown);
         m_engine->advance(300);
         QVERIFY(!m_engine->scenes().overlay());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
@@ -252,7 +252,7 @@ private Q_SLOTS:
         open({"es", "ca"});
         m_app.left = 12;
         m_engine->stage().resizeWindow(QSize(480, 320));
-        QVERIFY(!m_app.esOverlay); // the next back key acts on the scene below
+        QVERIFY(!m_app.overlayShown); // the next back key acts on the scene below
         QCOMPARE(m_app.left, 0.0);
         m_engine->advance(200);
         QVERIFY(!m_engine->scenes().overlay());

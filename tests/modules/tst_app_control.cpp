@@ -24,18 +24,18 @@ private Q_SLOTS:
     }
     void cleanup() { m_bed.reset(); }
 
-    void showScreen1_data()
+    void showFirstScreen_data()
     {
         QTest::addColumn<bool>("validVersion");
         QTest::newRow("valid version") << true;
         QTest::newRow("version refused") << false;
     }
-    void showScreen1()
+    void showFirstScreen()
     {
         QFETCH(bool, validVersion);
         visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido});
         m_bed->state.validVersion = validVersion;
-        QVERIFY(m_bed->shell.app().showScreen1());
+        QVERIFY(m_bed->shell.app().showFirstScreen());
         m_bed->engine.advance(300);
 
         QCOMPARE(scenes().currentSceneName(), SceneNames::identify);

@@ -26,7 +26,7 @@ private:
     void openPopup()
     {
         QVERIFY(scenes().showOverlay(SceneNames::popup));
-        m_bed->state.esOverlay = true; // as every overlay does when it shows
+        m_bed->state.overlayShown = true; // as every overlay does when it shows
         m_bed->engine.advance(1);
     }
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(alerts().shown().size(), question ? 1 : 0);
         if (overlay) {
             QVERIFY(!scenes().overlay());
-            QVERIFY(!m_bed->state.esOverlay);
+            QVERIFY(!m_bed->state.overlayShown);
             QCOMPARE(sceneRecord().lastOverlayHiding.effect, SceneEffect::ZoomInOutFade);
             QCOMPARE(sceneRecord().lastOverlayHiding.time, 300);
         }
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(!m_bed->shell.back().onKeyEvent({"back", KeyPhase::Up}));
         m_bed->engine.advance(400);
         QVERIFY(scenes().isOverlayShowing());
-        QVERIFY(m_bed->state.esOverlay);
+        QVERIFY(m_bed->state.overlayShown);
         QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
     }
 
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(int, quits);
         visit(m_bed->engine, {SceneNames::catalogo, SceneNames::menu});
-        m_bed->state.usuario = QStringLiteral("C0042");
+        m_bed->state.user = QStringLiteral("C0042");
         alerts().answerNext(answer);
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(1);
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(question.buttons, (QStringList{Lang::text("action_cancel"), Lang::text("action_accept")}));
         QCOMPARE(m_bed->quits, quits);
         QCOMPARE(scenes().currentSceneName(), SceneNames::menu);
-        QCOMPARE(m_bed->state.usuario, QStringLiteral("C0042")); // nobody is signed out by the question
+        QCOMPARE(m_bed->state.user, QStringLiteral("C0042")); // nobody is signed out by the question
     }
 
     // Pressing back again while the question is up does not stack a second one; once it is

@@ -85,7 +85,7 @@ public:
         QVERIFY(insertLine(context, request));
     }
 
-    // A coupon in dbCupones (and its detail rows in CUPONES_DETALLE); `details` as "Tipo:Codigo".
+    // A coupon in coupons (and its detail rows in CUPONES_DETALLE); `details` as "Tipo:Codigo".
     CouponPtr coupon(const QString &code, const QString &objective, double target, const QString &reward, double value,
                      const QStringList &details = {})
     {
@@ -102,7 +102,7 @@ public:
                                                           {QStringLiteral("Codigo"), row.Codigo}});
             (couponDetailList(row.Tipo) == CouponDetailList::Objetivo ? record->Objetivo : record->Regalo).append(row);
         }
-        data.dbCupones.append(record);
+        data.coupons.append(record);
         return record;
     }
 

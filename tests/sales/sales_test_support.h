@@ -47,17 +47,17 @@ public:
     {
         applyStorageLocations(app);
         m_db = freshLocalDatabase();
-        app.usuario = QStringLiteral("C1");
-        data.dbCliente.loaded = true;
-        data.dbCliente.codic_client = QStringLiteral("C1");
-        data.dbCliente.codic_tarifa = QStringLiteral("T1");
-        data.dbCliente.codic_ivaneg = QStringLiteral("NAC");
+        app.user = QStringLiteral("C1");
+        data.customer.loaded = true;
+        data.customer.codic_client = QStringLiteral("C1");
+        data.customer.codic_tarifa = QStringLiteral("T1");
+        data.customer.codic_ivaneg = QStringLiteral("NAC");
         // The customer's row in `clients`, as the configuration reader finds it.
         insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
                                               {QStringLiteral("dto_Cial"), 0}});
         QSqlQuery query(db());
         if (query.exec(QStringLiteral("SELECT * FROM clients")) && query.next())
-            data.dbCliente.row = RowRecord(query.record());
+            data.customer.row = RowRecord(query.record());
         context.clock = [this] { return now; };
     }
     SalesFixture(const SalesFixture &) = delete;
@@ -153,8 +153,8 @@ public:
     void verifyCartInStep()
     {
         const QList<CartLine> stored = storedLines();
-        QCOMPARE(stored.size(), data.dbLineas.size());
-        for (const CartLine &line : data.dbLineas) {
+        QCOMPARE(stored.size(), data.cartLines.size());
+        for (const CartLine &line : data.cartLines) {
             const auto found = std::find_if(stored.begin(), stored.end(),
                                             [&](const CartLine &row) { return row.idlinea == line.idlinea; });
             QVERIFY2(found != stored.end(), qPrintable(QStringLiteral("no row for line %1").arg(line.idlinea)));

@@ -21,7 +21,7 @@ class TestCartLines : public QObject
 private:
     std::optional<SalesFixture> f;
 
-    CartLine &line(qsizetype index) { return f->data.dbLineas[index]; }
+    CartLine &line(qsizetype index) { return f->data.cartLines[index]; }
 
     void add(const QString &article, double quantity, const LineRequest &extra = {})
     {
@@ -41,7 +41,7 @@ private:
         coupon->ValorRegalo = percent;
         coupon->TPC_DtoCupon = percent;
         coupon->Regalo = rewards;
-        f->data.CuponAplicado = coupon;
+        f->data.appliedCoupon = coupon;
     }
 
     // Counts every row written into the cart table, per line id.
@@ -59,7 +59,7 @@ private:
     void removeLine(qsizetype index)
     {
         const qint64 id = line(index).idlinea;
-        f->data.dbLineas.removeAt(index);
+        f->data.cartLines.removeAt(index);
         CartLineStore::deleteLine(f->context, id);
     }
 
@@ -67,8 +67,8 @@ private Q_SLOTS:
     void init()
     {
         f.emplace();
-        f->data.tpcdtoPP = 2;
-        f->data.dbCliente.dto_Cial = 3;
+        f->data.earlyPaymentDiscountPercent = 2;
+        f->data.customer.dto_Cial = 3;
         f->addTaxGroup(QStringLiteral("G21"), 21, 0);
         f->addArticle(QStringLiteral("A1"), 10,
                       {{QStringLiteral("dto"), 10}, {QStringLiteral("cod_proveidor"), QStringLiteral("PROV")}});
@@ -103,7 +103,7 @@ private Q_SLOTS:
         if (!couponType.isEmpty())
             applyCoupon(couponType, 5, rewards);
         add(QStringLiteral("A1"), 10);
-        QCOMPARE(f->data.dbLineas.size(), 1);
+        QCOMPARE(f->data.cartLines.size(), 1);
         const CartLine &l = line(0);
         PELLAMO_COMPARE_AMOUNT(l.Precio_unitario, 10);
         PELLAMO_COMPARE_AMOUNT(l.Tpc_DtoCliProd, 10);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         PELLAMO_COMPARE_AMOUNT(l.TPC_DtoCupon, couponPercent);
         PELLAMO_COMPARE_AMOUNT(l.Importe_DtoCupon, couponAmount);
 
-        const CartHeader &h = f->data.dbCabecera;
+        const CartHeader &h = f->data.cartHeader;
         PELLAMO_COMPARE_AMOUNT(h.base, 90);
         PELLAMO_COMPARE_AMOUNT(h.total, 85.55);
         PELLAMO_COMPARE_AMOUNT(h.total_descPP, 1.8);
@@ -134,7 +134,7 @@ private Q_SLOTS:
     void aNewLineCarriesTheArticleTheOrderAndItsDefaults()
     {
         f->app.settings.unidadesMedida = false;
-        f->app.linDoc = 41;
+        f->app.lastLineId = 41;
         LineRequest request;
         request.num_producto = QStringLiteral("A1");
         request.observacions = QStringLiteral("O'Neil's \"best\"");
@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(first.Cantidad, 1.0);
         QCOMPARE(first.idlinea, 42);
         QCOMPARE(line(1).idlinea, 43);
-        QCOMPARE(f->app.numPedido, QStringLiteral("20240305090702"));
+        QCOMPARE(f->app.orderNumber, QStringLiteral("20240305090702"));
         QCOMPARE(first.num_pedido, 20240305090702);
         QCOMPARE(line(1).num_pedido, 20240305090702); // the second line keeps the number
         QCOMPARE(first.Fecha_pedido, QStringLiteral("20240305"));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(!first.precioPersonalizado);
         QVERIFY(!first.es_promocion);
         QVERIFY(!first.es_cupon);
-        QVERIFY(!f->app.stockRevisado);
+        QVERIFY(!f->app.stockChecked);
         f->verifyCartInStep();
         QCOMPARE(f->storedLines().at(0).observacions, request.observacions);
         QCOMPARE(f->scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP WHERE serie_pedido IS NULL "
@@ -185,13 +185,13 @@ private Q_SLOTS:
 
     void anUnknownArticleAddsNothing()
     {
-        f->app.linDoc = 7;
+        f->app.lastLineId = 7;
         LineRequest request;
         request.num_producto = QStringLiteral("NOPE");
         QVERIFY(!insertLine(f->context, request));
-        QVERIFY(f->data.dbLineas.isEmpty());
-        QCOMPARE(f->app.linDoc, 7);
-        QVERIFY(f->app.numPedido.isEmpty());
+        QVERIFY(f->data.cartLines.isEmpty());
+        QCOMPARE(f->app.lastLineId, 7);
+        QVERIFY(f->app.orderNumber.isEmpty());
         QCOMPARE(f->scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP")).toInt(), 0);
     }
 
@@ -364,8 +364,8 @@ private Q_SLOTS:
         f->verifyCartInStep();
         if (quantity == 0) {
             PELLAMO_COMPARE_AMOUNT(l.Importe_impost1, 0);
-            PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.totuds, 0);
-            PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.Importe_total, 0);
+            PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.totuds, 0);
+            PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.Importe_total, 0);
         }
     }
 
@@ -432,8 +432,8 @@ private Q_SLOTS:
 
     void taxesAreGroupedByRateAndRoundedOncePerRate()
     {
-        f->data.tpcdtoPP = 0;
-        f->data.dbCliente.dto_Cial = 0;
+        f->data.earlyPaymentDiscountPercent = 0;
+        f->data.customer.dto_Cial = 0;
         f->addTaxGroup(QStringLiteral("G10"), 10, 5.2);
         f->addTaxGroup(QStringLiteral("G0"), 0, 4);
         // 0.0042 of tax each (0.02 at 21 %): 0.00 apiece, 0.01 together.
@@ -443,7 +443,7 @@ private Q_SLOTS:
         f->addArticle(QStringLiteral("FREE"), 50, {{QStringLiteral("codic_ivapro"), QStringLiteral("G0")}});
         add(QStringLiteral("S1"), 1);
         add(QStringLiteral("S2"), 1);
-        const CartHeader &h = f->data.dbCabecera;
+        const CartHeader &h = f->data.cartHeader;
         PELLAMO_COMPARE_AMOUNT(h.Importe_Impost1, 0.01); // 0.0084 rounded as one group
         add(QStringLiteral("TEN"), 1);   // 0.10 and 0.052
         add(QStringLiteral("FREE"), 1);  // no tax 1: its tax 2 counts nowhere
@@ -458,14 +458,14 @@ private Q_SLOTS:
     void anEmptyCartTotalsZero()
     {
         f->app.settings.pagoPortesAgencia = true;
-        f->data.dbPortes.importe_limite = 100;
-        f->data.dbPortes.importe = 7.26;
+        f->data.shippingCharges.importe_limite = 100;
+        f->data.shippingCharges.importe = 7.26;
         recalculateTotals(f->context);
-        const CartHeader &h = f->data.dbCabecera;
+        const CartHeader &h = f->data.cartHeader;
         QCOMPARE(h.Importe_total, 0.0);
         QCOMPARE(h.total, 0.0);
         QCOMPARE(h.importe_portes, 0.0);
-        QVERIFY(!f->data.dbPortes.aplica);
+        QVERIFY(!f->data.shippingCharges.aplica);
     }
 
     void shippingIsChargedBelowTheFreeLimit_data()
@@ -481,30 +481,30 @@ private Q_SLOTS:
         QFETCH(double, price);
         QFETCH(double, total);
         QFETCH(double, charge);
-        f->data.tpcdtoPP = 0;
-        f->data.dbCliente.dto_Cial = 0;
+        f->data.earlyPaymentDiscountPercent = 0;
+        f->data.customer.dto_Cial = 0;
         f->app.settings.pagoPortesAgencia = true;
-        f->data.dbPortes.importe_limite = 100;
-        f->data.dbPortes.importe = 7.26;
+        f->data.shippingCharges.importe_limite = 100;
+        f->data.shippingCharges.importe = 7.26;
         f->addArticle(QStringLiteral("P1"), price);
         add(QStringLiteral("P1"), 1);
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.Importe_total, total);
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.importe_portes, charge);
-        QCOMPARE(f->data.dbPortes.aplica, charge > 0);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.Importe_total, total);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.importe_portes, charge);
+        QCOMPARE(f->data.shippingCharges.aplica, charge > 0);
     }
 
     // Customer discount 2, 5 more from 200: every line follows the switch, each rewritten once.
     void theAmountTriggeredDiscountSwitchesOnAndOff()
     {
-        f->data.tpcdtoPP = 0;
-        f->data.dbCliente.dto_Cial = 2;
+        f->data.earlyPaymentDiscountPercent = 0;
+        f->data.customer.dto_Cial = 2;
         f->app.settings.descuentoAplicado = 5;
         f->app.settings.importeParaDescuento = 200;
         f->addArticle(QStringLiteral("B1"), 10);
         f->addArticle(QStringLiteral("B2"), 30);
         add(QStringLiteral("B1"), 10);
         add(QStringLiteral("B1"), 5);
-        const CartHeader &h = f->data.dbCabecera;
+        const CartHeader &h = f->data.cartHeader;
         QCOMPARE(h.TPC_descCIAL, 2.0);
         PELLAMO_COMPARE_AMOUNT(h.total_descCIAL, 3.0);
         f->verifyCartInStep();
@@ -512,7 +512,7 @@ private Q_SLOTS:
         countRowWrites();
         add(QStringLiteral("B2"), 2); // 150 + 60 = 210
         QCOMPARE(h.TPC_descCIAL, 7.0);
-        for (const CartLine &l : f->data.dbLineas)
+        for (const CartLine &l : f->data.cartLines)
             QCOMPARE(l.TPC_DtoCom, 7.0);
         PELLAMO_COMPARE_AMOUNT(line(0).importe_dtocom, 7.0);
         PELLAMO_COMPARE_AMOUNT(h.total_descCIAL, 14.7);
@@ -526,7 +526,7 @@ private Q_SLOTS:
         removeLine(2);
         recalculateTotals(f->context);
         QCOMPARE(h.TPC_descCIAL, 2.0);
-        for (const CartLine &l : f->data.dbLineas) {
+        for (const CartLine &l : f->data.cartLines) {
             QCOMPARE(l.TPC_DtoCom, 2.0);
             QCOMPARE(rowWrites(l.idlinea), 1);
         }
@@ -538,15 +538,15 @@ private Q_SLOTS:
     {
         add(QStringLiteral("A1"), 10);
         add(QStringLiteral("A1"), 1);
-        const CartHeader before = f->data.dbCabecera;
-        const QList<CartLine> lines = f->data.dbLineas;
+        const CartHeader before = f->data.cartHeader;
+        const QList<CartLine> lines = f->data.cartLines;
         clearCart(f->data);
         connectOrderTotals(f->context);
-        readTemp(f->app, f->data);
-        QCOMPARE(f->data.dbLineas.size(), lines.size());
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.Importe_total, before.Importe_total);
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.total_iva, before.total_iva);
-        QCOMPARE(f->app.linDoc, int(lines.last().idlinea) + 1);
+        readCartLines(f->app, f->data);
+        QCOMPARE(f->data.cartLines.size(), lines.size());
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.Importe_total, before.Importe_total);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.total_iva, before.total_iva);
+        QCOMPARE(f->app.lastLineId, int(lines.last().idlinea) + 1);
         f->verifyCartInStep();
     }
 
@@ -554,13 +554,13 @@ private Q_SLOTS:
     {
         // The record has not been read yet: the customer's own row of `clients` gives the
         // discount, not the table's last row.
-        f->data.dbCliente.loaded = false;
-        f->data.dbCliente.dto_Cial = 0;
+        f->data.customer.loaded = false;
+        f->data.customer.dto_Cial = 0;
         f->exec(QStringLiteral("UPDATE clients SET dto_Cial = 4"));
         f->insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C9")},
                                                  {QStringLiteral("dto_Cial"), 50}});
         add(QStringLiteral("A1"), 1);
-        QCOMPARE(f->data.dbCabecera.TPC_descCIAL, 4.0);
+        QCOMPARE(f->data.cartHeader.TPC_descCIAL, 4.0);
         QCOMPARE(line(0).TPC_DtoCom, 4.0);
     }
 };

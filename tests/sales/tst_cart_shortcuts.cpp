@@ -20,10 +20,10 @@ private slots:
         f.addTaxGroup(QStringLiteral("G21"), 21, 0);
         f.addArticle(QStringLiteral("A1"), 10);
         f.addArticle(QStringLiteral("A2"), 4);
-        f.data.dbArticles.append(Article{});
-        f.data.dbArticles.last().codic_article = QStringLiteral("A1");
-        f.data.dbArticles.append(Article{});
-        f.data.dbArticles.last().codic_article = QStringLiteral("A2");
+        f.data.articles.append(Article{});
+        f.data.articles.last().codic_article = QStringLiteral("A1");
+        f.data.articles.append(Article{});
+        f.data.articles.last().codic_article = QStringLiteral("A2");
         for (const QString &variant : {QStringLiteral("RED"), QStringLiteral("BLUE")}) {
             LineRequest request;
             request.num_producto = QStringLiteral("A1");
@@ -33,20 +33,20 @@ private slots:
         }
 
         CartShortcuts::addOneUnit(f.context, 0);
-        QCOMPARE(f.data.dbLineas.size(), 2);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(0).Cantidad, 3);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(0).Importe, 30);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(1).Cantidad, 2);
+        QCOMPARE(f.data.cartLines.size(), 2);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(0).Cantidad, 3);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(0).Importe, 30);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(1).Cantidad, 2);
 
         CartShortcuts::addOneUnit(f.context, 1);
-        QCOMPARE(f.data.dbLineas.size(), 3);
-        QCOMPARE(f.data.dbLineas.at(2).num_producto, QStringLiteral("A2"));
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(2).Cantidad, 1);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(2).Importe, 4);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbCabecera.base, 54);
+        QCOMPARE(f.data.cartLines.size(), 3);
+        QCOMPARE(f.data.cartLines.at(2).num_producto, QStringLiteral("A2"));
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(2).Cantidad, 1);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(2).Importe, 4);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 54);
 
         CartShortcuts::addOneUnit(f.context, 2); // past the list: nothing
-        QCOMPARE(f.data.dbLineas.size(), 3);
+        QCOMPARE(f.data.cartLines.size(), 3);
         f.verifyCartInStep();
     }
 };

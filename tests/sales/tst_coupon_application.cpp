@@ -75,7 +75,7 @@ private:
     // The applied coupon's percent, amount and tax; none when nothing was adopted.
     void verifyApplied(const std::optional<QList<double>> &expected)
     {
-        const CouponPtr &held = f->data.CuponAplicado;
+        const CouponPtr &held = f->data.appliedCoupon;
         QCOMPARE(bool(held), expected.has_value());
         if (!expected)
             return;
@@ -205,7 +205,7 @@ private Q_SLOTS:
 
         CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         verifyRows(rows);
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
 
         CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
         verifyRows(rows);
@@ -226,17 +226,17 @@ private Q_SLOTS:
         QFETCH(QString, article);
         QFETCH(double, lineDiscount);
         // One coupon per order: the other coupon's line goes first.
-        CartLineStore::deleteLine(f->context, f->data.dbLineas.takeLast().idlinea);
+        CartLineStore::deleteLine(f->context, f->data.cartLines.takeLast().idlinea);
         f->app.settings.dtoCuponesEnPedido = true;
         f->app.settings.modoAplicarDtoCupones = QStringLiteral("SUMARCASCADA");
         const CouponPtr coupon =
             f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("3"), 5, {"RDP:A1", "RDP:A3"});
         CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
 
         f->line(article, 1);
-        const CartLine &added = f->data.dbLineas.constLast();
+        const CartLine &added = f->data.cartLines.constLast();
         QCOMPARE(added.num_producto, article);
         PELLAMO_COMPARE_AMOUNT(added.Tpc_DtoCliProd, lineDiscount);
         f->verifyCartInStep();
@@ -248,15 +248,15 @@ private Q_SLOTS:
     {
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("5"), 12);
         CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
-        QVERIFY(f->data.CuponAplicado);
-        for (CartLine &line : f->data.dbLineas) {
+        QVERIFY(f->data.appliedCoupon);
+        for (CartLine &line : f->data.cartLines) {
             line.Cantidad = 0;
             recalculateLine(f->context, line, Repricing::Keep);
         }
 
         CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
 
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
         QCOMPARE(CouponRecords::appliedCode(f->context), QString());
         for (const CartLine &row : f->storedLines()) {
             QVERIFY(std::isfinite(row.Importe_DtoCupon));
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(CountingScene::lastParams.value(QStringLiteral("cuponItem")).value<CouponPtr>(), coupon);
         QCOMPARE(CountingScene::lastParams.value(QStringLiteral("tipoSeleccion")).toInt(), 1);
         QVERIFY(f->alerts().shown().isEmpty());
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
     }
 
     void cascadeFraction_data()

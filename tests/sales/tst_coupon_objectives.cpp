@@ -76,8 +76,8 @@ private Q_SLOTS:
         if (filled)
             fillCart();
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), kind, target, QStringLiteral("6"), 0, details);
-        // The totals are measured afresh, whatever dbCabecera held.
-        f->data.dbCabecera.total = 1000;
+        // The totals are measured afresh, whatever cartHeader held.
+        f->data.cartHeader.total = 1000;
 
         const ObjectiveStatus status = CouponObjectives::status(f->context, *coupon);
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
         const CouponPtr hidden = f->coupon(QStringLiteral("Hidden"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
         const CouponPtr shown = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
         shown->Visibilidad = true;
-        f->data.dbCuponesVisibles = {shown};
+        f->data.visibleCoupons = {shown};
         QCOMPARE(CouponRecords::indexByCode(f->data, QStringLiteral("Hidden")), std::optional<qsizetype>(1));
         QCOMPARE(CouponRecords::indexByCode(f->data, QStringLiteral("CUP")), std::optional<qsizetype>(2));
         QCOMPARE(CouponRecords::indexByCode(f->data, QStringLiteral("hidden")), std::optional<qsizetype>());
@@ -219,18 +219,18 @@ private Q_SLOTS:
         QVERIFY(!CouponRecords::atIndex(f->data, std::nullopt));
     }
 
-    // The cart table names the applied coupon, whatever CuponAplicado still holds.
+    // The cart table names the applied coupon, whatever appliedCoupon still holds.
     void theAppliedCodeComesFromTheCartTable()
     {
-        f->data.CuponAplicado = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("2"), 10);
+        f->data.appliedCoupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("2"), 10);
         QCOMPARE(CouponRecords::appliedCode(f->context), QString());
         QVERIFY(!CouponRecords::appliedRecord(f->context));
         f->line(QStringLiteral("A1"), 1);
         f->line(QStringLiteral("A3"), 1, QStringLiteral("RDP"), QStringLiteral("CUP"));
         f->line(QStringLiteral("A2"), 1, QStringLiteral("RDP"), QStringLiteral("LATER"));
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
-        QCOMPARE(CouponRecords::appliedRecord(f->context), f->data.CuponAplicado);
-        f->data.dbCupones.clear();
+        QCOMPARE(CouponRecords::appliedRecord(f->context), f->data.appliedCoupon);
+        f->data.coupons.clear();
         QVERIFY(!CouponRecords::appliedRecord(f->context));
     }
 };

@@ -34,7 +34,7 @@ private:
 
     QString unitOf(const QString &article) const
     {
-        for (const CartLine &line : f->data.dbLineas) {
+        for (const CartLine &line : f->data.cartLines) {
             if (line.num_producto == article)
                 return line.unidadmedida;
         }
@@ -85,7 +85,7 @@ private Q_SLOTS:
         f->workingRow(QStringLiteral("CUP"), QStringLiteral("A1"), 2, QStringLiteral("O"));
         f->workingRow(QStringLiteral("CUP"), QStringLiteral("A2"), 3, QStringLiteral("R"));
         f->workingRow(QStringLiteral("OTHER"), QStringLiteral("A2"), 1, QStringLiteral("O"));
-        f->data.CuponAplicado = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-2"), 1, QStringLiteral("1"), 2,
+        f->data.appliedCoupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-2"), 1, QStringLiteral("1"), 2,
                                           {QStringLiteral("OP:A1")});
         f->engine.scenes().gotoScene(SceneNames::finPedido);
         f->engine.advance(1000);
@@ -99,9 +99,9 @@ private Q_SLOTS:
             marks << row.num_producto + QLatin1Char(':') + row.codigo_cupon + QLatin1Char(':') + row.linea_cupon;
         QCOMPARE(marks, (QStringList{"A1::", "A2:OTHER:RDP", "A3::"}));
         QCOMPARE(f->workingRows(), QStringList{"OTHER:A2:O:1"});
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
         f->verifyCartInStep();
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.base, 18 + 5 + 16);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 18 + 5 + 16);
         QCOMPARE(f->shows.value(SceneNames::finPedido), 2);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("OTHER"));
     }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         f->line(QStringLiteral("A2"), 4);
         f->line(QStringLiteral("A3"), 1);
         const QList<CartLine> before = f->storedLines();
-        const double totalBefore = f->data.dbCabecera.Importe_total;
+        const double totalBefore = f->data.cartHeader.Importe_total;
         const CouponPtr coupon = f->coupon(code, QStringLiteral("3"), 0, type, 12, rewards);
         CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         QCOMPARE(CouponRecords::appliedCode(f->context), code);
@@ -153,9 +153,9 @@ private Q_SLOTS:
             PELLAMO_COMPARE_AMOUNT(after.at(i).Tpc_DtoCliProd, before.at(i).Tpc_DtoCliProd);
             PELLAMO_COMPARE_AMOUNT(after.at(i).Importe, before.at(i).Importe);
         }
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
         QCOMPARE(CouponRecords::appliedCode(f->context), QString());
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.Importe_total, totalBefore);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.Importe_total, totalBefore);
         f->verifyCartInStep();
     }
 
@@ -181,7 +181,7 @@ private Q_SLOTS:
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, 12, rewards);
         CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
         f->line(QStringLiteral("A3"), 2);
-        const CartLine &added = f->data.dbLineas.last();
+        const CartLine &added = f->data.cartLines.last();
         QCOMPARE(added.codigo_cupon, QStringLiteral("CUP"));
         QCOMPARE(added.linea_cupon, role);
         QVERIFY(added.es_cupon);
@@ -205,16 +205,16 @@ private Q_SLOTS:
         f->line(QStringLiteral("A2"), 3, QStringLiteral("R"), QStringLiteral("CUP"));
         f->line(QStringLiteral("A3"), 2);
         f->workingRow(QStringLiteral("CUP"), QStringLiteral("A1"), 2, QStringLiteral("O"));
-        f->data.CuponAplicado = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-1"), 1, QStringLiteral("1"), 2);
+        f->data.appliedCoupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-1"), 1, QStringLiteral("1"), 2);
 
         CouponRemoval::removeCouponLines(f->rules, QStringLiteral("CUP"));
 
         QCOMPARE(f->storedLines().size(), 1);
         QCOMPARE(f->storedLines().at(0).num_producto, QStringLiteral("A3"));
         QCOMPARE(f->workingRows(), QStringList());
-        QVERIFY(!f->data.CuponAplicado);
+        QVERIFY(!f->data.appliedCoupon);
         f->verifyCartInStep();
-        PELLAMO_COMPARE_AMOUNT(f->data.dbCabecera.base, 16);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 16);
     }
 
     void aChangeThatBreaksTheObjective_data()
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QVERIFY(!CouponRemoval::changeBreaksObjective(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         QVERIFY(CouponRemoval::mayChangeOrAsk(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         cartWithAppliedCoupon({}, QStringLiteral("3"), 0, {});
-        f->data.dbCupones.clear();
+        f->data.coupons.clear();
         QVERIFY(!CouponRemoval::changeBreaksObjective(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         QVERIFY(CouponRemoval::mayChangeOrAsk(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         QVERIFY(f->alerts().shown().isEmpty());
@@ -309,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
         f->engine.advance(10);
         QCOMPARE(CouponRecords::appliedCode(f->context), applied);
-        QCOMPARE(bool(f->data.CuponAplicado), !applied.isEmpty());
+        QCOMPARE(bool(f->data.appliedCoupon), !applied.isEmpty());
     }
 };
 

@@ -85,7 +85,7 @@ private Q_SLOTS:
         const CouponPtr k3 = f->coupon(QStringLiteral("K3"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
         k1->NumeroUsos = 1;
         k3->NumeroUsos = 4;
-        f->data.dbCuponesVisibles = {k2, k1};
+        f->data.visibleCoupons = {k2, k1};
         answerWith(QStringLiteral("codigo#K1;numeroUsos#3;numeroUsosGlobal#0;countUsos#1;countUsosGlobal#7"
                                   "@@countUsos#;numeroUsosGlobal#5;codigo#K2;numeroUsos#2;countUsosGlobal#4"
                                   "@@codigo#GONE;numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9\n"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(k1->countUsos, std::optional<qint64>(1));
         QCOMPARE(k1->countUsosGlobal, std::optional<qint64>(7));
         QVERIFY(CouponObjectives::hasUsesLeft(*k1));
-        QCOMPARE(f->data.dbCuponesVisibles.at(0)->NumeroUsosGlobal, 5);
+        QCOMPARE(f->data.visibleCoupons.at(0)->NumeroUsosGlobal, 5);
         QCOMPARE(k2->countUsos, std::optional<qint64>(0));
         QCOMPARE(k2->countUsosGlobal, std::optional<qint64>(4));
         QCOMPARE(k3->NumeroUsos, 4);
@@ -115,7 +115,7 @@ private Q_SLOTS:
 
         usage->registerUse();
 
-        QTRY_COMPARE(f->data.ID_reservaCuponHistorico, QStringLiteral("77"));
+        QTRY_COMPARE(f->data.couponReservationId, QStringLiteral("77"));
         QTRY_COMPARE(sentQueries().size(), 2);
         QCOMPARE(sentQueries(), (QStringList{"CUPONES_REG;C1;K1;3;0;2024-01-01 00:00:00;2024-12-31 23:59:59;1-1;2;10;5;",
                                              "CUPONES_USOS;C1;%"}));
@@ -133,16 +133,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, reply);
         QFETCH(QString, heldAfter);
-        f->data.ID_reservaCuponHistorico = QStringLiteral("77");
+        f->data.couponReservationId = QStringLiteral("77");
         answerWith(reply);
 
         usage->cancelUse();
 
         QTRY_COMPARE(http->requests().size(), 1);
         QCOMPARE(sentQueries(), QStringList{"CUPONES_DELREG;77;"});
-        QTRY_COMPARE(f->data.ID_reservaCuponHistorico, heldAfter);
+        QTRY_COMPARE(f->data.couponReservationId, heldAfter);
         QTest::qWait(100);
-        QCOMPARE(f->data.ID_reservaCuponHistorico, heldAfter);
+        QCOMPARE(f->data.couponReservationId, heldAfter);
     }
 
     // A sent order's reservation is never cancelled by a later order's failure; a failure that
@@ -152,9 +152,9 @@ private Q_SLOTS:
         appliedCoupon();
         answerWith(QStringLiteral("ID#77;\n"));
         usage->registerUse();
-        QTRY_COMPARE(f->data.ID_reservaCuponHistorico, QStringLiteral("77"));
+        QTRY_COMPARE(f->data.couponReservationId, QStringLiteral("77"));
         usage->orderSent();
-        QCOMPARE(f->data.ID_reservaCuponHistorico, QString());
+        QCOMPARE(f->data.couponReservationId, QString());
 
         // Leaving the payment page before any registration of the next order.
         usage->cancelUse();
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QTRY_VERIFY(sentQueries().contains(QStringLiteral("CUPONES_DELREG;78;")));
         QTest::qWait(200);
         QVERIFY(!sentQueries().contains(QStringLiteral("CUPONES_DELREG;77;")));
-        QCOMPARE(f->data.ID_reservaCuponHistorico, QString());
+        QCOMPARE(f->data.couponReservationId, QString());
     }
 
     // A reply that comes after its order was sent leaves nothing held.
@@ -177,7 +177,7 @@ private Q_SLOTS:
         usage->registerUse();
         usage->orderSent();
         QTRY_COMPARE(sentQueries().size(), 2);
-        QCOMPARE(f->data.ID_reservaCuponHistorico, QString());
+        QCOMPARE(f->data.couponReservationId, QString());
         usage->cancelUse();
         QTest::qWait(200);
         QCOMPARE(sentQueries().size(), 2);
@@ -204,7 +204,7 @@ private Q_SLOTS:
     {
         QFETCH(int, query);
         const CouponPtr coupon = appliedCoupon();
-        f->data.ID_reservaCuponHistorico = QStringLiteral("70");
+        f->data.couponReservationId = QStringLiteral("70");
         f->app.settings.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(HttpFixture::closedPort());
 
         if (query == 0)
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
         verifyNetworkNotice();
         QVERIFY(f->alerts().answer(0));
-        QCOMPARE(f->data.ID_reservaCuponHistorico, QStringLiteral("70"));
+        QCOMPARE(f->data.couponReservationId, QStringLiteral("70"));
         QCOMPARE(coupon->NumeroUsos, 3);
         QVERIFY(!coupon->countUsos.has_value());
     }
@@ -226,19 +226,19 @@ private Q_SLOTS:
     {
         appliedCoupon();
         f->app.settings.hostNdController.clear();
-        f->data.ID_reservaCuponHistorico = QStringLiteral("70");
+        f->data.couponReservationId = QStringLiteral("70");
         answerWith(QStringLiteral("ID#77;\n"));
 
         usage->requestUsage(QStringLiteral("%"));
         usage->registerUse();
         usage->cancelUse();
-        f->data.ID_reservaCuponHistorico = QStringLiteral("70");
+        f->data.couponReservationId = QStringLiteral("70");
         usage->cancelUse();
         QTest::qWait(300);
 
         QCOMPARE(http->requests().size(), 0);
         QVERIFY(f->alerts().shown().isEmpty());
-        QCOMPARE(f->data.ID_reservaCuponHistorico, QStringLiteral("70"));
+        QCOMPARE(f->data.couponReservationId, QStringLiteral("70"));
     }
 };
 

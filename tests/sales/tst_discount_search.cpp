@@ -66,7 +66,7 @@ private:
         coupon->TipoRegalo = type;
         coupon->ValorRegalo = percent;
         coupon->Regalo = {{QStringLiteral("CUP"), kind, code}};
-        f->data.dbCupones.append(coupon);
+        f->data.coupons.append(coupon);
         f->insertRow(QStringLiteral("LINVENTATEMP"), {{QStringLiteral("idlinea"), 1},
                                                       {QStringLiteral("num_producto"), QStringLiteral("A0")},
                                                       {QStringLiteral("codigo_cupon"), QStringLiteral("CUP")},
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void init()
     {
         f.emplace();
-        f->data.dbCliente.grupo_descuento = QStringLiteral("GC");
+        f->data.customer.grupo_descuento = QStringLiteral("GC");
         f->addArticle(QStringLiteral("A1"), 10, {{QStringLiteral("grupo_descuento"), QStringLiteral("GA")}});
     }
     void cleanup() { f.reset(); }
@@ -159,7 +159,7 @@ private Q_SLOTS:
 
     void aCustomerWithoutGroupSkipsTheGroupParts()
     {
-        f->data.dbCliente.grupo_descuento.clear();
+        f->data.customer.grupo_descuento.clear();
         // An empty group code must not match rows stored with an empty customer code.
         addDiscountRow({"", "@", "", "", 1, 12, 0, 0, {}});
         addDiscountRow({"", "A1", "", "", 1, 5, 0, 0, {}});
@@ -243,11 +243,11 @@ private Q_SLOTS:
         addDiscountRow({"C1", "A1", "", "", 0, 3, 0, 0, {}});
         applyCoupon(5);
         f->app.settings.dtoCuponesEnPedido = true;
-        f->data.CuponAplicado = f->data.dbCupones.constFirst();
+        f->data.appliedCoupon = f->data.coupons.constFirst();
         if (!cartRowKept)
             f->exec(QStringLiteral("DELETE FROM LINVENTATEMP"));
         if (!couponKept)
-            f->data.dbCupones.clear();
+            f->data.coupons.clear();
         QCOMPARE(findDiscount(f->context, request()).dto, expected);
     }
 
@@ -255,7 +255,7 @@ private Q_SLOTS:
     {
         applyCoupon(5);
         f->app.settings.dtoCuponesEnPedido = true;
-        f->app.usuario.clear(); // nobody signed in: no coupons
+        f->app.user.clear(); // nobody signed in: no coupons
         addDiscountRow({"C1", "A1", "", "", 0, 3, 0, 0, {}});
         QCOMPARE(findDiscount(f->context, request()).dto, 3.0);
     }

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(Colour, expectedColour);
         QFETCH(bool, saleable);
         if (!signedIn)
-            f->app.usuario.clear();
+            f->app.user.clear();
         f->app.settings.bloquearVentaSinStock = blockWithoutStock;
         f->app.settings.ventaSiConcertado = agreedRequired;
         f->app.settings.tipoStock = tipoStock;
@@ -129,9 +129,9 @@ private Q_SLOTS:
         QVERIFY(!shouldShowStatusFilter(f->context));
         f->addArticle(QStringLiteral("D1"), 1, {{QStringLiteral("BajoPedido"), 1}});
         QVERIFY(shouldShowStatusFilter(f->context));
-        f->app.usuario.clear();
+        f->app.user.clear();
         QVERIFY(!shouldShowStatusFilter(f->context));
-        f->app.usuario = QStringLiteral("C1");
+        f->app.user = QStringLiteral("C1");
         f->exec(QStringLiteral("DELETE FROM articles"));
         f->app.settings.tipoStock = QStringLiteral("NUMERICO");
         QVERIFY(shouldShowStatusFilter(f->context));

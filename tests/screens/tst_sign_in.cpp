@@ -171,13 +171,13 @@ private slots:
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
         QCOMPARE(device.current(), SceneNames::menu);
         QVERIFY(!device.harness->scenes().overlay());
-        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
-        QCOMPARE(device.data().dbCliente.codic_client, QStringLiteral("C1"));
-        QCOMPARE(device.data().dbArticles.size(), qsizetype(1));
+        QCOMPARE(device.state().user, QStringLiteral("C1"));
+        QCOMPARE(device.data().customer.codic_client, QStringLiteral("C1"));
+        QCOMPARE(device.data().articles.size(), qsizetype(1));
         QCOMPARE(device.state().session, QStringLiteral("20260316101500"));
         QCOMPARE(StoredCredentials::read()->userCode, QStringLiteral("C1"));
         QCOMPARE(FileInfo::lastUser(), QStringLiteral("C1"));
-        QVERIFY(!device.state().esOverlay);
+        QVERIFY(!device.state().overlayShown);
     }
 
     // Remembered credentials sign in without a form; without them and without the edition's
@@ -203,8 +203,8 @@ private slots:
 
         QCOMPARE(device.alertTexts(), QStringList());
         QCOMPARE(device.current(), SceneNames::menu);
-        QCOMPARE(device.state().usuario, expectedUser);
-        QCOMPARE(device.data().dbArticles.size(), qsizetype(1)); // from the user's or the root's package
+        QCOMPARE(device.state().user, expectedUser);
+        QCOMPARE(device.data().articles.size(), qsizetype(1)); // from the user's or the root's package
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(0)); // no form was drawn
     }
 
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(device.current(), SceneNames::identify);
         QVERIFY(device.overlay());
         QVERIFY(!device.overlay()->isBusy());
-        QCOMPARE(device.state().usuario, QString());
+        QCOMPARE(device.state().user, QString());
         QVERIFY(!StoredCredentials::read());
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("user.dll"))));
@@ -283,7 +283,7 @@ private slots:
 
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
         QCOMPARE(device.current(), SceneNames::menu);
-        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+        QCOMPARE(device.state().user, QStringLiteral("C1"));
         QVERIFY(!QFile::exists(StoredCredentials::filePath()));
     }
 
@@ -307,7 +307,7 @@ private slots:
         device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
         QVERIFY(device.harness->open(QStringLiteral("receiving")));
         QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
-        QVERIFY(device.state().esOverlay);
+        QVERIFY(device.state().overlayShown);
 
         if (signIn) {
             device.harness->alerts().answerNext(0);
@@ -323,8 +323,8 @@ private slots:
         QVERIFY(beneath);
         QCOMPARE(beneath->results, QList<QVariantMap>{expectedResult});
         QVERIFY(!device.harness->scenes().overlay());
-        QVERIFY(!device.state().esOverlay);
-        QCOMPARE(device.state().usuario, signIn ? QStringLiteral("C1") : QString());
+        QVERIFY(!device.state().overlayShown);
+        QCOMPARE(device.state().user, signIn ? QStringLiteral("C1") : QString());
     }
 
     // A device the server's settings gave a token files it under the customer at sign-in.
@@ -371,7 +371,7 @@ private slots:
         QSqlQuery customers(db);
         QVERIFY(customers.exec(QStringLiteral("SELECT group_concat(codic_client) FROM clients")) && customers.next());
         QCOMPARE(customers.value(0).toString(), QStringLiteral("C1"));
-        QCOMPARE(device.data().dbCliente.nom_comercial, QStringLiteral("Bar El Puerto"));
+        QCOMPARE(device.data().customer.nom_comercial, QStringLiteral("Bar El Puerto"));
     }
 
     // Rotated on the form: the inputs come back empty, what was typed is still what is checked.
@@ -393,7 +393,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.current(), SceneNames::menu);
-        QCOMPARE(device.state().usuario, QStringLiteral("C1"));
+        QCOMPARE(device.state().user, QStringLiteral("C1"));
     }
 
     // A version the server no longer lists: the splash stays under the version alert, and
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(device.current(), SceneNames::identify);
         QVERIFY(!device.harness->scenes().overlay());
         QCOMPARE(device.alertTexts(), QStringList{text("error_app_version_update_required")});
-        QCOMPARE(device.state().usuario, QString());
+        QCOMPARE(device.state().user, QString());
     }
 
     // A package that does not unpack is skipped and deleted: the customer still gets in, on the
@@ -426,7 +426,7 @@ private slots:
 
         QCOMPARE(device.alertTexts(), QStringList());
         QCOMPARE(device.current(), SceneNames::menu);
-        QVERIFY(device.data().dbArticles.isEmpty());
+        QVERIFY(device.data().articles.isEmpty());
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
     }
 };

@@ -42,7 +42,7 @@ class TestApplicationWiring : public QObject
     Application &launched()
     {
         Application &app = m_launch->launch();
-        app.state().usuario = QStringLiteral("C1");
+        app.state().user = QStringLiteral("C1");
         app.state().settings.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(m_http->port());
         return app;
     }
@@ -98,10 +98,10 @@ private slots:
         QVERIFY(run(app.data(), insert, {1, 7, QStringLiteral("A1"), 2, 10.0, 21, 2.1}));
         QVERIFY(run(app.data(), insert, {2, 7, QStringLiteral("A2"), 1, 5.0, 10, 0.5}));
 
-        readTemp(app.state(), app.data());
+        readCartLines(app.state(), app.data());
 
-        const CartHeader &header = app.data().dbCabecera;
-        QCOMPARE(app.data().dbLineas.size(), 2);
+        const CartHeader &header = app.data().cartHeader;
+        QCOMPARE(app.data().cartLines.size(), 2);
         QCOMPARE(header.base, 15.0);
         QCOMPARE(header.Importe_Impost1, 2.6);
         QCOMPARE(header.Importe_total, 17.6);
@@ -117,10 +117,10 @@ private slots:
                                                "VALUES ('K1', 'Coupon', 1, 1, 0)")));
         answerWith(QStringLiteral("codigo#K1;numeroUsos#3;numeroUsosGlobal#0;countUsos#1;countUsosGlobal#7\n"));
 
-        readCupones(app.state(), app.data());
+        readCoupons(app.state(), app.data());
 
-        QCOMPARE(app.data().dbCupones.size(), 1);
-        const CouponPtr coupon = app.data().dbCupones.first();
+        QCOMPARE(app.data().coupons.size(), 1);
+        const CouponPtr coupon = app.data().coupons.first();
         QTRY_VERIFY_WITH_TIMEOUT(coupon->countUsos.has_value(), 15000);
         QCOMPARE(sentQueries(), QStringList{QStringLiteral("CUPONES_USOS;C1;%")});
         QCOMPARE(coupon->NumeroUsos, 3);
@@ -133,7 +133,7 @@ private slots:
         Application &app = launched();
         answerWith(QStringLiteral("msHighlights#6000~int\n"));
 
-        readParametros(app.state(), app.data());
+        readConfiguration(app.state(), app.data());
 
         QTRY_COMPARE_WITH_TIMEOUT(app.state().settings.msHighlights, 6000, 15000);
         QCOMPARE(sentQueries(), QStringList{QStringLiteral("PELLAMO_MYAPP;C1;")});

@@ -95,7 +95,7 @@ class TestStatisticsUpload : public QObject
     static Application &signedIn(Launch &launch)
     {
         Application &app = launch.launch();
-        app.state().usuario = QStringLiteral("U1");
+        app.state().user = QStringLiteral("U1");
         app.state().session = QStringLiteral("20260314083000");
         launch.now = QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0));
         return app;
@@ -163,7 +163,7 @@ private slots:
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         Application &app = signedIn(launch);
         QVERIFY(fillRows(app));
-        app.state().usuario = QStringLiteral("../../escaped");
+        app.state().user = QStringLiteral("../../escaped");
 
         const Result<StatisticsUpload::Delivery> refused = app.sendStatistics();
         QVERIFY(!refused);
@@ -204,7 +204,7 @@ private slots:
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         Application &app = signedIn(launch);
-        app.state().usuario = user;
+        app.state().user = user;
         if (rows)
             QVERIFY(fillRows(app));
         if (lists)
@@ -227,7 +227,7 @@ private slots:
         EditionSettings edition = launch.edition();
         edition.nomEmpresa = QStringLiteral("Tivoldra");
         Application &app = launch.launch(edition);
-        app.state().usuario = QStringLiteral("U1");
+        app.state().user = QStringLiteral("U1");
         app.state().session = QStringLiteral("20260314083000");
         QVERIFY(fillRows(app));
 
@@ -251,7 +251,7 @@ private slots:
         launch.engine().advance(Application::sessionTimerMs);
         QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_SESSIONS")), QStringList{QStringLiteral("0")});
 
-        app.state().usuario = QStringLiteral("U1");
+        app.state().user = QStringLiteral("U1");
         app.state().session = QStringLiteral("20260314083000");
         UserStat::openSessionRow(app.state(), app.data(), launch.now);
         launch.engine().advance(3 * Application::sessionTimerMs);

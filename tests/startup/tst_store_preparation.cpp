@@ -101,7 +101,7 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), "half a package"));
         QVERIFY(writeFile(cachesFile(QStringLiteral("cupones.zip")), "half a package"));
 
-        const QString database = launch.launch().state().pathDB;
+        const QString database = launch.launch().state().databasePath;
         for (const char *folder : {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
             QVERIFY2(QFileInfo(cachesFile(QString::fromLatin1(folder))).isDir(), folder);
         for (const char *folder : {"Images", "documentoscomerciales"})
@@ -176,7 +176,7 @@ private slots:
         if (currentExists)
             QVERIFY(writeDatabase(cachesFile(QStringLiteral("database/trestal.sqlite")), QStringLiteral("current")));
 
-        const QString database = launch.launch().state().pathDB;
+        const QString database = launch.launch().state().databasePath;
         QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")),
                  QStringList{currentExists ? QStringLiteral("current") : QStringLiteral("old")});
         QCOMPARE(QFile::exists(old), currentExists);
@@ -288,7 +288,7 @@ private slots:
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         QVERIFY(writeDatabase(launch.rootPath(QStringLiteral("resources/trestal.sqlite")), QStringLiteral("shipped")));
-        const QString database = launch.launch().state().pathDB;
+        const QString database = launch.launch().state().databasePath;
         QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("shipped")});
         QVERIFY(QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
         QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));

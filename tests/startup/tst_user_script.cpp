@@ -85,7 +85,7 @@ private slots:
         launch.importScript = [&](const QString &path) { imported << QString::fromUtf8(readFile(path)); };
         Application &app = launch.make();
         app.state().settings.url = web.url(QStringLiteral("/ed/")).toString();
-        app.state().usuario = QStringLiteral("C1");
+        app.state().user = QStringLiteral("C1");
         app.checkSincro();
         QTRY_COMPARE(imported, QStringList{QStringLiteral("S1\r\n")});
     }

@@ -85,7 +85,7 @@ private slots:
         if (splashOpenings > 0)
             QCOMPARE(launch.splash.openings.first().value(QStringLiteral("validVersion")).toBool(), valid);
         // The store is prepared only behind a valid version.
-        QCOMPARE(QFile::exists(app.state().pathDB), valid);
+        QCOMPARE(QFile::exists(app.state().databasePath), valid);
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("ver.dll"))));
 
         // Whatever alert stands, its answer ends the app.
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(launch.alerts().shown().size(), 1);
         QCOMPARE(launch.alerts().shown().first().message, text);
         QCOMPARE(launch.splash.openings.size(), 0);
-        QVERIFY(app.state().pathDB.isEmpty() || !QFile::exists(app.state().pathDB));
+        QVERIFY(app.state().databasePath.isEmpty() || !QFile::exists(app.state().databasePath));
         QCOMPARE(launch.quitCount, 0);
         QVERIFY(launch.alerts().answer(0));
         QCOMPARE(launch.quitCount, 1);
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(app.state().validVersion);
         QVERIFY(launch.alerts().shown().isEmpty());
         QCOMPARE(launch.splash.openings.size(), 1);
-        QVERIFY(QFile::exists(app.state().pathDB));
+        QVERIFY(QFile::exists(app.state().databasePath));
     }
 
     void invalidVersionOpensTheSplashDuringTheLoad()
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(launch.alerts().shown().size(), 1);
         QCOMPARE(launch.alerts().shown().first().buttons, QStringList{Lang::text(QStringLiteral("action_exit"))});
         launch.engine().advance(1000);
-        QVERIFY(!QFile::exists(launch.app().state().pathDB));
+        QVERIFY(!QFile::exists(launch.app().state().databasePath));
         QCOMPARE(launch.splash.openings.size(), 1);
     }
 

@@ -76,7 +76,7 @@ private slots:
         QFETCH(CheckResult, result);
         SendingFixture f;
         QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
-        f.app.usuario = signedIn;
+        f.app.user = signedIn;
         f.addLine(QStringLiteral("A1"), 2, 10);
         if (!remembered.isNull())
             writeCredentials(remembered);
@@ -94,12 +94,12 @@ private slots:
         if (result == CheckResult::LoginFailed) {
             QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
             QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_login")));
-            QCOMPARE(f.data.dbLineas.size(), 1);
+            QCOMPARE(f.data.cartLines.size(), 1);
             QVERIFY(QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
             f.engine.advance(150);
             QCOMPARE(f.busyHidden, 1);
         } else {
-            QVERIFY(f.data.dbLineas.isEmpty());
+            QVERIFY(f.data.cartLines.isEmpty());
             QVERIFY(!QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
         }
         StoredCredentials::remove();
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(f.alerts().shown().size(), 1);
         QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_tittle_send_order")));
         QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_network_required")));
-        QCOMPARE(f.data.dbLineas.size(), 0);
+        QCOMPARE(f.data.cartLines.size(), 0);
         f.engine.advance(150);
         QCOMPARE(f.busyHidden, 1);
         StoredCredentials::remove();

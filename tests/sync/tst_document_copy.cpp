@@ -48,7 +48,7 @@ private slots:
         LineRequest current;
         current.num_producto = QStringLiteral("A3");
         QVERIFY(insertLine(f.context, current));
-        f.app.numPedido = QStringLiteral("20240101000000");
+        f.app.orderNumber = QStringLiteral("20240101000000");
 
         const QString table = ownOrder ? QStringLiteral("linventa") : QStringLiteral("lindocs");
         const QString type = ownOrder ? QString() : QStringLiteral("P");
@@ -66,14 +66,14 @@ private slots:
         DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
                                    [&](const QString &code) { fetched.append(code); });
 
-        QCOMPARE(f.data.dbLineas.size(), 2);
-        QCOMPARE(f.data.dbLineas.at(0).num_producto, QStringLiteral("A2"));
-        QCOMPARE(f.data.dbLineas.at(0).observacions, QStringLiteral("note A2"));
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(0).Importe, 12);
-        QCOMPARE(f.data.dbLineas.at(1).num_producto, QStringLiteral("A1"));
-        PELLAMO_COMPARE_AMOUNT(f.data.dbLineas.at(1).Importe, 20);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbCabecera.base, 32);
-        QVERIFY(f.app.numPedido != QStringLiteral("20240101000000")); // a new order
+        QCOMPARE(f.data.cartLines.size(), 2);
+        QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A2"));
+        QCOMPARE(f.data.cartLines.at(0).observacions, QStringLiteral("note A2"));
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(0).Importe, 12);
+        QCOMPARE(f.data.cartLines.at(1).num_producto, QStringLiteral("A1"));
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(1).Importe, 20);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 32);
+        QVERIFY(f.app.orderNumber != QStringLiteral("20240101000000")); // a new order
         QCOMPARE(fetched, QStringList{QStringLiteral("A2")});
         f.verifyCartInStep();
     }
@@ -90,10 +90,10 @@ private slots:
 
         DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
 
-        QVERIFY(f.data.dbLineas.isEmpty());
-        QVERIFY(f.app.numPedido.isEmpty());
-        PELLAMO_COMPARE_AMOUNT(f.data.dbCabecera.base, 0);
-        PELLAMO_COMPARE_AMOUNT(f.data.dbCabecera.Importe_total, 0);
+        QVERIFY(f.data.cartLines.isEmpty());
+        QVERIFY(f.app.orderNumber.isEmpty());
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 0);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.Importe_total, 0);
         f.verifyCartInStep();
     }
 };

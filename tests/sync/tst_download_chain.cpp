@@ -108,11 +108,11 @@ struct ChainDevice
     {
         if (!ftp.start())
             return false;
-        app.usuario = user;
+        app.user = user;
         useServer(app.settings, ftp);
         app.settings.ftpFolder = QStringLiteral("Pellamo/");
         app.settings.packageKey = SecretText(key);
-        app.pathDB = cachesFile(QStringLiteral("database/trestal.sqlite"));
+        app.databasePath = cachesFile(QStringLiteral("database/trestal.sqlite"));
         QDir().mkpath(cachesFile(QStringLiteral("database")));
         if (!checkDbConn(app, data, QStringLiteral("test")))
             return false;
@@ -271,7 +271,7 @@ private slots:
             package = encryptWithTheTool(plain, key, QString()); // a random salt, written in the header
         }
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), package));
-        device.app.downloadFlags.downSincro = true;
+        device.app.downloadFlags.dataPackage = true;
 
         device.chain->downloadFiles();
 
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(device.start(QStringLiteral("U1")));
         QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries().first()})));
-        device.app.downloadFlags.downSincro = true;
+        device.app.downloadFlags.dataPackage = true;
 
         device.chain->downloadFiles();
 
@@ -333,17 +333,17 @@ private slots:
         QFETCH(QStringList, delivered);
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
-        const QByteArray localDatabase = readFile(device.app.pathDB);
+        const QByteArray localDatabase = readFile(device.app.databasePath);
         QVERIFY(!localDatabase.isEmpty());
         const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
         QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), package, content));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("cupones.zip"), zipOf(imageEntries)));
-        device.app.downloadFlags.downSincro = device.app.downloadFlags.downHig = device.app.downloadFlags.downCup = true;
+        device.app.downloadFlags.dataPackage = device.app.downloadFlags.carouselImages = device.app.downloadFlags.couponImages = true;
 
         device.chain->downloadFiles();
 
-        QCOMPARE(readFile(device.app.pathDB), localDatabase);
+        QCOMPARE(readFile(device.app.databasePath), localDatabase);
         QCOMPARE(device.merges, 0);
         QCOMPARE(device.scripts, QStringList());
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("trestal.sqlite"))));

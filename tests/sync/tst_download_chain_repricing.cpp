@@ -32,8 +32,8 @@ private slots:
         f->addArticle(QStringLiteral("A2"), 10);
         add(QStringLiteral("A1"));
         add(QStringLiteral("A2"));
-        QCOMPARE(f->data.dbLineas.size(), 2);
-        f->data.dbLineas[1].precioPersonalizado = true;
+        QCOMPARE(f->data.cartLines.size(), 2);
+        f->data.cartLines[1].precioPersonalizado = true;
         // The new data package raised every tariff price.
         f->exec(QStringLiteral("UPDATE articles SET tarifa1 = 12"));
     }
@@ -50,12 +50,12 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(double, firstPrice);
-        f->app.usuario = user;
+        f->app.user = user;
 
         repriceCartLines(f->context);
 
-        PELLAMO_COMPARE_AMOUNT(f->data.dbLineas[0].Precio_unitario, firstPrice);
-        PELLAMO_COMPARE_AMOUNT(f->data.dbLineas[1].Precio_unitario, 10.0);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartLines[0].Precio_unitario, firstPrice);
+        PELLAMO_COMPARE_AMOUNT(f->data.cartLines[1].Precio_unitario, 10.0);
         PELLAMO_COMPARE_AMOUNT(f->storedLines()[0].Precio_unitario, firstPrice);
     }
 };

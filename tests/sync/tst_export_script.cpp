@@ -60,40 +60,40 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
 
-        QTest::newRow("paid order") << Change([](AppState &, DataState &d) { d.dbCabecera.facturat = true; })
+        QTest::newRow("paid order") << Change([](AppState &, DataState &d) { d.cartHeader.facturat = true; })
                                     << "facturat" << "1";
         QTest::newRow("unpaid order") << Change([](AppState &, DataState &) {}) << "facturat" << "0";
         QTest::newRow("chosen delivery address")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.codigo_entrega = 12; }) << "codigo_entrega" << "12";
+            << Change([](AppState &, DataState &d) { d.cartHeader.codigo_entrega = 12; }) << "codigo_entrega" << "12";
         QTest::newRow("no delivery address") << Change([](AppState &, DataState &) {}) << "codigo_entrega" << "0";
         QTest::newRow("line breaks of every kind in observations")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.observacions = QStringLiteral("a\r\nb\nc\rd"); })
+            << Change([](AppState &, DataState &d) { d.cartHeader.observacions = QStringLiteral("a\r\nb\nc\rd"); })
             << "observacions" << "'a b c d'";
         QTest::newRow("line break in the address")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.dom_entrega = QStringLiteral("Main St\n2nd floor"); })
+            << Change([](AppState &, DataState &d) { d.cartHeader.dom_entrega = QStringLiteral("Main St\n2nd floor"); })
             << "dom_entrega" << "'Main St 2nd floor'";
         QTest::newRow("apostrophe in the customer's name")
-            << Change([](AppState &, DataState &d) { d.dbCliente.nom_comercial = QStringLiteral("L'Arc"); })
+            << Change([](AppState &, DataState &d) { d.customer.nom_comercial = QStringLiteral("L'Arc"); })
             << "nom_comercial" << "'L''Arc'";
-        QTest::newRow("whole total as its kept text") << Change([](AppState &, DataState &d) { d.dbCabecera.total = 3; })
+        QTest::newRow("whole total as its kept text") << Change([](AppState &, DataState &d) { d.cartHeader.total = 3; })
                                                       << "total" << "3.00";
         QTest::newRow("tax total as its kept text")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.total_iva = 1.8; }) << "total_iva" << "1.80";
+            << Change([](AppState &, DataState &d) { d.cartHeader.total_iva = 1.8; }) << "total_iva" << "1.80";
         QTest::newRow("empty discount total as its kept text") << Change([](AppState &, DataState &) {})
                                                                << "total_descCIAL" << "0.00";
         QTest::newRow("order total as its kept text")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.Importe_total = 10; }) << "Importe_total" << "10.00";
+            << Change([](AppState &, DataState &d) { d.cartHeader.Importe_total = 10; }) << "Importe_total" << "10.00";
         QTest::newRow("order total with shipping, a computed number of 14 significant digits")
             << Change([](AppState &, DataState &d) {
-                   d.dbPortes.aplica = true;
-                   d.dbCabecera.Importe_total = 0.1 + 0.2;
+                   d.shippingCharges.aplica = true;
+                   d.cartHeader.Importe_total = 0.1 + 0.2;
                })
             << "Importe_total" << "0.3";
         QTest::newRow("early-payment percent as a number")
-            << Change([](AppState &, DataState &d) { d.dbCabecera.TPC_descPP = 2.5; }) << "TPC_descPP" << "2.5";
+            << Change([](AppState &, DataState &d) { d.cartHeader.TPC_descPP = 2.5; }) << "TPC_descPP" << "2.5";
         QTest::newRow("delivery date") << Change([](AppState &, DataState &) {}) << "fecha_envio" << "'20240202'";
         QTest::newRow("order time") << Change([](AppState &, DataState &) {}) << "hora" << "'20240131 09:45:00'";
-        QTest::newRow("signed-in user") << Change([](AppState &a, DataState &) { a.usuario = QStringLiteral("C001"); })
+        QTest::newRow("signed-in user") << Change([](AppState &a, DataState &) { a.user = QStringLiteral("C001"); })
                                         << "codic_client" << "'C001'";
         QTest::newRow("device number") << Change([](AppState &a, DataState &) { a.settings.numDispositivo = 7; })
                                        << "num_dispositivo" << "7";
@@ -162,7 +162,7 @@ private slots:
     {
         AppState app;
         DataState data;
-        data.dbCabecera.observacions = QStringLiteral("one\ntwo");
+        data.cartHeader.observacions = QStringLiteral("one\ntwo");
         CartLine line;
         line.observacions = QStringLiteral("x\r\ny");
         const QByteArray text = ExportScript::scriptText(app, data, stamp(), {{&line, 1, 1, 0}, {&line, 2, 1, 1}});

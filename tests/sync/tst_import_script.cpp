@@ -235,7 +235,7 @@ void TestImportScript::importsOnTheSharedConnection()
 {
     AppState app;
     applyStorageLocations(app);
-    QVERIFY(QDir().mkpath(QFileInfo(app.pathDB).path()));
+    QVERIFY(QDir().mkpath(QFileInfo(app.databasePath).path()));
     DataState data;
     QFile script(ImportScript::defaultPath());
     QVERIFY(script.open(QIODevice::WriteOnly));

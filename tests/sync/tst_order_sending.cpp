@@ -47,11 +47,11 @@ class TestOrderSending : public QObject
                                                        {QStringLiteral("CODIC_ARTICLE"), QStringLiteral("007B")},
                                                        {QStringLiteral("CANTIDAD"), 10},
                                                        {QStringLiteral("CANTIDAD_REGALO"), 2}});
-        f.data.dbCabecera.observacions = QStringLiteral("it's urgent\r\nring twice");
-        f.data.dbCliente.nif = QStringLiteral("B12345678");
-        f.data.dbCliente.nom_client = QStringLiteral("O'Brien Foods");
-        f.data.dbCliente.CODI_REPRE = QStringLiteral("R7");
-        f.data.dbPortes.cod_imp1 = QStringLiteral("G21");
+        f.data.cartHeader.observacions = QStringLiteral("it's urgent\r\nring twice");
+        f.data.customer.nif = QStringLiteral("B12345678");
+        f.data.customer.nom_client = QStringLiteral("O'Brien Foods");
+        f.data.customer.CODI_REPRE = QStringLiteral("R7");
+        f.data.shippingCharges.cod_imp1 = QStringLiteral("G21");
         f.app.settings.numDispositivo = 4;
     }
 
@@ -114,21 +114,21 @@ private slots:
         workedOrder(f);
         f.insertRow(QStringLiteral("USER_SESSIONS"), {{QStringLiteral("ID"), f.app.session}, {QStringLiteral("VENTASN"), 0}});
         // The back office's statistics row of an article in the order keeps its figures.
-        f.insertRow(QStringLiteral("ESTADISTIQUES"), {{QStringLiteral("codic_client"), f.app.usuario},
+        f.insertRow(QStringLiteral("ESTADISTIQUES"), {{QStringLiteral("codic_client"), f.app.user},
                                                       {QStringLiteral("codic_article"), QStringLiteral("A1")},
                                                       {QStringLiteral("Ultimpreu"), 4.75}});
-        const QString order = f.app.numPedido;
+        const QString order = f.app.orderNumber;
 
         QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
 
-        QVERIFY(f.data.dbLineas.isEmpty());
+        QVERIFY(f.data.cartLines.isEmpty());
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP")).toInt(), 0);
-        QVERIFY(f.app.numPedido.isEmpty());
-        QVERIFY(f.data.dbCabecera.observacions.isEmpty());
+        QVERIFY(f.app.orderNumber.isEmpty());
+        QVERIFY(f.data.cartHeader.observacions.isEmpty());
         QCOMPARE(f.scalar(QStringLiteral("SELECT observacions FROM CAPVENTA WHERE num_pedido = ?"), {order.toLongLong()})
                      .toString(),
                  QStringLiteral("it's urgent ring twice"));
-        QVERIFY(std::any_of(f.data.dbHistorico.begin(), f.data.dbHistorico.end(),
+        QVERIFY(std::any_of(f.data.historyDocuments.begin(), f.data.historyDocuments.end(),
                             [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
         // The line of quantity 0 is not kept; the gift line's split moves the next number on.
         QCOMPARE(column(f, QStringLiteral("SELECT Lin_pedido || ':' || num_producto || ':' || Cantidad FROM LINVENTA "
@@ -171,23 +171,23 @@ private slots:
         if (failure == QLatin1String("folder"))
             QVERIFY(QDir(f.server.rootPath()).rmdir(QStringLiteral("Pellamo/docs")));
         if (failure == QLatin1String("user"))
-            f.app.usuario = QStringLiteral("../C1");
+            f.app.user = QStringLiteral("../C1");
         const QString localFolder = Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs");
         if (failure == QLatin1String("local")) // a file where the scripts' folder should be
             QVERIFY(QFile(localFolder).open(QIODevice::WriteOnly));
-        f.insertRow(QStringLiteral("CAPVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.usuario}});
+        f.insertRow(QStringLiteral("CAPVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.user}});
         f.insertRow(QStringLiteral("LINVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("Lin_pedido"), 1}});
-        const QString order = f.app.numPedido;
+        const QString order = f.app.orderNumber;
         const QString cartRows = QStringLiteral("SELECT idlinea || ':' || num_producto || ':' || Cantidad FROM LINVENTATEMP ORDER BY idlinea");
         const QStringList rowsBefore = column(f, cartRows);
         QCOMPARE(rowsBefore.size(), 4);
 
         QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Failed);
 
-        QCOMPARE(f.app.numPedido, order);
-        QCOMPARE(f.data.dbLineas.size(), 4);
+        QCOMPARE(f.app.orderNumber, order);
+        QCOMPARE(f.data.cartLines.size(), 4);
         QCOMPARE(column(f, cartRows), rowsBefore);
-        QCOMPARE(f.data.dbCabecera.observacions, QStringLiteral("it's urgent\r\nring twice"));
+        QCOMPARE(f.data.cartHeader.observacions, QStringLiteral("it's urgent\r\nring twice"));
         QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM CAPVENTA")), QStringList{QStringLiteral("20240101000000")});
         QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM LINVENTA")), QStringList{QStringLiteral("20240101000000")});
         QCOMPARE(f.alerts().shown().size(), 1);

@@ -61,12 +61,12 @@ public:
     CartLine &addLine(const QString &article, double quantity, double price,
                       const std::function<void(CartLine &)> &adjust = {})
     {
-        if (app.numPedido.isEmpty())
-            app.numPedido = QStringLiteral("20240305090702");
+        if (app.orderNumber.isEmpty())
+            app.orderNumber = QStringLiteral("20240305090702");
         CartLine line;
         line.tipodocumento = QStringLiteral("P");
-        line.num_pedido = app.numPedido.toLongLong();
-        line.idlinea = ++app.linDoc;
+        line.num_pedido = app.orderNumber.toLongLong();
+        line.idlinea = ++app.lastLineId;
         line.num_producto = article;
         line.Descripcion = QStringLiteral("Article ") + article;
         line.Cantidad = quantity;
@@ -79,18 +79,18 @@ public:
         line.Grup_Iva = QStringLiteral("G21");
         line.Familia = QStringLiteral("FAM");
         line.subfamilia = QStringLiteral("SUB");
-        line.codic_client = app.usuario;
+        line.codic_client = app.user;
         line.Fecha_pedido = QStringLiteral("20240305");
         if (adjust)
             adjust(line);
-        data.dbLineas.append(line);
+        data.cartLines.append(line);
         CartLineStore::insertLine(context, line);
         recalculateTotals(context);
-        return data.dbLineas.last();
+        return data.cartLines.last();
     }
 
     QString orderScriptOnServer() const
     {
-        return QStringLiteral("Pellamo/docs/durvel_") + app.numPedido + QStringLiteral("_C1.dll");
+        return QStringLiteral("Pellamo/docs/durvel_") + app.orderNumber + QStringLiteral("_C1.dll");
     }
 };

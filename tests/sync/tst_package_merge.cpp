@@ -443,7 +443,7 @@ void TestPackageMerge::importsOnTheSharedConnection()
     QFETCH(bool, promotions);
     AppState app;
     applyStorageLocations(app);
-    app.usuario = QStringLiteral("U1");
+    app.user = QStringLiteral("U1");
     app.settings.showPromociones = promotions;
     DataState data;
     local({QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO) VALUES ('LOCAL')")});
@@ -453,7 +453,7 @@ void TestPackageMerge::importsOnTheSharedConnection()
     const Status imported = PackageMerge::importPackage(app, data);
 
     QVERIFY2(imported, imported ? "" : qPrintable(imported.failure().text));
-    QVERIFY(data.rutesSemana);
+    QVERIFY(data.hasWeeklyRoutes);
     QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
     QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
              QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
@@ -481,7 +481,7 @@ void TestPackageMerge::importWithoutAMergeFails()
     DataState data;
 
     QVERIFY(!PackageMerge::importPackage(app, data));
-    QVERIFY(!data.rutesSemana);
+    QVERIFY(!data.hasWeeklyRoutes);
 }
 
 QTEST_GUILESS_MAIN(TestPackageMerge)

@@ -28,13 +28,13 @@ DownloadFlags flags(const char *letters)
 {
     const QByteArray set(letters);
     DownloadFlags f;
-    f.downSincro = set.contains('S');
-    f.downCat = set.contains('C');
-    f.downDes = set.contains('D');
-    f.downHig = set.contains('H');
-    f.downDoc = set.contains('O');
-    f.downCup = set.contains('U');
-    f.downTipPro = set.contains('T');
+    f.dataPackage = set.contains('S');
+    f.categoryImages = set.contains('C');
+    f.featuredBanners = set.contains('D');
+    f.carouselImages = set.contains('H');
+    f.commercialDocuments = set.contains('O');
+    f.couponImages = set.contains('U');
+    f.productTypeImages = set.contains('T');
     return f;
 }
 
@@ -281,7 +281,7 @@ private slots:
                           user.toUtf8() + '\n' + lines({t, t, t, 0, t, t, t})));
 
         AppState app;
-        app.usuario = user;
+        app.user = user;
         useServer(app.settings, ftp);
         app.downloadFlags = flags("SCDHOUT");
         FtpOptions options;

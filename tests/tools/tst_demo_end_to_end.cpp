@@ -137,29 +137,29 @@ private Q_SLOTS:
         app.start();
         engine->advance(Application::handOverDelayMs + 10);
         QCOMPARE(quits, 0);
-        QVERIFY(!app.state().pathDB.isEmpty());
-        QVERIFY(QFileInfo(app.state().pathDB).isFile());
+        QVERIFY(!app.state().databasePath.isEmpty());
+        QVERIFY(QFileInfo(app.state().databasePath).isFile());
 
         // Sign-in as the sign-in overlay does it, then the data download.
-        app.state().usuario = demoUser;
+        app.state().user = demoUser;
         app.downloadChain().checkAndDownload();
         engine->advance(10);
         QTRY_COMPARE_WITH_TIMEOUT(importedScripts.size(), qsizetype(2), 15000);
 
         DataState &data = app.data();
-        QVERIFY(!data.dbArticles.isEmpty());
-        QVERIFY(data.dbCliente.loaded);
-        QCOMPARE(data.dbCliente.codic_client, demoUser);
-        QCOMPARE(data.dbCliente.codic_tarifa, demoTariff);
+        QVERIFY(!data.articles.isEmpty());
+        QVERIFY(data.customer.loaded);
+        QCOMPARE(data.customer.codic_client, demoUser);
+        QCOMPARE(data.customer.codic_tarifa, demoTariff);
         QVERIFY(data.dbConn.isOpen());
         QCOMPARE(column(data.dbConn, QStringLiteral("SELECT codic_client FROM clients")), QStringList{demoUser});
         // An article the customer's tariff prices.
         const QStringList customerArticles = column(
             data.dbConn, QStringLiteral("SELECT DISTINCT codic_article FROM tarixprodu WHERE codic_tarifa = ? ORDER BY 1"), {demoTariff});
-        const auto listed = std::find_if(data.dbArticles.cbegin(), data.dbArticles.cend(), [&](const Article &candidate) {
+        const auto listed = std::find_if(data.articles.cbegin(), data.articles.cend(), [&](const Article &candidate) {
             return customerArticles.contains(candidate.codic_article);
         });
-        QVERIFY2(listed != data.dbArticles.cend(), qPrintable(customerArticles.join(u',')));
+        QVERIFY2(listed != data.articles.cend(), qPrintable(customerArticles.join(u',')));
         const QString article = listed->codic_article;
         const QStringList customerPrices = column(
             data.dbConn, QStringLiteral("SELECT CAST(preu AS REAL) FROM tarixprodu WHERE codic_tarifa = ? AND codic_article = ?"),
@@ -171,16 +171,16 @@ private Q_SLOTS:
         first.num_producto = article;
         QVERIFY(insertLine(app.sales(), first));
         LineRequest second;
-        second.num_producto = data.dbArticles.last().codic_article;
+        second.num_producto = data.articles.last().codic_article;
         second.Cantidad = 3;
         QVERIFY(insertLine(app.sales(), second));
-        QCOMPARE(data.dbLineas.size(), qsizetype(2));
-        QCOMPARE(data.dbLineas.first().codigo_tarifa, demoTariff);
-        const double price = data.dbLineas.first().Precio_unitario;
+        QCOMPARE(data.cartLines.size(), qsizetype(2));
+        QCOMPARE(data.cartLines.first().codigo_tarifa, demoTariff);
+        const double price = data.cartLines.first().Precio_unitario;
         QVERIFY2(std::any_of(customerPrices.cbegin(), customerPrices.cend(),
                              [price](const QString &tariffPrice) { return qFuzzyCompare(tariffPrice.toDouble(), price); }),
                  qPrintable(QString::number(price) + QStringLiteral(" not in ") + customerPrices.join(u',')));
-        const QString order = app.state().numPedido;
+        const QString order = app.state().orderNumber;
         QCOMPARE(order.size(), qsizetype(14));
 
         OrderSendingContext sending{app.sales(), app.engine(), hooks.ftpOptions, &app.couponUsage(), {}, {}};
@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(script.contains("INSERT INTO CAPVENTA"));
         QCOMPARE(script.count("INSERT INTO LINVENTA"), qsizetype(2));
         QVERIFY(script.contains(article.toUtf8()));
-        QVERIFY(data.dbLineas.isEmpty()); // the sent cart is emptied
+        QVERIFY(data.cartLines.isEmpty()); // the sent cart is emptied
     }
 };
 

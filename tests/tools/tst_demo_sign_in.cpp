@@ -75,9 +75,9 @@ private slots:
         QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
         AppState &state = harness.app().app().state();
         DataState &data = harness.app().app().data();
-        QCOMPARE(state.usuario, QStringLiteral("C0001"));
-        QCOMPARE(data.dbCliente.codic_client, QStringLiteral("C0001"));
-        QVERIFY(!data.dbArticles.isEmpty());
+        QCOMPARE(state.user, QStringLiteral("C0001"));
+        QCOMPARE(data.customer.codic_client, QStringLiteral("C0001"));
+        QVERIFY(!data.articles.isEmpty());
         QVERIFY(!state.session.isEmpty());
     }
 };

@@ -78,7 +78,7 @@ public:
     // The shell's back rule while an overlay shows.
     void pressBack()
     {
-        app().esOverlay = false;
+        app().overlayShown = false;
         scenes().hideOverlay(SceneEffect::ZoomInOutFade, 300);
     }
     void settle() { engine->advance(1000); }

@@ -25,7 +25,7 @@ private:
         app.catalogueViews = {{1, "List"}, {2, "Image grid"}, {3, "Replenishment"}};
         CartLine line;
         line.num_producto = "ART1";
-        data.dbLineas = {line};
+        data.cartLines = {line};
         DeliveryAddress street;
         street.id = "DirEntrega";
         street.nom_entrega = "Bar Central";
@@ -33,7 +33,7 @@ private:
         DeliveryAddress fiscal;
         fiscal.id = "fiscal";
         fiscal.dom_entrega = "Avinguda del Port 3, Girona";
-        data.dbDireEntrega = {street, fiscal};
+        data.deliveryAddresses = {street, fiscal};
         QVERIFY(store.insert("articles", {{"codic_article", "ART1"}, {"desc_article", "Aceite de oliva virgen extra 5 l"},
                                           {"unidadmedida", "ud"}}));
         QVERIFY(store.insert("tarixprodu", {{"codic_article", "ART1"}, {"preu", 24.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
@@ -71,8 +71,8 @@ private slots:
         QFETCH(bool, phone);
 
         SelectionFixture fixture(window);
-        fixture.app().esTelf = phone;
-        fixture.app().heightBar = phone ? 42 : 30;
+        fixture.app().isPhone = phone;
+        fixture.app().barHeight = phone ? 42 : 30;
         fillSamples(fixture);
         const QRectF safe = fixture.engine->stage().safeArea();
 

@@ -34,11 +34,11 @@ private:
             CartLine line;
             line.num_producto = "ART'1";
             line.observacions = setup.contains("observed") ? "ring first" : "";
-            data.dbLineas = {CartLine(), line};
+            data.cartLines = {CartLine(), line};
             Article article;
             article.codic_article = "ART'1";
             article.idcategoria = ";0001;0002-201;";
-            data.dbArticles = {article};
+            data.articles = {article};
             app.settings.showFavoritos = setup.contains("favourites");
             app.settings.observacionesLinea = !setup.contains("no observations");
             app.settings.observLinCategoria = setup.contains("other category") ? "0009" : (setup.contains("any category") ? "" : "0002-201");
@@ -50,7 +50,7 @@ private:
             fiscal.id = "fiscal";
             fiscal.nom_entrega = "ACME";
             fiscal.dom_entrega = "Tax road 9";
-            data.dbDireEntrega = {street, fiscal};
+            data.deliveryAddresses = {street, fiscal};
         } else if (setup == "price tiers") {
             QVERIFY(store.insert("tarixprodu", {{"codic_article", "A'1  "}, {"preu", 3.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
             QVERIFY(store.insert("tarixprodu", {{"codic_article", "A'1"}, {"preu", 3.25}, {"cant_minima", 5}, {"unidadmedida", "caja"},
@@ -174,7 +174,7 @@ private slots:
         arrange(setup);
         fixture->open(params);
         QVERIFY(fixture->overlay());
-        QVERIFY(fixture->app().esOverlay);
+        QVERIFY(fixture->app().overlayShown);
         QCOMPARE(fixture->drawnRows(), rows);
 
         if (ending == byBackdrop)
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!fixture->scenes().overlay());
         QCOMPARE(fixture->parent()->selections.size(), 1);
         QCOMPARE(asList(fixture->parent()->selections.first()), result);
-        QVERIFY(!fixture->app().esOverlay);
+        QVERIFY(!fixture->app().overlayShown);
         QCOMPARE(fixture->parent()->touchesReached, 0);
     }
 
@@ -210,7 +210,7 @@ private slots:
         QFETCH(bool, all);
         QFETCH(bool, available);
 
-        CatalogueFilterSwitches &filter = fixture->app().valoresFiltro;
+        CatalogueFilterSwitches &filter = fixture->app().filterSwitches;
         filter = {false, allBefore, !allBefore};
         fixture->open({{"tipo", "filtrescataleg"}, {"x", 200}});
         const QRectF frame = fixture->overlay()->shownLayout().frame;
@@ -218,9 +218,9 @@ private slots:
         QCOMPARE(frame.size(), QSizeF(130, 50));
         fixture->touchRow(row);
         QVERIFY(fixture->overlay()); // it stays open
-        QVERIFY(filter.fcanvis);
-        QCOMPARE(filter.ftodos, all);
-        QCOMPARE(filter.fdisponibles, available);
+        QVERIFY(filter.changed);
+        QCOMPARE(filter.allArticles, all);
+        QCOMPARE(filter.availableOnly, available);
         // The boxes follow the switches, never both ticked.
         const QString ticked = QStringLiteral("images/Checked Checkbox-64.png");
         const QList<SelectionRow> &shown = fixture->overlay()->shownRows();
@@ -275,8 +275,8 @@ private slots:
         QFETCH(QVariantMap, params);
         QFETCH(double, rowHeight);
         fixture = std::make_unique<SelectionFixture>(QSize(667, 375));
-        fixture->app().esTelf = true;
-        fixture->app().heightBar = 42;
+        fixture->app().isPhone = true;
+        fixture->app().barHeight = 42;
         arrange(setup);
 
         fixture->open(params);
@@ -346,7 +346,7 @@ private slots:
             DeliveryAddress address;
             address.id = "DirEntrega";
             address.dom_entrega = QStringLiteral("Street %1").arg(index + 1);
-            data.dbDireEntrega.append(address);
+            data.deliveryAddresses.append(address);
         }
         fixture->open({{"tipo", "5"}});
         TableView *list = fixture->overlay()->list();

@@ -157,7 +157,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, toSelector);
 
-        fixture->app().usuario = user;
+        fixture->app().user = user;
         addPromotion("PR'7", -1, 1, 0, "P", "C'3", "Summer");
         if (inCart) {
             QVERIFY(fixture->store.insert("LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"},

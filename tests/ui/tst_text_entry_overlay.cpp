@@ -105,7 +105,7 @@ private slots:
         QFETCH(QVariant, result);
 
         open(TextEntryParams::fromParams(params));
-        QVERIFY(fixture->app.esOverlay);
+        QVERIFY(fixture->app.overlayShown);
         QCOMPARE(overlay()->caption(), params.value("label").toString());
         QCOMPARE(overlay()->panelRect().height(), panelHeight);
         QCOMPARE(overlay()->panelRect().width(), 320 * 0.8);
@@ -126,7 +126,7 @@ private slots:
             break;
         case Close::BackKey:
             // What the shell's back rule does while an overlay shows.
-            fixture->app.esOverlay = false;
+            fixture->app.overlayShown = false;
             scenes().hideOverlay(SceneEffect::ZoomInOutFade, 300);
             break;
         case Close::PanelTapThenAccept:
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(handed.has_value(), result.isValid());
         if (handed)
             QCOMPARE(handed->value, result.toString());
-        QVERIFY(!fixture->app.esOverlay);
+        QVERIFY(!fixture->app.overlayShown);
         QVERIFY(input().fields().isEmpty()); // the native entry went with it
         QCOMPARE(parent()->touchesReached, 0);
     }

@@ -55,7 +55,7 @@ void SignInOverlay::readParams(const QVariantMap &params)
     m_params = SignInParams::fromParams(params);
     setCoordinatesOrigin(app(), m_context.app.shell().screen());
     if (m_params.amagarSN || m_params.canviapass)
-        app().esOverlay = true;
+        app().overlayShown = true;
 }
 
 void SignInOverlay::show(ScenePhase phase, const SceneEvent &event)
@@ -84,7 +84,7 @@ void SignInOverlay::begin()
         showForm();
         return;
     }
-    app().usuario.clear();
+    app().user.clear();
     m_previousUser.clear();
     startDownload();
 }
@@ -100,7 +100,7 @@ void SignInOverlay::draw()
     if (!m_formDrawn)
         return;
     const Stage &stage = engine().stage();
-    const SignInForm::Layout layout = SignInForm::layOut(stage.safeArea(), app().heightBar);
+    const SignInForm::Layout layout = SignInForm::layOut(stage.safeArea(), app().barHeight);
     m_panel = layout.panel;
     m_loginButton = layout.loginButton;
     m_forgotten = layout.forgotten;
@@ -132,14 +132,14 @@ void SignInOverlay::draw()
     underline->setFillColor(accent);
 
     if (!overSplash()) {
-        auto *back = new FlatButton(&view(), QSizeF(app().heightBar, app().heightBar), QStringLiteral("\u2039"),
+        auto *back = new FlatButton(&view(), QSizeF(app().barHeight, app().barHeight), QStringLiteral("\u2039"),
                                     UiStyle::text(app(), 20, Qt::darkGray), Qt::transparent);
-        back->setPos(m_panel.left(), m_panel.top() - app().heightBar);
+        back->setPos(m_panel.left(), m_panel.top() - app().barHeight);
         back->setOnRelease([this] {
             if (isClosing())
                 return;
             dropNativeWidgets();
-            app().esOverlay = false;
+            app().overlayShown = false;
             close(closeFadeMs);
         });
     }
@@ -305,7 +305,7 @@ void SignInOverlay::askToRemember(const QString &userCode)
 void SignInOverlay::signIn(const QString &userCode)
 {
     FileInfo::setLastUser(userCode);
-    app().usuario = userCode == QLatin1String(" ") ? QString() : userCode;
+    app().user = userCode == QLatin1String(" ") ? QString() : userCode;
     startDownload();
 }
 
@@ -341,7 +341,7 @@ void SignInOverlay::finish()
         engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::CrossFade, 250, {}});
         return;
     }
-    app().esOverlay = false;
+    app().overlayShown = false;
     close(closeFadeMs);
 }
 
@@ -351,11 +351,11 @@ void SignInOverlay::uploadDeviceToken()
     const QString token = state.settings.token.reveal();
     if (!DeviceToken::isToken(token))
         return;
-    const DeviceToken::Facts facts{m_context.app.data().dbCliente.codic_client, token, state.productCode,
+    const DeviceToken::Facts facts{m_context.app.data().customer.codic_client, token, state.productCode,
                                    StorePreparation::installDate(), state.settings.appversion,
                                    m_context.app.startup().now()};
     // The back office learns the token again at the next sign-in: a failure is not reported.
-    DeviceToken::upload(facts, state.iddevice, state.settings.ftpFolder, m_context.app.startup().ftp());
+    DeviceToken::upload(facts, state.deviceId, state.settings.ftpFolder, m_context.app.startup().ftp());
 }
 
 void SignInOverlay::sendForgottenPassword()

@@ -47,7 +47,7 @@ void SplashScene::show(ScenePhase phase, const SceneEvent &event)
     }
     AppState &app = m_context.app.state();
     m_context.app.shell().navManager().pushScene(name());
-    app.usuario.clear();
+    app.user.clear();
     draw();
     if (m_validVersionParam || app.validVersion) {
         m_signInTimer = engine().timers().performWithDelay(signInDelayMs, [this](const TimerEvent &) {
@@ -90,7 +90,7 @@ void SplashScene::openSignIn()
     // The sign-in form shows when the edition demands it; otherwise the overlay signs in
     // silently with remembered credentials or goes on anonymously.
     if (!app.settings.identification)
-        app.usuario.clear();
+        app.user.clear();
     SignInParams params;
     params.amagarSN = app.settings.identification;
     engine().scenes().showOverlay(SceneNames::validateUser,
