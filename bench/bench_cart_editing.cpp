@@ -39,7 +39,10 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-QString articleCode(int index) { return QStringLiteral("ART%1").arg(index, 4, 10, QLatin1Char('0')); }
+QString articleCode(int index)
+{
+    return QStringLiteral("ART%1").arg(index, 4, 10, QLatin1Char('0'));
+}
 
 // The catalogue the cart is priced from: one article per line and one to add, two tax classes.
 void fillCatalogue(SalesContext &context)
@@ -54,8 +57,9 @@ void fillCatalogue(SalesContext &context)
                          i % 2 == 0 ? QStringLiteral("G21") : QStringLiteral("G10")},
                         QStringLiteral("bench"));
     }
-    BoundQuery::run(db, QStringLiteral("INSERT INTO grupiva (codic_ivaneg, codic_ivapro, impost1, impost2) VALUES "
-                                       "('NAC', 'G21', 21, 0), ('NAC', 'G10', 10, 0)"),
+    BoundQuery::run(db,
+                    QStringLiteral("INSERT INTO grupiva (codic_ivaneg, codic_ivapro, impost1, impost2) VALUES "
+                                   "('NAC', 'G21', 21, 0), ('NAC', 'G10', 10, 0)"),
                     {}, QStringLiteral("bench"));
     BoundQuery::run(db, QStringLiteral("INSERT INTO clients (codic_client, dto_Cial) VALUES ('C1', 3)"), {},
                     QStringLiteral("bench"));

@@ -83,8 +83,8 @@ int main(int argc, char **argv)
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        const QStringList statements = SchemaStep::statements(Schema::Holidays::Off)
-                                       + SchemaAdditions::statements(Schema::Holidays::Off);
+        const QStringList statements =
+            SchemaStep::statements(Schema::Holidays::Off) + SchemaAdditions::statements(Schema::Holidays::Off);
         file.write("BEGIN;\n");
         for (const QString &sql : statements)
             file.write(sql.toUtf8() + ";\n");

@@ -40,7 +40,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     constexpr double frameBudget = 1000.0 / 60.0;
-    printFigure(QStringLiteral("first scene frame 1080x1920, ms"), millisecondsPerFrame(QSize(1080, 1920), 120), frameBudget);
-    printFigure(QStringLiteral("first scene frame 1536x2048, ms"), millisecondsPerFrame(QSize(1536, 2048), 60), frameBudget);
+    printFigure(QStringLiteral("first scene frame 1080x1920, ms"), millisecondsPerFrame(QSize(1080, 1920), 120),
+                frameBudget);
+    printFigure(QStringLiteral("first scene frame 1536x2048, ms"), millisecondsPerFrame(QSize(1536, 2048), 60),
+                frameBudget);
     return 0;
 }

@@ -40,7 +40,7 @@ bool writeBigFile(const QString &path)
 }
 
 // Seconds taken by `run`, which must leave a file of the full size at `result`.
-template <typename Run>
+template<typename Run>
 double timed(Run run, const QString &result)
 {
     QFile::remove(result);
@@ -61,9 +61,10 @@ double timed(Run run, const QString &result)
 bool curl(const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("curl"), QStringList{QStringLiteral("-s"), QStringLiteral("-S"),
-                                                     QStringLiteral("--user"), user + u':' + password}
-                                              + arguments);
+    process.start(
+        QStringLiteral("curl"),
+        QStringList{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--user"), user + u':' + password}
+            + arguments);
     return process.waitForFinished(600000) && process.exitCode() == 0;
 }
 
@@ -72,7 +73,7 @@ double megabytesPerSecond(double seconds)
     return seconds > 0 ? double(fileSize) / (1024.0 * 1024.0) / seconds : 0.0;
 }
 
-template <typename First, typename Second>
+template<typename First, typename Second>
 void inTurn(bool inOrder, First first, Second second)
 {
     if (inOrder) {
@@ -113,24 +114,40 @@ int main(int argc, char **argv)
 
     double oursDown = 1e9, curlDown = 1e9, oursUp = 1e9, curlUp = 1e9;
     const auto curlDownload = [&] {
-        curlDown = std::min(curlDown, timed([&] {
-            return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")});
-        }, local + QStringLiteral("/curl.bin")));
+        curlDown = std::min(curlDown,
+                            timed(
+                                [&] {
+                                    return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"),
+                                                 base + QStringLiteral("big.bin")});
+                                },
+                                local + QStringLiteral("/curl.bin")));
     };
     const auto oursDownload = [&] {
-        oursDown = std::min(oursDown, timed([&] {
-            return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
-        }, local + QStringLiteral("/ours.bin")));
+        oursDown =
+            std::min(oursDown,
+                     timed(
+                         [&] {
+                             return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
+                         },
+                         local + QStringLiteral("/ours.bin")));
     };
     const auto curlUpload = [&] {
-        curlUp = std::min(curlUp, timed([&] {
-            return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"), base + QStringLiteral("up_curl.bin")});
-        }, served + QStringLiteral("/up_curl.bin")));
+        curlUp = std::min(curlUp,
+                          timed(
+                              [&] {
+                                  return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"),
+                                               base + QStringLiteral("up_curl.bin")});
+                              },
+                              served + QStringLiteral("/up_curl.bin")));
     };
     const auto oursUpload = [&] {
-        oursUp = std::min(oursUp, timed([&] {
-            return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
-        }, served + QStringLiteral("/up_ours.bin")));
+        oursUp = std::min(
+            oursUp,
+            timed(
+                [&] {
+                    return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
+                },
+                served + QStringLiteral("/up_ours.bin")));
     };
     // Each transfer leaves 200 MB for the disk to write back behind the next one; taking turns
     // at going first puts neither client always behind the other's.

@@ -53,8 +53,9 @@ bool makeAppDatabase(const QString &path, int articles, int pricesPerArticle)
     db.transaction();
     article.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, tarifa1, unidadmedida, "
                                    "unidadmedidaventa, marca) VALUES (?, ?, ?, 'UN', ?, 'B1')"));
-    price.prepare(QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu, unidadmedida, cant_minima) "
-                                 "VALUES (?, ?, ?, 'UN', ?)"));
+    price.prepare(
+        QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu, unidadmedida, cant_minima) "
+                       "VALUES (?, ?, ?, 'UN', ?)"));
     unit.prepare(QStringLiteral("INSERT INTO unidadmedida_producto (codic_article, unidadmedida, cantidad) "
                                 "VALUES (?, 'CAJ', 6)"));
     for (int i = 0; i < articles; ++i) {
@@ -90,13 +91,21 @@ QStringList scriptStatements()
         const int existing = i % seededArticles;
         const QString value = QString::number(1.25 + i % 50);
         lines << QStringLiteral("INSERT INTO articles (codic_article, desc_article, tarifa1, unidadmedida) "
-                                "VALUES ('N%1', 'New article %1', %2, 'UN')").arg(i).arg(value)
+                                "VALUES ('N%1', 'New article %1', %2, 'UN')")
+                     .arg(i)
+                     .arg(value)
               << QStringLiteral("UPDATE articles SET tarifa1 = %2, desc_article = 'Renamed %1' "
-                                "WHERE codic_article = 'A%1'").arg(existing).arg(value)
+                                "WHERE codic_article = 'A%1'")
+                     .arg(existing)
+                     .arg(value)
               << QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu, unidadmedida) "
-                                "VALUES ('T1', 'N%1', %2, 'UN')").arg(i).arg(value)
+                                "VALUES ('T1', 'N%1', %2, 'UN')")
+                     .arg(i)
+                     .arg(value)
               << QStringLiteral("UPDATE tarixprodu SET preu = %2 WHERE codic_tarifa = 'T1' "
-                                "AND codic_article = 'A%1'").arg(existing).arg(value);
+                                "AND codic_article = 'A%1'")
+                     .arg(existing)
+                     .arg(value);
     }
     return lines;
 }
@@ -174,12 +183,14 @@ bool benchMerge(const QString &shell, QTemporaryDir &dir)
     if (!makeAppDatabase(package, packageArticles, 2) || !makeAppDatabase(emptyLocal, 0, 0))
         return false;
     const QString peerScript = dir.filePath(QStringLiteral("merge.sql"));
-    if (!writeFile(peerScript, QByteArray("ATTACH DATABASE '") + package.toUtf8() + "' AS bdaux;\nBEGIN;\n"
-                   "DROP TABLE articles;\nCREATE TABLE articles AS SELECT * FROM bdaux.articles;\n"
-                   "DELETE FROM tarixprodu;\nINSERT INTO tarixprodu SELECT * FROM bdaux.tarixprodu;\n"
-                   "DELETE FROM unidadmedida_producto;\n"
-                   "INSERT INTO unidadmedida_producto SELECT * FROM bdaux.unidadmedida_producto;\n"
-                   "COMMIT;\n"))
+    if (!writeFile(peerScript,
+                   QByteArray("ATTACH DATABASE '") + package.toUtf8()
+                       + "' AS bdaux;\nBEGIN;\n"
+                         "DROP TABLE articles;\nCREATE TABLE articles AS SELECT * FROM bdaux.articles;\n"
+                         "DELETE FROM tarixprodu;\nINSERT INTO tarixprodu SELECT * FROM bdaux.tarixprodu;\n"
+                         "DELETE FROM unidadmedida_producto;\n"
+                         "INSERT INTO unidadmedida_producto SELECT * FROM bdaux.unidadmedida_producto;\n"
+                         "COMMIT;\n"))
         return false;
 
     std::vector<double> ours;

@@ -53,11 +53,13 @@ bool fillPackage(const QString &path)
     QSqlDatabase &db = connection.database();
     db.transaction();
     QSqlQuery article(db);
-    article.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, barcode, preunet, tarifa1, existencias, "
-                                   "familia, SubFamilia, marca, unidadmedida, unidadmedidaventa, idcategoria) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'UD', ?, ?)"));
+    article.prepare(
+        QStringLiteral("INSERT INTO articles (codic_article, desc_article, barcode, preunet, tarifa1, existencias, "
+                       "familia, SubFamilia, marca, unidadmedida, unidadmedidaventa, idcategoria) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'UD', ?, ?)"));
     QSqlQuery tariff(db);
-    tariff.prepare(QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES (?, ?, ?, ?)"));
+    tariff.prepare(
+        QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES (?, ?, ?, ?)"));
     const auto addTariff = [&tariff](const char *code, const QString &articleCode, double price, int minimum) {
         tariff.addBindValue(QString::fromLatin1(code));
         tariff.addBindValue(articleCode);
@@ -67,15 +69,16 @@ bool fillPackage(const QString &path)
     };
     for (int i = 0; i < articleCount; ++i) {
         const QString code = QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0'));
-        for (const QVariant &value : {QVariant(code), QVariant(QStringLiteral("Article description %1").arg((i * 7919) % articleCount)),
-                                      QVariant(QStringLiteral("84%1").arg(i, 11, 10, QLatin1Char('0'))), QVariant(1.25 + i % 100),
-                                      QVariant(1.25 + i % 100), QVariant(i % 50), QVariant(QStringLiteral("F%1").arg(i % 40)),
-                                      QVariant(QStringLiteral("S%1").arg(i % 200)), QVariant(QStringLiteral("M%1").arg(i % 60)),
-                                      QVariant(i % 3 == 0 ? QStringLiteral("CAJ") : QString()),
-                                      QVariant(QStringLiteral(";C%1;").arg(i % 30))})
+        for (const QVariant &value :
+             {QVariant(code), QVariant(QStringLiteral("Article description %1").arg((i * 7919) % articleCount)),
+              QVariant(QStringLiteral("84%1").arg(i, 11, 10, QLatin1Char('0'))), QVariant(1.25 + i % 100),
+              QVariant(1.25 + i % 100), QVariant(i % 50), QVariant(QStringLiteral("F%1").arg(i % 40)),
+              QVariant(QStringLiteral("S%1").arg(i % 200)), QVariant(QStringLiteral("M%1").arg(i % 60)),
+              QVariant(i % 3 == 0 ? QStringLiteral("CAJ") : QString()), QVariant(QStringLiteral(";C%1;").arg(i % 30))})
             article.addBindValue(value);
         if (!article.exec() || !addTariff("T1", code, 2.0 + i % 7, i % 4)
-            || (i % 2 == 0 && !addTariff("T3", code, 1.5 + i % 7, i % 3)) || (i % 5 == 0 && !addTariff("T5", code, 1.0, 0)))
+            || (i % 2 == 0 && !addTariff("T3", code, 1.5 + i % 7, i % 3))
+            || (i % 5 == 0 && !addTariff("T5", code, 1.0, 0)))
             return false;
     }
     QSqlQuery query(db);
@@ -88,7 +91,8 @@ bool fillPackage(const QString &path)
 // tables that have rows copied into the local ones.
 QString shellScript(const QString &packagePath, const QString &definitionPath)
 {
-    QString script = QStringLiteral("ATTACH DATABASE '%1' AS bdaux;\nBEGIN;\nDROP TABLE main.articles;\n").arg(packagePath);
+    QString script =
+        QStringLiteral("ATTACH DATABASE '%1' AS bdaux;\nBEGIN;\nDROP TABLE main.articles;\n").arg(packagePath);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_definition"));
     {
         db.setDatabaseName(definitionPath);
@@ -96,7 +100,8 @@ QString shellScript(const QString &packagePath, const QString &definitionPath)
         QSqlQuery query(db);
         query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'articles'"));
         query.next();
-        script += query.value(0).toString() + QStringLiteral(";\nINSERT INTO main.articles SELECT * FROM bdaux.articles;\n");
+        script +=
+            query.value(0).toString() + QStringLiteral(";\nINSERT INTO main.articles SELECT * FROM bdaux.articles;\n");
         db.close();
     }
     db = QSqlDatabase();
@@ -105,7 +110,8 @@ QString shellScript(const QString &packagePath, const QString &definitionPath)
     for (const Schema::Index &index : articles->indexes)
         script += Schema::createIndexStatement(*articles, index, Schema::IfMissing::No) + QStringLiteral(";\n");
     for (const char *table : {"TARIXPRODU", "MARCAS"})
-        script += QStringLiteral("DELETE FROM main.%1;\nINSERT INTO main.%1 SELECT * FROM bdaux.%1;\n").arg(QLatin1String(table));
+        script += QStringLiteral("DELETE FROM main.%1;\nINSERT INTO main.%1 SELECT * FROM bdaux.%1;\n")
+                      .arg(QLatin1String(table));
     return script + QStringLiteral("COMMIT;\n");
 }
 
@@ -116,7 +122,8 @@ bool reset(const QString &localTemplate, const QString &packageTemplate)
     QFile::remove(DatabaseFile::packagePath());
     QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
     QDir().mkpath(QFileInfo(DatabaseFile::packagePath()).path());
-    return QFile::copy(localTemplate, DatabaseFile::localPath()) && QFile::copy(packageTemplate, DatabaseFile::packagePath());
+    return QFile::copy(localTemplate, DatabaseFile::localPath())
+        && QFile::copy(packageTemplate, DatabaseFile::packagePath());
 }
 
 double oursOnce(const PackageMerge::Settings &settings)
@@ -124,10 +131,12 @@ double oursOnce(const PackageMerge::Settings &settings)
     DatabaseFile::ScopedConnection connection(DatabaseFile::localPath());
     QElapsedTimer timer;
     timer.start();
-    const PackageMerge::Outcome outcome = PackageMerge::merge(connection.database(), DatabaseFile::packagePath(), settings);
+    const PackageMerge::Outcome outcome =
+        PackageMerge::merge(connection.database(), DatabaseFile::packagePath(), settings);
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     if (!outcome.merged || outcome.failedSteps > 0)
-        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps\n", int(outcome.merged), outcome.failedSteps);
+        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps\n", int(outcome.merged),
+                     outcome.failedSteps);
     return elapsed;
 }
 
@@ -187,6 +196,7 @@ int main(int argc, char **argv)
             return 1;
         peer.push_back(shellOnce(shell, script));
     }
-    printFigure(QStringLiteral("merge 50,000 articles vs sqlite3 shell copy, ms (median of %1)").arg(rounds), median(ours), median(peer));
+    printFigure(QStringLiteral("merge 50,000 articles vs sqlite3 shell copy, ms (median of %1)").arg(rounds),
+                median(ours), median(peer));
     return 0;
 }

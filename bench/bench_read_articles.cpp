@@ -50,9 +50,10 @@ bool fillCatalogue(QSqlDatabase &db)
     QSqlQuery query(db);
     db.transaction();
     QSqlQuery article(db);
-    article.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, barcode, preunet, existencias, familia, "
-                                   "SubFamilia, marca, unidadmedida, unidadmedidaventa, cant_defecto, solomultiplo, idcategoria, dto) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    article.prepare(QStringLiteral(
+        "INSERT INTO articles (codic_article, desc_article, barcode, preunet, existencias, familia, "
+        "SubFamilia, marca, unidadmedida, unidadmedidaventa, cant_defecto, solomultiplo, idcategoria, dto) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < articleCount; ++i) {
         const QString code = QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0'));
         article.addBindValue(code);
@@ -74,21 +75,34 @@ bool fillCatalogue(QSqlDatabase &db)
     }
     for (int i = 0; i < 60; ++i)
         run(query, QStringLiteral("INSERT INTO marcas (codic, descripcio) VALUES ('M%1', 'Brand %1')").arg(i));
-    run(query, QStringLiteral("INSERT INTO unidadmedida (codigo, descripcion) VALUES ('UD', 'Unit'), ('CAJ', 'Box'), ('K', 'Kilo')"));
+    run(query,
+        QStringLiteral(
+            "INSERT INTO unidadmedida (codigo, descripcion) VALUES ('UD', 'Unit'), ('CAJ', 'Box'), ('K', 'Kilo')"));
     for (int i = 0; i < 3000; ++i)
-        run(query, QStringLiteral("INSERT INTO estadistiques (codic_article, desc_article, codic_client) VALUES ('ART%1', 'x', 'C1')")
-                       .arg((i * 13) % articleCount, 6, 10, QLatin1Char('0')));
+        run(query,
+            QStringLiteral(
+                "INSERT INTO estadistiques (codic_article, desc_article, codic_client) VALUES ('ART%1', 'x', 'C1')")
+                .arg((i * 13) % articleCount, 6, 10, QLatin1Char('0')));
     for (int i = 0; i < 300; ++i)
-        run(query, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) VALUES ('ART%1', 'x', 'List', 'U1')")
-                       .arg((i * 37) % articleCount, 6, 10, QLatin1Char('0')));
+        run(query,
+            QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) VALUES ('ART%1', 'x', "
+                           "'List', 'U1')")
+                .arg((i * 37) % articleCount, 6, 10, QLatin1Char('0')));
     const QString from = DateText::databaseDate(QDate::currentDate().addDays(-10));
     const QString to = DateText::databaseDate(QDate::currentDate().addDays(10));
     for (int p = 0; p < 20; ++p) {
-        run(query, QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO, DESCRIPCION, FECHA_INICIO, FECHA_FINAL, BLOQUEADA) "
-                                  "VALUES ('P%1', 'Promotion', '%2', '%3', 0)").arg(p).arg(from, to));
+        run(query,
+            QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO, DESCRIPCION, FECHA_INICIO, FECHA_FINAL, BLOQUEADA) "
+                           "VALUES ('P%1', 'Promotion', '%2', '%3', 0)")
+                .arg(p)
+                .arg(from, to));
         for (int l = 0; l < 5; ++l)
-            run(query, QStringLiteral("INSERT INTO LINPROMOCIONES (CODIGO, TIPO_LINEA, TIPO_PRODUCTO, CODIC_ARTICLE, CANTIDAD) "
-                                      "VALUES ('P%1', 'O', 'P', 'ART%2', 1)").arg(p).arg(p * 97 + l, 6, 10, QLatin1Char('0')));
+            run(query,
+                QStringLiteral(
+                    "INSERT INTO LINPROMOCIONES (CODIGO, TIPO_LINEA, TIPO_PRODUCTO, CODIC_ARTICLE, CANTIDAD) "
+                    "VALUES ('P%1', 'O', 'P', 'ART%2', 1)")
+                    .arg(p)
+                    .arg(p * 97 + l, 6, 10, QLatin1Char('0')));
     }
     run(query, QStringLiteral("INSERT INTO configuration (ID, ordenpro) VALUES (1, 'Descripcion')"));
     return db.commit();
@@ -109,10 +123,11 @@ double bareReadOnce(QSqlDatabase &db)
     timer.start();
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo, preunet, "
-                              "grupo_descuento, CampoLibre4, CampoLibre10, CampoLibre1, familia, SubFamilia, existencias, "
-                              "stock_min, stock_max, cod_proveidor, idcategoria, marca, tag, unidadmedida, unidadmedidaventa, "
-                              "variante1, variante2, dto FROM articles"));
+    query.exec(QStringLiteral(
+        "SELECT codic_article, desc_article, barcode, desc_ampliada, cant_defecto, solomultiplo, preunet, "
+        "grupo_descuento, CampoLibre4, CampoLibre10, CampoLibre1, familia, SubFamilia, existencias, "
+        "stock_min, stock_max, cod_proveidor, idcategoria, marca, tag, unidadmedida, unidadmedidaventa, "
+        "variante1, variante2, dto FROM articles"));
     const int columns = query.record().count();
     qint64 sink = 0;
     while (query.next())
@@ -166,6 +181,7 @@ int main(int argc, char **argv)
         ours.push_back(oursOnce(app, data));
         peer.push_back(bareReadOnce(data.dbConn));
     }
-    printFigure(QStringLiteral("read 20,000 articles vs bare QtSql read, ms (median of %1)").arg(rounds), median(ours), median(peer));
+    printFigure(QStringLiteral("read 20,000 articles vs bare QtSql read, ms (median of %1)").arg(rounds), median(ours),
+                median(peer));
     return 0;
 }

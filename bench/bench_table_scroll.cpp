@@ -3,11 +3,11 @@
 // resolution, against the 16.7 ms a frame may take at 60 frames a second.
 #include "bench_support.h"
 
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/widgets/table_view.h"
-#include "engine/testing/test_engine.h"
+#include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/table_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

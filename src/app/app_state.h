@@ -31,8 +31,8 @@ struct CatalogueView
 // The catalogue's stock filter switches.
 struct CatalogueFilterSwitches
 {
-    bool changed = false;     // changed: the catalogue must rebuild
-    bool allArticles = true;       // all articles
+    bool changed = false;       // changed: the catalogue must rebuild
+    bool allArticles = true;    // all articles
     bool availableOnly = false; // available articles only
 };
 
@@ -49,15 +49,19 @@ struct SavedEditionValues
 // checks and cleared by the chain as it tries each package.
 struct DownloadFlags
 {
-    bool dataPackage = false; // data package
-    bool categoryImages = false;    // category images
-    bool featuredBanners = false;    // featured banners
-    bool carouselImages = false;    // carousel images
-    bool commercialDocuments = false;    // commercial documents
-    bool couponImages = false;    // coupon images
-    bool productTypeImages = false; // product-type images
+    bool dataPackage = false;         // data package
+    bool categoryImages = false;      // category images
+    bool featuredBanners = false;     // featured banners
+    bool carouselImages = false;      // carousel images
+    bool commercialDocuments = false; // commercial documents
+    bool couponImages = false;        // coupon images
+    bool productTypeImages = false;   // product-type images
 
-    bool any() const { return dataPackage || categoryImages || featuredBanners || carouselImages || commercialDocuments || couponImages || productTypeImages; }
+    bool any() const
+    {
+        return dataPackage || categoryImages || featuredBanners || carouselImages || commercialDocuments || couponImages
+            || productTypeImages;
+    }
     friend bool operator==(const DownloadFlags &, const DownloadFlags &) = default;
 };
 
@@ -77,12 +81,12 @@ struct AppState
     bool systemIsSimulator = false; // a development run, never the desktop app itself
     bool debugMode = false;         // debug output on: equals systemIsSimulator
     QString deviceId;
-    QString platform; // "android", "ios", "linux", ...
+    QString platform;      // "android", "ios", "linux", ...
     bool telefono = false; // tested by some screens; nothing sets it
     bool isIpad = false;
     bool isPhone = false;
     bool isLongScreen = false; // long screen
-    bool isTallTablet = false;  // tall tablet
+    bool isTallTablet = false; // tall tablet
     QString productCode;       // "331" on Android, "330" elsewhere
     QString pathSlash = QStringLiteral("/");
 
@@ -105,7 +109,7 @@ struct AppState
 
     // Storage (applyStorageLocations).
     QString cacheDirectory; // the caches directory
-    QString databasePath;         // "database/trestal.sqlite" in the caches directory
+    QString databasePath;   // "database/trestal.sqlite" in the caches directory
 
     // Data-update checks on resume.
     int checkUpdatesMaxSeconds = 300;
@@ -116,7 +120,7 @@ struct AppState
     bool downloading = false;
 
     // Session.
-    QString user;   // signed-in user code; "" while nobody is signed in
+    QString user;      // signed-in user code; "" while nobody is signed in
     QString session;   // fourteen digits, year to second; "" before sign-in
     QString nomClient; // trade name of the customer of the data
 
@@ -132,7 +136,7 @@ struct AppState
 
     // Cart and order.
     bool stockChecked = false;
-    int lastLineId = 0;    // last cart line id handed out
+    int lastLineId = 0;  // last cart line id handed out
     QString orderNumber; // num_Pedido
 
     // Presence flags the configuration reader sets.

@@ -16,11 +16,12 @@
 // A field is named after its setting in lower camel case, underscores dropped: "TipoCatalogo"
 // is tipoCatalogo, "ic_Config" icConfig, "URLfacebook" urlFacebook, "VALES" vales. The
 // registry rows (edition_settings_*.cpp) pair each field with its exact setting name.
-struct EditionSettings : IdentitySettings,
-                         SignInSettings,
-                         CatalogueSettings,
-                         OrderingSettings,
-                         AppearanceSettings
+struct EditionSettings
+    : IdentitySettings
+    , SignInSettings
+    , CatalogueSettings
+    , OrderingSettings
+    , AppearanceSettings
 {
 };
 

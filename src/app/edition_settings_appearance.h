@@ -47,7 +47,7 @@ struct AppearanceSettings
     QString icPasswordVisibilityOff = QStringLiteral("images/eye_off.png");
 
     // Coupon list images.
-    QString typeAddCodigoCupon;                            // "" plain, "MARCO" framed
+    QString typeAddCodigoCupon;                              // "" plain, "MARCO" framed
     QString valignAddCodigoCupon = QStringLiteral("BOTTOM"); // or "TOP"
     QString imgAddCodigoCupon = QStringLiteral("images/cupones/addCodigoCupon.png");
     QString imgAddCodigoCuponMarco = QStringLiteral("images/cupones/addCodigoCuponMarco.png");

@@ -19,7 +19,8 @@ bool copyFile(const QString &source, const QString &destination)
     }
     if (!WholeFile::write(destination, bytes)) {
         AppLog::debugPrint(QStringLiteral("sync"), QStringLiteral("copyFile"),
-                           QStringLiteral("write error! rfilePath = ") + source + QStringLiteral(" wfilePath = ") + destination);
+                           QStringLiteral("write error! rfilePath = ") + source + QStringLiteral(" wfilePath = ")
+                               + destination);
         return false;
     }
     return true;

@@ -41,15 +41,16 @@ bool holdsControlCharacter(const QString &text)
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(u'/') && !name.contains(u'\\') && !holdsControlCharacter(name);
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(u'/')
+        && !name.contains(u'\\') && !holdsControlCharacter(name);
 }
 
 QString toFileSafe(const QString &code)
 {
     // Nearly every code holds no marked character: it is its own name, without a copy.
     const auto marked = [](QChar character) {
-        return std::any_of(markers().cbegin(), markers().cend(), [character](const auto &entry) { return entry.first == character; });
+        return std::any_of(markers().cbegin(), markers().cend(),
+                           [character](const auto &entry) { return entry.first == character; });
     };
     if (std::none_of(code.cbegin(), code.cend(), marked))
         return code;

@@ -11,8 +11,8 @@
 // names (answer handlers turn file names back into codes), so it never changes.
 namespace FileSafeCode {
 
-QString toFileSafe(const QString &code);    // ReplaceCodiArticle
-QString fromFileSafe(const QString &name);  // ReturnCodiArticle
+QString toFileSafe(const QString &code);   // ReplaceCodiArticle
+QString fromFileSafe(const QString &name); // ReturnCodiArticle
 
 // Whether a text holds a C0 or C1 control, DEL, or a Unicode line or paragraph separator.
 bool holdsControlCharacter(const QString &text);

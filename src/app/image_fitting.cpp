@@ -85,8 +85,7 @@ QSizeF pixelSizeByMax(const QString &file, QSizeF maxPixels, const DeviceScreen 
     return fit->natural * fit->factor;
 }
 
-QSizeF contentSizeByMaxPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device,
-                              Directories::Base base)
+QSizeF contentSizeByMaxPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device, Directories::Base base)
 {
     const std::optional<PixelFit> fit = fitPixels(file, maxPixels, device, base);
     if (!fit || device.pixels.isEmpty())

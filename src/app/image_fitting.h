@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/screen_metrics.h"
-#include "engine/platform/directories.h"
 #include "engine/core/stage.h"
+#include "engine/platform/directories.h"
 
 #include <QSizeF>
 #include <QString>

@@ -27,11 +27,11 @@ struct SafeAreaMetrics
 
 struct ScreenMetrics
 {
-    double minX = 0;   // the screen's left edge
-    double minY = 0;   // its top edge
-    double maxX = 0;   // content width minus minX: the right edge
-    double maxY = 0;   // content height minus minY: the bottom edge
-    double width = 0;  // the whole screen
+    double minX = 0;  // the screen's left edge
+    double minY = 0;  // its top edge
+    double maxX = 0;  // content width minus minX: the right edge
+    double maxY = 0;  // content height minus minY: the bottom edge
+    double width = 0; // the whole screen
     double height = 0;
     double centerX = 0; // the centre of the content area (not of the screen)
     double centerY = 0;

@@ -30,7 +30,10 @@ class SecretText
 {
 public:
     SecretText() = default;
-    explicit SecretText(QString value) : m_value(std::move(value)) {}
+    explicit SecretText(QString value)
+        : m_value(std::move(value))
+    {
+    }
 
     const QString &reveal() const { return m_value; }
     bool isEmpty() const { return m_value.isEmpty(); }

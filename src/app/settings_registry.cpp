@@ -169,8 +169,8 @@ bool convertAndAssign(EditionSettings &settings, const SettingEntry &entry, cons
     return false;
 }
 
-SetOutcome checkedSet(EditionSettings &settings, const QString &name, const QVariant &value,
-                      SettingSource source, const QString &function)
+SetOutcome checkedSet(EditionSettings &settings, const QString &name, const QVariant &value, SettingSource source,
+                      const QString &function)
 {
     const SettingEntry *entry = find(name);
     SetOutcome outcome = SetOutcome::Applied;
@@ -244,14 +244,13 @@ const SettingEntry *findByConfigurationColumn(const QString &column)
     return nullptr;
 }
 
-SetOutcome setByName(EditionSettings &settings, const QString &name, const QVariant &value,
-                     SettingSource source)
+SetOutcome setByName(EditionSettings &settings, const QString &name, const QVariant &value, SettingSource source)
 {
     return checkedSet(settings, name, value, source, QStringLiteral("setByName"));
 }
 
-SetOutcome setByTypedText(EditionSettings &settings, const QString &name, const QString &value,
-                          const QString &type, SettingSource source)
+SetOutcome setByTypedText(EditionSettings &settings, const QString &name, const QString &value, const QString &type,
+                          SettingSource source)
 {
     const QString function = QStringLiteral("setByTypedText");
     const SettingEntry *entry = find(name);
@@ -308,8 +307,8 @@ QString printableValue(const EditionSettings &settings, const SettingEntry &entr
             else if constexpr (std::is_same_v<T, double>)
                 return formatNumber(field);
             else if constexpr (std::is_same_v<T, Colour>)
-                return QStringList{formatNumber(field.red), formatNumber(field.green), formatNumber(field.blue)}
-                    .join(QLatin1String(", "));
+                return QStringList{formatNumber(field.red), formatNumber(field.green), formatNumber(field.blue)}.join(
+                    QLatin1String(", "));
             else
                 return field.join(QLatin1Char(','));
         },
@@ -322,7 +321,8 @@ QString describeSettings(const EditionSettings &settings)
 {
     QString text;
     for (const SettingEntry &entry : SettingsRegistry::entries())
-        text += entry.name + QLatin1String(" = ") + SettingsRegistry::printableValue(settings, entry) + QLatin1Char('\n');
+        text +=
+            entry.name + QLatin1String(" = ") + SettingsRegistry::printableValue(settings, entry) + QLatin1Char('\n');
     return text;
 }
 

@@ -40,17 +40,13 @@ enum class SettingSource {
 Q_DECLARE_FLAGS(SettingSources, SettingSource)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SettingSources)
 
-using SettingField = std::variant<QString EditionSettings::*,
-                                  SecretText EditionSettings::*,
-                                  bool EditionSettings::*,
-                                  int EditionSettings::*,
-                                  double EditionSettings::*,
-                                  Colour EditionSettings::*,
+using SettingField = std::variant<QString EditionSettings::*, SecretText EditionSettings::*, bool EditionSettings::*,
+                                  int EditionSettings::*, double EditionSettings::*, Colour EditionSettings::*,
                                   QStringList EditionSettings::*>;
 
 struct SettingEntry
 {
-    QString name;      // exact, case-sensitive
+    QString name; // exact, case-sensitive
     SettingKind kind;
     SettingField field;
     SettingSources settableFrom;
@@ -76,14 +72,13 @@ const SettingEntry *findByConfigurationColumn(const QString &column);
 // text by the text rule (null is ""), colours from three components 0..1 (a list or
 // "r,g,b"), lists from a list or from text split at ",", image paths only as relative paths
 // inside the resource directory.
-SetOutcome setByName(EditionSettings &settings, const QString &name, const QVariant &value,
-                     SettingSource source);
+SetOutcome setByName(EditionSettings &settings, const QString &name, const QVariant &value, SettingSource source);
 
 // Sets a setting from one item of the online server's per-user values: a value text and its
 // type "int", "string" or "bool". The type must suit the setting: "bool" a flag, "int" a
 // number, "string" a text, image path, colour or list.
-SetOutcome setByTypedText(EditionSettings &settings, const QString &name, const QString &value,
-                          const QString &type, SettingSource source);
+SetOutcome setByTypedText(EditionSettings &settings, const QString &name, const QString &value, const QString &type,
+                          SettingSource source);
 
 // Applies every member of a deployment document ({"FtpHost": "...", "FtpPort": 2121, ...}).
 // Returns the names that were not applied.

@@ -18,14 +18,38 @@ inline SettingEntry makeEntry(SettingKind kind, const char *name, SettingField f
 
 // One builder a kind, so a row cannot pair a kind with a field of another type.
 using S = EditionSettings;
-inline SettingEntry text(const char *name, QString S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Text, name, field, from); }
-inline SettingEntry secret(const char *name, SecretText S::*field, SettingSources from = kDeploymentOnly) { return makeEntry(SettingKind::Secret, name, field, from); }
-inline SettingEntry flag(const char *name, bool S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Flag, name, field, from); }
-inline SettingEntry whole(const char *name, int S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::WholeNumber, name, field, from); }
-inline SettingEntry number(const char *name, double S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Number, name, field, from); }
-inline SettingEntry colour(const char *name, Colour S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::Colour, name, field, from); }
-inline SettingEntry image(const char *name, QString S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::ImagePath, name, field, from); }
-inline SettingEntry list(const char *name, QStringList S::*field, SettingSources from = kFromOutside) { return makeEntry(SettingKind::TextList, name, field, from); }
+inline SettingEntry text(const char *name, QString S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::Text, name, field, from);
+}
+inline SettingEntry secret(const char *name, SecretText S::*field, SettingSources from = kDeploymentOnly)
+{
+    return makeEntry(SettingKind::Secret, name, field, from);
+}
+inline SettingEntry flag(const char *name, bool S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::Flag, name, field, from);
+}
+inline SettingEntry whole(const char *name, int S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::WholeNumber, name, field, from);
+}
+inline SettingEntry number(const char *name, double S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::Number, name, field, from);
+}
+inline SettingEntry colour(const char *name, Colour S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::Colour, name, field, from);
+}
+inline SettingEntry image(const char *name, QString S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::ImagePath, name, field, from);
+}
+inline SettingEntry list(const char *name, QStringList S::*field, SettingSources from = kFromOutside)
+{
+    return makeEntry(SettingKind::TextList, name, field, from);
+}
 
 // The setting is overridden by a column of the back office's configuration table (the
 // reader applies the column's own rule, e.g. seconds to milliseconds, before setting it).

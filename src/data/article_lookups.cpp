@@ -15,9 +15,10 @@ double defaultQuantityInUnit(QSqlDatabase &db, const EditionSettings &settings, 
     if (!automatic && mode != QLatin1String("OBLIGATORIO"))
         return 1;
     QSqlQuery query(db);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT solomultiplo, unidadmedida, cant_defecto FROM articles WHERE codic_article = ?"),
-                          {article}, QStringLiteral("getCantDefectoArticleUM")))
+    if (!BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT solomultiplo, unidadmedida, cant_defecto FROM articles WHERE codic_article = ?"),
+            {article}, QStringLiteral("getCantDefectoArticleUM")))
         return 1;
     // As a one-value lookup does, the last matching row decides.
     QVariant multiples, baseUnit, quantity;

@@ -12,8 +12,8 @@ namespace {
 // reach the authorizer as these too.
 bool isSchemaReadingPragma(const char *name)
 {
-    static const char *const reading[] = {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo",
-                                          "foreign_key_list"};
+    static const char *const reading[] = {"table_info", "table_xinfo", "index_list",
+                                          "index_info", "index_xinfo", "foreign_key_list"};
     for (const char *allowed : reading) {
         if (name && sqlite3_stricmp(name, allowed) == 0)
             return true;

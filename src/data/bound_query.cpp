@@ -77,8 +77,8 @@ bool tableHasRows(QSqlDatabase &db, const QString &table, const QString &functio
     const QString stored = SqlCatalog::storedTableName(db, table, Qt::CaseInsensitive);
     if (stored.isEmpty())
         return false;
-    return hasRow(db, QStringLiteral("SELECT 1 FROM ") + SqlCatalog::quoted(stored) + QStringLiteral(" LIMIT 1"),
-                  {}, function);
+    return hasRow(db, QStringLiteral("SELECT 1 FROM ") + SqlCatalog::quoted(stored) + QStringLiteral(" LIMIT 1"), {},
+                  function);
 }
 
 } // namespace BoundQuery

@@ -24,8 +24,7 @@ bool shouldShowCoupons(const AppState &app, const DataState &data, CouponPlace p
 
 bool customerHasAgreedPrices(const AppState &app, const DataState &data)
 {
-    return !app.user.isEmpty() && data.customer.loaded
-           && data.customer.row.flag(QStringLiteral("Concertados"));
+    return !app.user.isEmpty() && data.customer.loaded && data.customer.row.flag(QStringLiteral("Concertados"));
 }
 
 void applyAgreedProductsCatalogue(AppState &app, const DataState &data)
@@ -38,14 +37,18 @@ void applyAgreedProductsCatalogue(AppState &app, const DataState &data)
         // The copies exist when the edition itself switched the rule on; when the configuration
         // table or the server switched it on later, keep the values in force now, or lifting
         // the rule at sign-out would leave the next customer restricted.
-        saved.ocultarAccesoCatalogoEntero = saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
-        saved.filtrarSiemprePorHabituales = saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
+        saved.ocultarAccesoCatalogoEntero =
+            saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
+        saved.filtrarSiemprePorHabituales =
+            saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
         settings.ocultarAccesoCatalogoEntero = true;
         settings.filtrarSiemprePorHabituales = true;
         return;
     }
-    settings.ocultarAccesoCatalogoEntero = saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
-    settings.filtrarSiemprePorHabituales = saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
+    settings.ocultarAccesoCatalogoEntero =
+        saved.ocultarAccesoCatalogoEntero.value_or(settings.ocultarAccesoCatalogoEntero);
+    settings.filtrarSiemprePorHabituales =
+        saved.filtrarSiemprePorHabituales.value_or(settings.filtrarSiemprePorHabituales);
 }
 
 void applyAgreedProductsColour(AppState &app, const DataState &data)
@@ -65,6 +68,5 @@ void applyAgreedProductsColour(AppState &app, const DataState &data)
 void updateExistHighlights(AppState &app, DataState &data)
 {
     app.existHighlights = checkDbConn(app, data, QStringLiteral("updateExistHighlights"))
-                          && BoundQuery::tableHasRows(data.dbConn, QStringLiteral("HIGHLIGHTS"),
-                                                      QStringLiteral("updateExistHighlights"));
+        && BoundQuery::tableHasRows(data.dbConn, QStringLiteral("HIGHLIGHTS"), QStringLiteral("updateExistHighlights"));
 }

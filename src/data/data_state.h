@@ -50,24 +50,24 @@ struct DataState
     // The order being built.
     CartHeader cartHeader;
     QList<CartLine> cartLines;
-    CouponPtr appliedCoupon; // the applied coupon, one of coupons; null when none
+    CouponPtr appliedCoupon;     // the applied coupon, one of coupons; null when none
     QString couponReservationId; // the server's reservation number of the coupon use
 
     // The customer and the back office's configuration.
     Customer customer;       // keeps the last customer read; cleared when another user signs in
-    QString customerUser;     // the user code customer was read for
-    RowRecord configuration;  // the configuration row, every column as read
+    QString customerUser;    // the user code customer was read for
+    RowRecord configuration; // the configuration row, every column as read
     PaymentSettings paymentSettings;
-    double earlyPaymentDiscountPercent = 0;      // the customer's early-payment discount percent
-    bool hasWeeklyRoutes = false; // weekly routes exist
+    double earlyPaymentDiscountPercent = 0; // the customer's early-payment discount percent
+    bool hasWeeklyRoutes = false;           // weekly routes exist
 
     // Catalogue.
     QList<Article> articles;
-    QStringList habitualArticleCodes; // habitual article codes, one per ESTADISTIQUES row
-    QStringList favouriteArticleCodes;  // favourite article codes, one per FAVORITOS row
+    QStringList habitualArticleCodes;  // habitual article codes, one per ESTADISTIQUES row
+    QStringList favouriteArticleCodes; // favourite article codes, one per FAVORITOS row
     QList<QuantityScaleDiscount> quantityScaleDiscounts;
     QMap<int, ProductType> productTypes; // by numeric code; entries are only added or replaced
-    bool hasVouchers = false; // vouchers exist
+    bool hasVouchers = false;            // vouchers exist
 
     // Promotions and coupons.
     QList<PromotionHeader> promotionHeaders;

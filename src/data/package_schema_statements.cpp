@@ -21,7 +21,8 @@ bool isSchemaStatement(const QString &sql)
     // A table name may be qualified by its schema and quoted in any of SQLite's ways.
     static const QString name = QStringLiteral(R"((?:"[^"]+"|\[[^\]]+\]|`[^`]+`|[A-Za-z_][\w$]*))");
     static const QRegularExpression schemaStatement(
-        QStringLiteral(R"(^\s*(?:CREATE\s+TABLE\s|CREATE\s+(?:UNIQUE\s+)?INDEX\s|ALTER\s+TABLE\s+%1(?:\s*\.\s*%1)?\s+ADD\s))")
+        QStringLiteral(
+            R"(^\s*(?:CREATE\s+TABLE\s|CREATE\s+(?:UNIQUE\s+)?INDEX\s|ALTER\s+TABLE\s+%1(?:\s*\.\s*%1)?\s+ADD\s))")
             .arg(name),
         QRegularExpression::CaseInsensitiveOption);
     return schemaStatement.match(sql).hasMatch();
@@ -53,7 +54,8 @@ int run(QSqlDatabase &db, const QString &packageSchema)
             continue;
         if (!isSchemaStatement(sql)) {
             AppLog::debugPrint(module, function,
-                               QStringLiteral("skipped a statement that is not a schema statement: ") + SqlCatalog::firstWord(sql));
+                               QStringLiteral("skipped a statement that is not a schema statement: ")
+                                   + SqlCatalog::firstWord(sql));
             continue;
         }
         if (SqlCatalog::run(db, sql, module, function, SqlCatalog::Echo::FirstWordOnly))

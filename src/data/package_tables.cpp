@@ -8,23 +8,56 @@ namespace PackageTables {
 namespace {
 
 constexpr const char *documentHeaderColumns[] = {
-    "num_pedido", "fecha", "total", "total_iva", "Importe_total", "observacions", "serie", "tipo", "hora",
-    "Importe_Impost1", "Importe_Impost2", "entrega", "nom_entrega", "domicili", "ciutat", "cp", "provincia",
-    "telefon", "fechavto", "Importe_portes", "grup_ivaportes",
+    "num_pedido", "fecha", "total",           "total_iva",       "Importe_total", "observacions",   "serie",
+    "tipo",       "hora",  "Importe_Impost1", "Importe_Impost2", "entrega",       "nom_entrega",    "domicili",
+    "ciutat",     "cp",    "provincia",       "telefon",         "fechavto",      "Importe_portes", "grup_ivaportes",
 };
 constexpr const char *queryParameterColumns[] = {"IDQUERY", "NUMPARAM", "TYPE"};
-constexpr const char *routeColumns[] = {"Cliente", "Semana", "Lunes", "Martes", "Miercoles", "Jueves",
-                                        "Viernes", "Sabado", "Domingo", "CodigoDireccion"};
+constexpr const char *routeColumns[] = {"Cliente", "Semana",  "Lunes",  "Martes",  "Miercoles",
+                                        "Jueves",  "Viernes", "Sabado", "Domingo", "CodigoDireccion"};
 constexpr const char *barcodeColumns[] = {"BARCODE", "CODIC_ARTICLE", "UNIDADMEDIDA"};
 
 constexpr const char *configurationRead[] = {
-    "autoultimoprecio", "preucataleg", "JsonIntegro", "SegundosHighlights", "UrlFacebook", "UrlTwitter",
-    "UrlYoutube", "UrlInstagram", "UrlLinkedin", "UrlManual", "UrlCatalogo", "EmailNewsletter",
-    "MostrarHistorico", "UsuariosSinStock", "ImportPedidos", "ImportDtoPedidos", "DtoPedidos", "TipoCatalogo",
-    "EsconderVistaLista", "EsconderVistaCatalogo", "EsconderVistaReposicion", "SeleccionarDireccion", "VerMarcas",
-    "TPV_Url", "TPV_Comercio", "TPV_Terminal", "TPV_Clave", "TPV_Obligatorio", "VentaSiConcertado",
-    "BloqueoRiesgo", "ordenpro", "ImportPortes", "VisualizacionCupon", "LunesFestivo", "MartesFestivo",
-    "MiercolesFestivo", "JuevesFestivo", "ViernesFestivo", "SabadoFestivo", "DomingoFestivo",
+    "autoultimoprecio",
+    "preucataleg",
+    "JsonIntegro",
+    "SegundosHighlights",
+    "UrlFacebook",
+    "UrlTwitter",
+    "UrlYoutube",
+    "UrlInstagram",
+    "UrlLinkedin",
+    "UrlManual",
+    "UrlCatalogo",
+    "EmailNewsletter",
+    "MostrarHistorico",
+    "UsuariosSinStock",
+    "ImportPedidos",
+    "ImportDtoPedidos",
+    "DtoPedidos",
+    "TipoCatalogo",
+    "EsconderVistaLista",
+    "EsconderVistaCatalogo",
+    "EsconderVistaReposicion",
+    "SeleccionarDireccion",
+    "VerMarcas",
+    "TPV_Url",
+    "TPV_Comercio",
+    "TPV_Terminal",
+    "TPV_Clave",
+    "TPV_Obligatorio",
+    "VentaSiConcertado",
+    "BloqueoRiesgo",
+    "ordenpro",
+    "ImportPortes",
+    "VisualizacionCupon",
+    "LunesFestivo",
+    "MartesFestivo",
+    "MiercolesFestivo",
+    "JuevesFestivo",
+    "ViernesFestivo",
+    "SabadoFestivo",
+    "DomingoFestivo",
 };
 
 using T = TakenAs;
@@ -114,8 +147,9 @@ void checkOne(QSqlDatabase &db, const Requirement &requirement, const QString &p
         return;
     case TakenAs::CopiedByPosition:
         if (!sameNamesInOrder(packageColumns, localColumns))
-            findings.append({table, Finding::Kind::ColumnsDiffer,
-                             QStringLiteral("package (%1) local (%2)").arg(joined(packageColumns), joined(localColumns))});
+            findings.append(
+                {table, Finding::Kind::ColumnsDiffer,
+                 QStringLiteral("package (%1) local (%2)").arg(joined(packageColumns), joined(localColumns))});
         return;
     case TakenAs::CopiedByName:
     case TakenAs::WeekZeroRowsByName:
@@ -169,7 +203,7 @@ bool hasRows(QSqlDatabase &db, const QString &storedTable, const QString &schema
     QSqlQuery query(db);
     return query.exec(QStringLiteral("SELECT 1 FROM ") + SqlCatalog::quoted(schema) + QLatin1Char('.')
                       + SqlCatalog::quoted(table) + QStringLiteral(" LIMIT 1"))
-           && query.next();
+        && query.next();
 }
 
 QList<Finding> check(QSqlDatabase &db, const QString &packageSchema)

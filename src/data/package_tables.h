@@ -25,7 +25,8 @@ enum class TakenAs {
 // When the merge takes the table at all.
 enum class Condition { Always, WithPromotions, WithHolidays, WithCoupons, WhenLocalTableIsEmpty };
 
-struct Requirement {
+struct Requirement
+{
     const char *table; // as the merge spells it
     TakenAs takenAs;
     Condition condition;
@@ -46,7 +47,8 @@ QString findPackageTable(QSqlDatabase &db, const Requirement &requirement, const
 // Whether a table (a name found in the catalogue) holds a row.
 bool hasRows(QSqlDatabase &db, const QString &storedTable, const QString &schema);
 
-struct Finding {
+struct Finding
+{
     enum class Kind {
         Missing,       // the package lacks the table (under the name the merge looks up)
         ColumnsDiffer, // a copy by position would not line up with the local table

@@ -18,7 +18,6 @@
 #include <QSet>
 #include <QSqlQuery>
 
-
 namespace {
 
 using RecordReading::number;
@@ -26,11 +25,39 @@ using RecordReading::text;
 
 // The article statement's result columns, in this order.
 enum ArticleColumn {
-    CodicArticle, DescArticle, Barcode, DescAmpliada, CantDefecto, Solomultiplo, Tarifa1,
-    GrupoDescuento, CampoLibre4, CampoLibre10, CampoLibre1, Familia, Subfamilia, Existencias,
-    StockMin, StockMax, CodProveidor, Idcategoria, Marca, Tag, DescMarca, Favorito, Habitual,
-    Unidadmedida, Unidadmedidabase, Unidadmedidaventa, Descripcion, Variante1, Variante2, Dto,
-    TienePromocion, BajoPedido, FirstOptional // Concertado, then PrecioRecomendado, when present
+    CodicArticle,
+    DescArticle,
+    Barcode,
+    DescAmpliada,
+    CantDefecto,
+    Solomultiplo,
+    Tarifa1,
+    GrupoDescuento,
+    CampoLibre4,
+    CampoLibre10,
+    CampoLibre1,
+    Familia,
+    Subfamilia,
+    Existencias,
+    StockMin,
+    StockMax,
+    CodProveidor,
+    Idcategoria,
+    Marca,
+    Tag,
+    DescMarca,
+    Favorito,
+    Habitual,
+    Unidadmedida,
+    Unidadmedidabase,
+    Unidadmedidaventa,
+    Descripcion,
+    Variante1,
+    Variante2,
+    Dto,
+    TienePromocion,
+    BajoPedido,
+    FirstOptional // Concertado, then PrecioRecomendado, when present
 };
 
 // The unit the catalogue shows: the sale unit when given, else the base unit.
@@ -44,12 +71,13 @@ const QString kShownUnit = QStringLiteral(
 // load.
 QString promotionMark(bool blockWithoutStock)
 {
-    QString sql = QStringLiteral(
-        "CASE WHEN a.codic_article IN (SELECT CASE WHEN l.TIPO_PRODUCTO = 'P' THEN l.CODIC_ARTICLE ELSE g.CODIC_ARTICLE END "
-        "FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
-        "LEFT JOIN LINPROMOCIONESPRODUCTO g ON l.TIPO_PRODUCTO = 'G' AND g.CODIGO = l.CODIC_ARTICLE "
-        "WHERE l.TIPO_LINEA = 'O' AND l.TIPO_PRODUCTO IN ('P', 'G') AND c.BLOQUEADA = '0' "
-        "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ?");
+    QString sql =
+        QStringLiteral("CASE WHEN a.codic_article IN (SELECT CASE WHEN l.TIPO_PRODUCTO = 'P' THEN l.CODIC_ARTICLE ELSE "
+                       "g.CODIC_ARTICLE END "
+                       "FROM LINPROMOCIONES l JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+                       "LEFT JOIN LINPROMOCIONESPRODUCTO g ON l.TIPO_PRODUCTO = 'G' AND g.CODIGO = l.CODIC_ARTICLE "
+                       "WHERE l.TIPO_LINEA = 'O' AND l.TIPO_PRODUCTO IN ('P', 'G') AND c.BLOQUEADA = '0' "
+                       "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ?");
     if (blockWithoutStock)
         sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
     return sql + QStringLiteral(") THEN 1 ELSE 0 END");
@@ -111,8 +139,8 @@ Article articleFrom(const QSqlQuery &query, bool hasConcertado, bool hasRecommen
 // A default quantity that is NULL, empty or 0 becomes 1 for articles sold in multiples.
 void applyMultiplesRule(Article &article, const QString &mode)
 {
-    const bool applies = mode == QLatin1String("OBLIGATORIO")
-                         || (mode == QLatin1String("AUTO") && article.solomultiplo.has_value());
+    const bool applies =
+        mode == QLatin1String("OBLIGATORIO") || (mode == QLatin1String("AUTO") && article.solomultiplo.has_value());
     if (applies && article.cant_defecto == 0)
         article.cant_defecto = 1;
 }
@@ -131,18 +159,23 @@ ArticleStatement articleStatement(const EditionSettings &settings, const QString
         "IFNULL((SELECT m.descripcio FROM marcas m WHERE m.codic = a.marca LIMIT 1), '') AS descMarca, "
         "IFNULL(f.codi, '') AS favorito, "
         "(SELECT COUNT(*) FROM estadistiques e WHERE e.codic_article = a.codic_article) AS habitual, ");
-    sql += kShownUnit + QStringLiteral(" AS unidadmedida, a.unidadmedida AS unidadmedidabase, a.unidadmedidaventa, "
-                                       "IFNULL(u.descripcion, 'UD') AS descripcion, a.variante1, a.variante2, "
-                                       "IFNULL(a.dto, 0) AS dto, ");
+    sql += kShownUnit
+        + QStringLiteral(" AS unidadmedida, a.unidadmedida AS unidadmedidabase, a.unidadmedidaventa, "
+                         "IFNULL(u.descripcion, 'UD') AS descripcion, a.variante1, a.variante2, "
+                         "IFNULL(a.dto, 0) AS dto, ");
     sql += promotionMark(settings.bloquearVentaSinStock) + QStringLiteral(" AS tienePromocion, ");
-    sql += hasColumn(articleColumns, "BajoPedido") ? QStringLiteral("a.BajoPedido") : QStringLiteral("NULL AS BajoPedido");
+    sql +=
+        hasColumn(articleColumns, "BajoPedido") ? QStringLiteral("a.BajoPedido") : QStringLiteral("NULL AS BajoPedido");
     if (hasColumn(articleColumns, "Concertado"))
         sql += QStringLiteral(", a.Concertado");
     if (hasColumn(articleColumns, "PrecioRecomendado"))
         sql += QStringLiteral(", a.PrecioRecomendado");
-    sql += QStringLiteral(" FROM articles a LEFT JOIN unidadmedida u ON u.codigo = CASE WHEN a.unidadmedida_expedicion = 'K' "
-                          "THEN 'K' ELSE ") + kShownUnit + QStringLiteral(" END "
-                          "LEFT JOIN FAVORITOS f ON f.CODIC_ARTICLE = a.codic_article");
+    sql += QStringLiteral(
+               " FROM articles a LEFT JOIN unidadmedida u ON u.codigo = CASE WHEN a.unidadmedida_expedicion = 'K' "
+               "THEN 'K' ELSE ")
+        + kShownUnit
+        + QStringLiteral(" END "
+                         "LEFT JOIN FAVORITOS f ON f.CODIC_ARTICLE = a.codic_article");
     if (byCategory) {
         // Articles join the top-level categories whose code starts their category list;
         // those with none come first (their order is NULL).
@@ -163,8 +196,8 @@ void readArticles(AppState &app, DataState &data)
     data.articles.clear();
     const QString function = QStringLiteral("ReadArticles");
     const QStringList columns = SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles"));
-    const ArticleStatement statement = articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
-                                                        columns, DateText::todayAsDatabaseDate());
+    const ArticleStatement statement = articleStatement(
+        app.settings, data.configuration.text(QStringLiteral("ordenpro")), columns, DateText::todayAsDatabaseDate());
     const bool hasConcertado = hasColumn(columns, "Concertado");
     const bool hasRecommendedPrice = hasColumn(columns, "PrecioRecomendado");
 
@@ -195,7 +228,8 @@ void readArticles(AppState &app, DataState &data)
         }
     }
 
-    data.hasVouchers = BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
+    data.hasVouchers = BoundQuery::hasRow(
+        data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
     if (shouldShowCoupons(app, data))
         readCoupons(app, data);
     readHabitualArticles(app, data);
@@ -220,8 +254,10 @@ void readHabitualArticles(const AppState &app, DataState &data)
                         {data.customer.codic_client}, function);
     }
     // The order is the edition's own SQL expression (a deployment value, never from outside).
-    data.habitualArticleCodes = BoundQuery::texts(
-        data.dbConn, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ") + app.settings.orderByHabituales, {}, function);
+    data.habitualArticleCodes = BoundQuery::texts(data.dbConn,
+                                                  QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY ")
+                                                      + app.settings.orderByHabituales,
+                                                  {}, function);
 }
 
 void readFavourites(const AppState &app, DataState &data)
@@ -232,10 +268,11 @@ void readFavourites(const AppState &app, DataState &data)
     const QString function = QStringLiteral("ReadFavoritos");
     // Only the lists of other users go; the signed-in user's own lists are theirs to keep.
     if (!app.user.isEmpty())
-        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
+        BoundQuery::run(data.dbConn,
+                        QStringLiteral("DELETE FROM CAPFAVORITOS WHERE usuario IS NOT NULL AND usuario <> ?"),
                         {app.user}, function);
-    data.favouriteArticleCodes = BoundQuery::texts(data.dbConn, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {},
-                                       function);
+    data.favouriteArticleCodes = BoundQuery::texts(
+        data.dbConn, QStringLiteral("SELECT CODIC_ARTICLE FROM FAVORITOS ORDER BY DESC_ARTICLE"), {}, function);
 }
 
 void readQuantityScaleDiscounts(const AppState &app, DataState &data)
@@ -244,13 +281,15 @@ void readQuantityScaleDiscounts(const AppState &app, DataState &data)
         return;
     data.quantityScaleDiscounts.clear();
     QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT * FROM DescxClixPro WHERE CAST(IFNULL(descuento, 0) AS REAL) <> 0 "
-                                         "OR CAST(IFNULL(descuento2, 0) AS REAL) <> 0 OR CAST(IFNULL(importe, 0) AS REAL) <> 0 "
-                                         "ORDER BY CANT_MINIMA"),
-                          {}, QStringLiteral("ReadDescxClixPro")))
+    if (!BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT * FROM DescxClixPro WHERE CAST(IFNULL(descuento, 0) AS REAL) <> 0 "
+                           "OR CAST(IFNULL(descuento2, 0) AS REAL) <> 0 OR CAST(IFNULL(importe, 0) AS REAL) <> 0 "
+                           "ORDER BY CANT_MINIMA"),
+            {}, QStringLiteral("ReadDescxClixPro")))
         return;
-    const RecordReading::RowFiller<QuantityScaleDiscount> filler(query.record(), RecordColumns::quantityScaleDiscount());
+    const RecordReading::RowFiller<QuantityScaleDiscount> filler(query.record(),
+                                                                 RecordColumns::quantityScaleDiscount());
     while (query.next()) {
         QuantityScaleDiscount row;
         filler.fill(row, query);
@@ -261,13 +300,20 @@ void readQuantityScaleDiscounts(const AppState &app, DataState &data)
 QColor productTypeColour(int code)
 {
     switch (code) {
-    case 0: return QColor(0, 0, 0);
-    case 1: return QColor(9, 34, 104);
-    case 2: return QColor(0, 145, 202);
-    case 3: return QColor(194, 97, 0);
-    case 4: return QColor(46, 118, 47);
-    case 5: return QColor(83, 44, 95);
-    default: return QColor(255, 255, 255);
+    case 0:
+        return QColor(0, 0, 0);
+    case 1:
+        return QColor(9, 34, 104);
+    case 2:
+        return QColor(0, 145, 202);
+    case 3:
+        return QColor(194, 97, 0);
+    case 4:
+        return QColor(46, 118, 47);
+    case 5:
+        return QColor(83, 44, 95);
+    default:
+        return QColor(255, 255, 255);
     }
 }
 

@@ -222,20 +222,23 @@ void cleanData(DataState &data)
 
 void setPresenceFlags(AppState &app, DataState &data)
 {
-    app.hasCommercialDocuments = BoundQuery::tableHasRows(data.dbConn, QStringLiteral("DOCUMENTOSCOMERCIALES"), kFunction);
-    app.hasQuantityPrices = BoundQuery::hasRow(data.dbConn,
-                                       QStringLiteral("SELECT 1 FROM tarixprodu WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"),
-                                       {}, kFunction);
-    app.hasQuantityDiscounts = BoundQuery::hasRow(data.dbConn,
-                                      QStringLiteral("SELECT 1 FROM descxclixpro WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"),
-                                      {}, kFunction);
+    app.hasCommercialDocuments =
+        BoundQuery::tableHasRows(data.dbConn, QStringLiteral("DOCUMENTOSCOMERCIALES"), kFunction);
+    app.hasQuantityPrices = BoundQuery::hasRow(
+        data.dbConn, QStringLiteral("SELECT 1 FROM tarixprodu WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"),
+        {}, kFunction);
+    app.hasQuantityDiscounts = BoundQuery::hasRow(
+        data.dbConn,
+        QStringLiteral("SELECT 1 FROM descxclixpro WHERE CAST(IFNULL(cant_minima, 0) AS REAL) <> 0 LIMIT 1"), {},
+        kFunction);
 }
 
 void switchOffUnitsWhenNone(DataState &data)
 {
     if (BoundQuery::tableHasRows(data.dbConn, QStringLiteral("unidadmedida"), kFunction))
         return;
-    BoundQuery::run(data.dbConn, QStringLiteral("UPDATE articles SET unidadmedida = '', unidadmedidaventa = ''"), {}, kFunction);
+    BoundQuery::run(data.dbConn, QStringLiteral("UPDATE articles SET unidadmedida = '', unidadmedidaventa = ''"), {},
+                    kFunction);
     BoundQuery::run(data.dbConn, QStringLiteral("UPDATE tarixprodu SET unidadmedida = ''"), {}, kFunction);
 }
 
@@ -244,7 +247,9 @@ void switchOffUnitsWhenNone(DataState &data)
 QString paymentAddress(const QString &configured, const QString &makerWebHost)
 {
     if (configured.isEmpty())
-        return makerWebHost.isEmpty() ? QString() : QStringLiteral("http://") + makerWebHost + QStringLiteral("/install/TPV_Trestal");
+        return makerWebHost.isEmpty()
+            ? QString()
+            : QStringLiteral("http://") + makerWebHost + QStringLiteral("/install/TPV_Trestal");
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     return scheme.match(configured).hasMatch() ? configured : QStringLiteral("http://") + configured;
 }

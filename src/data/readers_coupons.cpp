@@ -56,9 +56,14 @@ CouponPtr couponFrom(const QSqlQuery &query, const QList<CouponDetail> &details)
     coupon->NumeroUsosGlobal = integer(query.value(14));
     for (const CouponDetail &detail : details) {
         switch (couponDetailList(detail.Tipo)) {
-        case CouponDetailList::Objetivo: coupon->Objetivo.append(detail); break;
-        case CouponDetailList::Regalo: coupon->Regalo.append(detail); break;
-        case CouponDetailList::None: break;
+        case CouponDetailList::Objetivo:
+            coupon->Objetivo.append(detail);
+            break;
+        case CouponDetailList::Regalo:
+            coupon->Regalo.append(detail);
+            break;
+        case CouponDetailList::None:
+            break;
         }
     }
     return coupon;
@@ -80,11 +85,12 @@ void readCoupons(const AppState &app, DataState &data)
     data.visibleCoupons.clear();
     const QHash<QString, QList<CouponDetail>> details = detailsByCoupon(data.dbConn);
     QSqlQuery query(data.dbConn);
-    if (BoundQuery::exec(query,
-                         QStringLiteral("SELECT Codigo, Nombre, Descripcion, DescripcionCondiciones, TipoUsuario, FechaInicio, "
-                                        "FechaFin, NumeroUsos, Visibilidad, TipoObjetivo, ValorObjetivo, TipoRegalo, ValorRegalo, "
-                                        "NombreImagen, NumeroUsosGlobal FROM CUPONES"),
-                         {}, QStringLiteral("ReadCupones"))) {
+    if (BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT Codigo, Nombre, Descripcion, DescripcionCondiciones, TipoUsuario, FechaInicio, "
+                           "FechaFin, NumeroUsos, Visibilidad, TipoObjetivo, ValorObjetivo, TipoRegalo, ValorRegalo, "
+                           "NombreImagen, NumeroUsosGlobal FROM CUPONES"),
+            {}, QStringLiteral("ReadCupones"))) {
         while (query.next()) {
             const CouponPtr coupon = couponFrom(query, details.value(text(query.value(0))));
             data.coupons.append(coupon);
@@ -116,8 +122,9 @@ void readPromotionHeaders(const AppState &app, DataState &data)
     if (!checkDbConn(app, data, QStringLiteral("database:7")))
         return;
     data.promotionHeaders.clear();
-    QString sql = QStringLiteral("SELECT CODIGO, DESCRIPCION, CODIC_CLIENT, FECHA_INICIO, FECHA_FINAL FROM CAPPROMOCIONES c "
-                                 "WHERE BLOQUEADA = '0'");
+    QString sql =
+        QStringLiteral("SELECT CODIGO, DESCRIPCION, CODIC_CLIENT, FECHA_INICIO, FECHA_FINAL FROM CAPPROMOCIONES c "
+                       "WHERE BLOQUEADA = '0'");
     if (app.settings.bloquearVentaSinStock)
         sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
     sql += QStringLiteral(" ORDER BY CODIGO");

@@ -45,10 +45,11 @@ QList<DeliveryAddress> addressRows(QSqlDatabase &db)
 {
     QList<DeliveryAddress> entries;
     QSqlQuery query(db);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT nom_entrega, dom_entrega, pob_entrega, pro_entrega, cp_entrega, pais_entrega, "
-                                         "tel_entrega, pers_entrega, codigo, observacions FROM DireccionEnvioClients"),
-                          {}, QStringLiteral("ReadDireEntrega")))
+    if (!BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT nom_entrega, dom_entrega, pob_entrega, pro_entrega, cp_entrega, pais_entrega, "
+                           "tel_entrega, pers_entrega, codigo, observacions FROM DireccionEnvioClients"),
+            {}, QStringLiteral("ReadDireEntrega")))
         return entries;
     while (query.next()) {
         DeliveryAddress entry;
@@ -72,10 +73,11 @@ QList<DeliveryAddress> addressRows(QSqlDatabase &db)
 QSqlRecord firstCustomerRow(QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    if (BoundQuery::exec(query,
-                         QStringLiteral("SELECT codi_entrega, dom_entrega, nom_entrega, pob_entrega, pro_entrega, cp_ent, "
-                                        "tel_entrega, domicili, nom_comercial, ciutat, provincia FROM clients LIMIT 1"),
-                         {}, QStringLiteral("ReadDireEntrega"))
+    if (BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT codi_entrega, dom_entrega, nom_entrega, pob_entrega, pro_entrega, cp_ent, "
+                           "tel_entrega, domicili, nom_comercial, ciutat, provincia FROM clients LIMIT 1"),
+            {}, QStringLiteral("ReadDireEntrega"))
         && query.next())
         return query.record();
     return {};
@@ -105,10 +107,11 @@ void chooseDefault(QSqlDatabase &db, QList<DeliveryAddress> &entries, const QSql
         return;
     }
 
-    const QVariant flagged = BoundQuery::lastValue(
-        db, QStringLiteral("SELECT codigo FROM DireccionEnvioClients WHERE defecte = 1 LIMIT 1"), {},
-        QStringLiteral("ReadDireEntrega"));
-    if (const std::optional<qint64> flaggedNumber = optionalInteger(flagged); flaggedNumber && markByNumber(entries, *flaggedNumber))
+    const QVariant flagged =
+        BoundQuery::lastValue(db, QStringLiteral("SELECT codigo FROM DireccionEnvioClients WHERE defecte = 1 LIMIT 1"),
+                              {}, QStringLiteral("ReadDireEntrega"));
+    if (const std::optional<qint64> flaggedNumber = optionalInteger(flagged);
+        flaggedNumber && markByNumber(entries, *flaggedNumber))
         return;
 
     const QString fiscalStreet = text(customer.value(QStringLiteral("domicili")));
@@ -141,7 +144,8 @@ void readShippingCharges(const AppState &app, DataState &data)
     ShippingCharges &portes = data.shippingCharges;
     const QString function = QStringLiteral("ReadPortes");
     QSqlQuery carrier(data.dbConn);
-    if (BoundQuery::exec(carrier, QStringLiteral("SELECT Codigo, Portes, IvaPortes FROM AGENCIAS WHERE PorDefecto = 1 LIMIT 1"),
+    if (BoundQuery::exec(carrier,
+                         QStringLiteral("SELECT Codigo, Portes, IvaPortes FROM AGENCIAS WHERE PorDefecto = 1 LIMIT 1"),
                          {}, function)
         && carrier.next()) {
         portes.codigo_agencia = text(carrier.value(0));
@@ -151,8 +155,10 @@ void readShippingCharges(const AppState &app, DataState &data)
     portes.cod_imp2 = data.customer.codic_ivaneg;
 
     QSqlQuery taxes(data.dbConn);
-    if (BoundQuery::exec(taxes, QStringLiteral("SELECT impost1, impost2 FROM grupiva WHERE codic_ivapro = ? AND codic_ivaneg = ? LIMIT 1"),
-                         {portes.cod_imp1, portes.cod_imp2}, function)
+    if (BoundQuery::exec(
+            taxes,
+            QStringLiteral("SELECT impost1, impost2 FROM grupiva WHERE codic_ivapro = ? AND codic_ivaneg = ? LIMIT 1"),
+            {portes.cod_imp1, portes.cod_imp2}, function)
         && taxes.next()) {
         portes.imp1 = RecordReading::number(taxes.value(0));
         portes.imp2 = RecordReading::number(taxes.value(1));

@@ -68,15 +68,16 @@ void readReceipts(const AppState &app, DataState &data)
         return;
     data.receipts.clear();
     QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query,
-                          QStringLiteral("SELECT num_factura, serie, fecha, fechavto, total, Importe_pendiente, forma_pago, "
-                                         "serie_cobro, num_cobro, efecto FROM CapCobros ORDER BY fechavto DESC"),
-                          {}, QStringLiteral("ReadCobros")))
+    if (!BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT num_factura, serie, fecha, fechavto, total, Importe_pendiente, forma_pago, "
+                           "serie_cobro, num_cobro, efecto FROM CapCobros ORDER BY fechavto DESC"),
+            {}, QStringLiteral("ReadCobros")))
         return;
     while (query.next()) {
         data.receipts.append({integer(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3)),
-                               number(query.value(4)), number(query.value(5)), text(query.value(6)), text(query.value(7)),
-                               integer(query.value(8)), integer(query.value(9))});
+                              number(query.value(4)), number(query.value(5)), text(query.value(6)),
+                              text(query.value(7)), integer(query.value(8)), integer(query.value(9))});
     }
 }
 
@@ -86,8 +87,9 @@ QList<CommercialDocument> readCommercialDocuments(const AppState &app, DataState
     if (!checkDbConn(app, data, QStringLiteral("database:5")))
         return documents;
     QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, QStringLiteral("SELECT NOMBRE, DESCRIPCION, FICHERO, IFNULL(RUTA, '') FROM DOCUMENTOSCOMERCIALES"),
-                          {}, QStringLiteral("ReadDocsComerciales")))
+    if (!BoundQuery::exec(
+            query, QStringLiteral("SELECT NOMBRE, DESCRIPCION, FICHERO, IFNULL(RUTA, '') FROM DOCUMENTOSCOMERCIALES"),
+            {}, QStringLiteral("ReadDocsComerciales")))
         return documents;
     while (query.next())
         documents.append({text(query.value(0)), text(query.value(1)), text(query.value(2)), text(query.value(3))});
@@ -101,36 +103,39 @@ void readCartLines(AppState &app, DataState &data)
     const QString function = QStringLiteral("ReadTemp");
     const QString &mode = app.settings.tipoSolomultiplo;
     const bool multiples = (mode == QLatin1String("AUTO") || mode == QLatin1String("OBLIGATORIO"))
-                           && BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM articles WHERE solomultiplo = 1 LIMIT 1"),
-                                                 {}, function);
+        && BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM articles WHERE solomultiplo = 1 LIMIT 1"), {},
+                              function);
     data.cartLines.clear();
     QSqlQuery query(data.dbConn);
-    if (BoundQuery::exec(query,
-                         QStringLiteral("SELECT * FROM LinVentaTemp ORDER BY es_promocion DESC, codigo_promocion, "
-                                        "codigo_linpromocion, linea_promocion, es_cupon, codigo_cupon, linea_cupon, idlinea"),
-                         {}, function)) {
+    if (BoundQuery::exec(
+            query,
+            QStringLiteral("SELECT * FROM LinVentaTemp ORDER BY es_promocion DESC, codigo_promocion, "
+                           "codigo_linpromocion, linea_promocion, es_cupon, codigo_cupon, linea_cupon, idlinea"),
+            {}, function)) {
         const RecordReading::RowFiller<CartLine> filler(query.record(), RecordColumns::cartLine());
         while (query.next()) {
             CartLine line;
             filler.fill(line, query);
-            line.cant_defecto = multiples ? ArticleLookups::defaultQuantityInUnit(data.dbConn, app.settings, line.num_producto,
-                                                                                  line.unidadmedida)
-                                          : 1;
+            line.cant_defecto = multiples
+                ? ArticleLookups::defaultQuantityInUnit(data.dbConn, app.settings, line.num_producto, line.unidadmedida)
+                : 1;
             data.cartHeader.TPC_descCIAL = line.TPC_DtoCom;
             data.earlyPaymentDiscountPercent = line.TPC_DtoPP;
             data.cartLines.append(std::move(line));
         }
     }
-    const QVariant highest = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT MAX(idlinea) FROM linventatemp"), {}, function);
+    const QVariant highest =
+        BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT MAX(idlinea) FROM linventatemp"), {}, function);
     app.lastLineId = highest.isValid() ? int(integer(highest)) + 1 : 1;
-    const QVariant order = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT num_pedido FROM linventatemp"), {}, function);
+    const QVariant order =
+        BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT num_pedido FROM linventatemp"), {}, function);
     app.orderNumber = order.isValid() ? QString::number(integer(order)) : QString();
     if (data.hooks.recalculateTotals)
         data.hooks.recalculateTotals();
 }
 
 QList<RowRecord> tableRows(const AppState &app, DataState &data, const QString &table, const QString &clause,
-                              const QVariantList &values)
+                           const QVariantList &values)
 {
     QList<RowRecord> rows;
     if (!checkDbConn(app, data, QStringLiteral("database:13")))

@@ -29,4 +29,4 @@ void readCartLines(AppState &app, DataState &data);
 // not exist) with `clause` appended ("", or " WHERE ..." / " ORDER BY ..." with "?" for each
 // of `values`, which are bound).
 QList<RowRecord> tableRows(const AppState &app, DataState &data, const QString &table,
-                              const QString &clause = QString(), const QVariantList &values = {});
+                           const QString &clause = QString(), const QVariantList &values = {});

@@ -16,7 +16,7 @@
 #define PELLAMO_FIELD_INTEGER(name) qint64 name = 0;
 #define PELLAMO_FIELD_FLAG(name) bool name = false;
 
-template <typename Record>
+template<typename Record>
 struct RecordColumn
 {
     using Field = std::variant<QString Record::*, double Record::*, qint64 Record::*, bool Record::*>;

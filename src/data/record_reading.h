@@ -25,7 +25,7 @@ bool flag(const QVariant &value);
 // The position of `column` among a result's columns, or -1.
 int indexOf(const QSqlRecord &record, const QString &column);
 
-template <typename Record>
+template<typename Record>
 class RowFiller
 {
 public:

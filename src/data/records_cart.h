@@ -121,8 +121,7 @@
 
 struct CartLine
 {
-    PELLAMO_CART_LINE_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER,
-                              PELLAMO_FIELD_FLAG)
+    PELLAMO_CART_LINE_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER, PELLAMO_FIELD_FLAG)
 
     double cant_defecto = 1; // not a column: the default quantity of the line's article and unit
 };
@@ -133,21 +132,21 @@ struct CartLine
 struct CartHeader
 {
     // Totals (the order totals; TPC_descCIAL also by the cart reader and line insertion).
-    double total = 0;           // lines after early-payment and commercial discounts, before taxes
-    double base = 0;            // sum of the lines' Importe
+    double total = 0; // lines after early-payment and commercial discounts, before taxes
+    double base = 0;  // sum of the lines' Importe
     double Importe_Impost1 = 0;
     double Importe_Impost2 = 0;
     double total_descPP = 0;
     double total_descCIAL = 0;
     double total_iva = 0;
-    double Importe_total = 0;   // with taxes and shipping
+    double Importe_total = 0; // with taxes and shipping
     double TPC_ecoterm = 0;
     double total_ivainclos = 0;
-    double totuds = 0;          // sum of the lines' quantities
+    double totuds = 0; // sum of the lines' quantities
     double cost = 0;
     double TPC_descPP = 0;
-    double importe_portes = 0;  // shipping charge added, or 0
-    double TPC_descCIAL = 0;    // commercial discount percent in force for every line
+    double importe_portes = 0; // shipping charge added, or 0
+    double TPC_descCIAL = 0;   // commercial discount percent in force for every line
 
     // Fiscal address, copied from the customer by the cart.
     QString domicili;

@@ -41,13 +41,13 @@ struct Article
     QString unidadmedida;           // the sale unit when given, else the base unit
     QString unidadmedidabase;
     QString unidadmedidaventa;
-    QString descripcion;            // name of the shown unit, "UD" when no unit row matches
+    QString descripcion; // name of the shown unit, "UD" when no unit row matches
     QString variante1;
     QString variante2;
-    double dto = 0;                         // article discount percent
+    double dto = 0;                          // article discount percent
     std::optional<double> PrecioRecomendado; // present only when `articles` has that column
-    int tienePromocion = 0;                 // 1 when in a promotion in force
-    std::optional<bool> BajoPedido;         // none when NULL or when the column is missing
+    int tienePromocion = 0;                  // 1 when in a promotion in force
+    std::optional<bool> BajoPedido;          // none when NULL or when the column is missing
 };
 
 // A quantity-scale discount (an entry of quantityScaleDiscounts): a whole DescxClixPro row.
@@ -71,8 +71,8 @@ struct Article
 
 struct QuantityScaleDiscount
 {
-    PELLAMO_QUANTITY_DISCOUNT_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER,
-                                      PELLAMO_FIELD_INTEGER, PELLAMO_FIELD_FLAG)
+    PELLAMO_QUANTITY_DISCOUNT_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER,
+                                      PELLAMO_FIELD_FLAG)
 };
 
 // A product type (an entry of productTypes, by numeric code).

@@ -89,8 +89,7 @@
 
 struct Customer
 {
-    PELLAMO_CUSTOMER_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER,
-                             PELLAMO_FIELD_FLAG)
+    PELLAMO_CUSTOMER_COLUMNS(PELLAMO_FIELD_TEXT, PELLAMO_FIELD_NUMBER, PELLAMO_FIELD_INTEGER, PELLAMO_FIELD_FLAG)
 
     bool loaded = false; // a row has been read into the record
     RowRecord row;       // the row as read, every column

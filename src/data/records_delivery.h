@@ -43,6 +43,6 @@ struct ShippingCharges
     QString cod_imp2;          // the customer's business tax group
     double imp1 = 0;           // tax percents
     double imp2 = 0;
-    double importe_imp1 = 0;   // tax amounts
+    double importe_imp1 = 0; // tax amounts
     double importe_imp2 = 0;
 };

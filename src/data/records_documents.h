@@ -22,9 +22,9 @@ struct HistoryDocument
     QString hora;
     double Importe_Impost1 = 0;
     double Importe_Impost2 = 0;
-    QString entrega;  // delivery date
-    int disp = 0;     // 1 for an order sent from this device
-    QString fechavto; // due date; "" for local orders
+    QString entrega;                      // delivery date
+    int disp = 0;                         // 1 for an order sent from this device
+    QString fechavto;                     // due date; "" for local orders
     std::optional<double> importe_portes; // none when `capdocs` has no shipping column
 };
 

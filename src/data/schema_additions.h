@@ -26,7 +26,8 @@ enum class StepKind {
     DataFix,              // `name` holds the statement
 };
 
-struct Step {
+struct Step
+{
     StepKind kind;
     const char *table;
     const char *name;        // column or index name; the statement of a data fix

@@ -1181,12 +1181,9 @@ constexpr Column FAVORITOSColumns[] = {
     {"usuario", "nvarchar(20)", ColumnOrigin::AddedByAdditions},
 };
 constexpr Column USER_SESSIONSColumns[] = {
-    {"ID", "int PRIMARY KEY", ColumnOrigin::Created},
-    {"USUARIO", "NVARCHAR(20)", ColumnOrigin::Created},
-    {"FECHA", "DATETIME", ColumnOrigin::Created},
-    {"INICIOCONEXION", "DATETIME", ColumnOrigin::Created},
-    {"VENTASN", "BIT", ColumnOrigin::Created},
-    {"TIEMPOCONEXION", "INT", ColumnOrigin::Created},
+    {"ID", "int PRIMARY KEY", ColumnOrigin::Created}, {"USUARIO", "NVARCHAR(20)", ColumnOrigin::Created},
+    {"FECHA", "DATETIME", ColumnOrigin::Created},     {"INICIOCONEXION", "DATETIME", ColumnOrigin::Created},
+    {"VENTASN", "BIT", ColumnOrigin::Created},        {"TIEMPOCONEXION", "INT", ColumnOrigin::Created},
 };
 constexpr Index USER_SESSIONSIndexes[] = {
     {"USER_SESSIONS1", "ID", StepOrigin::Additions},
@@ -1206,16 +1203,11 @@ constexpr Index USER_STATSIndexes[] = {
     {"USER_STATS1", "SESSION", StepOrigin::Additions},
 };
 constexpr Column DOCUMENTOSCOMERCIALESColumns[] = {
-    {"CODIGO", "int PRIMARY KEY", ColumnOrigin::Created},
-    {"NOMBRE", "nvarchar(100)", ColumnOrigin::Created},
-    {"DESCRIPCION", "nvarchar(50)", ColumnOrigin::Created},
-    {"ESTADO", "BIT", ColumnOrigin::Created},
-    {"DESDE", "DATETIME", ColumnOrigin::Created},
-    {"HASTA", "DATETIME", ColumnOrigin::Created},
-    {"FICHERO", "nvarchar(500)", ColumnOrigin::Created},
-    {"IMPORT", "BIT", ColumnOrigin::Created},
-    {"REFERENCIA", "nvarchar(50)", ColumnOrigin::Created},
-    {"RUTA", "nvarchar(500)", ColumnOrigin::Created},
+    {"CODIGO", "int PRIMARY KEY", ColumnOrigin::Created},   {"NOMBRE", "nvarchar(100)", ColumnOrigin::Created},
+    {"DESCRIPCION", "nvarchar(50)", ColumnOrigin::Created}, {"ESTADO", "BIT", ColumnOrigin::Created},
+    {"DESDE", "DATETIME", ColumnOrigin::Created},           {"HASTA", "DATETIME", ColumnOrigin::Created},
+    {"FICHERO", "nvarchar(500)", ColumnOrigin::Created},    {"IMPORT", "BIT", ColumnOrigin::Created},
+    {"REFERENCIA", "nvarchar(50)", ColumnOrigin::Created},  {"RUTA", "nvarchar(500)", ColumnOrigin::Created},
 };
 constexpr Column VALORESColumns[] = {
     {"DESCRIPCION", "NVARCHAR(50)", ColumnOrigin::Created},
@@ -1262,14 +1254,10 @@ constexpr Column LINPROMOCIONESColumns[] = {
     {"FIJO", "bit", ColumnOrigin::Created},
 };
 constexpr Column CAPPROMOCIONESColumns[] = {
-    {"CODIGO", "nvarchar(10)", ColumnOrigin::Created},
-    {"DESCRIPCION", "nvarchar(20)", ColumnOrigin::Created},
-    {"TIPOCLIENTE", "nvarchar(2)", ColumnOrigin::Created},
-    {"CODIC_CLIENT", "nvarchar(20)", ColumnOrigin::Created},
-    {"PRIORIDAD", "float NULL", ColumnOrigin::Created},
-    {"FECHA_INICIO", "datetime", ColumnOrigin::Created},
-    {"FECHA_FINAL", "datetime", ColumnOrigin::Created},
-    {"BLOQUEADA", "bit", ColumnOrigin::Created},
+    {"CODIGO", "nvarchar(10)", ColumnOrigin::Created},     {"DESCRIPCION", "nvarchar(20)", ColumnOrigin::Created},
+    {"TIPOCLIENTE", "nvarchar(2)", ColumnOrigin::Created}, {"CODIC_CLIENT", "nvarchar(20)", ColumnOrigin::Created},
+    {"PRIORIDAD", "float NULL", ColumnOrigin::Created},    {"FECHA_INICIO", "datetime", ColumnOrigin::Created},
+    {"FECHA_FINAL", "datetime", ColumnOrigin::Created},    {"BLOQUEADA", "bit", ColumnOrigin::Created},
 };
 constexpr Column LINPROMOCIONESPRODUCTOColumns[] = {
     {"CODIGO", "nvarchar(10)", ColumnOrigin::Created},
@@ -1317,12 +1305,9 @@ constexpr Index RUTES_SEMANALSIndexes[] = {
     {"RUTES_SEMANALS1", "Cliente", StepOrigin::Additions},
 };
 constexpr Column LINCUPONESTEMPColumns[] = {
-    {"codic_article", "nvarchar(20)", ColumnOrigin::Created},
-    {"variante1", "nvarchar(10)", ColumnOrigin::Created},
-    {"variante2", "nvarchar(10)", ColumnOrigin::Created},
-    {"codigo_cupon", "nvarchar(50)", ColumnOrigin::Created},
-    {"pvpVariable", "float", ColumnOrigin::Created},
-    {"cantidad", "float", ColumnOrigin::Created},
+    {"codic_article", "nvarchar(20)", ColumnOrigin::Created}, {"variante1", "nvarchar(10)", ColumnOrigin::Created},
+    {"variante2", "nvarchar(10)", ColumnOrigin::Created},     {"codigo_cupon", "nvarchar(50)", ColumnOrigin::Created},
+    {"pvpVariable", "float", ColumnOrigin::Created},          {"cantidad", "float", ColumnOrigin::Created},
     {"tipo_linea", "nvarchar(25)", ColumnOrigin::Created},
 };
 
@@ -1337,7 +1322,8 @@ constexpr Table allTables[] = {
     {"configuration", StepOrigin::SchemaStep, Presence::Always, configurationColumns, {}, ""},
     {"DescxCant", StepOrigin::SchemaStep, Presence::Always, DescxCantColumns, DescxCantIndexes, ""},
     {"DescxClixPro", StepOrigin::SchemaStep, Presence::Always, DescxClixProColumns, DescxClixProIndexes, ""},
-    {"DireccionEnvioClients", StepOrigin::SchemaStep, Presence::Always, DireccionEnvioClientsColumns, DireccionEnvioClientsIndexes, ""},
+    {"DireccionEnvioClients", StepOrigin::SchemaStep, Presence::Always, DireccionEnvioClientsColumns,
+     DireccionEnvioClientsIndexes, ""},
     {"AGENCIAS", StepOrigin::Both, Presence::Always, AGENCIASColumns, AGENCIASIndexes, "PRIMARY KEY (Codigo)"},
     {"FESTIVOS", StepOrigin::Both, Presence::WithHolidays, FESTIVOSColumns, FESTIVOSIndexes, ""},
     {"ESTADISTIQUES", StepOrigin::Both, Presence::Always, ESTADISTIQUESColumns, ESTADISTIQUESIndexes, ""},
@@ -1358,9 +1344,11 @@ constexpr Table allTables[] = {
     {"tarifes", StepOrigin::SchemaStep, Presence::Always, tarifesColumns, tarifesIndexes, ""},
     {"tarixprodu", StepOrigin::SchemaStep, Presence::Always, tarixproduColumns, tarixproduIndexes, ""},
     {"UNIDADMEDIDA", StepOrigin::SchemaStep, Presence::Always, UNIDADMEDIDAColumns, UNIDADMEDIDAIndexes, ""},
-    {"unidadmedida_producto", StepOrigin::SchemaStep, Presence::Always, unidadmedida_productoColumns, unidadmedida_productoIndexes, ""},
+    {"unidadmedida_producto", StepOrigin::SchemaStep, Presence::Always, unidadmedida_productoColumns,
+     unidadmedida_productoIndexes, ""},
     {"VARIANTES", StepOrigin::SchemaStep, Presence::Always, VARIANTESColumns, VARIANTESIndexes, ""},
-    {"VARIANTES_PRODUCTO", StepOrigin::SchemaStep, Presence::Always, VARIANTES_PRODUCTOColumns, VARIANTES_PRODUCTOIndexes, ""},
+    {"VARIANTES_PRODUCTO", StepOrigin::SchemaStep, Presence::Always, VARIANTES_PRODUCTOColumns,
+     VARIANTES_PRODUCTOIndexes, ""},
     {"CUPONES", StepOrigin::Both, Presence::Always, CUPONESColumns, {}, ""},
     {"CUPONES_DETALLE", StepOrigin::Both, Presence::Always, CUPONES_DETALLEColumns, {}, ""},
     {"TIPOPRODUCTO", StepOrigin::Both, Presence::Always, TIPOPRODUCTOColumns, {}, ""},
@@ -1377,7 +1365,8 @@ constexpr Table allTables[] = {
     {"QUERY_PARAMS", StepOrigin::Additions, Presence::Always, QUERY_PARAMSColumns, QUERY_PARAMSIndexes, ""},
     {"LINPROMOCIONES", StepOrigin::Additions, Presence::Always, LINPROMOCIONESColumns, {}, ""},
     {"CAPPROMOCIONES", StepOrigin::Additions, Presence::Always, CAPPROMOCIONESColumns, {}, ""},
-    {"LINPROMOCIONESPRODUCTO", StepOrigin::Additions, Presence::Always, LINPROMOCIONESPRODUCTOColumns, LINPROMOCIONESPRODUCTOIndexes, ""},
+    {"LINPROMOCIONESPRODUCTO", StepOrigin::Additions, Presence::Always, LINPROMOCIONESPRODUCTOColumns,
+     LINPROMOCIONESPRODUCTOIndexes, ""},
     {"LINPROMOCIONESTEMP", StepOrigin::Additions, Presence::Always, LINPROMOCIONESTEMPColumns, {}, ""},
     {"CondicionesVenta", StepOrigin::Additions, Presence::Always, CondicionesVentaColumns, {}, ""},
     {"RUTES_SEMANALS", StepOrigin::Additions, Presence::Always, RUTES_SEMANALSColumns, RUTES_SEMANALSIndexes, ""},
@@ -1437,7 +1426,7 @@ QString createTableStatement(const Table &table)
     if (*table.constraint != '\0')
         parts.append(QString::fromLatin1(table.constraint));
     return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + SqlCatalog::quoted(QString::fromLatin1(table.name))
-           + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+        + QStringLiteral(" (") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString createIndexStatement(const Table &table, const Index &index, IfMissing ifMissing)
@@ -1445,10 +1434,11 @@ QString createIndexStatement(const Table &table, const Index &index, IfMissing i
     QStringList columns;
     for (const QString &column : QString::fromLatin1(index.columns).split(QStringLiteral(", ")))
         columns.append(SqlCatalog::quoted(column));
-    return QStringLiteral("CREATE INDEX ") + (ifMissing == IfMissing::Yes ? QStringLiteral("IF NOT EXISTS ") : QString())
-           + SqlCatalog::quoted(QString::fromLatin1(index.name)) + QStringLiteral(" ON ")
-           + SqlCatalog::quoted(QString::fromLatin1(table.name)) + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
-           + QLatin1Char(')');
+    return QStringLiteral("CREATE INDEX ")
+        + (ifMissing == IfMissing::Yes ? QStringLiteral("IF NOT EXISTS ") : QString())
+        + SqlCatalog::quoted(QString::fromLatin1(index.name)) + QStringLiteral(" ON ")
+        + SqlCatalog::quoted(QString::fromLatin1(table.name)) + QStringLiteral(" (")
+        + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 } // namespace Schema

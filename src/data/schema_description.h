@@ -21,7 +21,8 @@ enum class ColumnOrigin {
     AddedByMigration, // appended by a numbered migration
 };
 
-struct Column {
+struct Column
+{
     const char *name;
     const char *declaration; // "" for a column without a declared type
     ColumnOrigin origin;
@@ -31,7 +32,8 @@ enum class StepOrigin { SchemaStep, Additions, Both };
 // Whether an index statement is written to tolerate an index that exists (IF NOT EXISTS).
 enum class IfMissing { No, Yes };
 
-struct Index {
+struct Index
+{
     const char *name;
     const char *columns; // "a, b, c"
     StepOrigin origin;
@@ -43,7 +45,8 @@ enum class Presence { Always, WithHolidays };
 // The edition setting that decides the holiday table (checkFestivos).
 enum class Holidays { Off, On };
 
-struct Table {
+struct Table
+{
     const char *name;
     StepOrigin origin;
     Presence presence;

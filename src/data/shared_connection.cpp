@@ -32,7 +32,8 @@ QString sharedConnectionName()
 void useWriteAheadLog(QSqlDatabase &db, const QString &tag)
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
         AppLog::debugPrint(QStringLiteral("database"), tag, query.lastError().text());
 }
 
@@ -76,8 +77,8 @@ std::optional<RowRecord> getArticleById(const AppState &app, DataState &data, co
     if (code.isEmpty() || !checkDbConn(app, data, QStringLiteral("getArticleById")))
         return std::nullopt;
     QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, QStringLiteral("SELECT * FROM articles WHERE codic_article = ? LIMIT 1"),
-                          {code}, QStringLiteral("getArticleById"))
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT * FROM articles WHERE codic_article = ? LIMIT 1"), {code},
+                          QStringLiteral("getArticleById"))
         || !query.next())
         return std::nullopt;
     return RowRecord(query.record());

@@ -91,10 +91,12 @@ Result<QString> moveAside(const QString &path, const QDateTime &now)
 {
     QString aside = path + QStringLiteral(".aside-") + now.toString(QStringLiteral("yyyyMMddHHmmss"));
     for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".aside-") + now.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("-%1").arg(n);
+        aside = path + QStringLiteral(".aside-") + now.toString(QStringLiteral("yyyyMMddHHmmss"))
+            + QStringLiteral("-%1").arg(n);
     QFile file(path);
     if (!file.rename(aside))
-        return Failure{Failure::Kind::LocalFile, QStringLiteral("cannot put %1 aside: %2").arg(path, file.errorString())};
+        return Failure{Failure::Kind::LocalFile,
+                       QStringLiteral("cannot put %1 aside: %2").arg(path, file.errorString())};
     for (const char *suffix : companionSuffixes) {
         const QString companion = path + QLatin1String(suffix);
         if (QFileInfo::exists(companion) && !QFile::rename(companion, aside + QLatin1String(suffix)))

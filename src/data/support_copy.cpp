@@ -46,10 +46,11 @@ bool blankSecrets(const QString &path)
             continue;
         const QString quotedColumn = SqlCatalog::quoted(column);
         blanked = SqlCatalog::run(db,
-                                  QStringLiteral("UPDATE ") + SqlCatalog::quoted(table) + QStringLiteral(" SET ") + quotedColumn
-                                      + QStringLiteral(" = '' WHERE ") + quotedColumn + QStringLiteral(" IS NOT NULL"),
+                                  QStringLiteral("UPDATE ") + SqlCatalog::quoted(table) + QStringLiteral(" SET ")
+                                      + quotedColumn + QStringLiteral(" = '' WHERE ") + quotedColumn
+                                      + QStringLiteral(" IS NOT NULL"),
                                   module, function)
-                  && blanked;
+            && blanked;
     }
     return SqlCatalog::run(db, QStringLiteral("VACUUM"), module, function) && blanked;
 }

@@ -28,8 +28,8 @@ QString sessionNumber(const QDateTime &localTime)
     return localTime.toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
-void record(const AppState &app, DataState &data, const QString &article, const QString &kind,
-            const QString &code, const QDateTime &now)
+void record(const AppState &app, DataState &data, const QString &article, const QString &kind, const QString &code,
+            const QDateTime &now)
 {
     if (!isEnabled(app) || app.session.isEmpty() || !checkDbConn(app, data, QStringLiteral("UserStat")))
         return;
@@ -38,7 +38,8 @@ void record(const AppState &app, DataState &data, const QString &article, const 
     BoundQuery::run(data.dbConn,
                     QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
                                    "VALUES (?,?,?,?,?,?,?)"),
-                    {app.session, date, time, text(article), text(app.user), text(kind), text(code)}, QStringLiteral("UserStat"));
+                    {app.session, date, time, text(article), text(app.user), text(kind), text(code)},
+                    QStringLiteral("UserStat"));
 }
 
 void addConnectionTime(const AppState &app, DataState &data, int seconds)

@@ -21,8 +21,8 @@ QString sessionNumber(const QDateTime &localTime);
 
 // UserStat: one USER_STATS row for the current session and user. Nothing while no session
 // number exists (the row would belong to no session).
-void record(const AppState &app, DataState &data, const QString &article, const QString &kind,
-            const QString &code, const QDateTime &now = QDateTime::currentDateTime());
+void record(const AppState &app, DataState &data, const QString &article, const QString &kind, const QString &code,
+            const QDateTime &now = QDateTime::currentDateTime());
 
 // The session timer's step: the current session row gains `seconds` of connection time and
 // the current user code. Nothing while no session number exists.

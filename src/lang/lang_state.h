@@ -13,8 +13,8 @@ struct State
 {
     bool loaded = false;
     QString language;
-    TextTable texts;    // the current language's valid table with the edition's overrides
-    TextTable spanish;  // the fallback for keys the current table lacks
+    TextTable texts;   // the current language's valid table with the edition's overrides
+    TextTable spanish; // the fallback for keys the current table lacks
     QHash<QString, QString> units;
     bool editionRowsSet = false;
     QJsonObject editionRows;

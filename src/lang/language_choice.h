@@ -13,12 +13,12 @@ QString defaultLanguage();        // "es"
 
 struct LanguageInputs
 {
-    QString requested;                         // a code asked for by the caller, or ""
-    QStringList offered;                       // the languages the edition offers
+    QString requested;   // a code asked for by the caller, or ""
+    QStringList offered; // the languages the edition offers
     QStringList supported = supportedLanguages();
-    QString stored;                            // the last language in force
-    bool selectedByUser = false;               // the stored language was the user's own choice
-    QString device;                            // the device's language (two letters)
+    QString stored;              // the last language in force
+    bool selectedByUser = false; // the stored language was the user's own choice
+    QString device;              // the device's language (two letters)
 };
 
 // The first of these that is not empty, supported and offered: the requested code; the stored

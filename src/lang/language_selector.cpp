@@ -1,14 +1,14 @@
 #include "lang/language_selector.h"
 
 #include "app/app_state.h"
-#include "engine/platform/directories.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
-#include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
-#include "engine/core/stage.h"
 #include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
 #include "lang/lang.h"
 #include "lang/language_choice.h"
 #include "lang/language_selector_button.h"
@@ -100,9 +100,9 @@ void LanguageSelectorOverlay::create(const SceneEvent &)
     const double bar = m_app.barHeight;
     m_panelRect = QRectF(0, 0, safe.width() * 0.8, safe.height() * 0.5);
     m_panelRect.moveTo(safe.center().x() - m_panelRect.width() / 2, safe.top() + bar);
-    m_listRect = QRectF(m_panelRect.left() + listMargin, m_panelRect.top() + bar + lineThickness + listMargin,
-                        m_panelRect.width() - 2 * listMargin,
-                        m_panelRect.height() - 2 * bar - lineThickness - 2 * listMargin);
+    m_listRect =
+        QRectF(m_panelRect.left() + listMargin, m_panelRect.top() + bar + lineThickness + listMargin,
+               m_panelRect.width() - 2 * listMargin, m_panelRect.height() - 2 * bar - lineThickness - 2 * listMargin);
 
     drawFrame();
     m_list = new GroupObject(&view());
@@ -130,8 +130,10 @@ void LanguageSelectorOverlay::drawTopBar()
     const double centreY = m_panelRect.top() + bar / 2;
     auto *backArea = rectangle(&view(), QRectF(m_panelRect.left(), m_panelRect.top(), bar, bar), Qt::transparent);
     backArea->setHitTestable(true);
-    makeSelectorButton(backArea, Qt::transparent, toQColor(m_app.settings.colorBarra, 0.2), {[this] { close(); }, {}}); // id "back"
-    icon(&view(), m_app.settings.imgBack, QStringLiteral("<"), m_app.buttonSize, QPointF(m_panelRect.left() + bar / 2, centreY));
+    makeSelectorButton(backArea, Qt::transparent, toQColor(m_app.settings.colorBarra, 0.2),
+                       {[this] { close(); }, {}}); // id "back"
+    icon(&view(), m_app.settings.imgBack, QStringLiteral("<"), m_app.buttonSize,
+         QPointF(m_panelRect.left() + bar / 2, centreY));
     m_backButton = backArea;
 
     m_title = new TextObject(&view(), QString(), textStyle(12, Qt::black, Qt::AlignHCenter));

@@ -72,7 +72,7 @@ private:
     void stopListening();
 
     AppState &m_app;
-    QRectF m_panelRect;  // in content coordinates
+    QRectF m_panelRect; // in content coordinates
     QRectF m_listRect;
     RectObject *m_panel = nullptr;
     TextObject *m_title = nullptr;

@@ -1,7 +1,7 @@
 #include "lang/language_selector_button.h"
 
-#include "engine/display/shape_objects.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/shape_objects.h"
 
 #include <QLineF>
 
@@ -18,8 +18,7 @@ struct ButtonTouch
 
 } // namespace
 
-void makeSelectorButton(ShapeObject *shape, const QColor &normal, const QColor &pressed,
-                        SelectorButtonActions actions)
+void makeSelectorButton(ShapeObject *shape, const QColor &normal, const QColor &pressed, SelectorButtonActions actions)
 {
     shape->setFillColor(normal);
     auto touch = std::make_shared<ButtonTouch>();

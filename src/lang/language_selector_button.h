@@ -20,5 +20,4 @@ struct SelectorButtonActions
     std::function<void()> released;
     std::function<void(double dy)> dragged;
 };
-void makeSelectorButton(ShapeObject *shape, const QColor &normal, const QColor &pressed,
-                        SelectorButtonActions actions);
+void makeSelectorButton(ShapeObject *shape, const QColor &normal, const QColor &pressed, SelectorButtonActions actions);

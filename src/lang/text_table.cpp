@@ -34,7 +34,8 @@ TextTable TextTable::fromJson(const QJsonObject &object, QString *error)
             skipped.append(it.key());
     }
     if (error)
-        *error = skipped.isEmpty() ? QString() : QStringLiteral("entries not text: ") + skipped.join(QLatin1String(", "));
+        *error =
+            skipped.isEmpty() ? QString() : QStringLiteral("entries not text: ") + skipped.join(QLatin1String(", "));
     return table;
 }
 

@@ -1,10 +1,10 @@
 #include "modules/back_navigation.h"
 
 #include "app/app_state.h"
-#include "engine/platform/alerts.h"
 #include "engine/core/engine.h"
 #include "engine/core/key_events.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/app_control.h"
 #include "modules/scene_names.h"
@@ -116,7 +116,8 @@ void BackNavigation::askToLeave()
     if (m_leaveQuestionOpen)
         return;
     m_leaveQuestionOpen = true;
-    const Alert question{m_state.settings.nomEmpresa, Lang::text(QStringLiteral("alert_logout_confirmation_request")),
+    const Alert question{m_state.settings.nomEmpresa,
+                         Lang::text(QStringLiteral("alert_logout_confirmation_request")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
     m_engine.alerts().show(question, [this](int button) {
         m_leaveQuestionOpen = false;

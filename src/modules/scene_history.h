@@ -21,7 +21,7 @@ public:
     // (also when the history was empty already).
     QString popScene();
 
-    QString top() const; // "" when empty
+    QString top() const;                          // "" when empty
     QStringList names() const { return m_names; } // most recent first
     bool isEmpty() const { return m_names.isEmpty(); }
 

@@ -42,9 +42,10 @@ inline const QString pregunta = QStringLiteral("pregunta");         // question 
 inline const QString imgView = QStringLiteral("imgView");           // image viewer
 
 // Every name above, scenes first.
-inline const QStringList all{identify, menu, catalogo, fichaProducto, finPedido, pagoWeb, docsComerciales,
-                             docsHistory, cobros, cuponList, cuponInfo, cuponSelector, promoSelector, fichaUsuario,
-                             about, about2, contacto, consultas, popup, popupText, languageSelector,
-                             validateUser, popVenta, entrega, searchMenu, searchMenu2, settings, pregunta, imgView};
+inline const QStringList all{
+    identify,   menu,        catalogo,  fichaProducto, finPedido,        pagoWeb,      docsComerciales, docsHistory,
+    cobros,     cuponList,   cuponInfo, cuponSelector, promoSelector,    fichaUsuario, about,           about2,
+    contacto,   consultas,   popup,     popupText,     languageSelector, validateUser, popVenta,        entrega,
+    searchMenu, searchMenu2, settings,  pregunta,      imgView};
 
 } // namespace SceneNames

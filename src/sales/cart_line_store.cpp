@@ -43,10 +43,22 @@ QVariant numberText(const QString &value)
     return SalesNumbers::sqlNumber(Values::numberOrZero(value));
 }
 
-#define PELLAMO_TEXT_COLUMN(name) {#name, [](const CartLine &l) { return text(l.name); }}
-#define PELLAMO_NUMBER_COLUMN(name) {#name, [](const CartLine &l) { return number(l.name); }}
-#define PELLAMO_INTEGER_COLUMN(name) {#name, [](const CartLine &l) { return QVariant(l.name); }}
-#define PELLAMO_FLAG_COLUMN(name) {#name, [](const CartLine &l) { return flag(l.name); }}
+#define PELLAMO_TEXT_COLUMN(name) \
+    { \
+#name, [](const CartLine &l) { return text(l.name); } \
+    }
+#define PELLAMO_NUMBER_COLUMN(name) \
+    { \
+#name, [](const CartLine &l) { return number(l.name); } \
+    }
+#define PELLAMO_INTEGER_COLUMN(name) \
+    { \
+#name, [](const CartLine &l) { return QVariant(l.name); } \
+    }
+#define PELLAMO_FLAG_COLUMN(name) \
+    { \
+#name, [](const CartLine &l) { return flag(l.name); } \
+    }
 
 const Column kColumns[] = {
     {"tipodocumento", [](const CartLine &) { return QVariant(QStringLiteral("P")); }},
@@ -151,7 +163,7 @@ const QString &insertStatement()
             marks.append(QStringLiteral("?"));
         }
         return QStringLiteral("INSERT INTO LINVENTATEMP (") + names.join(QStringLiteral(", "))
-               + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
+            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(")");
     }();
     return statement;
 }

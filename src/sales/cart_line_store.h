@@ -6,7 +6,6 @@
 #include <QString>
 #include <QtGlobal>
 
-
 // The rows of LINVENTATEMP that mirror the cart lines (cartLines), found by `idlinea`. Each
 // writer changes the line record first and then rewrites its row, so the two carry the same
 // values after every write. Failures reach only the debug output.

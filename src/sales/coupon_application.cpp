@@ -4,10 +4,10 @@
 #include "data/bound_query.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
-#include "engine/platform/alerts.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
+#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "sales/coupon_objectives.h"
@@ -56,8 +56,8 @@ void percentOrderAmounts(CouponContext &context, Coupon &held, const QString &co
 {
     const QString rows = QStringLiteral("codigo_cupon = ? AND linea_cupon = ?");
     const double amount = sumOf(context, QStringLiteral("Importe_DtoCupon"), rows, {code, role});
-    const double tax = sumOf(context, QStringLiteral("Importe_DtoCupon * ") + kTaxPercent + QStringLiteral(" / 100"), rows,
-                             {code, role});
+    const double tax = sumOf(context, QStringLiteral("Importe_DtoCupon * ") + kTaxPercent + QStringLiteral(" / 100"),
+                             rows, {code, role});
     if (amount < 0)
         return;
     held.Importe_DtoCupon = amount;
@@ -83,7 +83,8 @@ void foldPercent(CouponContext &context, const Coupon &coupon, const QString &ro
     const double percent = coupon.ValorRegalo;
     QVariantList bindings{percent, coupon.Codigo, role};
     run(context,
-        QStringLiteral("UPDATE LINVENTATEMP SET Tpc_DtoCliProd = ?, codigo_cupon = ?, es_cupon = 1, linea_cupon = ? WHERE ")
+        QStringLiteral(
+            "UPDATE LINVENTATEMP SET Tpc_DtoCliProd = ?, codigo_cupon = ?, es_cupon = 1, linea_cupon = ? WHERE ")
             + takeableRows(coupon, detailKind, bindings),
         bindings);
     const bool cascade = context.app().settings.modoAplicarDtoCupones == QLatin1String("SUMARCASCADA");
@@ -124,11 +125,12 @@ void shareAmount(CouponContext &context, const CouponPtr &coupon)
     held.TPC_DtoCupon = 0;
     held.Importe_DtoCupon = amount;
     run(context,
-        QStringLiteral("UPDATE LINVENTATEMP SET TPC_DtoCupon = 0, Importe_DtoCupon = ? * Importe / ?, codigo_cupon = ?, "
-                       "es_cupon = 1, linea_cupon = 'RDT_IMP'"),
+        QStringLiteral(
+            "UPDATE LINVENTATEMP SET TPC_DtoCupon = 0, Importe_DtoCupon = ? * Importe / ?, codigo_cupon = ?, "
+            "es_cupon = 1, linea_cupon = 'RDT_IMP'"),
         {amount, orderAmount, coupon->Codigo});
-    held.ImporteImpost_DtoCupon = sumOf(context, QStringLiteral("Importe_DtoCupon * ") + kTaxPercent + QStringLiteral(" / 100"),
-                                        {}, {});
+    held.ImporteImpost_DtoCupon =
+        sumOf(context, QStringLiteral("Importe_DtoCupon * ") + kTaxPercent + QStringLiteral(" / 100"), {}, {});
 }
 
 // Reads the marked rows back into cartLines and brings the lines whose discount the coupon may

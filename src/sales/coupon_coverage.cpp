@@ -46,7 +46,8 @@ std::optional<double> appliedCouponPercentForArticle(const SalesContext &context
     const QString table = QStringLiteral("articles");
     const QString byCode = QStringLiteral("codic_article = ?");
     if (coupon->TipoRegalo == QLatin1String("4"))
-        subject.familia = Values::valueText(SalesDatabase::lookup(context, QStringLiteral("familia"), table, byCode, {article}));
+        subject.familia =
+            Values::valueText(SalesDatabase::lookup(context, QStringLiteral("familia"), table, byCode, {article}));
     else if (coupon->TipoRegalo == QLatin1String("7"))
         subject.cod_proveidor = Values::valueText(
             SalesDatabase::lookup(context, QStringLiteral("cod_proveidor"), table, byCode, {article}));

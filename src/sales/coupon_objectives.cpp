@@ -32,7 +32,8 @@ double matchingUnits(const SalesContext &context, const QString &couponCode, con
 
 double cartUnits(const SalesContext &context, const QString &condition)
 {
-    return SalesDatabase::lookupNumber(context, QStringLiteral("SUM(Cantidad)"), QStringLiteral("LINVENTATEMP"), condition, {});
+    return SalesDatabase::lookupNumber(context, QStringLiteral("SUM(Cantidad)"), QStringLiteral("LINVENTATEMP"),
+                                       condition, {});
 }
 
 } // namespace
@@ -69,7 +70,8 @@ bool hasUsesLeft(const Coupon &coupon)
     const auto limitLeaves = [](qint64 limit, const std::optional<qint64> &used) {
         return limit == 0 || limit - used.value_or(0) > 0;
     };
-    return limitLeaves(coupon.NumeroUsos, coupon.countUsos) && limitLeaves(coupon.NumeroUsosGlobal, coupon.countUsosGlobal);
+    return limitLeaves(coupon.NumeroUsos, coupon.countUsos)
+        && limitLeaves(coupon.NumeroUsosGlobal, coupon.countUsosGlobal);
 }
 
 bool articleCounts(const SalesContext &context, const QString &article)
@@ -105,18 +107,22 @@ void insertObjectiveRows(SalesContext &context, const Coupon &coupon)
                          QStringLiteral("SELECT num_producto, VARIANTE1, VARIANTE2, Cantidad FROM LINVENTATEMP WHERE ")
                              + kNotGift + QStringLiteral(" AND ") + matches + QStringLiteral(" ORDER BY Cantidad DESC"),
                          bindings, function)) {
-        struct Row { QVariant article, variant1, variant2, quantity; };
+        struct Row
+        {
+            QVariant article, variant1, variant2, quantity;
+        };
         QList<Row> rows;
         while (lines.next())
             rows.append({lines.value(0), lines.value(1), lines.value(2), lines.value(3)});
         lines.finish();
         for (const Row &row : rows) {
-            BoundQuery::run(db,
-                            QStringLiteral("INSERT INTO LINCUPONESTEMP (codic_article, variante1, variante2, codigo_cupon, "
-                                           "cantidad, tipo_linea, pvpVariable) VALUES (?, ?, ?, ?, ?, 'O', 0)"),
-                            {row.article, Values::valueText(row.variant1), Values::valueText(row.variant2), coupon.Codigo,
-                             row.quantity},
-                            function);
+            BoundQuery::run(
+                db,
+                QStringLiteral("INSERT INTO LINCUPONESTEMP (codic_article, variante1, variante2, codigo_cupon, "
+                               "cantidad, tipo_linea, pvpVariable) VALUES (?, ?, ?, ?, ?, 'O', 0)"),
+                {row.article, Values::valueText(row.variant1), Values::valueText(row.variant2), coupon.Codigo,
+                 row.quantity},
+                function);
         }
     }
     readCartLines(context.app, context.data);

@@ -16,10 +16,10 @@
 // GetEstadoObjetivo's result, in the order of its four positions.
 struct ObjectiveStatus
 {
-    bool estado = false;          // the objective is met
-    double countObjetivosOK = 0;  // current units or amount
-    double valorObjetivo = 0;     // the target
-    bool quedanUsos = false;      // uses left for this user and over all users
+    bool estado = false;         // the objective is met
+    double countObjetivosOK = 0; // current units or amount
+    double valorObjetivo = 0;    // the target
+    bool quedanUsos = false;     // uses left for this user and over all users
 };
 
 namespace CouponObjectives {

@@ -29,7 +29,8 @@ CouponPtr atIndex(const DataState &data, std::optional<qsizetype> position)
 
 QString appliedCode(const SalesContext &context)
 {
-    return Values::valueText(SalesDatabase::lookup(context, QStringLiteral("codigo_cupon"), QStringLiteral("LINVENTATEMP"),
+    return Values::valueText(SalesDatabase::lookup(context, QStringLiteral("codigo_cupon"),
+                                                   QStringLiteral("LINVENTATEMP"),
                                                    QStringLiteral("es_cupon = 1 ORDER BY rowid LIMIT 1"), {}));
 }
 

@@ -68,10 +68,11 @@ ArticleRows articleRows(SalesContext &context, const QString &article, const QSt
 {
     ArticleRows rows;
     checkDbConn(context.app, context.data, QStringLiteral("cuponLib:MostrarAvisoCupon"));
-    QString sql = QStringLiteral("SELECT SUM(Cantidad), SUM(%1) FROM LINVENTATEMP "
-                                 "WHERE num_producto = ? AND unidadmedida = ? AND linea_cupon <> 'R'")
-                      .arg(withTaxes ? QStringLiteral("Importe + IFNULL(Importe_impost1, 0) + IFNULL(Importe_impost2, 0)")
-                                     : QStringLiteral("Importe"));
+    QString sql =
+        QStringLiteral("SELECT SUM(Cantidad), SUM(%1) FROM LINVENTATEMP "
+                       "WHERE num_producto = ? AND unidadmedida = ? AND linea_cupon <> 'R'")
+            .arg(withTaxes ? QStringLiteral("Importe + IFNULL(Importe_impost1, 0) + IFNULL(Importe_impost2, 0)")
+                           : QStringLiteral("Importe"));
     if (couponRowsOnly)
         sql += QStringLiteral(" AND es_cupon = 1");
     QSqlQuery query(context.data.dbConn);
@@ -122,13 +123,15 @@ void removeCoupon(CouponContext &context, const QString &code)
         recalculateLine(context.sales, line, Repricing::Keep);
     }
     if (checkDbConn(context.app(), data, QStringLiteral("cuponLib:EliminarCupon2"))) {
-        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP WHERE codigo_cupon = ? AND linea_cupon = 'R'"),
-                        {code}, kFunction);
+        BoundQuery::run(data.dbConn,
+                        QStringLiteral("DELETE FROM LINVENTATEMP WHERE codigo_cupon = ? AND linea_cupon = 'R'"), {code},
+                        kFunction);
         BoundQuery::run(data.dbConn,
                         QStringLiteral("UPDATE LINVENTATEMP SET codigo_cupon = '', es_cupon = 0, linea_cupon = '', "
                                        "TPC_DtoCupon = 0, Importe_DtoCupon = 0 WHERE codigo_cupon = ?"),
                         {code}, kFunction);
-        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM LINCUPONESTEMP WHERE codigo_cupon = ?"), {code}, kFunction);
+        BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM LINCUPONESTEMP WHERE codigo_cupon = ?"), {code},
+                        kFunction);
     }
     recalculateTotals(context.sales);
     SceneManager &scenes = context.engine.scenes();
@@ -183,7 +186,8 @@ bool mayChangeOrAsk(CouponContext &context, const QString &article, double newQu
 
 Alert removalQuestion()
 {
-    return {Lang::text(QStringLiteral("coupon_active")), Lang::text(QStringLiteral("coupon_request_deletion_confirmation")),
+    return {Lang::text(QStringLiteral("coupon_active")),
+            Lang::text(QStringLiteral("coupon_request_deletion_confirmation")),
             {Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}};
 }
 

@@ -4,8 +4,8 @@
 #include "data/readers_coupons.h"
 #include "data/remote_query/online_queries.h"
 #include "data/remote_query/query_replies.h"
-#include "engine/platform/alerts.h"
 #include "engine/core/engine.h"
+#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "sales/coupon_records.h"
 
@@ -34,11 +34,12 @@ CouponUsageOnline::~CouponUsageOnline() = default;
 void CouponUsageOnline::requestUsage(const QString &couponCode)
 {
     const AppState &app = m_context.app();
-    sendOnlineQuery(app, OnlineQueries::couponUsage(app.user, couponCode), this, [this](const OnlineQueryAnswer &answer) {
-        if (!usableAnswer(answer, QStringLiteral("GetDisponibilidadCupon")))
-            return;
-        applyCouponUsage(m_context.data(), QueryReplies::couponUsage(answer.lastLine()));
-    });
+    sendOnlineQuery(app, OnlineQueries::couponUsage(app.user, couponCode), this,
+                    [this](const OnlineQueryAnswer &answer) {
+                        if (!usableAnswer(answer, QStringLiteral("GetDisponibilidadCupon")))
+                            return;
+                        applyCouponUsage(m_context.data(), QueryReplies::couponUsage(answer.lastLine()));
+                    });
 }
 
 void CouponUsageOnline::registerUse()
@@ -46,9 +47,9 @@ void CouponUsageOnline::registerUse()
     const CouponPtr coupon = CouponRecords::appliedRecord(m_context.sales);
     if (!coupon || coupon->Codigo.isEmpty())
         return;
-    const QVariantList values{coupon->Codigo,       coupon->NumeroUsos, coupon->NumeroUsosGlobal,
-                              coupon->FechaInicio,  coupon->FechaFin,   coupon->TipoObjetivo,
-                              coupon->TipoRegalo,   coupon->ValorObjetivo, coupon->ValorRegalo};
+    const QVariantList values{coupon->Codigo,      coupon->NumeroUsos,    coupon->NumeroUsosGlobal,
+                              coupon->FechaInicio, coupon->FechaFin,      coupon->TipoObjetivo,
+                              coupon->TipoRegalo,  coupon->ValorObjetivo, coupon->ValorRegalo};
     auto attempt = std::make_shared<Attempt>();
     m_attempt = attempt;
     const AppState &app = m_context.app();
@@ -92,20 +93,21 @@ void CouponUsageOnline::orderSent()
 
 void CouponUsageOnline::cancelReservation(const QString &id)
 {
-    sendOnlineQuery(m_context.app(), OnlineQueries::couponCancellation(id), this, [this, id](const OnlineQueryAnswer &answer) {
-        if (!usableAnswer(answer, QStringLiteral("DelRegCuponHistorial")))
-            return;
-        const std::optional<bool> confirmed = QueryReplies::cancellationConfirmed(answer.lastLine());
-        if (!confirmed)
-            return;
-        AppLog::debugPrint(kModule, QStringLiteral("DelRegCuponHistorial"),
-                           *confirmed ? QStringLiteral("reservation %1 cancelled").arg(id)
-                                      : QStringLiteral("the server kept reservation %1").arg(id));
-        // A registration that arrived meanwhile holds an id of its own.
-        QString &held = m_context.data().couponReservationId;
-        if (held == id)
-            held.clear();
-    });
+    sendOnlineQuery(m_context.app(), OnlineQueries::couponCancellation(id), this,
+                    [this, id](const OnlineQueryAnswer &answer) {
+                        if (!usableAnswer(answer, QStringLiteral("DelRegCuponHistorial")))
+                            return;
+                        const std::optional<bool> confirmed = QueryReplies::cancellationConfirmed(answer.lastLine());
+                        if (!confirmed)
+                            return;
+                        AppLog::debugPrint(kModule, QStringLiteral("DelRegCuponHistorial"),
+                                           *confirmed ? QStringLiteral("reservation %1 cancelled").arg(id)
+                                                      : QStringLiteral("the server kept reservation %1").arg(id));
+                        // A registration that arrived meanwhile holds an id of its own.
+                        QString &held = m_context.data().couponReservationId;
+                        if (held == id)
+                            held.clear();
+                    });
 }
 
 bool CouponUsageOnline::usableAnswer(const OnlineQueryAnswer &answer, const QString &function)
@@ -119,7 +121,8 @@ bool CouponUsageOnline::usableAnswer(const OnlineQueryAnswer &answer, const QStr
 
 void CouponUsageOnline::showNetworkError()
 {
-    m_context.engine.alerts().show({Lang::text(QStringLiteral("error_network")), Lang::text(QStringLiteral("coupon_error_network")),
+    m_context.engine.alerts().show({Lang::text(QStringLiteral("error_network")),
+                                    Lang::text(QStringLiteral("coupon_error_network")),
                                     {Lang::text(QStringLiteral("action_accept"))}},
                                    [](int) {});
 }

@@ -35,33 +35,38 @@ QList<Part> customerDiscountParts(const DiscountRequest &request, const QString 
     if (!request.subfamilia.isEmpty())
         parts.append({3, QStringLiteral("codic_subfamilia = ? AND codic_client = ?"), {request.subfamilia, client}});
     if (!request.familia.isEmpty())
-        parts.append({4, QStringLiteral("codic_familia = ? AND codic_client = ? AND ") + noSubfamily,
+        parts.append({4,
+                      QStringLiteral("codic_familia = ? AND codic_client = ? AND ") + noSubfamily,
                       {request.familia, client}});
     if (!customerGroup.isEmpty()) {
-        parts.append({5, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
+        parts.append({5,
+                      QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                       {customerGroup, article}});
         if (!request.subfamilia.isEmpty())
-            parts.append({6, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_subfamilia = ?"),
+            parts.append({6,
+                          QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_subfamilia = ?"),
                           {customerGroup, request.subfamilia}});
         if (!request.familia.isEmpty())
-            parts.append({7,
-                          QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_familia = ? AND ")
-                              + noSubfamily,
-                          {customerGroup, request.familia}});
+            parts.append(
+                {7,
+                 QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_familia = ? AND ") + noSubfamily,
+                 {customerGroup, request.familia}});
     }
     if (!request.grupart.isEmpty()) {
-        parts.append({8, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
+        parts.append({8,
+                      QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                       {client, request.grupart}});
         if (!customerGroup.isEmpty())
-            parts.append({9, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
+            parts.append({9,
+                          QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                           {customerGroup, request.grupart}});
     }
     if (withAnyCustomer)
         parts.append({10, QStringLiteral("codic_client = '@' AND codic_article = ?"), {article}});
     parts.append({11, QStringLiteral("codic_client = ? AND codic_article = '@'"), {client}});
     if (!customerGroup.isEmpty())
-        parts.append({12, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = '@'"),
-                      {customerGroup}});
+        parts.append(
+            {12, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = '@'"), {customerGroup}});
     return parts;
 }
 
@@ -70,8 +75,8 @@ const QString kTariffDiscountRows =
 
 // Runs the parts joined by UNION ALL, ordered by m, through a committed reader, and hands the
 // rows to `row` in order until it answers true.
-void runCompound(SalesContext &context, const QStringList &selects, const QVariantList &values,
-                 const QString &function, const std::function<bool(const QSqlQuery &)> &row)
+void runCompound(SalesContext &context, const QStringList &selects, const QVariantList &values, const QString &function,
+                 const std::function<bool(const QSqlQuery &)> &row)
 {
     SalesDatabase::CommittedReader connection(context);
     if (!connection.isOpen())
@@ -125,7 +130,7 @@ DiscountAnswer findDiscount(SalesContext &context, const DiscountRequest &reques
     // Only the folded mode puts the coupon percent into the line discount; the separate mode
     // leaves it to line insertion, so the cart lookup is spared there.
     const bool folded = fold == CouponFold::Included && context.app.settings.dtoCuponesEnPedido
-                        && shouldShowCoupons(context.app, context.data);
+        && shouldShowCoupons(context.app, context.data);
     const double coupon = folded ? appliedCouponPercentForArticle(context, request.article).value_or(0) : 0;
     if (coupon > 0) {
         if (context.app.settings.modoAplicarDtoCupones == QLatin1String("SUMARCASCADA"))
@@ -146,7 +151,8 @@ bool isDiscountAllowedByCustomerRows(SalesContext &context, const DiscountReques
     QStringList selects{QStringLiteral("SELECT 1 AS m, 0 AS dtomaximo FROM tarixprodu WHERE ") + kTariffDiscountRows};
     QVariantList values{request.tarifa, request.article};
     for (const Part &part : customerDiscountParts(request, context.data.customer.grupo_descuento, false)) {
-        selects.append(QStringLiteral("SELECT %1 AS m, dtomaximo FROM descxclixpro WHERE %2").arg(part.m).arg(part.condition));
+        selects.append(
+            QStringLiteral("SELECT %1 AS m, dtomaximo FROM descxclixpro WHERE %2").arg(part.m).arg(part.condition));
         values.append(part.values);
     }
     bool allowed = true;
@@ -164,8 +170,9 @@ bool isDiscountAllowed(SalesContext &context, const DiscountRequest &request, do
         return true;
     if (!isDiscountAllowedByCustomerRows(context, request, discount))
         return false;
-    const QString brand = Values::valueText(SalesDatabase::lookup(
-        context, QStringLiteral("marca"), QStringLiteral("articles"), QStringLiteral("codic_article = ?"), {request.article}));
+    const QString brand =
+        Values::valueText(SalesDatabase::lookup(context, QStringLiteral("marca"), QStringLiteral("articles"),
+                                                QStringLiteral("codic_article = ?"), {request.article}));
     struct Condition
     {
         int m;
@@ -174,7 +181,7 @@ bool isDiscountAllowed(SalesContext &context, const DiscountRequest &request, do
         const QString *code; // null: any code
     };
     const Condition conditions[] = {
-        {1, false, "2", &request.article}, {2, false, "4", &brand}, {3, false, "3", &request.familia},
+        {1, false, "2", &request.article}, {2, false, "4", &brand},          {3, false, "3", &request.familia},
         {4, false, "@", nullptr},          {5, true, "2", &request.article}, {6, true, "4", &brand},
         {7, true, "3", &request.familia},  {8, true, "@", nullptr},
     };

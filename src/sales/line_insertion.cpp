@@ -26,8 +26,9 @@ LinePrice priceOf(SalesContext &context, const LineRequest &request, const SaleA
     if (request.pvpFijo > 0)
         return {request.pvpFijo, QString(), true};
     const Customer &customer = context.data.customer;
-    const PriceAnswer answer = tariffPrice(context, {customer.codic_tarifa, request.num_producto, customer.codic_client,
-                                                     customer.codic_tarifa2, request.unidadmedida, quantity, taxes});
+    const PriceAnswer answer = tariffPrice(context,
+                                           {customer.codic_tarifa, request.num_producto, customer.codic_client,
+                                            customer.codic_tarifa2, request.unidadmedida, quantity, taxes});
     LinePrice price{answer.preu.value_or(0), answer.tarifa, answer.preufixe};
     if (price.price == 0)
         price.price = Values::numberOrZero(article.CampoLibre10);
@@ -36,10 +37,9 @@ LinePrice priceOf(SalesContext &context, const LineRequest &request, const SaleA
 
 double unitContent(SalesContext &context, const LineRequest &request)
 {
-    const double content = SalesDatabase::lookupNumber(context, QStringLiteral("cantidad"),
-                                                       QStringLiteral("unidadmedida_producto"),
-                                                       QStringLiteral("codic_article = ? AND unidadmedida = ?"),
-                                                       {request.num_producto, request.unidadmedida});
+    const double content = SalesDatabase::lookupNumber(
+        context, QStringLiteral("cantidad"), QStringLiteral("unidadmedida_producto"),
+        QStringLiteral("codic_article = ? AND unidadmedida = ?"), {request.num_producto, request.unidadmedida});
     return content == 0 ? 1 : content;
 }
 
@@ -121,8 +121,9 @@ bool insertLine(SalesContext &context, const LineRequest &request)
 
     double discount1 = 0;
     if (!price.fixed) {
-        discount1 = findDiscount(context, discountRequestFor(context, request.num_producto, *article, price.tariff,
-                                                             request.unidadmedida, quantity))
+        discount1 = findDiscount(context,
+                                 discountRequestFor(context, request.num_producto, *article, price.tariff,
+                                                    request.unidadmedida, quantity))
                         .dto;
     }
     if (isGiftLine(request.tipoLineaPromo, request.tipoLineaCupon))
@@ -143,7 +144,9 @@ bool insertLine(SalesContext &context, const LineRequest &request)
         app.orderNumber = now.toString(QStringLiteral("yyyyMMddHHmmss"));
 
     CartLine line = newLineRecord(context, request, *article, now);
-    priceLine(line, {price.price, quantity, discount1, 0, data.earlyPaymentDiscountPercent, data.cartHeader.TPC_descCIAL, tax1, tax2});
+    priceLine(line,
+              {price.price, quantity, discount1, 0, data.earlyPaymentDiscountPercent, data.cartHeader.TPC_descCIAL,
+               tax1, tax2});
     line.codigo_tarifa = price.tariff;
     line.precioud = SalesNumbers::roundedAmount(pricePerBaseUnit);
     line.cant_defecto = defaultQuantity;

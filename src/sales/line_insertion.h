@@ -11,20 +11,20 @@
 // A line request; absent fields take the defaults shown.
 struct LineRequest
 {
-    QString num_producto;            // the article: required
-    std::optional<double> Cantidad;  // quantity in the unit; 1 when absent
-    QString unidadmedida;            // "" the article's base unit
-    double kilos = 0;                // boxes or weight, kept as Cajas
+    QString num_producto;           // the article: required
+    std::optional<double> Cantidad; // quantity in the unit; 1 when absent
+    QString unidadmedida;           // "" the article's base unit
+    double kilos = 0;               // boxes or weight, kept as Cajas
     QString observacions;
     QString VARIANTE1;
     QString VARIANTE2;
     QString dVARIANTE1;
     QString dVARIANTE2;
-    double pvpFijo = 0;              // a promotion's or coupon's fixed price; > 0 replaces the tariff
-    QString tipoLineaPromo;          // "O" product, "R" gift, "" none
+    double pvpFijo = 0;     // a promotion's or coupon's fixed price; > 0 replaces the tariff
+    QString tipoLineaPromo; // "O" product, "R" gift, "" none
     QString codPromo;
     qint64 codLinPromo = 0;
-    QString tipoLineaCupon;          // "R" gift, or the role the coupon selector gives
+    QString tipoLineaCupon; // "R" gift, or the role the coupon selector gives
     QString codCupon;
 };
 

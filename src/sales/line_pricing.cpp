@@ -54,9 +54,9 @@ std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString 
     QSqlQuery query(context.data.dbConn);
     query.setForwardOnly(true);
     if (!BoundQuery::exec(query,
-                             QStringLiteral("SELECT desc_article, codic_ivapro, familia, SubFamilia, grupo_descuento, "
-                                            "cod_proveidor, CampoLibre10 FROM articles WHERE codic_article = ?"),
-                             {code}, QStringLiteral("InsertemLinia")))
+                          QStringLiteral("SELECT desc_article, codic_ivapro, familia, SubFamilia, grupo_descuento, "
+                                         "cod_proveidor, CampoLibre10 FROM articles WHERE codic_article = ?"),
+                          {code}, QStringLiteral("InsertemLinia")))
         return std::nullopt;
     std::optional<SaleArticle> article;
     while (query.next()) {
@@ -71,9 +71,14 @@ std::optional<SaleArticle> readSaleArticle(SalesContext &context, const QString 
 DiscountRequest discountRequestFor(const SalesContext &context, const QString &code, const SaleArticle &article,
                                    const QString &tariff, const QString &unit, double quantity)
 {
-    return DiscountRequest{tariff,          code,           context.data.customer.codic_client,
-                           article.familia, article.SubFamilia, unit,
-                           article.grupo_descuento, quantity};
+    return DiscountRequest{tariff,
+                           code,
+                           context.data.customer.codic_client,
+                           article.familia,
+                           article.SubFamilia,
+                           unit,
+                           article.grupo_descuento,
+                           quantity};
 }
 
 double customerCommercialDiscount(SalesContext &context)

@@ -20,14 +20,15 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
 {
     const Customer &customer = context.data.customer;
     const PriceAnswer answer =
-        tariffPrice(context, {customer.codic_tarifa, line.num_producto, customer.codic_client, customer.codic_tarifa2,
-                              line.unidadmedida, quantity, line.Tpc_impost1 + line.Tpc_impost2});
+        tariffPrice(context,
+                    {customer.codic_tarifa, line.num_producto, customer.codic_client, customer.codic_tarifa2,
+                     line.unidadmedida, quantity, line.Tpc_impost1 + line.Tpc_impost2});
     Repriced result{answer.preu.value_or(0), line.Tpc_DtoCliProd};
     if (!answer.preufixe) {
         const std::optional<SaleArticle> article = readSaleArticle(context, line.num_producto);
-        result.discount1 = findDiscount(context, discountRequestFor(context, line.num_producto,
-                                                                    article.value_or(SaleArticle()), answer.tarifa,
-                                                                    line.unidadmedida, quantity))
+        result.discount1 = findDiscount(context,
+                                        discountRequestFor(context, line.num_producto, article.value_or(SaleArticle()),
+                                                           answer.tarifa, line.unidadmedida, quantity))
                                .dto;
     }
     // A gift stays free whatever the tariffs say now.
@@ -51,8 +52,9 @@ void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
         price = repriced.price;
         discount1 = repriced.discount1;
     }
-    priceLine(line, {price, quantity, discount1, line.Tpc_DtoCliProd2, data.earlyPaymentDiscountPercent, data.cartHeader.TPC_descCIAL,
-                     line.Tpc_impost1, line.Tpc_impost2});
+    priceLine(line,
+              {price, quantity, discount1, line.Tpc_DtoCliProd2, data.earlyPaymentDiscountPercent,
+               data.cartHeader.TPC_descCIAL, line.Tpc_impost1, line.Tpc_impost2});
     line.Tpc_DtoCantidad = 0;
     line.Importe_DtoCantidad = 0;
     line.importe_descuento = 0;

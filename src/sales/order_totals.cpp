@@ -30,8 +30,8 @@ LineSums sumLines(const QList<CartLine> &lines)
         sums.quantity += line.Cantidad;
         // A line without tax 1 adds to no tax total, not even with its tax 2.
         if (line.Tpc_impost1 > 0)
-            addToTaxGroups(sums.tax1Groups, sums.tax2Groups, line.Tpc_impost1, line.Tpc_impost2,
-                           line.Importe_impost1, line.Importe_impost2);
+            addToTaxGroups(sums.tax1Groups, sums.tax2Groups, line.Tpc_impost1, line.Tpc_impost2, line.Importe_impost1,
+                           line.Importe_impost2);
     }
     return sums;
 }
@@ -56,8 +56,8 @@ bool commercialDiscountChanged(SalesContext &context, double importeSum)
         return false;
     }
     const double previous = header.TPC_descCIAL;
-    header.TPC_descCIAL = settings.importeParaDescuento <= importeSum ? settings.descuentoAplicado + customerDiscount
-                                                                      : customerDiscount;
+    header.TPC_descCIAL =
+        settings.importeParaDescuento <= importeSum ? settings.descuentoAplicado + customerDiscount : customerDiscount;
     return header.TPC_descCIAL != previous;
 }
 

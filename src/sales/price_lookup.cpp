@@ -38,11 +38,11 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
     }
     // The end date is eight digits, year, month, day; compared as text with today's eight
     // digits, a later day sorts after today.
-    const QString sql = QStringLiteral(
-        "SELECT preu, codic_tarifa, IFNULL(preufixe, 0), unidadmedida FROM tarixprodu "
-        "WHERE (fechafinal IS NULL OR fechafinal = '' OR substr(fechafinal, 1, 8) > ?) "
-        "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
-        "ORDER BY fechafinal DESC LIMIT 1").arg(unitCondition);
+    const QString sql = QStringLiteral("SELECT preu, codic_tarifa, IFNULL(preufixe, 0), unidadmedida FROM tarixprodu "
+                                       "WHERE (fechafinal IS NULL OR fechafinal = '' OR substr(fechafinal, 1, 8) > ?) "
+                                       "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
+                                       "ORDER BY fechafinal DESC LIMIT 1")
+                            .arg(unitCondition);
 
     SalesDatabase::CommittedReader connection(context);
     if (!connection.isOpen())
@@ -62,8 +62,8 @@ PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
     PriceAnswer answer;
     const std::optional<PriceRow> row = latestPriceRow(context, request);
     if (!row) {
-        answer.preu = SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle,
-                                                  {request.article});
+        answer.preu =
+            SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle, {request.article});
         return answer;
     }
     answer.tarifa = row->tarifa;

@@ -12,13 +12,13 @@
 // price rows are not selected by tariff, customer or quantity.
 struct PriceRequest
 {
-    QString tarifa;       // the customer's tariff
+    QString tarifa; // the customer's tariff
     QString article;
     QString client;
     QString tarifa2;      // the customer's second tariff
     QString unidadmedida; // "" the article's base unit, "%" any unit
     double cantidad = 1;
-    double iva = 0;       // the line's tax percentages added, or 0
+    double iva = 0; // the line's tax percentages added, or 0
 };
 
 struct PriceAnswer

@@ -30,8 +30,8 @@ ProductStatus stockStatus(const AppState &app, double stock, bool onDemand, cons
     ProductStatus status;
     if (stock > 0 || withVariants) {
         status.text = settings.tipoStock == QLatin1String("NUMERICO")
-                          ? Lang::format(QStringLiteral("stock_available_numeric"), {Values::valueText(stock)})
-                          : Lang::text(QStringLiteral("stock_available_uppercase"));
+            ? Lang::format(QStringLiteral("stock_available_numeric"), {Values::valueText(stock)})
+            : Lang::text(QStringLiteral("stock_available_uppercase"));
         status.colour = kAvailable;
     } else if (onDemand) {
         status.text = Lang::text(QStringLiteral("stock_on_demand_uppercase"));
@@ -97,8 +97,8 @@ bool shouldShowStatusFilter(SalesContext &context)
         return false;
     QSqlQuery query(context.data.dbConn);
     return BoundQuery::exec(query, QStringLiteral("SELECT COUNT(*) FROM articles WHERE BajoPedido = 1"), {},
-                               QStringLiteral("shouldShowStatusFilter"))
-           && query.next() && query.value(0).toLongLong() > 0;
+                            QStringLiteral("shouldShowStatusFilter"))
+        && query.next() && query.value(0).toLongLong() > 0;
 }
 
 bool isPromotionLineValid(SalesContext &context, const QString &promotion, const QString &line)

@@ -35,8 +35,8 @@ CommittedReader::CommittedReader(const SalesContext &context)
     m_database = m_own->database();
 }
 
-QVariant lookup(const SalesContext &context, const QString &expression, const QString &table,
-                const QString &condition, const QVariantList &bindings, As as)
+QVariant lookup(const SalesContext &context, const QString &expression, const QString &table, const QString &condition,
+                const QVariantList &bindings, As as)
 {
     QVariant value;
     {
@@ -71,8 +71,8 @@ double lookupNumber(const SalesContext &context, const QString &expression, cons
     return lookup(context, expression, table, condition, bindings, As::Number).toDouble();
 }
 
-bool lookupFlag(const SalesContext &context, const QString &expression, const QString &table,
-                const QString &condition, const QVariantList &bindings)
+bool lookupFlag(const SalesContext &context, const QString &expression, const QString &table, const QString &condition,
+                const QVariantList &bindings)
 {
     return lookup(context, expression, table, condition, bindings, As::Flag).toBool();
 }

@@ -42,12 +42,12 @@ private:
 enum class As { Value, Number, Flag };
 // Value: the value as the database returns it, "" for none. Number: "" and text that is not a
 // number give 0. Flag: "", "0" and the number 0 give false, anything else true.
-QVariant lookup(const SalesContext &context, const QString &expression, const QString &table,
-                const QString &condition, const QVariantList &bindings, As as = As::Value);
+QVariant lookup(const SalesContext &context, const QString &expression, const QString &table, const QString &condition,
+                const QVariantList &bindings, As as = As::Value);
 double lookupNumber(const SalesContext &context, const QString &expression, const QString &table,
                     const QString &condition, const QVariantList &bindings);
-bool lookupFlag(const SalesContext &context, const QString &expression, const QString &table,
-                const QString &condition, const QVariantList &bindings);
+bool lookupFlag(const SalesContext &context, const QString &expression, const QString &table, const QString &condition,
+                const QVariantList &bindings);
 
 // A transaction on the shared connection for a batch of row rewrites, so the batch costs one
 // commit and lands whole. When the connection already has one open, the batch joins it.

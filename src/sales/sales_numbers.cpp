@@ -94,8 +94,7 @@ QString formatNumber(Kind kind, const QVariant &value, const CatalogueSettings &
     return QString::fromLatin1(buffer.data(), length);
 }
 
-std::optional<QString> formatNumber(const QString &code, const QVariant &value,
-                                    const CatalogueSettings &settings)
+std::optional<QString> formatNumber(const QString &code, const QVariant &value, const CatalogueSettings &settings)
 {
     const std::optional<Kind> kind = kindFromCode(code);
     if (!kind)

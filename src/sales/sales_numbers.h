@@ -23,8 +23,7 @@ std::optional<Kind> kindFromCode(const QString &code);
 // FormatNumber: `value` is a number or text that reads as one (missing and unreadable give 0).
 QString formatNumber(Kind kind, const QVariant &value, const CatalogueSettings &settings);
 // The same for a kind given by its code; none for an unknown code ("X").
-std::optional<QString> formatNumber(const QString &code, const QVariant &value,
-                                    const CatalogueSettings &settings);
+std::optional<QString> formatNumber(const QString &code, const QVariant &value, const CatalogueSettings &settings);
 
 // The 2-decimal value an amount is stored with: formatNumber(Total) read back as a number.
 double roundedAmount(double value);

@@ -16,9 +16,9 @@
 
 ScreensApplication::ScreensApplication(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks,
                                        AppControl::QuitFunction quit)
-    : m_app(std::move(engine), std::move(edition), std::move(hooks), std::move(quit)),
-      m_busy(m_app.engine(), m_app.state()),
-      m_screens{m_app, m_busy}
+    : m_app(std::move(engine), std::move(edition), std::move(hooks), std::move(quit))
+    , m_busy(m_app.engine(), m_app.state())
+    , m_screens{m_app, m_busy}
 {
     registerScenes();
     attachScreenHooks();

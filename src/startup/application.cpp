@@ -9,20 +9,15 @@
 #include "data/store_file.h"
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
-#include "engine/platform/alerts.h"
 #include "engine/core/error_hook.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
+#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
 #include "modules/shell.h"
 #include "sales/coupon_usage_online.h"
 #include "sales/order_totals.h"
-#include "sync/download_chain.h"
-#include "sync/file_info.h"
-#include "sync/package_decryption.h"
-#include "sync/scene_file_transfer.h"
-#include "sync/update_check.h"
 #include "startup/resume_check.h"
 #include "startup/start_up_files.h"
 #include "startup/statistics_upload.h"
@@ -30,8 +25,13 @@
 #include "startup/unhandled_errors.h"
 #include "startup/user_script.h"
 #include "startup/version_gate.h"
+#include "sync/download_chain.h"
+#include "sync/file_info.h"
 #include "sync/import_script.h"
+#include "sync/package_decryption.h"
 #include "sync/package_merge.h"
+#include "sync/scene_file_transfer.h"
+#include "sync/update_check.h"
 
 #include <QDate>
 #include <QFile>
@@ -115,7 +115,8 @@ void Application::connectSyncDefaults()
 void Application::loadLanguages()
 {
     // The edition configuration, then the languages it offers.
-    loadEditionConfiguration(m_state, [](const QString &key) { return Lang::text(key); }, m_edition);
+    loadEditionConfiguration(
+        m_state, [](const QString &key) { return Lang::text(key); }, m_edition);
     Lang::setAvailableLanguages(m_state.settings.supportedClientLanguages);
     Lang::setLanguage();
 }
@@ -195,11 +196,10 @@ void Application::startTimers()
     m_shell->appTimers().start(QStringLiteral("session"), sessionTimerMs, [this](const TimerEvent &) {
         UserStat::addConnectionTime(m_state, m_data, sessionTimerMs / 1000);
     });
-    m_shell->appTimers().start(QStringLiteral("statistics"), statisticsTimerMs,
-                               [this](const TimerEvent &) {
-                                   // A failure is logged and its rows wait for the next period.
-                                   static_cast<void>(sendStatistics());
-                               });
+    m_shell->appTimers().start(QStringLiteral("statistics"), statisticsTimerMs, [this](const TimerEvent &) {
+        // A failure is logged and its rows wait for the next period.
+        static_cast<void>(sendStatistics());
+    });
 }
 
 void Application::runMigrations()

@@ -24,13 +24,15 @@ Reading read()
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (!document.isObject()) {
-        const QString reason = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
+        const QString reason =
+            error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
         reading.problems << QStringLiteral("%1: %2 is not a JSON object of settings (%3)").arg(variable, path, reason);
         return reading;
     }
     const QStringList rejected = SettingsRegistry::applyDeploymentValues(reading.edition, document.object());
     if (!rejected.isEmpty())
-        reading.problems << QStringLiteral("%1: %2: not applied: %3").arg(variable, path, rejected.join(QStringLiteral(", ")));
+        reading.problems
+            << QStringLiteral("%1: %2: not applied: %3").arg(variable, path, rejected.join(QStringLiteral(", ")));
     return reading;
 }
 

@@ -28,8 +28,7 @@ QString readText(const QString &path, bool *opened = nullptr)
 bool downloadRootFile(StartupContext &context, const QString &fileName)
 {
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
-    return remote
-        && context.ftp().download({Directories::path(Directories::Base::Caches), fileName, *remote});
+    return remote && context.ftp().download({Directories::path(Directories::Base::Caches), fileName, *remote});
 }
 
 // A registration form with at least one field, or nothing.

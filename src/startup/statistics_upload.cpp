@@ -100,9 +100,8 @@ void addFavourites(QSqlDatabase &db, const QString &user, QByteArray &script)
     addLine(script, QStringLiteral("DELETE FROM CAPFAVORITOS WHERE USUARIO=") + userLiteral);
     addLine(script, QStringLiteral("DELETE FROM FAVORITOS WHERE USUARIO=") + userLiteral);
     // The user's code is selected as a column, so it is written as every other value.
-    addInserts(db, script,
-               QStringLiteral("SELECT NOM,? FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"), {user, user},
-               QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO)"), {quoted, quoted});
+    addInserts(db, script, QStringLiteral("SELECT NOM,? FROM capfavoritos WHERE IFNULL(usuario,'')=? ORDER BY rowid"),
+               {user, user}, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,USUARIO)"), {quoted, quoted});
     addInserts(db, script,
                QStringLiteral("SELECT CODIC_ARTICLE,DESC_ARTICLE,codi,? FROM FAVORITOS WHERE IFNULL(usuario,'')=? "
                               "ORDER BY rowid"),

@@ -42,7 +42,8 @@ void debug(const QString &function, const QString &message)
 
 void createFolders()
 {
-    for (const char *name : {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
+    for (const char *name :
+         {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
         QDir().mkpath(Directories::filePath(Base::Caches, QString::fromLatin1(name)));
     for (const char *name : {"Images", "documentoscomerciales"})
         QDir().mkpath(Directories::filePath(Base::Temporary, QString::fromLatin1(name)));
@@ -173,7 +174,8 @@ void refuseStart(StartupContext &context, const Failure &failure)
     debug(QStringLiteral("checkDatabase"), failure.text);
     AppControl &control = context.shell.app();
     control.showFirstScreen();
-    const Alert alert{context.app.settings.nomEmpresa, Lang::text(QStringLiteral("error_local_store_unavailable")),
+    const Alert alert{context.app.settings.nomEmpresa,
+                      Lang::text(QStringLiteral("error_local_store_unavailable")),
                       {Lang::text(QStringLiteral("action_exit"))}};
     context.engine.alerts().show(alert, [&control](int) { control.exit(); });
 }
@@ -205,7 +207,8 @@ void supportUpload(StartupContext &context)
         return;
     const QString packageDatabase = Directories::filePath(Base::Caches, databaseName);
     const QString archive = Directories::filePath(
-        Base::Caches, QStringLiteral("_!BDD") + context.now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".zip"));
+        Base::Caches,
+        QStringLiteral("_!BDD") + context.now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".zip"));
     // The copy that leaves the device has its secrets blanked; it keeps the package
     // database's name inside the archive.
     const QString blanked = Directories::filePath(Base::Caches, QStringLiteral("Tmp/") + databaseName);
@@ -244,7 +247,7 @@ void checkDatabase(StartupContext &context)
     // Every platform: a phone's back key, Escape on a desktop.
     context.shell.back().installKeyHandler();
     app.lastOrientation = context.engine.stage().orientation() == Orientation::Landscape ? QStringLiteral("landscape")
-                                                                                        : QStringLiteral("portrait");
+                                                                                         : QStringLiteral("portrait");
     if (app.hooks.canvisDB)
         app.hooks.canvisDB();
     context.shell.app().showFirstScreen();

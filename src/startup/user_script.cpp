@@ -1,9 +1,9 @@
 #include "startup/user_script.h"
 
 #include "app/log.h"
-#include "engine/platform/directories.h"
 #include "engine/core/error_hook.h"
 #include "engine/network/http_transfer.h"
+#include "engine/platform/directories.h"
 #include "sync/edition_folder.h"
 
 #include <QFile>
@@ -24,7 +24,8 @@ QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &use
 {
     const QString address = scriptUrl(editionUrl, userCode);
     if (address.isEmpty()) {
-        AppLog::debugPrint(QStringLiteral("sincro"), QStringLiteral("checkSincro"), QStringLiteral("no script address"));
+        AppLog::debugPrint(QStringLiteral("sincro"), QStringLiteral("checkSincro"),
+                           QStringLiteral("no script address"));
         return {};
     }
     HttpRequest request{QUrl(address)};

@@ -2,9 +2,9 @@
 
 #include "app/app_state.h"
 #include "app/log.h"
+#include "engine/core/engine.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
-#include "engine/core/engine.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
 #include "modules/shell.h"

@@ -3,10 +3,10 @@
 #include "app/log.h"
 #include "app/text_split.h"
 #include "data/customer_switches.h"
+#include "engine/core/engine.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/directories.h"
-#include "engine/core/engine.h"
 #include "lang/lang.h"
 #include "sales/coupon_usage_online.h"
 #include "sync/edition_folder.h"
@@ -31,7 +31,9 @@ bool isDigest(const QString &text)
 {
     if (text.size() != 64)
         return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')); });
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    });
 }
 
 // The last line of a file, CR LF or LF ended; "" for an empty file.
@@ -46,9 +48,15 @@ QString lastLine(const QByteArray &content)
 
 } // namespace
 
-QString fileName() { return QStringLiteral("credenciales.dll"); }
+QString fileName()
+{
+    return QStringLiteral("credenciales.dll");
+}
 
-QString filePath() { return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName(); }
+QString filePath()
+{
+    return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName();
+}
 
 namespace {
 
@@ -72,7 +80,10 @@ Status store(const QString &userCode, const QString &password)
     return write({userCode, Crypto::sha256Hex(withoutBlanks(password))});
 }
 
-bool exists() { return QFile::exists(filePath()); }
+bool exists()
+{
+    return QFile::exists(filePath());
+}
 
 std::optional<Credentials> read()
 {
@@ -96,7 +107,10 @@ std::optional<Credentials> read()
     return credentials;
 }
 
-void remove() { QFile::remove(filePath()); }
+void remove()
+{
+    QFile::remove(filePath());
+}
 
 bool matches(const QString &passwordDigest, const QByteArray &serverFile, ServerFile kind)
 {
@@ -162,16 +176,16 @@ namespace {
 
 void refuse(OrderSendingContext &context, const QString &titleKey, const QString &textKey)
 {
-    context.engine.alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
-                                 [](int) {});
+    context.engine.alerts().show(
+        {Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
     OrderSending::hideBusyIndicatorLater(context);
 }
 
 bool passwordStillValid(const OrderSendingContext &context, const StoredCredentials::Credentials &stored)
 {
     const AppState &app = context.sales.app;
-    return StoredCredentials::verifyOnServer(editionFtpConnection(app.settings, context.ftpOptions), app.settings.ftpFolder,
-                                             stored.userCode, stored.passwordDigest)
+    return StoredCredentials::verifyOnServer(editionFtpConnection(app.settings, context.ftpOptions),
+                                             app.settings.ftpFolder, stored.userCode, stored.passwordDigest)
         == StoredCredentials::Verdict::Match;
 }
 

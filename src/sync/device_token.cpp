@@ -12,7 +12,8 @@ namespace {
 // YYYYMMDDHHMM as "YYYYMMDD HH:MM:00".
 QString installTime(const QString &stamp)
 {
-    return stamp.left(8) + QLatin1Char(' ') + stamp.mid(8, 2) + QLatin1Char(':') + stamp.mid(10, 2) + QStringLiteral(":00");
+    return stamp.left(8) + QLatin1Char(' ') + stamp.mid(8, 2) + QLatin1Char(':') + stamp.mid(10, 2)
+        + QStringLiteral(":00");
 }
 
 } // namespace
@@ -26,9 +27,10 @@ QByteArray script(const Facts &facts)
 {
     using SqlText::sqlStringLiteral;
     const QString now = facts.now.toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
-    const QString lines =
-        QStringLiteral("DELETE FROM CLIENTS_TOKEN WHERE TOKEN=") + sqlStringLiteral(facts.token) + QStringLiteral("\r\n")
-        + QStringLiteral("INSERT INTO CLIENTS_TOKEN (CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) VALUES (")
+    const QString lines = QStringLiteral("DELETE FROM CLIENTS_TOKEN WHERE TOKEN=") + sqlStringLiteral(facts.token)
+        + QStringLiteral("\r\n")
+        + QStringLiteral("INSERT INTO CLIENTS_TOKEN "
+                         "(CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) VALUES (")
         + sqlStringLiteral(facts.customerCode) + QLatin1Char(',') + sqlStringLiteral(facts.token) + QLatin1Char(',')
         + sqlStringLiteral(facts.productCode) + QLatin1Char(',') + sqlStringLiteral(installTime(facts.installStamp))
         + QLatin1Char(',') + sqlStringLiteral(now) + QLatin1Char(',') + sqlStringLiteral(facts.appVersion)

@@ -21,16 +21,17 @@ QList<LineRequest> oldLines(SalesContext &context, const Source &source)
 {
     const QString columns = QStringLiteral("SELECT num_producto, Cantidad, unidadmedida, observacions FROM ");
     QSqlQuery query(context.data.dbConn);
-    const bool read =
-        source.ownOrder
-            ? BoundQuery::exec(query,
-                               columns + QStringLiteral("linventa WHERE num_pedido = ? AND serie_pedido = ? "
-                                                        "ORDER BY CAST(lin_pedido AS REAL)"),
-                               {source.number, source.series}, function)
-            : BoundQuery::exec(query,
-                               columns + QStringLiteral("lindocs WHERE num_pedido = ? AND serie_pedido = ? AND "
-                                                        "tipo = ? ORDER BY CAST(lin_pedido AS REAL)"),
-                               {source.number, source.series, source.type}, function);
+    const bool read = source.ownOrder
+        ? BoundQuery::exec(query,
+                           columns
+                               + QStringLiteral("linventa WHERE num_pedido = ? AND serie_pedido = ? "
+                                                "ORDER BY CAST(lin_pedido AS REAL)"),
+                           {source.number, source.series}, function)
+        : BoundQuery::exec(query,
+                           columns
+                               + QStringLiteral("lindocs WHERE num_pedido = ? AND serie_pedido = ? AND "
+                                                "tipo = ? ORDER BY CAST(lin_pedido AS REAL)"),
+                           {source.number, source.series, source.type}, function);
     QList<LineRequest> lines;
     while (read && query.next()) {
         LineRequest line;

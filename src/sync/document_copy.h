@@ -13,9 +13,9 @@ namespace DocumentCopy {
 
 struct Source
 {
-    QString number;   // num_pedido
-    QString series;   // serie_pedido
-    QString type;     // tipo, for a back-office document
+    QString number;        // num_pedido
+    QString series;        // serie_pedido
+    QString type;          // tipo, for a back-office document
     bool ownOrder = false; // one of the app's sent orders (linventa), else a document (lindocs)
 };
 

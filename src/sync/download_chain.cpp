@@ -66,12 +66,17 @@ using Package = DownloadChain::Package;
 // The chain's order: the data first, so that the images that follow match it.
 const std::array<Package, 7> packages{{
     {&DownloadFlags::dataPackage, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2},
-    {&DownloadFlags::categoryImages, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias", 5},
-    {&DownloadFlags::featuredBanners, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados", 4},
-    {&DownloadFlags::carouselImages, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights", 3},
-    {&DownloadFlags::commercialDocuments, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "", 0},
+    {&DownloadFlags::categoryImages, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias",
+     5},
+    {&DownloadFlags::featuredBanners, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados",
+     4},
+    {&DownloadFlags::carouselImages, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights",
+     3},
+    {&DownloadFlags::commercialDocuments, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "",
+     0},
     {&DownloadFlags::couponImages, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7},
-    {&DownloadFlags::productTypeImages, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images, "tipoproducto", 8},
+    {&DownloadFlags::productTypeImages, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images,
+     "tipoproducto", 8},
 }};
 
 } // namespace
@@ -115,8 +120,8 @@ void DownloadChain::fetch(const Package &package, const QString &userCode)
         return;
     // A package that cannot be placed stays where it is; the next check asks for it again.
     if (const Status placed = unpackAndPlace(package, userCode); !placed)
-        debug(QStringLiteral("BaixaFitxers"), QString::fromLatin1(package.fileName) + QStringLiteral(" skipped: ")
-                                                  + placed.failure().text);
+        debug(QStringLiteral("BaixaFitxers"),
+              QString::fromLatin1(package.fileName) + QStringLiteral(" skipped: ") + placed.failure().text);
 }
 
 Status DownloadChain::download(const Package &package, const QString &remoteFolderUser) const
@@ -128,7 +133,8 @@ Status DownloadChain::download(const Package &package, const QString &remoteFold
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
     if (!m_services.ftp)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("no edition connection")};
-    if (const Result<FtpSuccess> downloaded = m_services.ftp().download({Directories::path(Base::Caches), name, *remote});
+    if (const Result<FtpSuccess> downloaded =
+            m_services.ftp().download({Directories::path(Base::Caches), name, *remote});
         !downloaded)
         return downloaded.failure();
     return {};
@@ -143,13 +149,15 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
         QFile::remove(cachesFile(backOfficeScript));
     for (bool decrypted = false;; decrypted = true) {
         Status placed;
-        const Status unpacked = DownloadChainFiles::unpackAside(archive, [&](const QString &folder,
-                                                                             const QStringList &names) {
-            if (package.kind == Package::Kind::Data)
-                placed = placeData(folder, names, userCode);
-            else
-                placeImages(package, folder, names);
-        }, package.kind == Package::Kind::Data ? ZipArchive::UnpackLimits{} : imageLimits);
+        const Status unpacked = DownloadChainFiles::unpackAside(
+            archive,
+            [&](const QString &folder, const QStringList &names) {
+                if (package.kind == Package::Kind::Data)
+                    placed = placeData(folder, names, userCode);
+                else
+                    placeImages(package, folder, names);
+            },
+            package.kind == Package::Kind::Data ? ZipArchive::UnpackLimits{} : imageLimits);
         if (unpacked) {
             // Placed or refused, it has been read: a refused one would only be refused again.
             QFile::remove(archive);
@@ -162,8 +170,8 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
             QFile::remove(archive); // its time is not recorded, so the next check asks again
             return unpacked;
         }
-        if (const Status decryption = PackageDecryption::decryptFile(name, Base::Caches,
-                                                                     m_sales.app.settings.packageKey.reveal());
+        if (const Status decryption =
+                PackageDecryption::decryptFile(name, Base::Caches, m_sales.app.settings.packageKey.reveal());
             !decryption) {
             QFile::remove(archive);
             return decryption;
@@ -183,8 +191,9 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
     // fail the merge, so the package is refused before anything of it is placed.
     const bool withDatabase = names.contains(packageDatabase);
     if (withDatabase && !StoreFile::isDatabase(folder + u'/' + packageDatabase))
-        return Failure{Failure::Kind::Data, QStringLiteral("data package refused: its ") + packageDatabase
-                                                + QStringLiteral(" is not a database")};
+        return Failure{Failure::Kind::Data,
+                       QStringLiteral("data package refused: its ") + packageDatabase
+                           + QStringLiteral(" is not a database")};
     AppState &app = m_sales.app;
     if (userCode.isEmpty() || userCode == app.user) {
         const QString caches = Directories::path(Base::Caches);
@@ -199,7 +208,8 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
         if (m_services.checkSincro)
             m_services.checkSincro();
     }
-    const qint64 arrival = QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
+    const qint64 arrival =
+        QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
     FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.user);
     return {};
 }
@@ -265,14 +275,14 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     app.downloadFlags.dataPackage = true;
     if (m_services.ftp) {
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
-            app.downloadFlags = UpdateCheck::compareForDownload(*server, device, app.user,
-                                                                app.settings.imatgesCategoria,
-                                                                !m_sales.data.productTypes.isEmpty());
+            app.downloadFlags = UpdateCheck::compareForDownload(
+                *server, device, app.user, app.settings.imatgesCategoria, !m_sales.data.productTypes.isEmpty());
         }
     }
     if (customerChanged) {
         DownloadFlags &flags = app.downloadFlags;
-        flags.categoryImages = flags.carouselImages = flags.featuredBanners = flags.couponImages = flags.productTypeImages = flags.dataPackage = true;
+        flags.categoryImages = flags.carouselImages = flags.featuredBanners = flags.couponImages =
+            flags.productTypeImages = flags.dataPackage = true;
     }
     if (m_services.recordCheckTime)
         m_services.recordCheckTime();
@@ -287,7 +297,8 @@ void DownloadChain::forgetPreviousUser()
         data.dbConn.transaction();
         // The customer's own row goes too: should the new customer's data package not arrive,
         // no other customer's record is read as his.
-        for (const char *table : {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA", "clients"}) {
+        for (const char *table :
+             {"CAPDOCS", "LINDOCS", "CapCobros", "LINVENTA", "LINVENTATEMP", "CAPVENTA", "clients"}) {
             QSqlQuery query(data.dbConn);
             if (!query.exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(table)))
                 debug(QStringLiteral("DescargarSN"), query.lastError().text());

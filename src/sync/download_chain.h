@@ -34,14 +34,14 @@ public:
     // What the chain needs of the layers around it; an unset function is skipped.
     struct Services
     {
-        std::function<FtpConnection()> ftp;      // the edition's connection
-        std::function<bool()> checkInternet;     // CheckInternet
-        std::function<void()> recordCheckTime;   // updateCheckUpdateDate
-        std::function<void()> releaseHomeImages; // TreuImatges of the home, when it exists
-        std::function<Status()> mergePackageDatabase;          // ImportarSincro2: whether it committed
+        std::function<FtpConnection()> ftp;                          // the edition's connection
+        std::function<bool()> checkInternet;                         // CheckInternet
+        std::function<void()> recordCheckTime;                       // updateCheckUpdateDate
+        std::function<void()> releaseHomeImages;                     // TreuImatges of the home, when it exists
+        std::function<Status()> mergePackageDatabase;                // ImportarSincro2: whether it committed
         std::function<void(const QString &scriptPath)> importScript; // ImportarSincro
-        std::function<void()> checkSincro;       // fetches and runs the user's own script
-        std::function<void(bool awake)> keepAwake; // the device's idle timer off while true
+        std::function<void()> checkSincro;                           // fetches and runs the user's own script
+        std::function<void(bool awake)> keepAwake;                   // the device's idle timer off while true
     };
 
     DownloadChain(SalesContext &sales, Services services);

@@ -15,7 +15,8 @@ void deleteFiles(const QString &folder, Directories::Base base)
     const QString path = Directories::filePath(base, folder);
     for (const FileEntry &entry : DirectoryListing::entries(path, DirectoryListing::Filter::FilesOnly)) {
         if (!QFile::remove(entry.path))
-            AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("delFiles"), QStringLiteral("could not delete ") + entry.name);
+            AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("delFiles"),
+                               QStringLiteral("could not delete ") + entry.name);
     }
 }
 

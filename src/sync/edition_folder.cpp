@@ -27,8 +27,7 @@ bool EditionFolder::isSafeRemotePath(const QString &path)
     return isSafeRelativePath(path.startsWith(u'/') ? path.mid(1) : path);
 }
 
-std::optional<QString> EditionFolder::remotePath(Folder folder, const QString &fileName,
-                                                 const QString &userCode) const
+std::optional<QString> EditionFolder::remotePath(Folder folder, const QString &fileName, const QString &userCode) const
 {
     if (!isSafeName(fileName))
         return std::nullopt;

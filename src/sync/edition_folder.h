@@ -26,8 +26,7 @@ public:
 
     // FtpFolder + folder + fileName; std::nullopt when the file name, or for Folder::User the
     // user code, is not a safe name.
-    std::optional<QString> remotePath(Folder folder, const QString &fileName,
-                                      const QString &userCode = {}) const;
+    std::optional<QString> remotePath(Folder folder, const QString &fileName, const QString &userCode = {}) const;
     std::optional<QString> rootFile(const QString &fileName) const;
     std::optional<QString> userFile(const QString &userCode, const QString &fileName) const;
     // The user's folder when a user is signed in (userCode not empty), else the root: where
@@ -55,16 +54,43 @@ private:
 // result when it is turned into a remote path.
 namespace EditionFiles {
 
-inline QString versionList() { return QStringLiteral("ver.dll"); }
-inline QString versionsUnderReview() { return QStringLiteral("version_en_revision.json"); }
-inline QString registrationFields() { return QStringLiteral("cliente.json"); }
-inline QString updateTimes() { return QStringLiteral("fileinfo.dll"); }
-inline QString dataPackage() { return QStringLiteral("PELLAMO2.zip"); }
-inline QString documentsPackage() { return QStringLiteral("DocComerciales.zip"); }
-inline QString supportDatabase() { return QStringLiteral("_BDD.zip"); }
+inline QString versionList()
+{
+    return QStringLiteral("ver.dll");
+}
+inline QString versionsUnderReview()
+{
+    return QStringLiteral("version_en_revision.json");
+}
+inline QString registrationFields()
+{
+    return QStringLiteral("cliente.json");
+}
+inline QString updateTimes()
+{
+    return QStringLiteral("fileinfo.dll");
+}
+inline QString dataPackage()
+{
+    return QStringLiteral("PELLAMO2.zip");
+}
+inline QString documentsPackage()
+{
+    return QStringLiteral("DocComerciales.zip");
+}
+inline QString supportDatabase()
+{
+    return QStringLiteral("_BDD.zip");
+}
 
-inline QString userPassword(const QString &userCode) { return userCode + QStringLiteral(".dll"); }
-inline QString userPasswordDigest(const QString &userCode) { return userCode + QStringLiteral(".nd"); }
+inline QString userPassword(const QString &userCode)
+{
+    return userCode + QStringLiteral(".dll");
+}
+inline QString userPasswordDigest(const QString &userCode)
+{
+    return userCode + QStringLiteral(".nd");
+}
 
 // docs/
 QString orderScript(const QString &orderNumber, const QString &userCode);

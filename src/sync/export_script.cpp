@@ -23,7 +23,7 @@ public:
     QString build(const QString &table, const QString &beforeValues) const
     {
         return QStringLiteral("INSERT INTO ") + table + QLatin1Char('(') + m_columns.join(QLatin1Char(','))
-               + beforeValues + m_values.join(QLatin1Char(',')) + QLatin1Char(')');
+            + beforeValues + m_values.join(QLatin1Char(',')) + QLatin1Char(')');
     }
 
 private:
@@ -106,8 +106,7 @@ QString headerStatement(const AppState &app, const DataState &data, const OrderS
     return s.build(QStringLiteral("CAPVENTA"), QStringLiteral(")  VALUES ("));
 }
 
-QString lineStatement(const AppState &app, const DataState &data, const OrderStamp &stamp,
-                      const LineExport &exported)
+QString lineStatement(const AppState &app, const DataState &data, const OrderStamp &stamp, const LineExport &exported)
 {
     const CartLine &line = *exported.line;
     Statement s;

@@ -35,8 +35,7 @@ struct LineExport
 };
 
 QString headerStatement(const AppState &app, const DataState &data, const OrderStamp &stamp);
-QString lineStatement(const AppState &app, const DataState &data, const OrderStamp &stamp,
-                      const LineExport &exported);
+QString lineStatement(const AppState &app, const DataState &data, const OrderStamp &stamp, const LineExport &exported);
 
 // The whole file: the header statement and every line statement, each followed by CR LF.
 QByteArray scriptText(const AppState &app, const DataState &data, const OrderStamp &stamp,

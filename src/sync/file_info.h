@@ -50,7 +50,7 @@ void initFileInfo(const QString &currentUser, const QString &dateinit);
 // line `position` (2 to 8); another position only refreshes line 1.
 void saveFileDownload(int position, const QString &value, const QString &currentUser);
 
-QString lastUser();                       // GetLastUser: the file's last line, "" when missing
+QString lastUser();                        // GetLastUser: the file's last line, "" when missing
 void setLastUser(const QString &userCode); // SetLastUser
 
 } // namespace FileInfo

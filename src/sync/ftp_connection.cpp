@@ -83,11 +83,12 @@ Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMo
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::LocalFile, source.errorString()};
     log(QStringLiteral("ftp put ") + request.remoteFile);
-    AppLog::debugPrint(QStringLiteral("ftp"), mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),
+    AppLog::debugPrint(QStringLiteral("ftp"),
+                       mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),
                        request.localFile + QStringLiteral(" -> ") + describe() + u' ' + request.remoteFile);
 
-    const FtpTransfer::Command command = mode == UploadMode::Append ? FtpTransfer::Command::Append
-                                                                    : FtpTransfer::Command::Store;
+    const FtpTransfer::Command command =
+        mode == UploadMode::Append ? FtpTransfer::Command::Append : FtpTransfer::Command::Store;
     FtpSession session(m_account, m_options);
     const Result<qint64> sent = session.run({command, request.remoteFile, &source, nullptr});
     if (!sent)

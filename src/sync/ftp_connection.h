@@ -4,7 +4,6 @@
 
 #include <QString>
 
-
 // What a transfer that succeeded gives back: for a download the full local path written,
 // for an upload or append the host followed directly by the remote name; and the bytes moved.
 struct FtpSuccess

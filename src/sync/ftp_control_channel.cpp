@@ -21,8 +21,7 @@ QString invalidReplyText()
 bool startsWithCode(const QByteArray &line)
 {
     return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0]))
-        && std::isdigit(static_cast<unsigned char>(line[1]))
-        && std::isdigit(static_cast<unsigned char>(line[2]));
+        && std::isdigit(static_cast<unsigned char>(line[1])) && std::isdigit(static_cast<unsigned char>(line[2]));
 }
 
 } // namespace
@@ -53,8 +52,8 @@ bool FtpControlChannel::fail(Failure::Kind kind, const QString &text)
 
 bool FtpControlChannel::failFromSocket()
 {
-    const Failure::Kind kind = m_socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls
-                                                                                 : Failure::Kind::Network;
+    const Failure::Kind kind =
+        m_socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls : Failure::Kind::Network;
     return fail(kind, m_socket.errorString());
 }
 
@@ -73,8 +72,7 @@ bool FtpControlChannel::send(const QString &word, const std::optional<QString> &
     QByteArray line = word.toUtf8();
     if (argument) {
         if (argument->contains(u'\r') || argument->contains(u'\n') || argument->contains(QChar(0)))
-            return fail(Failure::Kind::InvalidRequest,
-                        QStringLiteral("line break in the argument of %1").arg(word));
+            return fail(Failure::Kind::InvalidRequest, QStringLiteral("line break in the argument of %1").arg(word));
         line += ' ' + argument->toUtf8();
     }
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("send"),

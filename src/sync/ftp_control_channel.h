@@ -32,8 +32,7 @@ public:
     // line early (CR, LF, NUL) is refused rather than sent. `hideArgument` keeps it out of
     // debug traces (the password).
     enum class Trace { Full, HideArgument };
-    bool send(const QString &word, const std::optional<QString> &argument = std::nullopt,
-              Trace trace = Trace::Full);
+    bool send(const QString &word, const std::optional<QString> &argument = std::nullopt, Trace trace = Trace::Full);
     // Reads one reply, multi-line aware.
     std::optional<FtpReply> readReply();
     // Reads one reply and requires its code to match; a mismatch fails with the reply text.

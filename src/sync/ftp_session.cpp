@@ -18,9 +18,12 @@ constexpr qint64 chunkSize = 1024 * 1024;
 QString commandWord(FtpTransfer::Command command)
 {
     switch (command) {
-    case FtpTransfer::Command::Retrieve: return QStringLiteral("retr");
-    case FtpTransfer::Command::Store: return QStringLiteral("stor");
-    case FtpTransfer::Command::Append: return QStringLiteral("appe");
+    case FtpTransfer::Command::Retrieve:
+        return QStringLiteral("retr");
+    case FtpTransfer::Command::Store:
+        return QStringLiteral("stor");
+    case FtpTransfer::Command::Append:
+        return QStringLiteral("appe");
     }
     return {};
 }
@@ -29,8 +32,7 @@ QString commandWord(FtpTransfer::Command command)
 // next by one other character, as in "(h1,h2,h3,h4,p1,p2)".
 std::optional<quint16> passivePort(const QString &replyText)
 {
-    static const QRegularExpression sixNumbers(
-        QStringLiteral("(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)"));
+    static const QRegularExpression sixNumbers(QStringLiteral("(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)\\D(\\d+)"));
     const QRegularExpressionMatch match = sixNumbers.match(replyText);
     if (!match.hasMatch())
         return std::nullopt;
@@ -122,23 +124,39 @@ Result<qint64> FtpSession::run(const FtpTransfer &transfer)
 FtpSession::State FtpSession::advance()
 {
     switch (m_state) {
-    case State::Connecting: return connect();
-    case State::Greeting: return readGreeting();
-    case State::SecuringControl: return secureControl();
-    case State::NegotiatingProtection: return negotiateProtection();
-    case State::LoggingIn: return logIn();
-    case State::SettingType: return setType();
-    case State::EnteringPassiveMode: return enterPassiveMode();
-    case State::OpeningData: return openData();
-    case State::StartingTransfer: return startTransfer();
-    case State::SecuringData: return secureData();
-    case State::Transferring: return transfer();
-    case State::AwaitingTransferReply: return awaitTransferReply();
-    case State::CheckingStagedSize: return checkStagedSize();
-    case State::Renaming: return rename();
-    case State::Quitting: return quit();
+    case State::Connecting:
+        return connect();
+    case State::Greeting:
+        return readGreeting();
+    case State::SecuringControl:
+        return secureControl();
+    case State::NegotiatingProtection:
+        return negotiateProtection();
+    case State::LoggingIn:
+        return logIn();
+    case State::SettingType:
+        return setType();
+    case State::EnteringPassiveMode:
+        return enterPassiveMode();
+    case State::OpeningData:
+        return openData();
+    case State::StartingTransfer:
+        return startTransfer();
+    case State::SecuringData:
+        return secureData();
+    case State::Transferring:
+        return transfer();
+    case State::AwaitingTransferReply:
+        return awaitTransferReply();
+    case State::CheckingStagedSize:
+        return checkStagedSize();
+    case State::Renaming:
+        return rename();
+    case State::Quitting:
+        return quit();
     case State::Closed:
-    case State::Failed: break;
+    case State::Failed:
+        break;
     }
     return m_state;
 }
@@ -168,8 +186,8 @@ FtpSession::State FtpSession::failFromControl()
 
 FtpSession::State FtpSession::failFromData(const TcpSocket &socket)
 {
-    const Failure::Kind kind = socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls
-                                                                                : Failure::Kind::Network;
+    const Failure::Kind kind =
+        socket.error() == TcpSocket::Error::TlsFailed ? Failure::Kind::Tls : Failure::Kind::Network;
     return fail(kind, socket.errorString());
 }
 

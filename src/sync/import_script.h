@@ -27,9 +27,9 @@ QByteArray rewriteLine(const QByteArray &line);
 
 struct Outcome
 {
-    bool ran = false;   // the file existed and its transaction committed
-    int executed = 0;   // statements that succeeded
-    int failed = 0;     // statements that failed (or were refused by the guard)
+    bool ran = false; // the file existed and its transaction committed
+    int executed = 0; // statements that succeeded
+    int failed = 0;   // statements that failed (or were refused by the guard)
 };
 
 // Runs the script at `path` on `db` (no other transaction open on it) and deletes the file

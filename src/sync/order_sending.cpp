@@ -7,11 +7,11 @@
 #include "data/readers_articles.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
-#include "engine/platform/alerts.h"
-#include "engine/platform/directories.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/directories.h"
 #include "engine/platform/whole_file.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -54,14 +54,32 @@ ExportScript::OrderStamp stampOf(const SalesContext &sales)
 void insertLocalHeader(SalesContext &sales, const ExportScript::OrderStamp &stamp)
 {
     const CartHeader &h = sales.data.cartHeader;
-    const QVariantList values{sales.app.orderNumber.toLongLong(), sales.app.user, stamp.orderDate,
-                              sales.data.customer.codic_ivaneg, sales.data.customer.codic_tarifa,
+    const QVariantList values{sales.app.orderNumber.toLongLong(),
+                              sales.app.user,
+                              stamp.orderDate,
+                              sales.data.customer.codic_ivaneg,
+                              sales.data.customer.codic_tarifa,
                               SqlText::oneLine(h.observacions),
-                              h.total, h.total_iva, h.total_ivainclos, h.Importe_total, h.Importe_Impost1,
-                              h.Importe_Impost2, stamp.orderTime, SqlText::oneLine(h.domicili),
-                              SqlText::oneLine(h.ciutat), h.cp, h.provincia, h.telefon,
-                              h.nom_entrega, stamp.deliveryDate, h.TPC_descPP, h.TPC_descCIAL, h.total_descPP,
-                              h.total_descCIAL, h.facturat ? 1 : 0, h.importe_portes,
+                              h.total,
+                              h.total_iva,
+                              h.total_ivainclos,
+                              h.Importe_total,
+                              h.Importe_Impost1,
+                              h.Importe_Impost2,
+                              stamp.orderTime,
+                              SqlText::oneLine(h.domicili),
+                              SqlText::oneLine(h.ciutat),
+                              h.cp,
+                              h.provincia,
+                              h.telefon,
+                              h.nom_entrega,
+                              stamp.deliveryDate,
+                              h.TPC_descPP,
+                              h.TPC_descCIAL,
+                              h.total_descPP,
+                              h.total_descCIAL,
+                              h.facturat ? 1 : 0,
+                              h.importe_portes,
                               sales.app.settings.numDispositivo};
     BoundQuery::run(sales.data.dbConn,
                     QStringLiteral("INSERT INTO CAPVENTA (num_pedido,serie,fecha,grup_iva,cod_tarifa,observacions,"
@@ -73,17 +91,43 @@ void insertLocalHeader(SalesContext &sales, const ExportScript::OrderStamp &stam
                     values, function);
 }
 
-bool isGiftLine(const CartLine &line) { return line.linea_promocion == QLatin1String("R"); }
+bool isGiftLine(const CartLine &line)
+{
+    return line.linea_promocion == QLatin1String("R");
+}
 
 void insertLocalLine(SalesContext &sales, const ExportScript::OrderStamp &stamp, const CartLine &line, qint64 number)
 {
-    const QVariantList values{sales.app.orderNumber.toLongLong(), sales.app.user, number, stamp.orderDate,
-                              line.num_producto, line.Descripcion, line.Cantidad, line.observacions,
-                              line.Precio_unitario, line.precioud, line.Tpc_impost1, line.Tpc_impost2, line.Importe,
-                              line.Importe_impost1, line.Importe_impost2, line.codigo_tarifa, line.Grup_Iva,
-                              line.Familia, line.subfamilia, line.unidadmedida, QString(""), line.VARIANTE1,
-                              line.VARIANTE2, line.VARIANTE3, line.dVARIANTE1, line.dVARIANTE2,
-                              isGiftLine(line) ? 1 : 0, line.codigo_promocion, line.cod_proveidor, 0};
+    const QVariantList values{sales.app.orderNumber.toLongLong(),
+                              sales.app.user,
+                              number,
+                              stamp.orderDate,
+                              line.num_producto,
+                              line.Descripcion,
+                              line.Cantidad,
+                              line.observacions,
+                              line.Precio_unitario,
+                              line.precioud,
+                              line.Tpc_impost1,
+                              line.Tpc_impost2,
+                              line.Importe,
+                              line.Importe_impost1,
+                              line.Importe_impost2,
+                              line.codigo_tarifa,
+                              line.Grup_Iva,
+                              line.Familia,
+                              line.subfamilia,
+                              line.unidadmedida,
+                              QString(""),
+                              line.VARIANTE1,
+                              line.VARIANTE2,
+                              line.VARIANTE3,
+                              line.dVARIANTE1,
+                              line.dVARIANTE2,
+                              isGiftLine(line) ? 1 : 0,
+                              line.codigo_promocion,
+                              line.cod_proveidor,
+                              0};
     BoundQuery::run(sales.data.dbConn,
                     QStringLiteral("INSERT INTO LINVENTA (num_pedido,serie_pedido,Lin_pedido,Fecha_pedido,"
                                    "num_producto,Descripcion,Cantidad,observacions,Precio_unitario,precioud,"
@@ -101,10 +145,11 @@ void insertLocalLine(SalesContext &sales, const ExportScript::OrderStamp &stamp,
 void renewPurchaseMark(SalesContext &sales, const QString &article)
 {
     const QVariantList key{sales.app.user, article, sales.app.user, article};
-    BoundQuery::run(sales.data.dbConn,
-                    QStringLiteral("INSERT INTO ESTADISTIQUES (codic_client, codic_article) SELECT ?, ? "
-                                   "WHERE NOT EXISTS (SELECT 1 FROM ESTADISTIQUES WHERE codic_client = ? AND codic_article = ?)"),
-                    key, function);
+    BoundQuery::run(
+        sales.data.dbConn,
+        QStringLiteral("INSERT INTO ESTADISTIQUES (codic_client, codic_article) SELECT ?, ? "
+                       "WHERE NOT EXISTS (SELECT 1 FROM ESTADISTIQUES WHERE codic_client = ? AND codic_article = ?)"),
+        key, function);
 }
 
 struct PromotionQuantities
@@ -169,7 +214,8 @@ Status upload(const OrderSendingContext &context, const QString &localPath, cons
     const std::optional<QString> remote = EditionFolder(app.settings.ftpFolder).docsFile(fileName);
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe edition folder")};
-    if (const Result<FtpSuccess> uploaded = editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote});
+    if (const Result<FtpSuccess> uploaded =
+            editionFtpConnection(app.settings, context.ftpOptions).upload({localPath, *remote});
         !uploaded)
         return uploaded.failure();
     return {};
@@ -190,9 +236,9 @@ Status writeAndUpload(const OrderSendingContext &context, const QString &fileNam
 
 void showAlert(OrderSendingContext &context, const QString &textKey)
 {
-    context.engine.alerts().show({context.sales.app.settings.nomEmpresa, Lang::text(textKey),
-                                  {Lang::text(QStringLiteral("action_accept"))}},
-                                 [](int) {});
+    context.engine.alerts().show(
+        {context.sales.app.settings.nomEmpresa, Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
+        [](int) {});
 }
 
 void afterSuccess(OrderSendingContext &context)
@@ -264,8 +310,8 @@ Outcome sendOrder(OrderSendingContext &context)
     const QString fileName = EditionFiles::orderScript(orderNumber, sales.app.user);
     const QString localPath =
         Directories::path(Directories::Base::Caches) + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.user);
-    const Status sent = writeAndUpload(context, fileName, localPath,
-                                       ExportScript::scriptText(sales.app, sales.data, stamp, lines));
+    const Status sent =
+        writeAndUpload(context, fileName, localPath, ExportScript::scriptText(sales.app, sales.data, stamp, lines));
     if (sent) {
         afterSuccess(context);
         return Outcome::Sent;

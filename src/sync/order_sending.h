@@ -15,10 +15,10 @@ struct OrderSendingContext
 {
     SalesContext &sales;
     Engine &engine;
-    FtpOptions ftpOptions;                       // time-out and trust of the edition's server
-    CouponUsageOnline *couponUsage = nullptr;    // null: no coupon reservation to settle
-    std::function<void()> hideBusyIndicator;     // the caller's busy indicator
-    std::function<void()> sendStatistics;        // EnviaStatS, after a sale
+    FtpOptions ftpOptions;                    // time-out and trust of the edition's server
+    CouponUsageOnline *couponUsage = nullptr; // null: no coupon reservation to settle
+    std::function<void()> hideBusyIndicator;  // the caller's busy indicator
+    std::function<void()> sendStatistics;     // EnviaStatS, after a sale
 };
 
 namespace OrderSending {

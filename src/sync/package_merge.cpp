@@ -88,7 +88,11 @@ QString columnList(std::span<const char *const> columns, const QString &prefix =
 class Merger
 {
 public:
-    Merger(QSqlDatabase &db, const Settings &settings) : m_db(db), m_settings(settings) {}
+    Merger(QSqlDatabase &db, const Settings &settings)
+        : m_db(db)
+        , m_settings(settings)
+    {
+    }
 
     void run(Outcome &outcome);
 
@@ -252,8 +256,9 @@ bool Merger::insertBeforeIndexes(const QString &local, const QString &insert)
     QStringList definitions;
     {
         QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
-                                     "AND sql IS NOT NULL"));
+        query.prepare(QStringLiteral(
+            "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
+            "AND sql IS NOT NULL"));
         query.addBindValue(local);
         if (!query.exec())
             return false;
@@ -292,7 +297,8 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
         return false;
     const QString source = QStringLiteral("bdaux.") + SqlCatalog::quoted(stored);
     // The signed-in user's tariff fixes are applied while the rows are copied.
-    const bool fixedTariffs = !m_settings.user.isEmpty() && table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0;
+    const bool fixedTariffs =
+        !m_settings.user.isEmpty() && table.compare(QLatin1String("TARIXPRODU"), Qt::CaseInsensitive) == 0;
     QString insert;
     if (fixedTariffs) {
         insert = tariffCopy(target, local, source, stored);
@@ -307,8 +313,8 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
             insert += QStringLiteral(" WHERE Semana = 0");
     }
     const bool inserted = requirement.takenAs == PackageTables::TakenAs::CopiedByPosition && !fixedTariffs
-                              ? exec(insert)
-                              : insertBeforeIndexes(local, insert);
+        ? exec(insert)
+        : insertBeforeIndexes(local, insert);
     if (!inserted)
         return false;
     if (fixedTariffs)
@@ -321,7 +327,8 @@ QString Merger::tariffCopy(const QString &target, const QString &local, const QS
     const QString insert = TariffCopy::statement(target, SqlCatalog::columnNames(m_db, local), source,
                                                  SqlCatalog::columnNames(m_db, stored, packageSchema));
     if (insert.isEmpty())
-        AppLog::debugPrint(module, function, QStringLiteral("TARIXPRODU: the package's columns are not the local ones"));
+        AppLog::debugPrint(module, function,
+                           QStringLiteral("TARIXPRODU: the package's columns are not the local ones"));
     return insert;
 }
 
@@ -339,11 +346,10 @@ bool Merger::copyConfiguration(const QString &table, const QString &stored)
 void Merger::createUnitPriorityView()
 {
     step(QStringLiteral("v_umPrioridad"), [this] {
-        return exec(QStringLiteral(
-            "CREATE VIEW IF NOT EXISTS v_umPrioridad AS SELECT codic_article, "
-            "CASE WHEN IFNULL(unidadmedida_expedicion, '') <> '' THEN unidadmedida_expedicion "
-            "WHEN IFNULL(unidadmedidaventa, '') <> '' THEN unidadmedidaventa "
-            "ELSE unidadmedida END AS unidadmedida FROM articles"));
+        return exec(QStringLiteral("CREATE VIEW IF NOT EXISTS v_umPrioridad AS SELECT codic_article, "
+                                   "CASE WHEN IFNULL(unidadmedida_expedicion, '') <> '' THEN unidadmedida_expedicion "
+                                   "WHEN IFNULL(unidadmedidaventa, '') <> '' THEN unidadmedidaventa "
+                                   "ELSE unidadmedida END AS unidadmedida FROM articles"));
     });
 }
 
@@ -360,7 +366,8 @@ void Merger::mergeFavourites(const char *table, std::initializer_list<const char
         const QString stored = packageTable(*requirement);
         if (!stored.isEmpty()) {
             step(name, [&] {
-                return exec(QStringLiteral("INSERT INTO %1 SELECT * FROM bdaux.%2").arg(target, SqlCatalog::quoted(stored)));
+                return exec(
+                    QStringLiteral("INSERT INTO %1 SELECT * FROM bdaux.%2").arg(target, SqlCatalog::quoted(stored)));
             });
         }
     }
@@ -368,7 +375,8 @@ void Merger::mergeFavourites(const char *table, std::initializer_list<const char
         const QString groups = columnList(std::span<const char *const>(sameFavourite.begin(), sameFavourite.size()));
         return exec(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 GROUP BY %2)")
                         .arg(target, groups))
-               && execWithUser(QStringLiteral("DELETE FROM %1 WHERE IFNULL(USUARIO, '') <> '' AND USUARIO <> ?").arg(target));
+            && execWithUser(
+                   QStringLiteral("DELETE FROM %1 WHERE IFNULL(USUARIO, '') <> '' AND USUARIO <> ?").arg(target));
     });
 }
 
@@ -376,7 +384,8 @@ void Merger::removeOrphanBrandHighlights()
 {
     // NOT IN as written: an article without a brand keeps every brand highlight.
     step(QStringLiteral("DESTACADOS brands"), [this] {
-        return exec(QStringLiteral("DELETE FROM DESTACADOS WHERE TIPO = 'M' AND CODIGO NOT IN (SELECT marca FROM articles)"));
+        return exec(
+            QStringLiteral("DELETE FROM DESTACADOS WHERE TIPO = 'M' AND CODIGO NOT IN (SELECT marca FROM articles)"));
     });
 }
 

@@ -21,18 +21,18 @@ namespace PackageMerge {
 
 struct Settings
 {
-    QString companyName;          // nomEmpresa: one edition keeps the device's favourites alone
-    bool showPromotions = false;  // ShowPromociones
-    bool holidays = false;        // checkFestivos
-    bool showCoupons = false;     // shouldShowCoupons
-    QString user;                 // usuario; empty when nobody is signed in
+    QString companyName;         // nomEmpresa: one edition keeps the device's favourites alone
+    bool showPromotions = false; // ShowPromociones
+    bool holidays = false;       // checkFestivos
+    bool showCoupons = false;    // shouldShowCoupons
+    QString user;                // usuario; empty when nobody is signed in
 };
 
 struct Outcome
 {
-    bool merged = false;        // the package was attached and the transaction committed
+    bool merged = false;           // the package was attached and the transaction committed
     bool packageHasRoutes = false; // the package's RUTES_SEMANALS holds a row (of any week)
-    int failedSteps = 0;        // tables or fixes rolled back to what they were
+    int failedSteps = 0;           // tables or fixes rolled back to what they were
 };
 
 // Merges the package at `packagePath` into `db` (the local database, no transaction open).

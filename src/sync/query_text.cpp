@@ -43,12 +43,14 @@ QString prepare(const AppState &app, DataState &data, const QString &code, const
 {
     if (!checkDbConn(app, data, function))
         return {};
-    const QVariant id = BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT ID FROM QUERY WHERE CODE = ?"), {code}, function);
+    const QVariant id =
+        BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT ID FROM QUERY WHERE CODE = ?"), {code}, function);
     if (!id.isValid() || id.isNull())
         return {};
     QString text = code;
     const QStringList types = BoundQuery::texts(
-        data.dbConn, QStringLiteral("SELECT TYPE FROM QUERY_PARAMS WHERE IDQUERY = ? ORDER BY NUMPARAM"), {id}, function);
+        data.dbConn, QStringLiteral("SELECT TYPE FROM QUERY_PARAMS WHERE IDQUERY = ? ORDER BY NUMPARAM"), {id},
+        function);
     for (const QString &type : types) {
         if (const std::optional<QString> value = parameterValue(type.trimmed(), parameters, today))
             text += u';' + *value;

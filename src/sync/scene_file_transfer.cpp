@@ -18,7 +18,8 @@ FileTransferReceiver *SceneFileTransfer::receiver(const QString &sceneName) cons
     Scene *scene = scenes.overlayName() == sceneName ? scenes.overlay() : scenes.scene(sceneName);
     auto *found = dynamic_cast<FileTransferReceiver *>(scene);
     if (!found)
-        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("GetFile"), sceneName + QStringLiteral(" is not loaded"));
+        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("GetFile"),
+                           sceneName + QStringLiteral(" is not loaded"));
     return found;
 }
 
@@ -27,7 +28,8 @@ bool SceneFileTransfer::offline(const QString &localFile, FileTransferResult &re
     if (m_services.checkInternet())
         return false;
     if (m_services.hideBusyIndicator) {
-        m_services.engine.timers().performWithDelay(200, [hide = m_services.hideBusyIndicator](const TimerEvent &) { hide(); });
+        m_services.engine.timers().performWithDelay(
+            200, [hide = m_services.hideBusyIndicator](const TimerEvent &) { hide(); });
     }
     result.status = Failure{Failure::Kind::Network, QStringLiteral("no network")};
     result.msg = Lang::text(QStringLiteral("error_network_required"));
@@ -35,8 +37,8 @@ bool SceneFileTransfer::offline(const QString &localFile, FileTransferResult &re
     return true;
 }
 
-void SceneFileTransfer::transfer(Direction direction, TransferStart start, const QString &sceneName, const QString &localFile,
-                                 const std::function<FileTransferResult()> &run)
+void SceneFileTransfer::transfer(Direction direction, TransferStart start, const QString &sceneName,
+                                 const QString &localFile, const std::function<FileTransferResult()> &run)
 {
     if (start == TransferStart::Skip)
         return;
@@ -52,8 +54,8 @@ void SceneFileTransfer::transfer(Direction direction, TransferStart start, const
         scene->uploadCompleted(result);
 }
 
-void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile, TransferStart start,
-                                const QString &sceneName, const QString &tipo)
+void SceneFileTransfer::getFile(const QString &localFile, const QString &localDir, const QString &remoteFile,
+                                TransferStart start, const QString &sceneName, const QString &tipo)
 {
     transfer(Direction::Download, start, sceneName, localFile, [&] {
         FileTransferResult result;
@@ -65,8 +67,8 @@ void SceneFileTransfer::getFile(const QString &localFile, const QString &localDi
     });
 }
 
-void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteFile, TransferStart start, const QString &sceneName,
-                                const QString &tipo)
+void SceneFileTransfer::putFile(const QString &localFile, const QString &remoteFile, TransferStart start,
+                                const QString &sceneName, const QString &tipo)
 {
     transfer(Direction::Upload, start, sceneName, localFile, [&] {
         FileTransferResult result;

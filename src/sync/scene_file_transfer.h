@@ -5,8 +5,8 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <optional>
+#include <utility>
 
 class Engine;
 

@@ -26,9 +26,10 @@ void reloadRecords(SalesContext &sales)
     if (checkDbConn(app, data, kFunction)) {
         // Favourites chosen before anyone signed in belong to whoever signs in now.
         for (const char *table : {"CAPFAVORITOS", "FAVORITOS"}) {
-            BoundQuery::run(data.dbConn,
-                            QStringLiteral("UPDATE %1 SET USUARIO = ? WHERE IFNULL(USUARIO, '') = ''").arg(QLatin1String(table)),
-                            {app.user}, kFunction);
+            BoundQuery::run(
+                data.dbConn,
+                QStringLiteral("UPDATE %1 SET USUARIO = ? WHERE IFNULL(USUARIO, '') = ''").arg(QLatin1String(table)),
+                {app.user}, kFunction);
         }
     }
     readArticles(app, data);
@@ -47,12 +48,13 @@ void openSession(SalesContext &sales, bool dataImported)
     const QDateTime now = sales.now();
     app.session = now.toString(QStringLiteral("yyyyMMddHHmmss"));
     if (checkDbConn(app, data, kFunction)) {
-        BoundQuery::run(data.dbConn,
-                        QStringLiteral("INSERT INTO USER_SESSIONS (ID, USUARIO, FECHA, INICIOCONEXION, VENTASN, TIEMPOCONEXION) "
-                                       "VALUES (?, ?, ?, ?, 0, 0)"),
-                        {app.session.toLongLong(), app.user, now.toString(QStringLiteral("yyyyMMdd")),
-                         now.toString(QStringLiteral("yyyyMMdd HH:mm:00"))},
-                        kFunction);
+        BoundQuery::run(
+            data.dbConn,
+            QStringLiteral("INSERT INTO USER_SESSIONS (ID, USUARIO, FECHA, INICIOCONEXION, VENTASN, TIEMPOCONEXION) "
+                           "VALUES (?, ?, ?, ?, 0, 0)"),
+            {app.session.toLongLong(), app.user, now.toString(QStringLiteral("yyyyMMdd")),
+             now.toString(QStringLiteral("yyyyMMdd HH:mm:00"))},
+            kFunction);
     }
 }
 

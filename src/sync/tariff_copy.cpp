@@ -30,8 +30,9 @@ QString statement(const QString &target, const QStringList &localColumns, const 
         if (column.isEmpty())
             return QString();
         names.append(SqlCatalog::quoted(local));
-        values.append(column == minimum ? QStringLiteral("CASE WHEN CAST(%1 AS REAL) > 0 THEN %1 + 0.001 ELSE %1 END").arg(minimum)
-                                        : column);
+        values.append(column == minimum
+                          ? QStringLiteral("CASE WHEN CAST(%1 AS REAL) > 0 THEN %1 + 0.001 ELSE %1 END").arg(minimum)
+                          : column);
     }
     // IS NOT 1 keeps the rows whose test is NULL, as a DELETE with it would. A T5 row gives way
     // to the article's other kept rows; its T1 rows are never among them (the T5 row itself

@@ -16,11 +16,14 @@ DownloadFlags compareForResume(const FileInfo::ServerTimes &server, const FileIn
     DownloadFlags flags;
     const bool otherUser = !currentUser.isEmpty() && currentUser != device.user;
     if (otherUser || server.line(1) == 0 || device.line(2) == 0) {
-        flags.dataPackage = flags.carouselImages = flags.featuredBanners = flags.couponImages = flags.productTypeImages = true;
+        flags.dataPackage = flags.carouselImages = flags.featuredBanners = flags.couponImages =
+            flags.productTypeImages = true;
         return flags;
     }
     // A package counts only when the server publishes it.
-    const auto newer = [](qint64 serverTime, qint64 deviceTime) { return serverTime > baseTime && deviceTime < serverTime; };
+    const auto newer = [](qint64 serverTime, qint64 deviceTime) {
+        return serverTime > baseTime && deviceTime < serverTime;
+    };
     flags.dataPackage = device.line(2) < server.line(1);
     flags.carouselImages = newer(server.line(4), device.line(3));
     flags.featuredBanners = newer(server.line(3), device.line(4));

@@ -1,12 +1,12 @@
 #include "ui/activity_indicator.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/core/stage.h"
 #include "engine/display/text_object.h"
-#include "lang/lang.h"
 #include "engine/widgets/spinner.h"
+#include "lang/lang.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -38,7 +38,9 @@ void ActivityIndicator::Handle::destroy()
     m_module.removeText();
 }
 
-ActivityIndicator::ActivityIndicator(Engine &engine, const AppState &app) : m_engine(engine), m_app(app)
+ActivityIndicator::ActivityIndicator(Engine &engine, const AppState &app)
+    : m_engine(engine)
+    , m_app(app)
 {
 }
 
@@ -114,7 +116,8 @@ void ActivityIndicator::uninstall(SceneBusyIndicator *handler)
         m_handler = nullptr;
 }
 
-SceneBusyIndicator::SceneBusyIndicator(ActivityIndicator &module) : m_module(module)
+SceneBusyIndicator::SceneBusyIndicator(ActivityIndicator &module)
+    : m_module(module)
 {
 }
 

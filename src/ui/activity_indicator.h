@@ -2,8 +2,8 @@
 
 #include "app/app_state.h"
 #include "engine/display/shape_objects.h"
-#include "engine/widgets/spinner.h"
 #include "engine/display/text_object.h"
+#include "engine/widgets/spinner.h"
 
 #include <QPointer>
 #include <QString>
@@ -46,7 +46,10 @@ public:
 
     private:
         friend class ActivityIndicator;
-        explicit Handle(ActivityIndicator &module) : m_module(module) {}
+        explicit Handle(ActivityIndicator &module)
+            : m_module(module)
+        {
+        }
 
         ActivityIndicator &m_module;
         QPointer<RoundedRectObject> m_box;

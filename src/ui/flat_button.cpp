@@ -4,7 +4,10 @@
 
 FlatButton::FlatButton(GroupObject *parent, QSizeF size, const QString &label, const TextObject::Style &labelStyle,
                        const QColor &fill)
-    : GroupObject(parent), m_size(size), m_fill(fill), m_labelColour(labelStyle.color)
+    : GroupObject(parent)
+    , m_size(size)
+    , m_fill(fill)
+    , m_labelColour(labelStyle.color)
 {
     m_background = new RectObject(this, size);
     m_background->setAnchor(0, 0);

@@ -32,7 +32,10 @@ public:
 class TableViewRows : public ScrollableRows
 {
 public:
-    explicit TableViewRows(TableView &table) : m_table(table) {}
+    explicit TableViewRows(TableView &table)
+        : m_table(table)
+    {
+    }
 
     int rowCount() const override;
     double rowHeight(int row) const override;

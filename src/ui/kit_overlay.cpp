@@ -1,11 +1,13 @@
 #include "ui/kit_overlay.h"
 
 #include "engine/core/engine.h"
-#include "engine/display/group_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
+#include "engine/display/group_object.h"
 
-KitOverlay::KitOverlay(AppState &app, ParentHooks hooks) : m_app(app), m_hooks(hooks)
+KitOverlay::KitOverlay(AppState &app, ParentHooks hooks)
+    : m_app(app)
+    , m_hooks(hooks)
 {
 }
 

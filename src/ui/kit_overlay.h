@@ -21,7 +21,7 @@ protected:
     virtual void readParams(const QVariantMap &params) = 0;
     virtual void draw() = 0;
     virtual void reportResult() = 0;
-    virtual void dropNativeWidgets() {}
+    virtual void dropNativeWidgets() { }
     // Runs on a change of screen size; by default draws everything again.
     virtual void screenResized();
 

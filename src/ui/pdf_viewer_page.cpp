@@ -2,12 +2,12 @@
 
 #include "app/log.h"
 #include "app/value_conversions.h"
-#include "engine/platform/directories.h"
 #include "engine/core/engine.h"
 #include "engine/core/error_hook.h"
 #include "engine/core/stage.h"
-#include "engine/widgets/web_popup.h"
+#include "engine/platform/directories.h"
 #include "engine/platform/whole_file.h"
+#include "engine/widgets/web_popup.h"
 
 #include <QFile>
 #include <QUrl>
@@ -42,7 +42,7 @@ bool readResource(const QString &name, QByteArray &bytes)
 bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != QLatin1String(".")
-           && name != QLatin1String("..");
+        && name != QLatin1String("..");
 }
 
 namespace {
@@ -82,12 +82,13 @@ bool copyToTemporary(const QString &fileName, Overwrite overwrite)
 bool copyTemplate(const QString &sourceName, const QString &targetName, const QStringList &markers,
                   const QStringList &replacements, Overwrite overwrite)
 {
-    return copyResource(QStringLiteral("copyTemplate"), sourceName, targetName, overwrite, [&](const QByteArray &bytes) {
-        QString page = QString::fromUtf8(bytes);
-        for (qsizetype index = 0; index < markers.size(); ++index)
-            page.replace(markers[index], replacements.value(index));
-        return page.toUtf8();
-    });
+    return copyResource(QStringLiteral("copyTemplate"), sourceName, targetName, overwrite,
+                        [&](const QByteArray &bytes) {
+                            QString page = QString::fromUtf8(bytes);
+                            for (qsizetype index = 0; index < markers.size(); ++index)
+                                page.replace(markers[index], replacements.value(index));
+                            return page.toUtf8();
+                        });
 }
 
 QString makeViewerPage(const QString &pdfFileName, double htmlObjHeight)
@@ -104,7 +105,8 @@ QString makeViewerPage(const QString &pdfFileName, double htmlObjHeight)
 } // namespace PdfViewerPage
 
 PdfViewer::PdfViewer(Engine &engine)
-    : m_engine(engine), m_popup(std::make_unique<WebPopup>(engine.stage(), engine.errors()))
+    : m_engine(engine)
+    , m_popup(std::make_unique<WebPopup>(engine.stage(), engine.errors()))
 {
 }
 

@@ -50,7 +50,7 @@ struct SelectionLayout
     QRectF frame;
     QRectF list;
     RowColours rowColours = RowColours::WhitePressGrey;
-    QString heading;        // "" for none; left at frame.left + 10, centred on headingY
+    QString heading; // "" for none; left at frame.left + 10, centred on headingY
     double headingY = 0;
     std::optional<QRectF> rule; // a black line
     std::optional<QRectF> strip;
@@ -74,7 +74,7 @@ class SelectionKind
 public:
     virtual ~SelectionKind() = default;
 
-    virtual void read(SelectionContext &) {}
+    virtual void read(SelectionContext &) { }
     virtual QList<SelectionRow> rows(const SelectionContext &context) const = 0;
     virtual SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const = 0;
     virtual SelectionChoice choose(SelectionContext &context, int row) = 0;

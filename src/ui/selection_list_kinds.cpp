@@ -10,11 +10,11 @@
 #include "data/bound_query.h"
 #include "data/promotion_conditions.h"
 #include "data/shared_connection.h"
-#include "engine/platform/alerts.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
 #include "engine/display/text_object.h"
+#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "sales/sales_numbers.h"
@@ -118,7 +118,10 @@ public:
         const QString value = address.id == fiscalAddressKind ? QString(fiscalAddressKind) : address.dom_entrega;
         return {PopupResult{QStringLiteral("5"), value, QString()}, true};
     }
-    std::optional<PopupResult> preset(const SelectionContext &) const override { return emptyResult(QStringLiteral("5")); }
+    std::optional<PopupResult> preset(const SelectionContext &) const override
+    {
+        return emptyResult(QStringLiteral("5"));
+    }
 };
 
 // "infopreus": an article's price tiers, read-only.
@@ -127,10 +130,11 @@ class PriceTierList : public SelectionKind
 public:
     void read(SelectionContext &context) override
     {
-        m_tiers = readRecords(context,
-                              QStringLiteral("SELECT preu, cant_minima, cant_maxima, unidadmedida, IFNULL(fechafinal, '') AS fechafinal "
-                                             "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
-                              {context.params.filtro1});
+        m_tiers = readRecords(
+            context,
+            QStringLiteral("SELECT preu, cant_minima, cant_maxima, unidadmedida, IFNULL(fechafinal, '') AS fechafinal "
+                           "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
+            {context.params.filtro1});
     }
     // A tier whose end date would run past the panel's edge shows the date on a row of its
     // own under it.
@@ -160,7 +164,10 @@ public:
         layout.rowColours = RowColours::WhitePressGrey;
         return layout;
     }
-    SelectionChoice choose(SelectionContext &, int) override { return {emptyResult(QStringLiteral("infopreus")), true}; }
+    SelectionChoice choose(SelectionContext &, int) override
+    {
+        return {emptyResult(QStringLiteral("infopreus")), true};
+    }
 
     // "24.50 € from 10 Box": the price as the sales engine shows an amount, a blank between
     // every two words.
@@ -200,14 +207,13 @@ public:
     {
         // "Today" is the customer's local day, as in every other date rule of the app.
         const QString today = DateText::todayAsDatabaseDate();
-        QString sql = QStringLiteral(
-            "SELECT c.*, l.descripcio, l.desc_ampliada, l.CODIGO_LINEA FROM LINPROMOCIONES l "
-            "JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
-            "WHERE l.TIPO_LINEA = 'O' AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = ?) "
-            "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
-            "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = ?))) "
-            "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
-            "AND IFNULL(c.BLOQUEADA, 0) = 0");
+        QString sql = QStringLiteral("SELECT c.*, l.descripcio, l.desc_ampliada, l.CODIGO_LINEA FROM LINPROMOCIONES l "
+                                     "JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
+                                     "WHERE l.TIPO_LINEA = 'O' AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = ?) "
+                                     "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
+                                     "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = ?))) "
+                                     "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
+                                     "AND IFNULL(c.BLOQUEADA, 0) = 0");
         if (context.app.settings.bloquearVentaSinStock)
             sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
         const QString article = context.params.filtro;
@@ -220,7 +226,8 @@ public:
     {
         QList<SelectionRow> rows;
         for (const RowRecord &line : m_lines)
-            rows.append(textRow(line.text(QStringLiteral("desc_ampliada")), rowHeight, UiStyle::rowTextSize(context.app)));
+            rows.append(
+                textRow(line.text(QStringLiteral("desc_ampliada")), rowHeight, UiStyle::rowTextSize(context.app)));
         return rows;
     }
     SelectionLayout layout(const SelectionContext &context, const QList<SelectionRow> &rows) const override
@@ -230,8 +237,8 @@ public:
         layout.backdropAlpha = 0.2;
         layout.strip = QRectF(safe.center().x() - width / 2, safe.top() + context.app.barHeight, width, 25);
         layout.stripColour = UiStyle::color(context.app.settings.colorBarra, 0.9);
-        const QString title =
-            Lang::format(QStringLiteral("nav_promotions_for_product_with_params"), {context.params.filtro, m_description});
+        const QString title = Lang::format(QStringLiteral("nav_promotions_for_product_with_params"),
+                                           {context.params.filtro, m_description});
         layout.stripText = TextShortening::shortenToWidth(title, UiStyle::text(context.app, 10), width - 20);
         layout.rule = QRectF(layout.strip->left(), layout.strip->bottom(), width, 1);
         const double listTop = layout.strip->bottom() + 1 + 10;
@@ -263,10 +270,12 @@ private:
             engine.scenes().gotoScene(SceneNames::promoSelector, options);
         };
         QSqlDatabase *db = openDatabase(context);
-        const bool inCart = db
-            && BoundQuery::hasRow(*db,
-                                  QStringLiteral("SELECT 1 FROM LinVentaTemp WHERE codigo_promocion = ? AND codigo_linpromocion = ?"),
-                                  {code, lineNumber}, function);
+        const bool inCart =
+            db
+            && BoundQuery::hasRow(
+                *db,
+                QStringLiteral("SELECT 1 FROM LinVentaTemp WHERE codigo_promocion = ? AND codigo_linpromocion = ?"),
+                {code, lineNumber}, function);
         if (!inCart) {
             // Once this overlay has begun to close, so the scene change is not undone by it.
             engine.timers().performWithDelay(0, [goToSelector](const TimerEvent &) { goToSelector(); });
@@ -313,8 +322,8 @@ public:
             const QVariant description = unit.value(QStringLiteral("descripcion"));
             QString text = Lang::unitName(description);
             if (context.app.settings.mostrarEquivalenciaUMReposicion) {
-                text += QStringLiteral(" (") + Values::valueText(unit.number(QStringLiteral("cantidad"))) + QStringLiteral(" ")
-                        + Lang::unitName(m_baseUnit) + QStringLiteral(")");
+                text += QStringLiteral(" (") + Values::valueText(unit.number(QStringLiteral("cantidad")))
+                    + QStringLiteral(" ") + Lang::unitName(m_baseUnit) + QStringLiteral(")");
             }
             SelectionRow row = textRow(text, rowHeight, 10);
             if (description.toString().compare(context.params.curUMDesc, Qt::CaseInsensitive) == 0) {

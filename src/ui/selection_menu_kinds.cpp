@@ -35,7 +35,11 @@ class LabelMenu : public SelectionKind
 public:
     enum class Placement { UnderTitleBar, LevelWithRow };
 
-    LabelMenu(QString tipo, Placement placement) : m_tipo(std::move(tipo)), m_placement(placement) {}
+    LabelMenu(QString tipo, Placement placement)
+        : m_tipo(std::move(tipo))
+        , m_placement(placement)
+    {
+    }
 
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
@@ -84,7 +88,8 @@ class FixedMenu : public LabelMenu
 {
 public:
     FixedMenu(const QString &tipo, Placement placement, QStringList keys)
-        : LabelMenu(tipo, placement), m_keys(std::move(keys))
+        : LabelMenu(tipo, placement)
+        , m_keys(std::move(keys))
     {
     }
 
@@ -105,7 +110,10 @@ private:
 class CatalogueViewMenu : public LabelMenu
 {
 public:
-    CatalogueViewMenu() : LabelMenu(QStringLiteral("1"), Placement::UnderTitleBar) {}
+    CatalogueViewMenu()
+        : LabelMenu(QStringLiteral("1"), Placement::UnderTitleBar)
+    {
+    }
 
 protected:
     QStringList labels(const SelectionContext &context) const override
@@ -126,7 +134,10 @@ protected:
 class CartLineMenu : public LabelMenu
 {
 public:
-    CartLineMenu() : LabelMenu(QStringLiteral("opcionslinia"), Placement::LevelWithRow) {}
+    CartLineMenu()
+        : LabelMenu(QStringLiteral("opcionslinia"), Placement::LevelWithRow)
+    {
+    }
 
 protected:
     QStringList labels(const SelectionContext &context) const override
@@ -140,7 +151,7 @@ protected:
         const QString article = line ? line->num_producto : QString();
         const QString category = context.app.settings.observLinCategoria;
         const bool mayObserve = context.app.settings.observacionesLinea
-                                && (category.isEmpty() || articleHasCategory(context.data, article, category));
+            && (category.isEmpty() || articleHasCategory(context.data, article, category));
         if (mayObserve) {
             const bool hasObservation = line && !line->observacions.isEmpty();
             texts.append(Lang::text(hasObservation ? QStringLiteral("action_edit_observation")
@@ -199,7 +210,8 @@ private:
         row.height = menuRowHeight;
         row.fontSize = 10;
         row.textX = 30;
-        row.mark = ticked ? QStringLiteral("images/Checked Checkbox-64.png") : QStringLiteral("images/unchecked_checkbox-64.png");
+        row.mark = ticked ? QStringLiteral("images/Checked Checkbox-64.png")
+                          : QStringLiteral("images/unchecked_checkbox-64.png");
         row.markRect = QRectF(10, (menuRowHeight - 15) / 2, 15, 15);
         return row;
     }
@@ -220,14 +232,17 @@ std::unique_ptr<SelectionKind> makeMenuKind(const QString &tipo)
         return std::make_unique<FixedMenu>(tipo, Placement::UnderTitleBar,
                                            QStringList{QStringLiteral("common_since"), QStringLiteral("common_until")});
     if (tipo == QLatin1String("optionsuser"))
-        return std::make_unique<FixedMenu>(tipo, Placement::UnderTitleBar, QStringList{QStringLiteral("action_change_password")});
+        return std::make_unique<FixedMenu>(tipo, Placement::UnderTitleBar,
+                                           QStringList{QStringLiteral("action_change_password")});
     if (tipo == QLatin1String("optionsficha"))
         return std::make_unique<FixedMenu>(tipo, Placement::UnderTitleBar, QStringList{QStringLiteral("common_share")});
     if (tipo == QLatin1String("opcionsrec"))
-        return std::make_unique<FixedMenu>(tipo, Placement::LevelWithRow, QStringList{QStringLiteral("action_pay_receipt")});
+        return std::make_unique<FixedMenu>(tipo, Placement::LevelWithRow,
+                                           QStringList{QStringLiteral("action_pay_receipt")});
     if (tipo == QLatin1String("opcionsdoc+"))
         return std::make_unique<FixedMenu>(tipo, Placement::LevelWithRow,
-                                           QStringList{QStringLiteral("action_view_document"), QStringLiteral("action_request_copy"),
+                                           QStringList{QStringLiteral("action_view_document"),
+                                                       QStringLiteral("action_request_copy"),
                                                        QStringLiteral("action_repeat_document")});
     return nullptr;
 }

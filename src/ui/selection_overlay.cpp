@@ -1,19 +1,21 @@
 #include "ui/selection_overlay.h"
 
-#include "engine/platform/directories.h"
 #include "engine/core/engine.h"
-#include "engine/display/image_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_names.h"
 #include "ui/text_entry_overlay.h"
 #include "ui/ui_style.h"
 
 SelectionOverlay::SelectionOverlay(AppState &app, DataState &data)
-    : KitOverlay(app, ParentHooks::Call), m_appState(app), m_data(data)
+    : KitOverlay(app, ParentHooks::Call)
+    , m_appState(app)
+    , m_data(data)
 {
 }
 

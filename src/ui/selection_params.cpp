@@ -19,9 +19,17 @@ const QString kValores = QStringLiteral("valores");
 
 QVariantMap PopupParams::toParams() const
 {
-    QVariantMap params{{kTipo, tipo},     {kFiltro1, filtro1}, {kFiltro, filtro}, {kMarcarFavorito, marcarFavorito},
-                       {kArticle, article}, {kPosX, posX},     {kPosY, posY},     {kCurUMDesc, curUMDesc},
-                       {kX, x},           {kY, y},             {kValores, valores}};
+    QVariantMap params{{kTipo, tipo},
+                       {kFiltro1, filtro1},
+                       {kFiltro, filtro},
+                       {kMarcarFavorito, marcarFavorito},
+                       {kArticle, article},
+                       {kPosX, posX},
+                       {kPosY, posY},
+                       {kCurUMDesc, curUMDesc},
+                       {kX, x},
+                       {kY, y},
+                       {kValores, valores}};
     if (rowIndex)
         params.insert(kRowIndex, *rowIndex);
     return params;

@@ -11,18 +11,18 @@
 // the kinds read the fields named beside them.
 struct PopupParams
 {
-    QString tipo;                       // the kind: "1", "filtrescataleg", "opcionslinia", "5", ...
-    QString filtro1;                    // "infopreus": article code
-    QString filtro;                     // "promos": article code
-    bool marcarFavorito = false;        // "opcionslinia": the line's article is a favourite
-    std::optional<int> rowIndex;        // "opcionslinia": the line's place in cartLines, from 0
-    QString article;                    // "selectUM": article code
-    double posX = 0;                    // "selectUM": the frame's top-left corner
+    QString tipo;                // the kind: "1", "filtrescataleg", "opcionslinia", "5", ...
+    QString filtro1;             // "infopreus": article code
+    QString filtro;              // "promos": article code
+    bool marcarFavorito = false; // "opcionslinia": the line's article is a favourite
+    std::optional<int> rowIndex; // "opcionslinia": the line's place in cartLines, from 0
+    QString article;             // "selectUM": article code
+    double posX = 0;             // "selectUM": the frame's top-left corner
     double posY = 0;
-    QString curUMDesc;                  // "selectUM": description of the unit now chosen
-    double x = 0;                       // "filtrescataleg": horizontal centre, from the safe left
-    double y = 0;                       // row menus: offset of the frame's top below the title bar
-    QString valores;                    // "query": the answer text of an online inquiry
+    QString curUMDesc; // "selectUM": description of the unit now chosen
+    double x = 0;      // "filtrescataleg": horizontal centre, from the safe left
+    double y = 0;      // row menus: offset of the frame's top below the title bar
+    QString valores;   // "query": the answer text of an online inquiry
 
     QVariantMap toParams() const;
     static PopupParams fromParams(const QVariantMap &params);

@@ -1,9 +1,9 @@
 #include "ui/text_entry_overlay.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/core/stage.h"
 #include "engine/platform/text_fields.h"
 #include "lang/lang.h"
 #include "ui/flat_button.h"
@@ -43,7 +43,8 @@ TextEntryParams TextEntryParams::fromParams(const QVariantMap &params)
     return read;
 }
 
-TextEntryOverlay::TextEntryOverlay(AppState &app) : KitOverlay(app, ParentHooks::Skip)
+TextEntryOverlay::TextEntryOverlay(AppState &app)
+    : KitOverlay(app, ParentHooks::Skip)
 {
 }
 
@@ -96,7 +97,8 @@ void TextEntryOverlay::draw()
     m_entry->setFontSize(14);
     m_entry->setText(m_params.valor);
 
-    const QString label = m_params.labelbutton ? *m_params.labelbutton : Lang::upper(Lang::text(QStringLiteral("action_save")));
+    const QString label =
+        m_params.labelbutton ? *m_params.labelbutton : Lang::upper(Lang::text(QStringLiteral("action_save")));
     m_button = new FlatButton(&view(), QSizeF(width, 30), label, UiStyle::text(app(), 12, Qt::white),
                               UiStyle::color(app().settings.colorAuxiliar1));
     m_button->setPos(m_panel.left(), m_panel.bottom() - 30);

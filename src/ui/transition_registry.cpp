@@ -5,7 +5,8 @@
 #include <algorithm>
 
 TransitionRegistry::TransitionRegistry(Transitions &transitions, const Clock &clock)
-    : m_transitions(transitions), m_clock(clock)
+    : m_transitions(transitions)
+    , m_clock(clock)
 {
 }
 

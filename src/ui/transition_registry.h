@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/display_object.h"
 #include "engine/core/transitions.h"
+#include "engine/display/display_object.h"
 
 #include <QPointer>
 
@@ -31,8 +31,8 @@ public:
     struct Record
     {
         QPointer<DisplayObject> object;
-        TransitionParams params;  // time shrinks at each resume to what was left
-        qint64 timeStarted = 0;   // when it started or last resumed, on the engine clock
+        TransitionParams params;                // time shrinks at each resume to what was left
+        qint64 timeStarted = 0;                 // when it started or last resumed, on the engine clock
         std::optional<TransitionId> transition; // none while stopped
     };
 

@@ -42,7 +42,8 @@ private Q_SLOTS:
         QTest::newRow("android landscape 1920x1080: the height as reported decides")
             << android << "Tab" << QSize(1920, 1080) << false << false << true << false << QList<int>{20, 30, 25};
         QTest::newRow("desktop 1600x2560 portrait: tall tablet off android")
-            << "linux" << "Debian" << QSize(1600, 2560) << false << false << false << true << QList<int>{18, 28, 25};
+            << "linux"
+            << "Debian" << QSize(1600, 2560) << false << false << false << true << QList<int>{18, 28, 25};
         QTest::newRow("square screen is not long")
             << android << "Square" << QSize(1000, 1000) << false << false << false << false << QList<int>{20, 30, 25};
         QTest::newRow("no size known: nothing long, nothing tall")
@@ -119,10 +120,7 @@ private Q_SLOTS:
         QCOMPARE(state.pickerBaseYear, 1974);
     }
 
-    void theDesktopAppIsNoSimulator()
-    {
-        QVERIFY(!Device::desktopInfo().isSimulator);
-    }
+    void theDesktopAppIsNoSimulator() { QVERIFY(!Device::desktopInfo().isSimulator); }
 };
 
 QTEST_GUILESS_MAIN(TestDeviceClass)

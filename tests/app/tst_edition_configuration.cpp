@@ -23,10 +23,7 @@ class TestEditionConfiguration : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
-        QVERIFY(m_root.isValid());
-    }
+    void init() { QVERIFY(m_root.isValid()); }
 
     void loadingDerivesWhatFollowsFromTheSettings()
     {
@@ -139,8 +136,8 @@ private Q_SLOTS:
         QVERIFY(state.hooks.preSaveDoc());
         // A caller without an alert service still gets the refusal.
         QVERIFY(!state.hooks.preSaveProd(ProductHookContext{QStringLiteral("2"), {}}));
-        for (const auto &hook : {state.hooks.copyInitialFiles, state.hooks.canvisDB, state.hooks.postRebreDB,
-                                 state.hooks.postSaveDoc}) {
+        for (const auto &hook :
+             {state.hooks.copyInitialFiles, state.hooks.canvisDB, state.hooks.postRebreDB, state.hooks.postSaveDoc}) {
             QVERIFY(hook);
             hook();
         }

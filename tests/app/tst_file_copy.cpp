@@ -27,7 +27,7 @@ class TestFileCopy : public QObject
 private slots:
     void copyReplacesTheWholeDestinationOrLeavesIt_data()
     {
-        QTest::addColumn<QString>("source");        // relative to the folder; "" none
+        QTest::addColumn<QString>("source"); // relative to the folder; "" none
         QTest::addColumn<QByteArray>("sourceBytes");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<bool>("copied");
@@ -38,10 +38,10 @@ private slots:
             << "a" << QByteArray("new") << "old" << true << QByteArray("new");
         QTest::newRow("binary content") << "a" << QByteArray("\x00\xff\r\n\x1a", 5) << "b" << true
                                         << QByteArray("\x00\xff\r\n\x1a", 5);
-        QTest::newRow("missing source leaves the destination") << "missing" << QByteArray() << "old" << false
-                                                               << QByteArray("previous content");
-        QTest::newRow("destination folder missing") << "a" << QByteArray("x") << "no/such/b" << false
-                                                    << QByteArray("<unreadable>");
+        QTest::newRow("missing source leaves the destination")
+            << "missing" << QByteArray() << "old" << false << QByteArray("previous content");
+        QTest::newRow("destination folder missing")
+            << "a" << QByteArray("x") << "no/such/b" << false << QByteArray("<unreadable>");
     }
     void copyReplacesTheWholeDestinationOrLeavesIt()
     {

@@ -16,8 +16,7 @@ private Q_SLOTS:
         QTest::newRow("plain code unchanged") << QStringLiteral("ART-0042.b") << QStringLiteral("ART-0042.b");
         QTest::newRow("empty") << QString() << QString();
         QTest::newRow("every character once")
-            << QStringLiteral("\\/:*?\"<>|\u00BA")
-            << QStringLiteral("@1@@2@@3@@4@@5@@6@@7@@8@@9@@10@");
+            << QStringLiteral("\\/:*?\"<>|\u00BA") << QStringLiteral("@1@@2@@3@@4@@5@@6@@7@@8@@9@@10@");
         QTest::newRow("repeated characters") << QStringLiteral("a//b\\\\c") << QStringLiteral("a@2@@2@b@1@@1@c");
         QTest::newRow("ordinal among accented letters") << QStringLiteral("Nº1 Caña") << QStringLiteral("N@10@1 Caña");
         QTest::newRow("all-coupons wildcard stays") << QStringLiteral("%") << QStringLiteral("%");

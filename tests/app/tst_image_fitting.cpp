@@ -31,8 +31,8 @@ QString describe(QSizeF size)
 
 } // namespace
 
-#define COMPARE_SIZE(actual, expected)                                                                            \
-    QVERIFY2(nearSize((actual), (expected)),                                                                      \
+#define COMPARE_SIZE(actual, expected) \
+    QVERIFY2(nearSize((actual), (expected)), \
              qPrintable(QStringLiteral("got %1, expected %2").arg(describe(actual), describe(expected))))
 
 class TestImageFitting : public QObject
@@ -80,14 +80,10 @@ private Q_SLOTS:
             << QSize(100, 200) << QSizeF(100, 100) << QSizeF(50, 100);
         QTest::newRow("square image in a wide box grows to the box's height")
             << QSize(100, 100) << QSizeF(300, 200) << QSizeF(200, 200);
-        QTest::newRow("same proportions as the box: the box")
-            << QSize(40, 20) << QSizeF(400, 200) << QSizeF(400, 200);
-        QTest::newRow("a height of 0 is the screen's height")
-            << QSize(100, 200) << QSizeF(300, 0) << QSizeF(240, 480);
-        QTest::newRow("a width of 0 is the screen's width")
-            << QSize(400, 100) << QSizeF(0, 300) << QSizeF(320, 80);
-        QTest::newRow("both 0: fits the screen")
-            << QSize(1000, 500) << QSizeF(0, 0) << QSizeF(320, 160);
+        QTest::newRow("same proportions as the box: the box") << QSize(40, 20) << QSizeF(400, 200) << QSizeF(400, 200);
+        QTest::newRow("a height of 0 is the screen's height") << QSize(100, 200) << QSizeF(300, 0) << QSizeF(240, 480);
+        QTest::newRow("a width of 0 is the screen's width") << QSize(400, 100) << QSizeF(0, 300) << QSizeF(320, 80);
+        QTest::newRow("both 0: fits the screen") << QSize(1000, 500) << QSizeF(0, 0) << QSizeF(320, 160);
         QTest::newRow("missing file: the box, its zeros already replaced")
             << QSize() << QSizeF(100, 0) << QSizeF(100, 480);
     }
@@ -109,12 +105,9 @@ private Q_SLOTS:
             << QSize(200, 100) << QSizeF(100, 100) << QSizeF(200, 100);
         QTest::newRow("tall image covers a square box by its width")
             << QSize(100, 200) << QSizeF(100, 100) << QSizeF(100, 200);
-        QTest::newRow("small logo grows to cover a screen")
-            << QSize(50, 50) << QSizeF(320, 480) << QSizeF(480, 480);
-        QTest::newRow("a side of 0 counts as 1")
-            << QSize(100, 50) << QSizeF(10, 0) << QSizeF(10, 5);
-        QTest::newRow("missing file: the box, a side of 0 as 1")
-            << QSize() << QSizeF(0, 70) << QSizeF(1, 70);
+        QTest::newRow("small logo grows to cover a screen") << QSize(50, 50) << QSizeF(320, 480) << QSizeF(480, 480);
+        QTest::newRow("a side of 0 counts as 1") << QSize(100, 50) << QSizeF(10, 0) << QSizeF(10, 5);
+        QTest::newRow("missing file: the box, a side of 0 as 1") << QSize() << QSizeF(0, 70) << QSizeF(1, 70);
     }
     void sizeByMin()
     {
@@ -214,7 +207,8 @@ private Q_SLOTS:
         // 750 x 1334 pixels show 375 x 667: 2 pixels a unit across, 2 down in portrait;
         // turned, 667 units lie across the 1334 pixels.
         const ImageFitting::DeviceScreen turned{QSizeF(750, 1334), QSizeF(667, 375), Orientation::Landscape};
-        const QSizeF fitted = ImageFitting::contentSizeByMaxPixels(imageFile(QSize(200, 100)), QSizeF(400, 400), turned);
+        const QSizeF fitted =
+            ImageFitting::contentSizeByMaxPixels(imageFile(QSize(200, 100)), QSizeF(400, 400), turned);
         COMPARE_SIZE(fitted, QSizeF(400 * 667.0 / 1334.0, 200 * 375.0 / 750.0));
     }
 };

@@ -1,10 +1,10 @@
 #include "app/app_state.h"
 #include "app/object_edges.h"
 #include "app/screen_metrics.h"
-#include "engine/display/group_object.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
 #include "engine/core/system_events.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
 #include "engine/testing/test_engine.h"
 
 #include <QtTest>
@@ -22,8 +22,8 @@ bool near(double actual, double expected)
 
 } // namespace
 
-#define COMPARE_NEAR(actual, expected)                                                                            \
-    QVERIFY2(near((actual), (expected)),                                                                          \
+#define COMPARE_NEAR(actual, expected) \
+    QVERIFY2(near((actual), (expected)), \
              qPrintable(QStringLiteral("%1 is %2, expected %3").arg(#actual).arg(actual).arg(expected)))
 
 class TestScreenMetrics : public QObject
@@ -39,10 +39,10 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("resizedTo");
         QTest::addColumn<QMarginsF>("insets");
         QTest::addColumn<QSizeF>("content");
-        QTest::addColumn<QRectF>("screen");   // minX, minY, width, height
-        QTest::addColumn<QRectF>("safe");     // safe minX, minY, width, height
-        QTest::addColumn<QPointF>("origin");  // AppState originX, originY
-        QTest::addColumn<QPointF>("centre");  // AppState centerX, centerY
+        QTest::addColumn<QRectF>("screen");  // minX, minY, width, height
+        QTest::addColumn<QRectF>("safe");    // safe minX, minY, width, height
+        QTest::addColumn<QPointF>("origin"); // AppState originX, originY
+        QTest::addColumn<QPointF>("centre"); // AppState centerX, centerY
 
         const QMarginsF none;
         QTest::newRow("480x800: step 1.5 scales onto the base, 320 x 533.33")
@@ -168,8 +168,8 @@ private Q_SLOTS:
             << QSizeF(100, 40) << QPointF(1, 1) << QPointF(10, 20) << 1.0 << QRectF(-90, -20, 100, 40);
         QTest::newRow("scaled twice: the size on screen counts")
             << QSizeF(100, 40) << QPointF(0.5, 0.5) << QPointF(0, 0) << 2.0 << QRectF(-100, -40, 200, 80);
-        QTest::newRow("mixed anchors")
-            << QSizeF(60, 30) << QPointF(0.25, 1) << QPointF(0, 0) << 1.0 << QRectF(-15, -30, 60, 30);
+        QTest::newRow("mixed anchors") << QSizeF(60, 30) << QPointF(0.25, 1) << QPointF(0, 0) << 1.0
+                                       << QRectF(-15, -30, 60, 30);
     }
 
     void edges()

@@ -25,8 +25,10 @@ private Q_SLOTS:
         QTest::newRow("LF CR is two line ends") << QStringLiteral("a\n\rb") << QStringLiteral("a  b");
         QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb") << QStringLiteral("a  b");
         QTest::newRow("trailing CR") << QStringLiteral("a\r") << QStringLiteral("a ");
-        QTest::newRow("NUL dropped") << QString(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b") << QStringLiteral("ab");
-        QTest::newRow("multi-byte text kept") << QStringLiteral("Caña d'Ñandú €😀") << QStringLiteral("Caña d''Ñandú €😀");
+        QTest::newRow("NUL dropped") << QString(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b")
+                                     << QStringLiteral("ab");
+        QTest::newRow("multi-byte text kept")
+            << QStringLiteral("Caña d'Ñandú €😀") << QStringLiteral("Caña d''Ñandú €😀");
         QTest::newRow("empty") << QString() << QString();
     }
     void sqlEscape()
@@ -58,18 +60,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("trailing separator dropped") << "a;b;" << ";" << QStringList{"a", "b"};
-        QTest::newRow("leading separator dropped") << ";a" << ";" << QStringList{"a"};
-        QTest::newRow("inner empty piece kept") << "a;;b" << ";" << QStringList{"a", "", "b"};
-        QTest::newRow("two leading separators keep one empty") << ";;a" << ";" << QStringList{"", "a"};
-        QTest::newRow("no separator") << "a" << ";" << QStringList{"a"};
-        QTest::newRow("empty text") << "" << ";" << QStringList{};
-        QTest::newRow("separator alone") << ";" << ";" << QStringList{};
-        QTest::newRow("time at colon") << "13:45" << ":" << QStringList{"13", "45"};
-        QTest::newRow("two-character separator") << "a@@b@@" << "@@" << QStringList{"a", "b"};
-        QTest::newRow("separator is literal, not a pattern") << "a.b-c" << "." << QStringList{"a", "b-c"};
-        QTest::newRow("dash separator") << "2024-03-15" << "-" << QStringList{"2024", "03", "15"};
-        QTest::newRow("empty separator cuts nothing") << "abc" << "" << QStringList{"abc"};
+        QTest::newRow("trailing separator dropped") << "a;b;"
+                                                    << ";" << QStringList{"a", "b"};
+        QTest::newRow("leading separator dropped") << ";a"
+                                                   << ";" << QStringList{"a"};
+        QTest::newRow("inner empty piece kept") << "a;;b"
+                                                << ";" << QStringList{"a", "", "b"};
+        QTest::newRow("two leading separators keep one empty") << ";;a"
+                                                               << ";" << QStringList{"", "a"};
+        QTest::newRow("no separator") << "a"
+                                      << ";" << QStringList{"a"};
+        QTest::newRow("empty text") << ""
+                                    << ";" << QStringList{};
+        QTest::newRow("separator alone") << ";"
+                                         << ";" << QStringList{};
+        QTest::newRow("time at colon") << "13:45"
+                                       << ":" << QStringList{"13", "45"};
+        QTest::newRow("two-character separator") << "a@@b@@"
+                                                 << "@@" << QStringList{"a", "b"};
+        QTest::newRow("separator is literal, not a pattern") << "a.b-c"
+                                                             << "." << QStringList{"a", "b-c"};
+        QTest::newRow("dash separator") << "2024-03-15"
+                                        << "-" << QStringList{"2024", "03", "15"};
+        QTest::newRow("empty separator cuts nothing") << "abc"
+                                                      << "" << QStringList{"abc"};
     }
     void splitPieces()
     {
@@ -85,12 +99,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("empty text gives one empty piece") << "" << "," << QStringList{""};
-        QTest::newRow("trailing separator gives an empty last piece") << "a," << "," << QStringList{"a", ""};
-        QTest::newRow("leading separator gives an empty first piece") << ",a" << "," << QStringList{"", "a"};
-        QTest::newRow("two codes") << "es,ca" << "," << QStringList{"es", "ca"};
-        QTest::newRow("literal pipe") << "a|b" << "|" << QStringList{"a", "b"};
-        QTest::newRow("empty separator cuts nothing") << "abc" << "" << QStringList{"abc"};
+        QTest::newRow("empty text gives one empty piece") << ""
+                                                          << "," << QStringList{""};
+        QTest::newRow("trailing separator gives an empty last piece") << "a,"
+                                                                      << "," << QStringList{"a", ""};
+        QTest::newRow("leading separator gives an empty first piece") << ",a"
+                                                                      << "," << QStringList{"", "a"};
+        QTest::newRow("two codes") << "es,ca"
+                                   << "," << QStringList{"es", "ca"};
+        QTest::newRow("literal pipe") << "a|b"
+                                      << "|" << QStringList{"a", "b"};
+        QTest::newRow("empty separator cuts nothing") << "abc"
+                                                      << "" << QStringList{"abc"};
     }
     void splitText()
     {

@@ -38,14 +38,20 @@ private Q_SLOTS:
         QTest::newRow("missing, numeric: the text 0") << missing << Mode::Number << Escape::None << QVariant("0");
         QTest::newRow("SQL NULL, numeric: the text 0") << sqlNull << Mode::Number << Escape::None << QVariant("0");
         QTest::newRow("missing, text: empty") << missing << Mode::Text << Escape::None << QVariant("");
-        QTest::newRow("empty text, numeric: the number 0") << QVariant("") << Mode::Number << Escape::None << QVariant(0.0);
+        QTest::newRow("empty text, numeric: the number 0")
+            << QVariant("") << Mode::Number << Escape::None << QVariant(0.0);
         QTest::newRow("empty text, text: empty text") << QVariant("") << Mode::Text << Escape::None << QVariant("");
-        QTest::newRow("non-empty text, numeric: unchanged text") << QVariant("abc") << Mode::Number << Escape::None << QVariant("abc");
+        QTest::newRow("non-empty text, numeric: unchanged text")
+            << QVariant("abc") << Mode::Number << Escape::None << QVariant("abc");
         QTest::newRow("number stays a number") << QVariant(7) << Mode::Text << Escape::None << QVariant(7);
-        QTest::newRow("quote doubled with escape") << QVariant("O'Neil") << Mode::Text << Escape::Sql << QVariant("O''Neil");
-        QTest::newRow("line ends blank with escape") << QVariant("a\r\nb\nc") << Mode::Text << Escape::Sql << QVariant("a b c");
-        QTest::newRow("number escaped becomes text") << QVariant(12.5) << Mode::Number << Escape::Sql << QVariant("12.5");
-        QTest::newRow("missing with escape still the text 0") << missing << Mode::Number << Escape::Sql << QVariant("0");
+        QTest::newRow("quote doubled with escape")
+            << QVariant("O'Neil") << Mode::Text << Escape::Sql << QVariant("O''Neil");
+        QTest::newRow("line ends blank with escape")
+            << QVariant("a\r\nb\nc") << Mode::Text << Escape::Sql << QVariant("a b c");
+        QTest::newRow("number escaped becomes text")
+            << QVariant(12.5) << Mode::Number << Escape::Sql << QVariant("12.5");
+        QTest::newRow("missing with escape still the text 0")
+            << missing << Mode::Number << Escape::Sql << QVariant("0");
     }
     void valueOrDefault()
     {
@@ -69,10 +75,12 @@ private Q_SLOTS:
         QTest::newRow("text 12.5, numeric: 12.5") << QVariant("12.5") << Mode::Number << Escape::None << QVariant(12.5);
         QTest::newRow("blanks around a number") << QVariant(" 3 ") << Mode::Number << Escape::None << QVariant(3.0);
         QTest::newRow("letters, numeric: 0") << QVariant("abc") << Mode::Number << Escape::None << QVariant(0.0);
-        QTest::newRow("decimal comma is not a number") << QVariant("1,5") << Mode::Number << Escape::None << QVariant(0.0);
+        QTest::newRow("decimal comma is not a number")
+            << QVariant("1,5") << Mode::Number << Escape::None << QVariant(0.0);
         QTest::newRow("inf is not a number") << QVariant("inf") << Mode::Number << Escape::None << QVariant(0.0);
         QTest::newRow("number 7, no flags: the text 7") << QVariant(7) << Mode::Text << Escape::None << QVariant("7");
-        QTest::newRow("fraction as text, shortest form") << QVariant(0.1 + 0.2) << Mode::Text << Escape::None << QVariant("0.3");
+        QTest::newRow("fraction as text, shortest form")
+            << QVariant(0.1 + 0.2) << Mode::Text << Escape::None << QVariant("0.3");
         QTest::newRow("flag as text") << QVariant(true) << Mode::Text << Escape::None << QVariant("true");
         QTest::newRow("escaped then text") << QVariant("it's\r\n") << Mode::Text << Escape::Sql << QVariant("it''s ");
         QTest::newRow("escaped then numeric") << QVariant("5'") << Mode::Number << Escape::Sql << QVariant(0.0);

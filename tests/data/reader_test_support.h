@@ -51,7 +51,8 @@ public:
             marks.append(QStringLiteral("?"));
             values.append(value);
         }
-        return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
+        return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')),
+                   values);
     }
 
     bool run(const QString &sql, const QVariantList &values = {})
@@ -87,6 +88,9 @@ protected:
 };
 
 // A null value of the kind QtSql binds as SQL NULL.
-inline QVariant null() { return QVariant(); }
+inline QVariant null()
+{
+    return QVariant();
+}
 
 } // namespace ReaderTestSupport

@@ -29,7 +29,8 @@ inline std::unique_ptr<DatabaseFile::ScopedConnection> openLocalDatabase()
 }
 
 // A local database as a first launch leaves it: the schema step, then the additions.
-inline std::unique_ptr<DatabaseFile::ScopedConnection> newLocalDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
+inline std::unique_ptr<DatabaseFile::ScopedConnection>
+newLocalDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
 {
     std::unique_ptr<DatabaseFile::ScopedConnection> connection = openLocalDatabase();
     SchemaStep::create(connection->database(), holidays);
@@ -37,14 +38,16 @@ inline std::unique_ptr<DatabaseFile::ScopedConnection> newLocalDatabase(Schema::
     return connection;
 }
 
-struct ColumnInfo {
+struct ColumnInfo
+{
     QString name;
     QString type;
     bool notNull = false;
     bool primaryKey = false;
 };
 
-inline QList<ColumnInfo> columnInfo(QSqlDatabase &db, const QString &table, const QString &schema = QStringLiteral("main"))
+inline QList<ColumnInfo> columnInfo(QSqlDatabase &db, const QString &table,
+                                    const QString &schema = QStringLiteral("main"))
 {
     QList<ColumnInfo> columns;
     QSqlQuery query(db);
@@ -82,7 +85,8 @@ inline QStringList catalogue(QSqlDatabase &db, const QString &type)
 {
     QStringList names;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+    query.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND name NOT LIKE 'sqlite_%' ORDER BY name"));
     query.addBindValue(type);
     query.exec();
     while (query.next())
@@ -95,7 +99,8 @@ inline QStringList schemaSnapshot(QSqlDatabase &db)
 {
     QStringList rows;
     QSqlQuery query(db);
-    query.exec(QStringLiteral("SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY type, name"));
+    query.exec(
+        QStringLiteral("SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM sqlite_master ORDER BY type, name"));
     while (query.next())
         rows.append(query.value(0).toString());
     return rows;

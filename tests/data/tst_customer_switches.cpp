@@ -56,18 +56,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("anywhere");
         QTest::addColumn<bool>("list");
         QTest::addColumn<bool>("cart");
-        QTest::newRow("nobody signed in, list and cart") << "" << true << QVariant("list_and_cart") << true << false << false << false;
-        QTest::newRow("nobody signed in, no configuration") << "" << false << QVariant() << true << false << false << false;
+        QTest::newRow("nobody signed in, list and cart")
+            << "" << true << QVariant("list_and_cart") << true << false << false << false;
+        QTest::newRow("nobody signed in, no configuration")
+            << "" << false << QVariant() << true << false << false << false;
         QTest::newRow("list") << "U1" << true << QVariant("list") << false << true << true << false;
         QTest::newRow("cart") << "U1" << true << QVariant("cart") << false << true << false << true;
         QTest::newRow("list and cart") << "U1" << true << QVariant("list_and_cart") << false << true << true << true;
-        QTest::newRow("invisible beats the edition") << "U1" << true << QVariant("invisible") << true << false << false << false;
+        QTest::newRow("invisible beats the edition")
+            << "U1" << true << QVariant("invisible") << true << false << false << false;
         QTest::newRow("empty, edition off") << "U1" << true << QVariant("") << false << false << false << false;
         QTest::newRow("empty, edition on") << "U1" << true << QVariant("") << true << true << true << false;
         QTest::newRow("NULL, edition on") << "U1" << true << QVariant() << true << true << true << false;
-        QTest::newRow("no configuration read, edition on") << "U1" << false << QVariant() << true << true << true << false;
-        QTest::newRow("no configuration read, edition off") << "U1" << false << QVariant() << false << false << false << false;
-        QTest::newRow("unknown mode: anywhere only") << "U1" << true << QVariant("other") << false << true << false << false;
+        QTest::newRow("no configuration read, edition on")
+            << "U1" << false << QVariant() << true << true << true << false;
+        QTest::newRow("no configuration read, edition off")
+            << "U1" << false << QVariant() << false << false << false << false;
+        QTest::newRow("unknown mode: anywhere only")
+            << "U1" << true << QVariant("other") << false << true << false << false;
         QTest::newRow("modes are exact") << "U1" << true << QVariant("List") << true << true << false << false;
     }
     void couponPlaces()
@@ -134,7 +140,7 @@ private Q_SLOTS:
         applyAgreedProductsColour(app, data);
         QCOMPARE(customerHasAgreedPrices(app, data), restricted);
         QCOMPARE(settings.ocultarAccesoCatalogoEntero, restricted); // the edition's false otherwise
-        QCOMPARE(settings.filtrarSiemprePorHabituales, true); // restricted, or the edition's true
+        QCOMPARE(settings.filtrarSiemprePorHabituales, true);       // restricted, or the edition's true
         QCOMPARE(settings.colorHabituales, restricted ? black : editionColour);
     }
 
@@ -193,8 +199,8 @@ private Q_SLOTS:
         QTest::newRow("no highlights table") << "CREATE TABLE other (x)" << false;
         QTest::newRow("empty table") << "CREATE TABLE HIGHLIGHTS (NOM)" << false;
         QTest::newRow("a row") << "CREATE TABLE HIGHLIGHTS (NOM); INSERT INTO HIGHLIGHTS VALUES ('h')" << true;
-        QTest::newRow("name in another case") << "CREATE TABLE highlights (NOM); INSERT INTO highlights VALUES ('h')"
-                                              << true;
+        QTest::newRow("name in another case")
+            << "CREATE TABLE highlights (NOM); INSERT INTO highlights VALUES ('h')" << true;
     }
     void highlights()
     {

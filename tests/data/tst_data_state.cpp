@@ -12,7 +12,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestDataState : public QObject, protected ReaderTestBase
+class TestDataState
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -110,21 +112,30 @@ private Q_SLOTS:
 
     void executeQueryRunsSeveralStatements()
     {
-        executeQuery(f().app, data(), QStringLiteral("INSERT INTO MARCAS (codic) VALUES ('A'); INSERT INTO MARCAS (codic) VALUES ('B')"));
-        executeQuery(f().app, data(), QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)")); // reported on debug output only
+        executeQuery(
+            f().app, data(),
+            QStringLiteral("INSERT INTO MARCAS (codic) VALUES ('A'); INSERT INTO MARCAS (codic) VALUES ('B')"));
+        executeQuery(f().app, data(),
+                     QStringLiteral("INSERT INTO NO_SUCH_TABLE VALUES (1)")); // reported on debug output only
         executeQuery(f().app, data(), QString());
-        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(codic) FROM MARCAS")).toString(), QStringLiteral("A,B"));
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(codic) FROM MARCAS")).toString(),
+                 QStringLiteral("A,B"));
     }
 
     void articleById_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("description"); // "" when no row
-        QTest::newRow("plain") << "A1" << "first";
-        QTest::newRow("with quotes") << "it's \"x\"" << "quoted";
-        QTest::newRow("no such article") << "ZZ" << "";
-        QTest::newRow("injection attempt") << "' OR '1'='1" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("plain") << "A1"
+                               << "first";
+        QTest::newRow("with quotes") << "it's \"x\""
+                                     << "quoted";
+        QTest::newRow("no such article") << "ZZ"
+                                         << "";
+        QTest::newRow("injection attempt") << "' OR '1'='1"
+                                           << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void articleById()
     {
@@ -145,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", "2"}})); // stored as text, compared as a number
         deleteTempLine(f().app, data(), 2);
         deleteTempLine(f().app, data(), 99);
-        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(), QStringLiteral("1"));
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(),
+                 QStringLiteral("1"));
     }
 };
 

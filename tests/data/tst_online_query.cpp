@@ -32,7 +32,8 @@ QJsonObject queryRoute(int status, const QString &body, const QJsonObject &extra
 
 QStringList cacheFiles()
 {
-    return QDir(Directories::path(Directories::Base::Caches)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(Directories::path(Directories::Base::Caches))
+        .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // The fixture reads header bytes as Latin-1, as HTTP/1.1 servers do; we send UTF-8.
@@ -161,15 +162,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<Outcome>("expected");
 
-        QTest::newRow("no online query server") << "" << "CUPONES_USOS;U1;%" << "%.txt" << Outcome::NotConfigured;
-        QTest::newRow("line feed in the query text")
-            << "server" << "PELLAMO_STOCK;A1\r\nX-Injected: 1" << "A1.txt" << Outcome::Refused;
-        QTest::newRow("empty query text") << "server" << "" << "x.txt" << Outcome::Refused;
-        QTest::newRow("reply file outside the caches")
-            << "server" << "PELLAMO_STOCK;A1" << "../outside.txt" << Outcome::Refused;
-        QTest::newRow("reply file name dot dot") << "server" << "PELLAMO_STOCK;A1" << ".." << Outcome::Refused;
-        QTest::newRow("server address without a scheme")
-            << "127.0.0.1" << "PELLAMO_STOCK;A1" << "A1.txt" << Outcome::Refused;
+        QTest::newRow("no online query server") << ""
+                                                << "CUPONES_USOS;U1;%"
+                                                << "%.txt" << Outcome::NotConfigured;
+        QTest::newRow("line feed in the query text") << "server"
+                                                     << "PELLAMO_STOCK;A1\r\nX-Injected: 1"
+                                                     << "A1.txt" << Outcome::Refused;
+        QTest::newRow("empty query text") << "server"
+                                          << ""
+                                          << "x.txt" << Outcome::Refused;
+        QTest::newRow("reply file outside the caches") << "server"
+                                                       << "PELLAMO_STOCK;A1"
+                                                       << "../outside.txt" << Outcome::Refused;
+        QTest::newRow("reply file name dot dot") << "server"
+                                                 << "PELLAMO_STOCK;A1"
+                                                 << ".." << Outcome::Refused;
+        QTest::newRow("server address without a scheme") << "127.0.0.1"
+                                                         << "PELLAMO_STOCK;A1"
+                                                         << "A1.txt" << Outcome::Refused;
     }
     void queriesNotSent()
     {
@@ -264,9 +274,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("queryName");
         QTest::addColumn<QString>("host");
-        QTest::newRow("500") << "PELLAMO_MYAPP" << "server";
-        QTest::newRow("empty query name") << "" << "server";
-        QTest::newRow("no server configured") << "PELLAMO_MYAPP" << "";
+        QTest::newRow("500") << "PELLAMO_MYAPP"
+                             << "server";
+        QTest::newRow("empty query name") << ""
+                                          << "server";
+        QTest::newRow("no server configured") << "PELLAMO_MYAPP"
+                                              << "";
     }
     void perUserQueryFailures()
     {
@@ -288,7 +301,9 @@ private Q_SLOTS:
     void remoteSettingsApplied()
     {
         m_http->setRoutes({queryRoute(
-            200, QStringLiteral("FtpHost#evil.example~string;notASetting#1~int\nshowMarcas#0~bool;msHighlights#6000~int\n"))});
+            200,
+            QStringLiteral(
+                "FtpHost#evil.example~string;notASetting#1~int\nshowMarcas#0~bool;msHighlights#6000~int\n"))});
         m_state.settings.showMarcas = true;
         const QString ftpHost = m_state.settings.ftpHost;
 

@@ -84,13 +84,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("packageName");
         QTest::addColumn<QString>("found");
 
-        QTest::newRow("replaced whole, same case") << "articles" << "articles" << "articles";
-        QTest::newRow("replaced whole, other case") << "articles" << "Articles" << "";
-        QTest::newRow("customers in capitals") << "clients" << "CLIENTS" << "";
-        QTest::newRow("carriers in small letters") << "AGENCIAS" << "agencias" << "";
-        QTest::newRow("copied, other case") << "TARIXPRODU" << "tarixprodu" << "tarixprodu";
-        QTest::newRow("copied by name, other case") << "CAPDOCS" << "CapDocs" << "CapDocs";
-        QTest::newRow("configuration in capitals") << "configuration" << "CONFIGURATION" << "CONFIGURATION";
+        QTest::newRow("replaced whole, same case") << "articles"
+                                                   << "articles"
+                                                   << "articles";
+        QTest::newRow("replaced whole, other case") << "articles"
+                                                    << "Articles"
+                                                    << "";
+        QTest::newRow("customers in capitals") << "clients"
+                                               << "CLIENTS"
+                                               << "";
+        QTest::newRow("carriers in small letters") << "AGENCIAS"
+                                                   << "agencias"
+                                                   << "";
+        QTest::newRow("copied, other case") << "TARIXPRODU"
+                                            << "tarixprodu"
+                                            << "tarixprodu";
+        QTest::newRow("copied by name, other case") << "CAPDOCS"
+                                                    << "CapDocs"
+                                                    << "CapDocs";
+        QTest::newRow("configuration in capitals") << "configuration"
+                                                   << "CONFIGURATION"
+                                                   << "CONFIGURATION";
     }
     void tableNamesMatchAsTheMergeLooksThemUp()
     {
@@ -101,8 +115,8 @@ private Q_SLOTS:
         const PackageTables::Requirement *requirement = PackageTables::findRequirement(required);
         QVERIFY(requirement);
         QCOMPARE(PackageTables::findPackageTable(local(), *requirement, QStringLiteral("bdaux")), found);
-        QCOMPARE(hasFinding(PackageTables::check(local(), QStringLiteral("bdaux")), QString::fromLatin1(requirement->table),
-                            PackageTables::Finding::Kind::Missing),
+        QCOMPARE(hasFinding(PackageTables::check(local(), QStringLiteral("bdaux")),
+                            QString::fromLatin1(requirement->table), PackageTables::Finding::Kind::Missing),
                  found.isEmpty());
     }
 
@@ -135,10 +149,14 @@ private Q_SLOTS:
         QVERIFY(!hasFinding(findings, QStringLiteral("TARIXPRODU"), Kind::ColumnsDiffer));
         QVERIFY(hasFinding(findings, QStringLiteral("LINDOCS"), Kind::ColumnsDiffer, QStringLiteral("extra")));
         // The routes' address column comes only from the back office: the local table lacks it.
-        QVERIFY(hasFinding(findings, QStringLiteral("RUTES_SEMANALS"), Kind::ColumnMissing, QStringLiteral("local: CodigoDireccion")));
-        QVERIFY(!hasFinding(findings, QStringLiteral("RUTES_SEMANALS"), Kind::ColumnMissing, QStringLiteral("package")));
-        QVERIFY(hasFinding(findings, QStringLiteral("configuration"), Kind::ColumnMissing, QStringLiteral("JsonIntegro")));
-        QVERIFY(!hasFinding(findings, QStringLiteral("configuration"), Kind::ColumnMissing, QStringLiteral("VisualizacionCupon")));
+        QVERIFY(hasFinding(findings, QStringLiteral("RUTES_SEMANALS"), Kind::ColumnMissing,
+                           QStringLiteral("local: CodigoDireccion")));
+        QVERIFY(
+            !hasFinding(findings, QStringLiteral("RUTES_SEMANALS"), Kind::ColumnMissing, QStringLiteral("package")));
+        QVERIFY(
+            hasFinding(findings, QStringLiteral("configuration"), Kind::ColumnMissing, QStringLiteral("JsonIntegro")));
+        QVERIFY(!hasFinding(findings, QStringLiteral("configuration"), Kind::ColumnMissing,
+                            QStringLiteral("VisualizacionCupon")));
         // Tables the additions create in the package count as present and line up.
         QVERIFY(!hasFinding(findings, QStringLiteral("CONDICIONESVENTA"), Kind::Missing));
         QVERIFY(!hasFinding(findings, QStringLiteral("CONDICIONESVENTA"), Kind::ColumnsDiffer));
@@ -155,7 +173,8 @@ private Q_SLOTS:
         QTest::newRow("create index") << "CREATE INDEX b1 ON BARCODES (BARCODE)" << true;
         QTest::newRow("create unique index") << "CREATE UNIQUE INDEX b2 ON BARCODES (BARCODE)" << true;
         QTest::newRow("add column") << "ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion int" << true;
-        QTest::newRow("add without the word column") << "alter table main.\"RUTES_SEMANALS\" add CodigoDireccion int" << true;
+        QTest::newRow("add without the word column")
+            << "alter table main.\"RUTES_SEMANALS\" add CodigoDireccion int" << true;
         QTest::newRow("rename") << "ALTER TABLE articles RENAME TO old" << false;
         QTest::newRow("drop column") << "ALTER TABLE articles DROP COLUMN barcode" << false;
         QTest::newRow("drop table") << "DROP TABLE articles" << false;
@@ -176,16 +195,18 @@ private Q_SLOTS:
 
     void packageStatementsRunOnlyWhenTheyAreSchemaStatements()
     {
-        attachPackage({QStringLiteral("CREATE TABLE ALTERTABLES (SQL NVARCHAR(100))"),
-                       QStringLiteral("INSERT INTO ALTERTABLES VALUES "
-                                      "('ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion int'),"
-                                      "('CREATE TABLE BARCODES (BARCODE nvarchar(100), CODIC_ARTICLE nvarchar(20), UNIDADMEDIDA nvarchar(10))'),"
-                                      "('DROP TABLE articles'),"
-                                      "('UPDATE configuration SET TPV_Clave = ''Leaked-Key-1234'''),"
-                                      "('CREATE TABLE t2 (a); ATTACH DATABASE ''x.db'' AS y'),"
-                                      "('CREATE INDEX bad ON articles (codic_article) WHERE load_extension(''x'') IS NULL'),"
-                                      "('CREATE TABLE t3 AS SELECT * FROM pragma_compile_options'),"
-                                      "(NULL)")});
+        attachPackage(
+            {QStringLiteral("CREATE TABLE ALTERTABLES (SQL NVARCHAR(100))"),
+             QStringLiteral("INSERT INTO ALTERTABLES VALUES "
+                            "('ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion int'),"
+                            "('CREATE TABLE BARCODES (BARCODE nvarchar(100), CODIC_ARTICLE nvarchar(20), UNIDADMEDIDA "
+                            "nvarchar(10))'),"
+                            "('DROP TABLE articles'),"
+                            "('UPDATE configuration SET TPV_Clave = ''Leaked-Key-1234'''),"
+                            "('CREATE TABLE t2 (a); ATTACH DATABASE ''x.db'' AS y'),"
+                            "('CREATE INDEX bad ON articles (codic_article) WHERE load_extension(''x'') IS NULL'),"
+                            "('CREATE TABLE t3 AS SELECT * FROM pragma_compile_options'),"
+                            "(NULL)")});
         capturedMessages.clear();
         AppLog::setDebugOutputEnabled(true);
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
@@ -228,7 +249,8 @@ private Q_SLOTS:
         QTest::newRow("version pragma") << "PRAGMA user_version = 7" << false;
         QTest::newRow("table info pragma") << "PRAGMA table_info(articles)" << true;
         QTest::newRow("table info function") << "SELECT name FROM pragma_table_info('articles')" << true;
-        QTest::newRow("trigger") << "CREATE TRIGGER t AFTER INSERT ON articles BEGIN DELETE FROM articles; END" << false;
+        QTest::newRow("trigger") << "CREATE TRIGGER t AFTER INSERT ON articles BEGIN DELETE FROM articles; END"
+                                 << false;
         QTest::newRow("temp trigger") << "CREATE TEMP TRIGGER t BEFORE DELETE ON articles BEGIN SELECT 1; END" << false;
         QTest::newRow("view") << "CREATE VIEW v AS SELECT 1" << false;
         QTest::newRow("temp view") << "CREATE TEMP VIEW v AS SELECT 1" << false;

@@ -11,7 +11,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersArticles : public QObject, protected ReaderTestBase
+class TestReadersArticles
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -59,9 +61,12 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, ordenpro);
         QFETCH(QStringList, codes);
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"desc_article", "b"}, {"idcategoria", ";10;"}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A2"}, {"desc_article", "a"}, {"idcategoria", ";20;"}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A3"}, {"desc_article", "c"}, {"idcategoria", null()}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A1"}, {"desc_article", "b"}, {"idcategoria", ";10;"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A2"}, {"desc_article", "a"}, {"idcategoria", ";20;"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A3"}, {"desc_article", "c"}, {"idcategoria", null()}}));
         QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "10"}, {"Orden", 2}, {"proviene", ""}}));
         QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "1"}, {"Orden", 1}, {"proviene", null()}}));
         QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", "20"}, {"Orden", 0}, {"proviene", "10"}}));
@@ -73,18 +78,31 @@ private Q_SLOTS:
     void theRecordHoldsWhatACatalogueRowShows()
     {
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "O'Neil 1"}, {"desc_article", "Oil"}, {"preunet", 12.5}, {"dto", null()},
-                            {"unidadmedida", "KG"}, {"unidadmedidaventa", "CAJ"}, {"marca", "M1"}, {"SubFamilia", "SF"},
-                            {"existencias", 7}, {"BajoPedido", 1}}));
+                           {{"codic_article", "O'Neil 1"},
+                            {"desc_article", "Oil"},
+                            {"preunet", 12.5},
+                            {"dto", null()},
+                            {"unidadmedida", "KG"},
+                            {"unidadmedidaventa", "CAJ"},
+                            {"marca", "M1"},
+                            {"SubFamilia", "SF"},
+                            {"existencias", 7},
+                            {"BajoPedido", 1}}));
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "B"}, {"desc_article", "Bread"}, {"preunet", null()}, {"unidadmedida", "KG"},
-                            {"unidadmedidaventa", ""}, {"unidadmedida_expedicion", "K"}, {"marca", "none"}}));
+                           {{"codic_article", "B"},
+                            {"desc_article", "Bread"},
+                            {"preunet", null()},
+                            {"unidadmedida", "KG"},
+                            {"unidadmedidaventa", ""},
+                            {"unidadmedida_expedicion", "K"},
+                            {"marca", "none"}}));
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "C"}, {"desc_article", "Cheese"}}));
         QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "CAJ"}, {"descripcion", "Box"}}));
         QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "K"}, {"descripcion", "Kilo"}}));
         QVERIFY(f().insert(QStringLiteral("marcas"), {{"codic", "M1"}, {"descripcio", "Brand"}}));
         for (int i = 0; i < 3; ++i)
-            QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", "O'Neil 1"}, {"codic_client", "C1"}}));
+            QVERIFY(
+                f().insert(QStringLiteral("estadistiques"), {{"codic_article", "O'Neil 1"}, {"codic_client", "C1"}}));
         readArticles(f().app, data());
 
         const Article *oil = article(QStringLiteral("O'Neil 1"));
@@ -100,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(oil->existencias, 7.0);
         QCOMPARE(oil->BajoPedido, std::optional<bool>(true));
         QCOMPARE(oil->favorito, QString());
-        QVERIFY(!oil->Concertado.has_value());         // the column does not exist
+        QVERIFY(!oil->Concertado.has_value()); // the column does not exist
         QVERIFY(!oil->PrecioRecomendado.has_value());
 
         const Article *bread = article(QStringLiteral("B"));
@@ -121,8 +139,10 @@ private Q_SLOTS:
     {
         QVERIFY(f().run(QStringLiteral("ALTER TABLE articles ADD COLUMN Concertado bit")));
         QVERIFY(f().run(QStringLiteral("ALTER TABLE articles ADD COLUMN PrecioRecomendado")));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"Concertado", 1}, {"PrecioRecomendado", 9.95}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "B"}, {"Concertado", 0}, {"PrecioRecomendado", null()}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A"}, {"Concertado", 1}, {"PrecioRecomendado", 9.95}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "B"}, {"Concertado", 0}, {"PrecioRecomendado", null()}}));
         readArticles(f().app, data());
         QCOMPARE(article(QStringLiteral("A"))->Concertado, std::optional<bool>(true));
         QCOMPARE(article(QStringLiteral("A"))->PrecioRecomendado, std::optional<double>(9.95));
@@ -164,7 +184,8 @@ private Q_SLOTS:
         QFETCH(QVariant, cantDefecto);
         QFETCH(double, expected);
         f().app.settings.tipoSolomultiplo = mode;
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"solomultiplo", solomultiplo}, {"cant_defecto", cantDefecto}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A"}, {"solomultiplo", solomultiplo}, {"cant_defecto", cantDefecto}}));
         readArticles(f().app, data());
         QCOMPARE(data().articles.first().cant_defecto, expected);
     }
@@ -177,13 +198,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lineKind");
         QTest::addColumn<QString>("productKind");
         QTest::addColumn<int>("marked");
-        QTest::newRow("ends today") << -3 << 0 << 0 << "O" << "P" << 1;
-        QTest::newRow("starts today") << 0 << 3 << 0 << "O" << "P" << 1;
-        QTest::newRow("starts tomorrow") << 1 << 3 << 0 << "O" << "P" << 0;
-        QTest::newRow("ended yesterday") << -3 << -1 << 0 << "O" << "P" << 0;
-        QTest::newRow("blocked") << -3 << 3 << 1 << "O" << "P" << 0;
-        QTest::newRow("gift line") << -3 << 3 << 0 << "R" << "P" << 0;
-        QTest::newRow("through a product group") << -3 << 3 << 0 << "O" << "G" << 1;
+        QTest::newRow("ends today") << -3 << 0 << 0 << "O"
+                                    << "P" << 1;
+        QTest::newRow("starts today") << 0 << 3 << 0 << "O"
+                                      << "P" << 1;
+        QTest::newRow("starts tomorrow") << 1 << 3 << 0 << "O"
+                                         << "P" << 0;
+        QTest::newRow("ended yesterday") << -3 << -1 << 0 << "O"
+                                         << "P" << 0;
+        QTest::newRow("blocked") << -3 << 3 << 1 << "O"
+                                 << "P" << 0;
+        QTest::newRow("gift line") << -3 << 3 << 0 << "R"
+                                   << "P" << 0;
+        QTest::newRow("through a product group") << -3 << 3 << 0 << "O"
+                                                 << "G" << 1;
     }
     void promotionMark()
     {
@@ -194,11 +222,15 @@ private Q_SLOTS:
         QFETCH(QString, productKind);
         QFETCH(int, marked);
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A'1"}}));
-        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"FECHA_INICIO", dayFromToday(startDay)},
-                                                             {"FECHA_FINAL", dayFromToday(endDay)}, {"BLOQUEADA", blocked}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"),
+                           {{"CODIGO", "P1"},
+                            {"FECHA_INICIO", dayFromToday(startDay)},
+                            {"FECHA_FINAL", dayFromToday(endDay)},
+                            {"BLOQUEADA", blocked}}));
         const QString named = productKind == QLatin1String("G") ? QStringLiteral("GR1") : QStringLiteral("A'1");
-        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", lineKind},
-                                                             {"TIPO_PRODUCTO", productKind}, {"CODIC_ARTICLE", named}}));
+        QVERIFY(f().insert(
+            QStringLiteral("LINPROMOCIONES"),
+            {{"CODIGO", "P1"}, {"TIPO_LINEA", lineKind}, {"TIPO_PRODUCTO", productKind}, {"CODIC_ARTICLE", named}}));
         QVERIFY(f().insert(QStringLiteral("LINPROMOCIONESPRODUCTO"), {{"CODIGO", "GR1"}, {"CODIC_ARTICLE", "A'1"}}));
         readArticles(f().app, data());
         QCOMPARE(data().articles.first().tienePromocion, marked);
@@ -220,12 +252,21 @@ private Q_SLOTS:
         f().app.settings.bloquearVentaSinStock = blockWithoutStock;
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"existencias", 10}}));
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "GIFT"}, {"existencias", null()}}));
-        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"FECHA_INICIO", dayFromToday(-1)},
-                                                             {"FECHA_FINAL", dayFromToday(1)}, {"BLOQUEADA", 0}}));
-        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", "O"}, {"TIPO_PRODUCTO", "P"},
-                                                             {"CODIC_ARTICLE", "A"}, {"CANTIDAD", 1}}));
-        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", "P1"}, {"TIPO_LINEA", "R"}, {"TIPO_PRODUCTO", "P"},
-                                                             {"CODIC_ARTICLE", "GIFT"}, {"CANTIDAD", 1}, {"FIJO", 1}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"),
+                           {{"CODIGO", "P1"},
+                            {"FECHA_INICIO", dayFromToday(-1)},
+                            {"FECHA_FINAL", dayFromToday(1)},
+                            {"BLOQUEADA", 0}}));
+        QVERIFY(f().insert(
+            QStringLiteral("LINPROMOCIONES"),
+            {{"CODIGO", "P1"}, {"TIPO_LINEA", "O"}, {"TIPO_PRODUCTO", "P"}, {"CODIC_ARTICLE", "A"}, {"CANTIDAD", 1}}));
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"),
+                           {{"CODIGO", "P1"},
+                            {"TIPO_LINEA", "R"},
+                            {"TIPO_PRODUCTO", "P"},
+                            {"CODIC_ARTICLE", "GIFT"},
+                            {"CANTIDAD", 1},
+                            {"FIJO", 1}}));
         readArticles(f().app, data());
         QCOMPARE(article(QStringLiteral("A"))->tienePromocion, marked);
         QCOMPARE(data().promotionHeaders.size(), headers);
@@ -243,8 +284,10 @@ private Q_SLOTS:
             "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
             "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = a.codic_article)))");
         if (blockWithoutStock)
-            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM LINPROMOCIONES fx JOIN ARTICLES fa ON fa.codic_article = fx.CODIC_ARTICLE "
-                                  "WHERE fx.CODIGO = c.CODIGO AND fx.FIJO = 1 AND IFNULL(fa.EXISTENCIAS, 0) < fx.CANTIDAD)");
+            sql += QStringLiteral(
+                " AND NOT EXISTS (SELECT 1 FROM LINPROMOCIONES fx JOIN ARTICLES fa ON fa.codic_article = "
+                "fx.CODIC_ARTICLE "
+                "WHERE fx.CODIGO = c.CODIGO AND fx.FIJO = 1 AND IFNULL(fa.EXISTENCIAS, 0) < fx.CANTIDAD)");
         return sql + QStringLiteral(") THEN 1 ELSE 0 END");
     }
     // "code=mark" for every row of `sql`, whose first column is the code.
@@ -261,14 +304,22 @@ private Q_SLOTS:
     }
     void addPromotion(const char *code, int startDay, int endDay, int blocked)
     {
-        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", code}, {"FECHA_INICIO", dayFromToday(startDay)},
-                                                             {"FECHA_FINAL", dayFromToday(endDay)}, {"BLOQUEADA", blocked}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"),
+                           {{"CODIGO", code},
+                            {"FECHA_INICIO", dayFromToday(startDay)},
+                            {"FECHA_FINAL", dayFromToday(endDay)},
+                            {"BLOQUEADA", blocked}}));
     }
     void addLine(const char *promotion, const char *lineKind, const char *productKind, const QVariant &code,
                  double quantity = 1, int fixed = 0)
     {
-        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"), {{"CODIGO", promotion}, {"TIPO_LINEA", lineKind}, {"TIPO_PRODUCTO", productKind},
-                                                             {"CODIC_ARTICLE", code}, {"CANTIDAD", quantity}, {"FIJO", fixed}}));
+        QVERIFY(f().insert(QStringLiteral("LINPROMOCIONES"),
+                           {{"CODIGO", promotion},
+                            {"TIPO_LINEA", lineKind},
+                            {"TIPO_PRODUCTO", productKind},
+                            {"CODIC_ARTICLE", code},
+                            {"CANTIDAD", quantity},
+                            {"FIJO", fixed}}));
     }
 
     void promotionMarkAgreesWithTheTestPerArticle_data()
@@ -311,9 +362,10 @@ private Q_SLOTS:
 
         const ArticleStatement statement = articleStatement(f().app.settings, QStringLiteral("Codigo"), {}, today());
         const QStringList rows = marks(statement.sql, statement.values, QStringLiteral("tienePromocion"));
-        QCOMPARE(rows, marks(QStringLiteral("SELECT a.codic_article, %1 AS mark FROM articles a ORDER BY a.codic_article")
-                                 .arg(markTestedPerArticle(blockWithoutStock)),
-                             statement.values, QStringLiteral("mark")));
+        QCOMPARE(rows,
+                 marks(QStringLiteral("SELECT a.codic_article, %1 AS mark FROM articles a ORDER BY a.codic_article")
+                           .arg(markTestedPerArticle(blockWithoutStock)),
+                       statement.values, QStringLiteral("mark")));
         QCOMPARE(rows.filter(QStringLiteral("=1")), marked);
     }
 
@@ -336,8 +388,9 @@ private Q_SLOTS:
         constexpr int count = 20000;
         QVERIFY(f().db().transaction());
         QSqlQuery insert(f().db());
-        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO articles (codic_article, desc_article, preunet, existencias, familia) "
-                                              "VALUES (?, ?, ?, ?, ?)")));
+        QVERIFY(insert.prepare(
+            QStringLiteral("INSERT INTO articles (codic_article, desc_article, preunet, existencias, familia) "
+                           "VALUES (?, ?, ?, ?, ?)")));
         for (int i = 0; i < count; ++i) {
             insert.addBindValue(QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')));
             insert.addBindValue(QStringLiteral("Description %1").arg(count - i, 5, 10, QLatin1Char('0')));
@@ -396,8 +449,10 @@ private Q_SLOTS:
     void habitualProductsKeepOnlyTheCustomersRows()
     {
         for (const char *client : {"C1", "O'Hara", "C1"})
-            QVERIFY(f().insert(QStringLiteral("estadistiques"), {{"codic_article", client == QLatin1String("O'Hara") ? "X" : "A"},
-                                                                {"desc_article", client}, {"codic_client", client}}));
+            QVERIFY(f().insert(QStringLiteral("estadistiques"),
+                               {{"codic_article", client == QLatin1String("O'Hara") ? "X" : "A"},
+                                {"desc_article", client},
+                                {"codic_client", client}}));
         readHabitualArticles(f().app, data()); // no customer read yet: nothing is deleted
         QCOMPARE(data().habitualArticleCodes.size(), 3);
 
@@ -418,16 +473,25 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "B"}, {"DESC_ARTICLE", "b"}}));
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"DESC_ARTICLE", "a"}}));
         readFavourites(f().app, data());
-        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(NOM) FROM CAPFAVORITOS")).toString(), QStringLiteral("Mine"));
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(NOM) FROM CAPFAVORITOS")).toString(),
+                 QStringLiteral("Mine"));
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "B"}));
     }
 
     void quantityScaleDiscountsLeaveOutAllZeroRows()
     {
-        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "ZERO"}, {"descuento", 0}, {"descuento2", null()}, {"importe", ""}, {"CANT_MINIMA", 1}}));
-        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TEN"}, {"descuento", 5}, {"CANT_MINIMA", 10}}));
-        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "NULLMIN"}, {"importe", 2.5}, {"CANT_MINIMA", null()}}));
-        QVERIFY(f().insert(QStringLiteral("DescxClixPro"), {{"codic_article", "TWO"}, {"descuento2", 3}, {"CANT_MINIMA", 2}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"),
+                           {{"codic_article", "ZERO"},
+                            {"descuento", 0},
+                            {"descuento2", null()},
+                            {"importe", ""},
+                            {"CANT_MINIMA", 1}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"),
+                           {{"codic_article", "TEN"}, {"descuento", 5}, {"CANT_MINIMA", 10}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"),
+                           {{"codic_article", "NULLMIN"}, {"importe", 2.5}, {"CANT_MINIMA", null()}}));
+        QVERIFY(f().insert(QStringLiteral("DescxClixPro"),
+                           {{"codic_article", "TWO"}, {"descuento2", 3}, {"CANT_MINIMA", 2}}));
         readQuantityScaleDiscounts(f().app, data());
         QStringList codes;
         for (const QuantityScaleDiscount &row : std::as_const(data().quantityScaleDiscounts))
@@ -440,9 +504,12 @@ private Q_SLOTS:
     void productTypes()
     {
         data().productTypes.insert(9, ProductType{QStringLiteral("Earlier"), {}, {}, {}});
-        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "2.0"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
-        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
-        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"),
+                           {{"Codigo", "2.0"}, {"Descripcion", "Fresh"}, {"Filename", "fresh.png"}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"),
+                           {{"Codigo", "7"}, {"Descripcion", "Other"}, {"Filename", null()}}));
+        QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"),
+                           {{"Codigo", ""}, {"Descripcion", "None"}, {"Filename", "../x.png"}}));
         QVERIFY(f().insert(QStringLiteral("TIPOPRODUCTO"), {{"Codigo", "abc"}, {"Descripcion", "Not a number"}}));
         readProductTypes(f().app, data());
         const QMap<int, ProductType> &types = data().productTypes;

@@ -9,7 +9,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersConfiguration : public QObject, protected ReaderTestBase
+class TestReadersConfiguration
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -55,7 +57,8 @@ private Q_SLOTS:
     {
         // A package may bring the table with its own spelling of the column names.
         QVERIFY(f().run(QStringLiteral("DROP TABLE configuration")));
-        QVERIFY(f().run(QStringLiteral("CREATE TABLE CONFIGURATION (ID int, PREUCATALEG bit, urlfacebook nvarchar(100))")));
+        QVERIFY(
+            f().run(QStringLiteral("CREATE TABLE CONFIGURATION (ID int, PREUCATALEG bit, urlfacebook nvarchar(100))")));
         readConfigurationRow({{"ID", 1}, {"PREUCATALEG", 1}, {"urlfacebook", "https://fb.example"}});
         QVERIFY(settings().showPreus);
         QCOMPARE(settings().urlFacebook, QStringLiteral("https://fb.example"));
@@ -92,7 +95,8 @@ private Q_SLOTS:
         QTest::newRow("grid hidden") << QVariant("Imagenes") << false << true << false << 1;
         QTest::newRow("grid and list hidden") << QVariant("Imagenes") << true << true << false << 3;
         QTest::newRow("replenishment hidden") << QVariant(QStringLiteral("Reposición")) << false << false << true << 1;
-        QTest::newRow("replenishment and list hidden") << QVariant(QStringLiteral("Reposición")) << true << false << true << 3;
+        QTest::newRow("replenishment and list hidden")
+            << QVariant(QStringLiteral("Reposición")) << true << false << true << 3;
     }
     void catalogueTypeMovesOffHiddenViews()
     {
@@ -118,12 +122,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expectedUrl");
         QTest::addColumn<bool>("active");
-        QTest::newRow("default install") << "" << "M1" << "K1" << "http://pay.example/install/TPV_Trestal" << true;
-        QTest::newRow("no scheme gets one") << "tpv.example/pay" << "M1" << "K1" << "http://tpv.example/pay" << true;
-        QTest::newRow("https kept") << "https://tpv.example/pay" << "M1" << "K1" << "https://tpv.example/pay" << true;
-        QTest::newRow("http kept") << "http://tpv.example" << "M1" << "K1" << "http://tpv.example" << true;
-        QTest::newRow("no merchant") << "https://tpv.example" << "" << "K1" << "https://tpv.example" << false;
-        QTest::newRow("no key") << "https://tpv.example" << "M1" << "" << "https://tpv.example" << false;
+        QTest::newRow("default install") << ""
+                                         << "M1"
+                                         << "K1"
+                                         << "http://pay.example/install/TPV_Trestal" << true;
+        QTest::newRow("no scheme gets one") << "tpv.example/pay"
+                                            << "M1"
+                                            << "K1"
+                                            << "http://tpv.example/pay" << true;
+        QTest::newRow("https kept") << "https://tpv.example/pay"
+                                    << "M1"
+                                    << "K1"
+                                    << "https://tpv.example/pay" << true;
+        QTest::newRow("http kept") << "http://tpv.example"
+                                   << "M1"
+                                   << "K1"
+                                   << "http://tpv.example" << true;
+        QTest::newRow("no merchant") << "https://tpv.example"
+                                     << ""
+                                     << "K1"
+                                     << "https://tpv.example" << false;
+        QTest::newRow("no key") << "https://tpv.example"
+                                << "M1"
+                                << ""
+                                << "https://tpv.example" << false;
     }
     void cardPayment()
     {
@@ -136,7 +158,8 @@ private Q_SLOTS:
         settings().pagoTPVPedido = !active;
         settings().pagoTPVCobros = !active;
         QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 1}}));
-        readConfigurationRow({{"ID", 1}, {"TPV_Url", url}, {"TPV_Comercio", merchant}, {"TPV_Terminal", "1"}, {"TPV_Clave", key}});
+        readConfigurationRow(
+            {{"ID", 1}, {"TPV_Url", url}, {"TPV_Comercio", merchant}, {"TPV_Terminal", "1"}, {"TPV_Clave", key}});
         const PaymentSettings &tpv = f().data->paymentSettings;
         QCOMPARE(tpv.url, expectedUrl);
         QCOMPARE(tpv.activo, active);
@@ -148,7 +171,8 @@ private Q_SLOTS:
     void paymentWithoutReceiptsKeepsTheReceiptsFlag()
     {
         settings().pagoTPVCobros = false;
-        readConfigurationRow({{"ID", 1}, {"TPV_Url", "https://t"}, {"TPV_Comercio", "M"}, {"TPV_Terminal", "1"}, {"TPV_Clave", "K"}});
+        readConfigurationRow(
+            {{"ID", 1}, {"TPV_Url", "https://t"}, {"TPV_Comercio", "M"}, {"TPV_Terminal", "1"}, {"TPV_Clave", "K"}});
         QVERIFY(settings().pagoTPVPedido);
         QVERIFY(!settings().pagoTPVCobros);
     }
@@ -182,7 +206,8 @@ private Q_SLOTS:
         settings().nomEmpresa = QStringLiteral("Tivoldra");
         settings().showHistorico = true;
         settings().showPreus = false;
-        readConfigurationRow({{"ID", 1}, {"MostrarHistorico", 0}, {"preucataleg", 1}, {"UrlFacebook", "https://fb.example"}});
+        readConfigurationRow(
+            {{"ID", 1}, {"MostrarHistorico", 0}, {"preucataleg", 1}, {"UrlFacebook", "https://fb.example"}});
         QCOMPARE(settings().showHistorico, true);
         QCOMPARE(settings().showPreus, true);
         QCOMPARE(settings().urlFacebook, QStringLiteral("https://fb.example"));
@@ -198,8 +223,12 @@ private Q_SLOTS:
     void theLastCustomerRowWins()
     {
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 3}}));
-        QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C2"}, {"descompte", null()}, {"dto_Cial", null()},
-                                                      {"codi_entrega", null()}, {"num_dispositivo", 20240315123456LL}}));
+        QVERIFY(f().insert(QStringLiteral("clients"),
+                           {{"codic_client", "C2"},
+                            {"descompte", null()},
+                            {"dto_Cial", null()},
+                            {"codi_entrega", null()},
+                            {"num_dispositivo", 20240315123456LL}}));
         readConfiguration(f().app, *f().data);
         const Customer &customer = f().data->customer;
         QVERIFY(customer.loaded);
@@ -233,31 +262,43 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"idcategoria", ";C1;C22;"}}));
         for (const char *category : {"C1", "C2", "C22"})
             QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", category}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", "KG"}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", null()}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", null()}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "UD"}}));
+        QVERIFY(
+            f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
+        QVERIFY(
+            f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", "KG"}}));
+        QVERIFY(f().insert(QStringLiteral("tarixprodu"),
+                           {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", null()}}));
+        QVERIFY(f().insert(QStringLiteral("tarixprodu"),
+                           {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", null()}}));
+        QVERIFY(
+            f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "UD"}}));
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "O'Brien"}}));
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 1}, {"codic_client", "O'Brien"}}));
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 2}, {"codic_client", "Other"}}));
         QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", "KG"}}));
 
         readConfiguration(f().app, *f().data);
-        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(codigo) FROM (SELECT codigo FROM categorias ORDER BY codigo)")).toString(),
+        QCOMPARE(f().scalar(QStringLiteral(
+                                "SELECT group_concat(codigo) FROM (SELECT codigo FROM categorias ORDER BY codigo)"))
+                     .toString(),
                  QStringLiteral("C1,C22"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(tipo || IFNULL(unidadmedida, '-')) FROM "
-                                           "(SELECT * FROM tarixprodu ORDER BY id)")).toString(),
+                                           "(SELECT * FROM tarixprodu ORDER BY id)"))
+                     .toString(),
                  QStringLiteral("EKG,T-,E-,TUD"));
-        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(), QStringLiteral("1"));
+        QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(),
+                 QStringLiteral("1"));
     }
 
     void withoutUnitRowsUnitsAreSwitchedOff()
     {
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"unidadmedida", "KG"}, {"unidadmedidaventa", "CAJ"}}));
-        QVERIFY(f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A1"}, {"unidadmedida", "KG"}, {"unidadmedidaventa", "CAJ"}}));
+        QVERIFY(
+            f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
         readConfiguration(f().app, *f().data);
-        QCOMPARE(f().scalar(QStringLiteral("SELECT unidadmedida || '|' || unidadmedidaventa FROM articles")).toString(), QStringLiteral("|"));
+        QCOMPARE(f().scalar(QStringLiteral("SELECT unidadmedida || '|' || unidadmedidaventa FROM articles")).toString(),
+                 QStringLiteral("|"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT unidadmedida FROM tarixprodu")).toString(), QString());
     }
 
@@ -270,13 +311,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("tariffScale");
         QTest::addColumn<bool>("discountScale");
         QTest::addColumn<bool>("routes");
-        QTest::newRow("nothing") << "" << "" << QVariant() << false << false << false << false;
-        QTest::newRow("documents") << "DOCUMENTOSCOMERCIALES" << "NOMBRE" << QVariant("d") << true << false << false << false;
-        QTest::newRow("tariff scale") << "tarixprodu" << "cant_minima" << QVariant(5) << false << true << false << false;
-        QTest::newRow("tariff minimum 0") << "tarixprodu" << "cant_minima" << QVariant(0) << false << false << false << false;
-        QTest::newRow("tariff minimum NULL") << "tarixprodu" << "cant_minima" << QVariant() << false << false << false << false;
-        QTest::newRow("discount scale") << "descxclixpro" << "cant_minima" << QVariant(2) << false << false << true << false;
-        QTest::newRow("weekly routes") << "RUTES_SEMANALS" << "" << QVariant() << false << false << false << true;
+        QTest::newRow("nothing") << ""
+                                 << "" << QVariant() << false << false << false << false;
+        QTest::newRow("documents") << "DOCUMENTOSCOMERCIALES"
+                                   << "NOMBRE" << QVariant("d") << true << false << false << false;
+        QTest::newRow("tariff scale") << "tarixprodu"
+                                      << "cant_minima" << QVariant(5) << false << true << false << false;
+        QTest::newRow("tariff minimum 0") << "tarixprodu"
+                                          << "cant_minima" << QVariant(0) << false << false << false << false;
+        QTest::newRow("tariff minimum NULL") << "tarixprodu"
+                                             << "cant_minima" << QVariant() << false << false << false << false;
+        QTest::newRow("discount scale") << "descxclixpro"
+                                        << "cant_minima" << QVariant(2) << false << false << true << false;
+        QTest::newRow("weekly routes") << "RUTES_SEMANALS"
+                                       << "" << QVariant() << false << false << false << true;
     }
     void presenceFlags()
     {
@@ -364,7 +412,8 @@ private Q_SLOTS:
         QFETCH(bool, list);
         QFETCH(bool, cart);
         settings().showCupones = showCupones;
-        QVERIFY(f().run(QStringLiteral("ALTER TABLE configuration ADD COLUMN VisualizacionCupon nvarchar(20)"))); // a package column
+        QVERIFY(f().run(QStringLiteral(
+            "ALTER TABLE configuration ADD COLUMN VisualizacionCupon nvarchar(20)"))); // a package column
         readConfigurationRow({{"ID", 1}, {"VisualizacionCupon", mode}});
         f().app.user = user;
         QCOMPARE(shouldShowCoupons(f().app, *f().data), anywhere);

@@ -8,7 +8,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersCoupons : public QObject, protected ReaderTestBase
+class TestReadersCoupons
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -17,8 +19,13 @@ private:
 
     void insertCoupons()
     {
-        QVERIFY(f().insert(QStringLiteral("CUPONES"), {{"Codigo", "VIS"}, {"Visibilidad", 1}, {"NumeroUsos", 5}, {"NumeroUsosGlobal", 100},
-                                                      {"Descripcion", "Line one<br>Line two"}, {"DescripcionCondiciones", null()}}));
+        QVERIFY(f().insert(QStringLiteral("CUPONES"),
+                           {{"Codigo", "VIS"},
+                            {"Visibilidad", 1},
+                            {"NumeroUsos", 5},
+                            {"NumeroUsosGlobal", 100},
+                            {"Descripcion", "Line one<br>Line two"},
+                            {"DescripcionCondiciones", null()}}));
         QVERIFY(f().insert(QStringLiteral("CUPONES"), {{"Codigo", "HID"}, {"Visibilidad", 0}, {"NumeroUsos", 1}}));
     }
 
@@ -34,8 +41,10 @@ private Q_SLOTS:
     {
         insertCoupons();
         for (const char *kind : {"OP", "RP", "XX", "OF", "RDPR"})
-            QVERIFY(f().insert(QStringLiteral("CUPONES_DETALLE"), {{"CodigoCupon", "VIS"}, {"Tipo", kind}, {"Codigo", kind}}));
-        QVERIFY(f().insert(QStringLiteral("CUPONES_DETALLE"), {{"CodigoCupon", "OTHER"}, {"Tipo", "OP"}, {"Codigo", "Z"}}));
+            QVERIFY(f().insert(QStringLiteral("CUPONES_DETALLE"),
+                               {{"CodigoCupon", "VIS"}, {"Tipo", kind}, {"Codigo", kind}}));
+        QVERIFY(
+            f().insert(QStringLiteral("CUPONES_DETALLE"), {{"CodigoCupon", "OTHER"}, {"Tipo", "OP"}, {"Codigo", "Z"}}));
         readCoupons(f().app, data());
 
         QCOMPARE(data().coupons.size(), 2);
@@ -69,9 +78,10 @@ private Q_SLOTS:
     {
         insertCoupons();
         readCoupons(f().app, data());
-        applyCouponUsage(data(), QueryReplies::couponUsage(
-                                     QStringLiteral("codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20@@"
-                                                    "codigo#HID;numeroUsos#3;numeroUsosGlobal#30;countUsos#1;countUsosGlobal#15;x")));
+        applyCouponUsage(data(),
+                         QueryReplies::couponUsage(QStringLiteral(
+                             "codigo#VIS;numeroUsos#7;numeroUsosGlobal#70;countUsos#2;countUsosGlobal#20@@"
+                             "codigo#HID;numeroUsos#3;numeroUsosGlobal#30;countUsos#1;countUsosGlobal#15;x")));
         const CouponPtr &visible = data().visibleCoupons.first();
         QCOMPARE(visible->NumeroUsos, 7);
         QCOMPARE(visible->NumeroUsosGlobal, 70);
@@ -86,7 +96,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("line");
         QTest::newRow("empty line") << QString();
-        QTest::newRow("unknown coupon") << QStringLiteral("codigo#NOPE;numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9");
+        QTest::newRow("unknown coupon") << QStringLiteral(
+            "codigo#NOPE;numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9");
         QTest::newRow("no code") << QStringLiteral("numeroUsos#9;numeroUsosGlobal#9;countUsos#9;countUsosGlobal#9");
     }
     void usageRepliesThatChangeNothing()
@@ -115,10 +126,15 @@ private Q_SLOTS:
 
     void promotionHeaders()
     {
-        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P3"}, {"BLOQUEADA", 0}, {"FECHA_FINAL", "20000101"}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"),
+                           {{"CODIGO", "P3"}, {"BLOQUEADA", 0}, {"FECHA_FINAL", "20000101"}}));
         QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P2"}, {"BLOQUEADA", 1}}));
-        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"), {{"CODIGO", "P1"}, {"BLOQUEADA", 0}, {"DESCRIPCION", "Summer"},
-                                                             {"CODIC_CLIENT", "C1"}, {"FECHA_INICIO", "20240101"}}));
+        QVERIFY(f().insert(QStringLiteral("CAPPROMOCIONES"),
+                           {{"CODIGO", "P1"},
+                            {"BLOQUEADA", 0},
+                            {"DESCRIPCION", "Summer"},
+                            {"CODIC_CLIENT", "C1"},
+                            {"FECHA_INICIO", "20240101"}}));
         readPromotionHeaders(f().app, data());
         QCOMPARE(data().promotionHeaders.size(), 2); // the blocked one never; the expired one does
         QCOMPARE(data().promotionHeaders.at(0).CODIGO, QStringLiteral("P1"));

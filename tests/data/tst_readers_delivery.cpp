@@ -8,7 +8,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersDelivery : public QObject, protected ReaderTestBase
+class TestReadersDelivery
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -32,26 +34,24 @@ private Q_SLOTS:
 
     void theDefaultAddress_data()
     {
-        QTest::addColumn<QVariant>("number");   // codi_entrega of the customer row
-        QTest::addColumn<QVariant>("street");   // dom_entrega
-        QTest::addColumn<QVariant>("fiscal");   // domicili
+        QTest::addColumn<QVariant>("number");    // codi_entrega of the customer row
+        QTest::addColumn<QVariant>("street");    // dom_entrega
+        QTest::addColumn<QVariant>("fiscal");    // domicili
         QTest::addColumn<bool>("withAddresses"); // codes 1 "Street 1" and 3 "Street 3" flagged default
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("numbered address wins")
-            << QVariant(3) << QVariant("Street 1") << QVariant() << true
-            << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:1"};
+        QTest::newRow("numbered address wins") << QVariant(3) << QVariant("Street 1") << QVariant() << true
+                                               << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:1"};
         QTest::newRow("unknown number falls to the street")
             << QVariant(8) << QVariant("Street 1") << QVariant() << true
             << QStringList{"DirEntrega:Street 1:1:1", "DirEntrega:Street 3:3:0"};
         QTest::newRow("street no entry has is added")
             << QVariant() << QVariant("Elsewhere 9") << QVariant() << true
-            << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:0", "DirEntregaClientDefecte:Elsewhere 9:-:1"};
-        QTest::newRow("flagged address")
-            << QVariant() << QVariant("") << QVariant("Main 1") << true
-            << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:1"};
+            << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:0",
+                           "DirEntregaClientDefecte:Elsewhere 9:-:1"};
+        QTest::newRow("flagged address") << QVariant() << QVariant("") << QVariant("Main 1") << true
+                                         << QStringList{"DirEntrega:Street 1:1:0", "DirEntrega:Street 3:3:1"};
         QTest::newRow("fiscal address is added")
-            << QVariant() << QVariant() << QVariant("Main 1") << false
-            << QStringList{"fiscal:Main 1:0:1"};
+            << QVariant() << QVariant() << QVariant("Main 1") << false << QStringList{"fiscal:Main 1:0:1"};
         QTest::newRow("nothing at all") << QVariant() << QVariant() << QVariant() << false << QStringList{};
     }
     void theDefaultAddress()
@@ -62,13 +62,19 @@ private Q_SLOTS:
         QFETCH(bool, withAddresses);
         QFETCH(QStringList, expected);
         if (withAddresses) {
-            QVERIFY(f().insert(QStringLiteral("DireccionEnvioClients"), {{"codigo", 1}, {"dom_entrega", "Street 1"}, {"defecte", 0},
-                                                                        {"codic_client", "ANY"}}));
-            QVERIFY(f().insert(QStringLiteral("DireccionEnvioClients"), {{"codigo", 3}, {"dom_entrega", "Street 3"}, {"defecte", 1}}));
+            QVERIFY(f().insert(QStringLiteral("DireccionEnvioClients"),
+                               {{"codigo", 1}, {"dom_entrega", "Street 1"}, {"defecte", 0}, {"codic_client", "ANY"}}));
+            QVERIFY(f().insert(QStringLiteral("DireccionEnvioClients"),
+                               {{"codigo", 3}, {"dom_entrega", "Street 3"}, {"defecte", 1}}));
         }
         if (number.isValid() || street.isValid() || fiscal.isValid()) {
-            QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"codi_entrega", number}, {"dom_entrega", street},
-                                                          {"domicili", fiscal}, {"nom_comercial", "Bar Centre"}, {"cp_ent", "08001"}}));
+            QVERIFY(f().insert(QStringLiteral("clients"),
+                               {{"codic_client", "C1"},
+                                {"codi_entrega", number},
+                                {"dom_entrega", street},
+                                {"domicili", fiscal},
+                                {"nom_comercial", "Bar Centre"},
+                                {"cp_ent", "08001"}}));
         }
         readDeliveryAddresses(f().app, data());
         QCOMPARE(entries(), expected);
@@ -76,8 +82,13 @@ private Q_SLOTS:
 
     void anAddedEntryCarriesTheCustomersFields()
     {
-        QVERIFY(f().insert(QStringLiteral("clients"), {{"dom_entrega", "Port 2"}, {"nom_entrega", "Kitchen"}, {"pob_entrega", "Town"},
-                                                      {"cp_ent", "08001"}, {"tel_entrega", "555"}, {"observacions", "ring twice"}}));
+        QVERIFY(f().insert(QStringLiteral("clients"),
+                           {{"dom_entrega", "Port 2"},
+                            {"nom_entrega", "Kitchen"},
+                            {"pob_entrega", "Town"},
+                            {"cp_ent", "08001"},
+                            {"tel_entrega", "555"},
+                            {"observacions", "ring twice"}}));
         readDeliveryAddresses(f().app, data());
         const DeliveryAddress &entry = data().deliveryAddresses.first();
         QCOMPARE(entry.nom_entrega, QStringLiteral("Kitchen"));
@@ -110,10 +121,12 @@ private Q_SLOTS:
         QFETCH(double, amount);
         QFETCH(double, limit);
         f().app.settings.pagoPortesAgencia = payCarrier;
-        QVERIFY(f().insert(QStringLiteral("AGENCIAS"), {{"Codigo", "AG1"}, {"Portes", 10}, {"PorDefecto", defaultCarrier ? 1 : 0},
-                                                       {"IvaPortes", "G"}}));
-        QVERIFY(f().insert(QStringLiteral("grupiva"), {{"codic_ivapro", defaultCarrier ? "G" : ""}, {"codic_ivaneg", "N"},
-                                                      {"impost1", 21}, {"impost2", 5.2}}));
+        QVERIFY(f().insert(
+            QStringLiteral("AGENCIAS"),
+            {{"Codigo", "AG1"}, {"Portes", 10}, {"PorDefecto", defaultCarrier ? 1 : 0}, {"IvaPortes", "G"}}));
+        QVERIFY(f().insert(
+            QStringLiteral("grupiva"),
+            {{"codic_ivapro", defaultCarrier ? "G" : ""}, {"codic_ivaneg", "N"}, {"impost1", 21}, {"impost2", 5.2}}));
         QVERIFY(f().run(QStringLiteral("ALTER TABLE configuration ADD COLUMN ImportPortes float"))); // a package column
         QVERIFY(f().insert(QStringLiteral("configuration"), {{"ID", 1}, {"ImportPortes", 150}}));
         QSqlQuery query(f().db());

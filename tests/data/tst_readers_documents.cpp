@@ -8,7 +8,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestReadersDocuments : public QObject, protected ReaderTestBase
+class TestReadersDocuments
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -18,8 +20,9 @@ private:
         if (!f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", idlinea}}))
             return false;
         for (const auto &[name, value] : extra) {
-            if (!f().run(QStringLiteral("UPDATE LinVentaTemp SET %1 = ? WHERE idlinea = ?").arg(QString::fromLatin1(name)),
-                         {value, idlinea}))
+            if (!f().run(
+                    QStringLiteral("UPDATE LinVentaTemp SET %1 = ? WHERE idlinea = ?").arg(QString::fromLatin1(name)),
+                    {value, idlinea}))
                 return false;
         }
         return true;
@@ -38,13 +41,33 @@ private Q_SLOTS:
 
     void historyMergesDocumentsAndLocalOrdersLatestFirst()
     {
-        QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 7}, {"fecha", "20240310"}, {"hora", "20240310 09:00:00"}, {"tipo", "F"},
-                                                      {"total", 10}, {"entrega", "20240311"}, {"fechavto", "20240410"}, {"Importe_portes", 4.5}}));
-        QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 7}, {"fecha", "20240310"}, {"hora", "20240310 09:00:00"}, {"tipo", "F"},
-                                                      {"total", 10}, {"entrega", "20240311"}, {"fechavto", "20240410"}, {"Importe_portes", 4.5}}));
-        QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 8}, {"fecha", "20240310"}, {"hora", "20240310 18:00:00"}, {"tipo", "A"}}));
-        QVERIFY(f().insert(QStringLiteral("capventa"), {{"num_pedido", 20240312101500LL}, {"fecha", "20240312"}, {"hora", "20240312 10:15:00"},
-                                                       {"fecha_envio", "20240315"}, {"importe_portes", 6}, {"total", 99.5}}));
+        QVERIFY(f().insert(QStringLiteral("capdocs"),
+                           {{"num_pedido", 7},
+                            {"fecha", "20240310"},
+                            {"hora", "20240310 09:00:00"},
+                            {"tipo", "F"},
+                            {"total", 10},
+                            {"entrega", "20240311"},
+                            {"fechavto", "20240410"},
+                            {"Importe_portes", 4.5}}));
+        QVERIFY(f().insert(QStringLiteral("capdocs"),
+                           {{"num_pedido", 7},
+                            {"fecha", "20240310"},
+                            {"hora", "20240310 09:00:00"},
+                            {"tipo", "F"},
+                            {"total", 10},
+                            {"entrega", "20240311"},
+                            {"fechavto", "20240410"},
+                            {"Importe_portes", 4.5}}));
+        QVERIFY(f().insert(QStringLiteral("capdocs"),
+                           {{"num_pedido", 8}, {"fecha", "20240310"}, {"hora", "20240310 18:00:00"}, {"tipo", "A"}}));
+        QVERIFY(f().insert(QStringLiteral("capventa"),
+                           {{"num_pedido", 20240312101500LL},
+                            {"fecha", "20240312"},
+                            {"hora", "20240312 10:15:00"},
+                            {"fecha_envio", "20240315"},
+                            {"importe_portes", 6},
+                            {"total", 99.5}}));
         readHistory(f().app, data());
         const QList<HistoryDocument> &history = data().historyDocuments;
         QCOMPARE(history.size(), 3); // the identical documents give one record
@@ -66,7 +89,8 @@ private Q_SLOTS:
     {
         QVERIFY(f().run(QStringLiteral("ALTER TABLE capdocs DROP COLUMN Importe_portes")));
         QVERIFY(f().insert(QStringLiteral("capdocs"), {{"num_pedido", 1}, {"fecha", "20240101"}}));
-        QVERIFY(f().insert(QStringLiteral("capventa"), {{"num_pedido", 2}, {"fecha", "20240102"}, {"importe_portes", 3}}));
+        QVERIFY(
+            f().insert(QStringLiteral("capventa"), {{"num_pedido", 2}, {"fecha", "20240102"}, {"importe_portes", 3}}));
         readHistory(f().app, data());
         QCOMPARE(data().historyDocuments.size(), 2);
         QCOMPARE(data().historyDocuments.at(0).importe_portes, std::optional<double>(3));
@@ -75,8 +99,10 @@ private Q_SLOTS:
 
     void receiptsLatestDueDateFirst()
     {
-        QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 1}, {"fechavto", "20240101"}, {"Importe_pendiente", 5}}));
-        QVERIFY(f().insert(QStringLiteral("CapCobros"), {{"num_factura", 2}, {"fechavto", "20240301"}, {"serie_cobro", "R"}, {"num_cobro", 12}}));
+        QVERIFY(f().insert(QStringLiteral("CapCobros"),
+                           {{"num_factura", 1}, {"fechavto", "20240101"}, {"Importe_pendiente", 5}}));
+        QVERIFY(f().insert(QStringLiteral("CapCobros"),
+                           {{"num_factura", 2}, {"fechavto", "20240301"}, {"serie_cobro", "R"}, {"num_cobro", 12}}));
         readReceipts(f().app, data());
         QCOMPARE(data().receipts.size(), 2);
         QCOMPARE(data().receipts.at(0).num_factura, 2);
@@ -86,8 +112,10 @@ private Q_SLOTS:
 
     void commercialDocumentsInTableOrder()
     {
-        QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"), {{"CODIGO", 2}, {"NOMBRE", "B"}, {"FICHERO", "b.pdf"}, {"RUTA", null()}}));
-        QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"), {{"CODIGO", 1}, {"NOMBRE", "A"}, {"FICHERO", "a.pdf"}, {"RUTA", "docs"}}));
+        QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"),
+                           {{"CODIGO", 2}, {"NOMBRE", "B"}, {"FICHERO", "b.pdf"}, {"RUTA", null()}}));
+        QVERIFY(f().insert(QStringLiteral("DOCUMENTOSCOMERCIALES"),
+                           {{"CODIGO", 1}, {"NOMBRE", "A"}, {"FICHERO", "a.pdf"}, {"RUTA", "docs"}}));
         const QList<CommercialDocument> documents = readCommercialDocuments(f().app, data());
         QCOMPARE(documents.size(), 2);
         QCOMPARE(documents.at(0).RUTA, QString());
@@ -99,13 +127,24 @@ private Q_SLOTS:
         // Promotion lines first, grouped; then plain lines, then coupon lines; then by line id.
         QVERIFY(insertLine(1, {{"es_promocion", 0}, {"es_cupon", 1}, {"codigo_cupon", "CUP"}, {"linea_cupon", "O"}}));
         QVERIFY(insertLine(2, {{"es_promocion", 0}, {"es_cupon", 0}}));
-        QVERIFY(insertLine(3, {{"es_promocion", 1}, {"codigo_promocion", "P2"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "O"}}));
-        QVERIFY(insertLine(4, {{"es_promocion", 1}, {"codigo_promocion", "P1"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "R"}}));
-        QVERIFY(insertLine(5, {{"es_promocion", 1}, {"codigo_promocion", "P1"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "O"}}));
+        QVERIFY(insertLine(
+            3,
+            {{"es_promocion", 1}, {"codigo_promocion", "P2"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "O"}}));
+        QVERIFY(insertLine(
+            4,
+            {{"es_promocion", 1}, {"codigo_promocion", "P1"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "R"}}));
+        QVERIFY(insertLine(
+            5,
+            {{"es_promocion", 1}, {"codigo_promocion", "P1"}, {"codigo_linpromocion", "1"}, {"linea_promocion", "O"}}));
         QVERIFY(insertLine(6, {{"es_promocion", 0}, {"es_cupon", null()}}));
-        QVERIFY(insertLine(9, {{"es_promocion", 0}, {"es_cupon", 0},
-                               {"num_pedido", 20240315123456LL}, {"Descripcion", "Chef's knife"},
-                               {"TPC_DtoCom", 4}, {"TPC_DtoPP", 2}, {"Cantidad", 3.5}}));
+        QVERIFY(insertLine(9,
+                           {{"es_promocion", 0},
+                            {"es_cupon", 0},
+                            {"num_pedido", 20240315123456LL},
+                            {"Descripcion", "Chef's knife"},
+                            {"TPC_DtoCom", 4},
+                            {"TPC_DtoPP", 2},
+                            {"Cantidad", 3.5}}));
         int totals = 0;
         data().hooks.recalculateTotals = [&totals] { ++totals; };
         readCartLines(f().app, data());
@@ -170,7 +209,9 @@ private Q_SLOTS:
         QFETCH(QString, lineUnit);
         QFETCH(double, step);
         f().app.settings.tipoSolomultiplo = mode;
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A"}, {"solomultiplo", 1}, {"cant_defecto", 6}, {"unidadmedida", null()}}));
+        QVERIFY(
+            f().insert(QStringLiteral("articles"),
+                       {{"codic_article", "A"}, {"solomultiplo", 1}, {"cant_defecto", 6}, {"unidadmedida", null()}}));
         QVERIFY(f().run(QStringLiteral("UPDATE articles SET solomultiplo = ?"), {otherFlag}));
         QVERIFY(insertLine(1, {{"num_producto", "A"}, {"unidadmedida", lineUnit}}));
         readCartLines(f().app, data());
@@ -184,7 +225,8 @@ private Q_SLOTS:
         QList<RowRecord> rows = tableRows(f().app, data(), QStringLiteral("marcas"));
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).text(QStringLiteral("CODIC")), QStringLiteral("B"));
-        rows = tableRows(f().app, data(), QStringLiteral("MARCAS"), QStringLiteral(" WHERE codic = ?"), {QStringLiteral("A'")});
+        rows = tableRows(f().app, data(), QStringLiteral("MARCAS"), QStringLiteral(" WHERE codic = ?"),
+                         {QStringLiteral("A'")});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).text(QStringLiteral("descripcio")), QStringLiteral("First"));
         QVERIFY(tableRows(f().app, data(), QStringLiteral("marcas; DROP TABLE marcas")).isEmpty());

@@ -1,6 +1,6 @@
 #include "app/edition_settings.h"
-#include "app/settings_registry.h"
 #include "app/file_safe_code.h"
+#include "app/settings_registry.h"
 #include "data/remote_query/online_query_protocol.h"
 #include "data/remote_query/remote_settings.h"
 
@@ -32,8 +32,8 @@ private Q_SLOTS:
             << "CUPONES_DELREG" << QStringList{"77"} << FinalSeparator::Yes << "CUPONES_DELREG;77;";
         QTest::newRow("no argument, no separator at all")
             << "PELLAMO_MYAPP" << QStringList{} << FinalSeparator::Yes << "PELLAMO_MYAPP";
-        QTest::newRow("stock with the customer") << "PELLAMO_STOCK" << QStringList{"A/1", "U1"} << FinalSeparator::No
-                                                 << "PELLAMO_STOCK;A/1;U1";
+        QTest::newRow("stock with the customer")
+            << "PELLAMO_STOCK" << QStringList{"A/1", "U1"} << FinalSeparator::No << "PELLAMO_STOCK;A/1;U1";
     }
     void queryText()
     {
@@ -72,12 +72,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("expected"); // "" for no address
 
-        QTest::newRow("not configured") << "" << "";
-        QTest::newRow("blanks only") << "  " << "";
-        QTest::newRow("http base") << "http://10.0.0.5:8080" << "http://10.0.0.5:8080/SYNC/DISP1/durvelpc.zip";
-        QTest::newRow("https base with a path") << "https://q.example/nd" << "https://q.example/nd/SYNC/DISP1/durvelpc.zip";
-        QTest::newRow("no scheme") << "q.example" << "";
-        QTest::newRow("other scheme") << "ftp://q.example" << "";
+        QTest::newRow("not configured") << ""
+                                        << "";
+        QTest::newRow("blanks only") << "  "
+                                     << "";
+        QTest::newRow("http base") << "http://10.0.0.5:8080"
+                                   << "http://10.0.0.5:8080/SYNC/DISP1/durvelpc.zip";
+        QTest::newRow("https base with a path") << "https://q.example/nd"
+                                                << "https://q.example/nd/SYNC/DISP1/durvelpc.zip";
+        QTest::newRow("no scheme") << "q.example"
+                                   << "";
+        QTest::newRow("other scheme") << "ftp://q.example"
+                                      << "";
     }
     void serverAddress()
     {
@@ -89,7 +95,10 @@ private Q_SLOTS:
     void requestHeaders()
     {
         const HttpHeaders standard = OnlineQueryProtocol::headers(QStringLiteral("CUPONES_USOS;U1;%"));
-        const HttpHeaders expected{{"Type", "NDQUERY"}, {"Device", "0"}, {"Version", "0"}, {"Os", "IOS"},
+        const HttpHeaders expected{{"Type", "NDQUERY"},
+                                   {"Device", "0"},
+                                   {"Version", "0"},
+                                   {"Os", "IOS"},
                                    {"response_query", "CUPONES_USOS;U1;%"}};
         QCOMPARE(standard, expected);
         const HttpHeaders device = OnlineQueryProtocol::headers(QStringLiteral("PELLAMO_MYAPP"), {"1.2.21", "android"});
@@ -103,10 +112,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("every coupon") << "" << "%" << "%.txt";
-        QTest::newRow("registration of a coupon with a slash") << "REG_" << "C/1" << "REG_C@2@1.txt";
-        QTest::newRow("path climb stays one name") << "DELREG_" << "../../x" << "DELREG_..@2@..@2@x.txt";
-        QTest::newRow("backslash") << "" << "A\\B" << "A@1@B.txt";
+        QTest::newRow("every coupon") << ""
+                                      << "%"
+                                      << "%.txt";
+        QTest::newRow("registration of a coupon with a slash") << "REG_"
+                                                               << "C/1"
+                                                               << "REG_C@2@1.txt";
+        QTest::newRow("path climb stays one name") << "DELREG_"
+                                                   << "../../x"
+                                                   << "DELREG_..@2@..@2@x.txt";
+        QTest::newRow("backslash") << ""
+                                   << "A\\B"
+                                   << "A@1@B.txt";
     }
     void replyFileNames()
     {
@@ -156,7 +173,8 @@ private Q_SLOTS:
         QTest::newRow("three values reached before the last piece") << "a#1~int#x" << item("a", "1", "int");
         QTest::newRow("name alone") << "msHighlights" << skipped;
         QTest::newRow("empty item") << "" << skipped;
-        QTest::newRow("value with blanks kept") << "nomEmpresa#Bar Sol~string" << item("nomEmpresa", "Bar Sol", "string");
+        QTest::newRow("value with blanks kept")
+            << "nomEmpresa#Bar Sol~string" << item("nomEmpresa", "Bar Sol", "string");
         QTest::newRow("unknown type still parsed") << "a#1~float" << item("a", "1", "float");
     }
     void settingItem()

@@ -30,30 +30,32 @@ private Q_SLOTS:
         const EditionSettings anyCustomer;
         const auto caches = Directories::Base::Caches;
 
-        QTest::newRow("usage of every coupon")
-            << OnlineQueries::couponUsage("U1", "%") << "CUPONES_USOS;U1;%" << "%.txt" << caches << 60000;
+        QTest::newRow("usage of every coupon") << OnlineQueries::couponUsage("U1", "%") << "CUPONES_USOS;U1;%"
+                                               << "%.txt" << caches << 60000;
         QTest::newRow("usage of a coupon whose code has a slash")
-            << OnlineQueries::couponUsage("U1", "C/1") << "CUPONES_USOS;U1;C/1" << "C@2@1.txt" << caches << 60000;
+            << OnlineQueries::couponUsage("U1", "C/1") << "CUPONES_USOS;U1;C/1"
+            << "C@2@1.txt" << caches << 60000;
         QTest::newRow("registration: numbers in their shortest form, final separator")
             << OnlineQueries::couponRegistration(
                    "U1", {QStringLiteral("C1"), 5.0, 0, "20260101", "20261231", "1", "2", 12.5, QVariant()})
-            << "CUPONES_REG;U1;C1;5;0;20260101;20261231;1;2;12.5;;" << "REG_C1.txt" << caches << 60000;
-        QTest::newRow("cancellation")
-            << OnlineQueries::couponCancellation("77") << "CUPONES_DELREG;77;" << "DELREG_77.txt" << caches << 60000;
+            << "CUPONES_REG;U1;C1;5;0;20260101;20261231;1;2;12.5;;"
+            << "REG_C1.txt" << caches << 60000;
+        QTest::newRow("cancellation") << OnlineQueries::couponCancellation("77") << "CUPONES_DELREG;77;"
+                                      << "DELREG_77.txt" << caches << 60000;
         QTest::newRow("cart stock for any customer")
-            << OnlineQueries::stock(anyCustomer, "A:1", "U1", StockCheck::CartLine) << "PELLAMO_STOCK;A:1" << "A@3@1.txt"
-            << caches << 10000;
+            << OnlineQueries::stock(anyCustomer, "A:1", "U1", StockCheck::CartLine) << "PELLAMO_STOCK;A:1"
+            << "A@3@1.txt" << caches << 10000;
         QTest::newRow("cart stock per customer")
-            << OnlineQueries::stock(perCustomer, "A1", "U1", StockCheck::CartLine) << "PELLAMO_STOCK;A1;U1" << "A1.txt"
-            << caches << 10000;
+            << OnlineQueries::stock(perCustomer, "A1", "U1", StockCheck::CartLine) << "PELLAMO_STOCK;A1;U1"
+            << "A1.txt" << caches << 10000;
         QTest::newRow("product sheet stock")
             << OnlineQueries::stock(anyCustomer, "A1", "U1", StockCheck::ProductSheet) << "PELLAMO_STOCK;A1"
             << "result.txt" << Directories::Base::Documents << 60000;
         QTest::newRow("server-defined query")
-            << OnlineQueries::serverDefined("SALDO", "SALDO;U1;20261231") << "SALDO;U1;20261231" << "querySALDO.txt"
-            << caches << 10000;
-        QTest::newRow("server-defined query code with a path")
-            << OnlineQueries::serverDefined("../X", "../X") << "../X" << "query..@2@X.txt" << caches << 10000;
+            << OnlineQueries::serverDefined("SALDO", "SALDO;U1;20261231") << "SALDO;U1;20261231"
+            << "querySALDO.txt" << caches << 10000;
+        QTest::newRow("server-defined query code with a path") << OnlineQueries::serverDefined("../X", "../X") << "../X"
+                                                               << "query..@2@X.txt" << caches << 10000;
     }
     void requests()
     {
@@ -81,10 +83,9 @@ private Q_SLOTS:
 
     void couponUsage()
     {
-        const QString line = QStringLiteral(
-            "codigo#C1;numeroUsos#3;numeroUsosGlobal#0;countUsos#1;countUsosGlobal#7"
-            "@@countUsos#;numeroUsosGlobal#9;codigo#C2;numeroUsos#5;countUsosGlobal#12"
-            "@@numeroUsos#3;countUsosGlobal#1@@");
+        const QString line = QStringLiteral("codigo#C1;numeroUsos#3;numeroUsosGlobal#0;countUsos#1;countUsosGlobal#7"
+                                            "@@countUsos#;numeroUsosGlobal#9;codigo#C2;numeroUsos#5;countUsosGlobal#12"
+                                            "@@numeroUsos#3;countUsosGlobal#1@@");
         const QList<QueryReplies::CouponUsage> usage = QueryReplies::couponUsage(line);
 
         QCOMPARE(usage.size(), 2); // the record without a code and the empty one name no coupon
@@ -104,11 +105,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("id");
-        QTest::newRow("id") << "ID#4711;" << "4711";
-        QTest::newRow("id among other fields") << "OK#1;ID#4711;X#2" << "4711";
-        QTest::newRow("id only in the second record") << "OK#1@@ID#4711;" << "";
-        QTest::newRow("no id") << "ERROR#full" << "";
-        QTest::newRow("empty line") << "" << "";
+        QTest::newRow("id") << "ID#4711;"
+                            << "4711";
+        QTest::newRow("id among other fields") << "OK#1;ID#4711;X#2"
+                                               << "4711";
+        QTest::newRow("id only in the second record") << "OK#1@@ID#4711;"
+                                                      << "";
+        QTest::newRow("no id") << "ERROR#full"
+                               << "";
+        QTest::newRow("empty line") << ""
+                                    << "";
     }
     void reservation()
     {

@@ -26,9 +26,9 @@ private Q_SLOTS:
 
         QTest::newRow("empty line has no record") << QString() << QStringList();
         QTest::newRow("one record") << QStringLiteral("ID#5;") << QStringList{QStringLiteral("ID#5;")};
-        QTest::newRow("two records")
-            << QStringLiteral("codigo#C1;countUsosGlobal#7@@codigo#C2;countUsosGlobal#0")
-            << QStringList{QStringLiteral("codigo#C1;countUsosGlobal#7"), QStringLiteral("codigo#C2;countUsosGlobal#0")};
+        QTest::newRow("two records") << QStringLiteral("codigo#C1;countUsosGlobal#7@@codigo#C2;countUsosGlobal#0")
+                                     << QStringList{QStringLiteral("codigo#C1;countUsosGlobal#7"),
+                                                    QStringLiteral("codigo#C2;countUsosGlobal#0")};
         QTest::newRow("empty records kept in place")
             << QStringLiteral("@@a#1@@") << QStringList{QString(), QStringLiteral("a#1"), QString()};
         QTest::newRow("a lone @ separates nothing") << QStringLiteral("a#x@y") << QStringList{QStringLiteral("a#x@y")};
@@ -54,10 +54,11 @@ private Q_SLOTS:
         QTest::newRow("name that prefixes another is not confused")
             << kUsage << "numeroUsos" << FieldEnd::NextSeparator << value("3");
         QTest::newRow("last field to the end") << kUsage << "countUsosGlobal" << FieldEnd::EndOfRecord << value("7");
-        QTest::newRow("last field keeps its semicolons")
-            << QStringLiteral("codigo#C1;countUsosGlobal#7;8") << "countUsosGlobal" << FieldEnd::EndOfRecord << value("7;8");
+        QTest::newRow("last field keeps its semicolons") << QStringLiteral("codigo#C1;countUsosGlobal#7;8")
+                                                         << "countUsosGlobal" << FieldEnd::EndOfRecord << value("7;8");
         QTest::newRow("ordinary field stops at the semicolon")
-            << QStringLiteral("codigo#C1;countUsosGlobal#7;8") << "countUsosGlobal" << FieldEnd::NextSeparator << value("7");
+            << QStringLiteral("codigo#C1;countUsosGlobal#7;8") << "countUsosGlobal" << FieldEnd::NextSeparator
+            << value("7");
         QTest::newRow("fields in any order")
             << QStringLiteral("countUsos#2;codigo#C9;") << "codigo" << FieldEnd::NextSeparator << value("C9");
         QTest::newRow("empty value") << QStringLiteral("codigo#C1;countUsos#;x#1") << "countUsos"
@@ -69,8 +70,10 @@ private Q_SLOTS:
         QTest::newRow("name only inside a value")
             << QStringLiteral("a#ID#5") << "ID" << FieldEnd::NextSeparator << missing;
         QTest::newRow("empty record") << QString() << "codigo" << FieldEnd::NextSeparator << missing;
-        QTest::newRow("value holding a hash") << QStringLiteral("ID#a#b;") << "ID" << FieldEnd::NextSeparator << value("a#b");
-        QTest::newRow("stock reply") << QStringLiteral("STOCK#12,5") << "STOCK" << FieldEnd::NextSeparator << value("12,5");
+        QTest::newRow("value holding a hash")
+            << QStringLiteral("ID#a#b;") << "ID" << FieldEnd::NextSeparator << value("a#b");
+        QTest::newRow("stock reply") << QStringLiteral("STOCK#12,5") << "STOCK" << FieldEnd::NextSeparator
+                                     << value("12,5");
     }
     void fieldValue()
     {
@@ -108,13 +111,15 @@ private Q_SLOTS:
     // end of the line.
     void usageLineOfTwoCoupons()
     {
-        const QString line = kUsage + QStringLiteral("@@codigo#C2;countUsos#;numeroUsos#5;numeroUsosGlobal#9;countUsosGlobal#12");
+        const QString line =
+            kUsage + QStringLiteral("@@codigo#C2;countUsos#;numeroUsos#5;numeroUsosGlobal#9;countUsosGlobal#12");
         const QStringList records = ReplyRecords::records(line);
         QCOMPARE(records.size(), 2);
         QCOMPARE(ReplyRecords::field(records.at(1), QStringLiteral("codigo")), QStringLiteral("C2"));
         QCOMPARE(ReplyRecords::numberField(records.at(1), QStringLiteral("countUsos")), 0.0);
         QCOMPARE(ReplyRecords::numberField(records.at(1), QStringLiteral("numeroUsos")), 5.0);
-        QCOMPARE(ReplyRecords::numberField(records.at(1), QStringLiteral("countUsosGlobal"), FieldEnd::EndOfRecord), 12.0);
+        QCOMPARE(ReplyRecords::numberField(records.at(1), QStringLiteral("countUsosGlobal"), FieldEnd::EndOfRecord),
+                 12.0);
     }
 
     void fieldsInOrder_data()
@@ -123,8 +128,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<ReplyRecords::Field>>("expected");
 
         using F = ReplyRecords::Field;
-        QTest::newRow("two columns")
-            << QStringLiteral("Almacen#A1;Stock#12") << QList<F>{{"Almacen", "A1"}, {"Stock", "12"}};
+        QTest::newRow("two columns") << QStringLiteral("Almacen#A1;Stock#12")
+                                     << QList<F>{{"Almacen", "A1"}, {"Stock", "12"}};
         QTest::newRow("single field, final semicolon") << QStringLiteral("Saldo#100;") << QList<F>{{"Saldo", "100"}};
         QTest::newRow("piece without hash") << QStringLiteral("1") << QList<F>{{"1", ""}};
         QTest::newRow("empty record") << QString() << QList<F>{};
@@ -144,8 +149,7 @@ private Q_SLOTS:
 
         QTest::newRow("empty reply") << QByteArray() << QStringList() << QString();
         QTest::newRow("one line without line end") << QByteArray("STOCK#4") << QStringList{"STOCK#4"} << "STOCK#4";
-        QTest::newRow("final line end adds no line")
-            << QByteArray("a\nb\n") << QStringList{"a", "b"} << "b";
+        QTest::newRow("final line end adds no line") << QByteArray("a\nb\n") << QStringList{"a", "b"} << "b";
         QTest::newRow("empty lines inside kept") << QByteArray("a\n\nb") << QStringList{"a", "", "b"} << "b";
         QTest::newRow("only a line end is one empty line") << QByteArray("\n") << QStringList{""} << "";
         QTest::newRow("CR LF line ends") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << "b";

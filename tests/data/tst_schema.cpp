@@ -127,36 +127,66 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("primaryKey");
 
-        QTest::newRow("articles first") << "articles" << 0 << "id" << "int IDENTITY (1,1)" << true;
-        QTest::newRow("articles code") << "articles" << 1 << "codic_article" << "nvarchar(20)" << false;
-        QTest::newRow("articles on demand") << "articles" << 63 << "BajoPedido" << "bit" << false;
-        QTest::newRow("articles free field 5") << "articles" << 64 << "CampoLibre5" << "nvarchar(50)" << false;
-        QTest::newRow("articles net price") << "articles" << 71 << "preunet" << "float" << false;
-        QTest::newRow("articles recommended") << "articles" << 72 << "PrecioRecomendado" << "" << false;
-        QTest::newRow("clients plain id") << "clients" << 0 << "id" << "int" << false;
-        QTest::newRow("clients second mail") << "clients" << 72 << "email2" << "nvarchar(250)" << false;
-        QTest::newRow("clients last") << "clients" << -1 << "FormaPagoPredeterminado" << "nvarchar(20)" << false;
-        QTest::newRow("cart promotion line") << "LinVentaTemp" << 70 << "codigo_linpromocion" << "nvarchar(10)" << false;
-        QTest::newRow("cart coupon amount") << "LinVentaTemp" << -1 << "Importe_DtoCupon" << "float" << false;
-        QTest::newRow("cart has no id") << "LinVentaTemp" << 0 << "tipodocumento" << "nvarchar(6)" << false;
-        QTest::newRow("configuration schema end") << "configuration" << 142 << "SegundosHighlights" << "int" << false;
-        QTest::newRow("configuration gateway key") << "configuration" << 154 << "TPV_Clave" << "nvarchar(50)" << false;
-        QTest::newRow("configuration last") << "configuration" << 176 << "DomingoFestivo" << "BIT" << false;
-        QTest::newRow("carrier code") << "AGENCIAS" << 0 << "Codigo" << "nvarchar(50)" << true;
-        QTest::newRow("session id") << "USER_SESSIONS" << 0 << "ID" << "int" << true;
-        QTest::newRow("statistics id") << "ESTADISTIQUES" << 0 << "ID" << "int" << false;
-        QTest::newRow("documents code") << "DOCUMENTOSCOMERCIALES" << 0 << "CODIGO" << "int" << true;
-        QTest::newRow("favourite list") << "FAVORITOS" << 3 << "codi" << "nvarchar(50)" << false;
-        QTest::newRow("favourite owner") << "FAVORITOS" << 4 << "usuario" << "nvarchar(20)" << false;
-        QTest::newRow("category colour") << "Categorias" << 6 << "COLOR" << "nvarchar(20)" << false;
-        QTest::newRow("tariff end") << "tarixprodu" << 18 << "FECHAFINAL" << "DATETIME" << false;
-        QTest::newRow("promotion priority") << "CAPPROMOCIONES" << 4 << "PRIORIDAD" << "float" << false;
-        QTest::newRow("query parameter kind") << "QUERY_PARAMS" << 2 << "TYPE" << "NVARCHAR(100)" << false;
-        QTest::newRow("coupon work variant") << "LINCUPONESTEMP" << 1 << "variante1" << "nvarchar(10)" << false;
-        QTest::newRow("history variant") << "lindocs" << -1 << "VARIANTE2" << "nvarchar(50)" << false;
-        QTest::newRow("sent order paid") << "capventa" << -1 << "facturat" << "bit" << false;
-        QTest::newRow("movement") << "MovCobros" << 18 << "Efecto_Movimiento" << "int" << false;
-        QTest::newRow("versions") << "versiones" << 0 << "id" << "INTEGER" << true;
+        QTest::newRow("articles first") << "articles" << 0 << "id"
+                                        << "int IDENTITY (1,1)" << true;
+        QTest::newRow("articles code") << "articles" << 1 << "codic_article"
+                                       << "nvarchar(20)" << false;
+        QTest::newRow("articles on demand") << "articles" << 63 << "BajoPedido"
+                                            << "bit" << false;
+        QTest::newRow("articles free field 5") << "articles" << 64 << "CampoLibre5"
+                                               << "nvarchar(50)" << false;
+        QTest::newRow("articles net price") << "articles" << 71 << "preunet"
+                                            << "float" << false;
+        QTest::newRow("articles recommended") << "articles" << 72 << "PrecioRecomendado"
+                                              << "" << false;
+        QTest::newRow("clients plain id") << "clients" << 0 << "id"
+                                          << "int" << false;
+        QTest::newRow("clients second mail") << "clients" << 72 << "email2"
+                                             << "nvarchar(250)" << false;
+        QTest::newRow("clients last") << "clients" << -1 << "FormaPagoPredeterminado"
+                                      << "nvarchar(20)" << false;
+        QTest::newRow("cart promotion line") << "LinVentaTemp" << 70 << "codigo_linpromocion"
+                                             << "nvarchar(10)" << false;
+        QTest::newRow("cart coupon amount") << "LinVentaTemp" << -1 << "Importe_DtoCupon"
+                                            << "float" << false;
+        QTest::newRow("cart has no id") << "LinVentaTemp" << 0 << "tipodocumento"
+                                        << "nvarchar(6)" << false;
+        QTest::newRow("configuration schema end") << "configuration" << 142 << "SegundosHighlights"
+                                                  << "int" << false;
+        QTest::newRow("configuration gateway key") << "configuration" << 154 << "TPV_Clave"
+                                                   << "nvarchar(50)" << false;
+        QTest::newRow("configuration last") << "configuration" << 176 << "DomingoFestivo"
+                                            << "BIT" << false;
+        QTest::newRow("carrier code") << "AGENCIAS" << 0 << "Codigo"
+                                      << "nvarchar(50)" << true;
+        QTest::newRow("session id") << "USER_SESSIONS" << 0 << "ID"
+                                    << "int" << true;
+        QTest::newRow("statistics id") << "ESTADISTIQUES" << 0 << "ID"
+                                       << "int" << false;
+        QTest::newRow("documents code") << "DOCUMENTOSCOMERCIALES" << 0 << "CODIGO"
+                                        << "int" << true;
+        QTest::newRow("favourite list") << "FAVORITOS" << 3 << "codi"
+                                        << "nvarchar(50)" << false;
+        QTest::newRow("favourite owner") << "FAVORITOS" << 4 << "usuario"
+                                         << "nvarchar(20)" << false;
+        QTest::newRow("category colour") << "Categorias" << 6 << "COLOR"
+                                         << "nvarchar(20)" << false;
+        QTest::newRow("tariff end") << "tarixprodu" << 18 << "FECHAFINAL"
+                                    << "DATETIME" << false;
+        QTest::newRow("promotion priority") << "CAPPROMOCIONES" << 4 << "PRIORIDAD"
+                                            << "float" << false;
+        QTest::newRow("query parameter kind") << "QUERY_PARAMS" << 2 << "TYPE"
+                                              << "NVARCHAR(100)" << false;
+        QTest::newRow("coupon work variant") << "LINCUPONESTEMP" << 1 << "variante1"
+                                             << "nvarchar(10)" << false;
+        QTest::newRow("history variant") << "lindocs" << -1 << "VARIANTE2"
+                                         << "nvarchar(50)" << false;
+        QTest::newRow("sent order paid") << "capventa" << -1 << "facturat"
+                                         << "bit" << false;
+        QTest::newRow("movement") << "MovCobros" << 18 << "Efecto_Movimiento"
+                                  << "int" << false;
+        QTest::newRow("versions") << "versiones" << 0 << "id"
+                                  << "INTEGER" << true;
     }
     void newDatabaseSpotChecks()
     {
@@ -176,7 +206,8 @@ private Q_SLOTS:
     void newDatabaseCountsAndIndexes()
     {
         QSqlDatabase &database = newDatabase();
-        QCOMPARE(catalogue(database, QStringLiteral("table")).size(), qsizetype(37 - 1 + 18 + 1)); // no holidays; versiones
+        QCOMPARE(catalogue(database, QStringLiteral("table")).size(),
+                 qsizetype(37 - 1 + 18 + 1)); // no holidays; versiones
         QCOMPARE(columnNames(database, QStringLiteral("configuration")).size(), qsizetype(143 + 34));
         QCOMPARE(columnNames(database, QStringLiteral("AGENCIAS")).size(), qsizetype(5));
         QVERIFY(columnInfo(database, QStringLiteral("AGENCIAS")).first().notNull);
@@ -200,7 +231,8 @@ private Q_SLOTS:
         QCOMPARE(scalar(database, QStringLiteral("SELECT COUNT(*) FROM articles WHERE id IS NULL")).toInt(), 2);
         // A text in an int column stays text: promotion line kinds are letters.
         QVERIFY(exec(database, QStringLiteral("INSERT INTO LINPROMOCIONES (CODIGO, TIPO_LINEA) VALUES ('P', 'O')")));
-        QCOMPARE(scalar(database, QStringLiteral("SELECT TIPO_LINEA FROM LINPROMOCIONES")).toString(), QStringLiteral("O"));
+        QCOMPARE(scalar(database, QStringLiteral("SELECT TIPO_LINEA FROM LINPROMOCIONES")).toString(),
+                 QStringLiteral("O"));
     }
 
     void holidaysFollowTheEditionSetting()
@@ -359,7 +391,8 @@ private Q_SLOTS:
             QVERIFY(!scalar(database, QStringLiteral("SELECT codi FROM FAVORITOS")).isNull());
         }
         if (presentTables.contains(QStringLiteral("Categorias")))
-            QCOMPARE(scalar(database, QStringLiteral("SELECT COLOR FROM Categorias")).toString(), QStringLiteral("18;187;184"));
+            QCOMPARE(scalar(database, QStringLiteral("SELECT COLOR FROM Categorias")).toString(),
+                     QStringLiteral("18;187;184"));
         if (firstMissingStep == 1) // the added column's declaration is the list's, not the new table's
             QCOMPARE(columnInfo(database, QStringLiteral("clients")).at(72).type, QStringLiteral("nvarchar(50)"));
     }
@@ -386,7 +419,8 @@ private Q_SLOTS:
             QStringList tariffColumns;
             for (const Schema::Column &column : Schema::findTable(QStringLiteral("tarixprodu"))->columns) {
                 if (column.origin == Schema::ColumnOrigin::Created)
-                    tariffColumns.append(QString::fromLatin1(column.name) + QLatin1Char(' ') + QString::fromLatin1(column.declaration));
+                    tariffColumns.append(QString::fromLatin1(column.name) + QLatin1Char(' ')
+                                         + QString::fromLatin1(column.declaration));
             }
             QCOMPARE(tariffColumns.size(), qsizetype(17));
             QVERIFY(exec(database, QStringLiteral("CREATE TABLE tarixprodu (%1)").arg(tariffColumns.join(u','))));

@@ -38,8 +38,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
-        QTest::newRow("local spelling") << "configuration" << "TPV_Clave";
-        QTest::newRow("package spelling") << "CONFIGURATION" << "tpv_clave";
+        QTest::newRow("local spelling") << "configuration"
+                                        << "TPV_Clave";
+        QTest::newRow("package spelling") << "CONFIGURATION"
+                                          << "tpv_clave";
     }
     void theGatewayKeyIsBlankedInTheCopyOnly()
     {
@@ -49,8 +51,11 @@ private Q_SLOTS:
         const QString source = path(QStringLiteral("trestal.sqlite"));
         {
             DatabaseFile::ScopedConnection db(source);
-            QVERIFY(exec(db.database(), QStringLiteral("CREATE TABLE %1 (ID int, TPV_Url nvarchar(500), %2 nvarchar(50))").arg(table, column)));
-            QVERIFY(exec(db.database(), QStringLiteral("INSERT INTO %1 VALUES (1, 'https://pay.example', '%2')").arg(table, key)));
+            QVERIFY(exec(
+                db.database(),
+                QStringLiteral("CREATE TABLE %1 (ID int, TPV_Url nvarchar(500), %2 nvarchar(50))").arg(table, column)));
+            QVERIFY(exec(db.database(),
+                         QStringLiteral("INSERT INTO %1 VALUES (1, 'https://pay.example', '%2')").arg(table, key)));
             QVERIFY(exec(db.database(), QStringLiteral("CREATE TABLE articles (codic_article)")));
             QVERIFY(exec(db.database(), QStringLiteral("INSERT INTO articles VALUES ('A1')")));
         }
@@ -62,10 +67,12 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(copy + QStringLiteral(".part")));
         {
             DatabaseFile::ScopedConnection db(copy);
-            QCOMPARE(scalar(db.database(), QStringLiteral("SELECT %1 FROM %2").arg(column, table)).toString(), QString());
+            QCOMPARE(scalar(db.database(), QStringLiteral("SELECT %1 FROM %2").arg(column, table)).toString(),
+                     QString());
             QCOMPARE(scalar(db.database(), QStringLiteral("SELECT TPV_Url FROM %1").arg(table)).toString(),
                      QStringLiteral("https://pay.example"));
-            QCOMPARE(scalar(db.database(), QStringLiteral("SELECT codic_article FROM articles")).toString(), QStringLiteral("A1"));
+            QCOMPARE(scalar(db.database(), QStringLiteral("SELECT codic_article FROM articles")).toString(),
+                     QStringLiteral("A1"));
         }
         DatabaseFile::ScopedConnection original(source);
         QCOMPARE(scalar(original.database(), QStringLiteral("SELECT %1 FROM %2").arg(column, table)).toString(), key);
@@ -73,7 +80,8 @@ private Q_SLOTS:
 
     void noSourceGivesNoCopy()
     {
-        QVERIFY(!SupportCopy::writeBlankedCopy(path(QStringLiteral("missing.sqlite")), path(QStringLiteral("copy.sqlite"))));
+        QVERIFY(!SupportCopy::writeBlankedCopy(path(QStringLiteral("missing.sqlite")),
+                                               path(QStringLiteral("copy.sqlite"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing.sqlite"))));
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("copy.sqlite"))));
     }

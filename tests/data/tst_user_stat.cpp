@@ -41,7 +41,8 @@ private slots:
         QTest::addColumn<QString>("session");
         QTest::addColumn<QStringList>("stored");
         const QString row = QStringLiteral("20260314090507|20260314|20260314 09:05:07||U1|SCH|o'clock \"x\"");
-        QTest::newRow("recorded as typed") << QString() << false << QStringLiteral("20260314090507") << QStringList{row};
+        QTest::newRow("recorded as typed")
+            << QString() << false << QStringLiteral("20260314090507") << QStringList{row};
         QTest::newRow("no session yet") << QString() << false << QString() << QStringList{};
         QTest::newRow("simulator") << QString() << true << QStringLiteral("20260314090507") << QStringList{};
         QTest::newRow("edition without statistics")
@@ -60,9 +61,11 @@ private slots:
         fixture.app.systemIsSimulator = simulator;
         fixture.app.session = session;
 
-        UserStat::record(fixture.app, *fixture.data, QString(), QStringLiteral("SCH"), QStringLiteral("o'clock \"x\""), moment);
-        QCOMPARE(rows(fixture, QStringLiteral("SELECT SESSION||'|'||FECHA||'|'||HORA||'|'||ARTICULO||'|'||USUARIO||'|'||"
-                                              "TIPO||'|'||CODIGO FROM USER_STATS")),
+        UserStat::record(fixture.app, *fixture.data, QString(), QStringLiteral("SCH"), QStringLiteral("o'clock \"x\""),
+                         moment);
+        QCOMPARE(rows(fixture,
+                      QStringLiteral("SELECT SESSION||'|'||FECHA||'|'||HORA||'|'||ARTICULO||'|'||USUARIO||'|'||"
+                                     "TIPO||'|'||CODIGO FROM USER_STATS")),
                  stored);
     }
 
@@ -85,19 +88,22 @@ private slots:
         fixture.app.session = QStringLiteral("20260314090507");
         UserStat::openSessionRow(fixture.app, *fixture.data, moment);
         UserStat::openSessionRow(fixture.app, *fixture.data, moment.addSecs(1)); // the same session: kept
-        QVERIFY(fixture.insert(QStringLiteral("USER_SESSIONS"),
-                               {{"ID", QStringLiteral("20260314080000")}, {"USUARIO", QStringLiteral("OLD")},
-                                {"TIEMPOCONEXION", 5}}));
-        QCOMPARE(rows(fixture, QStringLiteral("SELECT FECHA||'|'||INICIOCONEXION||'|'||VENTASN FROM USER_SESSIONS "
-                                              "WHERE ID=20260314090507")),
+        QVERIFY(fixture.insert(
+            QStringLiteral("USER_SESSIONS"),
+            {{"ID", QStringLiteral("20260314080000")}, {"USUARIO", QStringLiteral("OLD")}, {"TIEMPOCONEXION", 5}}));
+        QCOMPARE(rows(fixture,
+                      QStringLiteral("SELECT FECHA||'|'||INICIOCONEXION||'|'||VENTASN FROM USER_SESSIONS "
+                                     "WHERE ID=20260314090507")),
                  QStringList{QStringLiteral("20260314|20260314 09:05:00|0")});
 
         fixture.app.session = session;
         fixture.app.user = QStringLiteral("U2");
         UserStat::addConnectionTime(fixture.app, *fixture.data, 30);
         UserStat::addConnectionTime(fixture.app, *fixture.data, 30);
-        QCOMPARE(rows(fixture, QStringLiteral("SELECT ID||'|'||USUARIO||'|'||TIEMPOCONEXION FROM USER_SESSIONS ORDER BY ID DESC")),
-                 expected);
+        QCOMPARE(
+            rows(fixture,
+                 QStringLiteral("SELECT ID||'|'||USUARIO||'|'||TIEMPOCONEXION FROM USER_SESSIONS ORDER BY ID DESC")),
+            expected);
     }
 };
 

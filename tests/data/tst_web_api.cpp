@@ -62,11 +62,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("expectedQuery");
 
-        QTest::newRow("first page of a thousand by default") << false << 1 << 1000 << "" << "pocketId=20&pageNumber=1&pageSize=1000";
-        QTest::newRow("page 0 becomes page 1") << false << 0 << 50 << "" << "pocketId=20&pageNumber=1&pageSize=50";
-        QTest::newRow("size below 1 becomes 1000") << false << 3 << -2 << "" << "pocketId=20&pageNumber=3&pageSize=1000";
-        QTest::newRow("article by id") << true << 0 << 0 << "A1" << "pocketId=20&id=A1";
-        QTest::newRow("missing id is empty") << true << 0 << 0 << "" << "pocketId=20&id=";
+        QTest::newRow("first page of a thousand by default") << false << 1 << 1000 << ""
+                                                             << "pocketId=20&pageNumber=1&pageSize=1000";
+        QTest::newRow("page 0 becomes page 1") << false << 0 << 50 << ""
+                                               << "pocketId=20&pageNumber=1&pageSize=50";
+        QTest::newRow("size below 1 becomes 1000") << false << 3 << -2 << ""
+                                                   << "pocketId=20&pageNumber=3&pageSize=1000";
+        QTest::newRow("article by id") << true << 0 << 0 << "A1"
+                                       << "pocketId=20&id=A1";
+        QTest::newRow("missing id is empty") << true << 0 << 0 << ""
+                                             << "pocketId=20&id=";
         QTest::newRow("id that would add parameters is encoded")
             << true << 0 << 0 << QStringLiteral("A 1&pocketId=99#x/ñ")
             << "pocketId=20&id=A%201%26pocketId%3D99%23x%2F%C3%B1";
@@ -103,7 +108,8 @@ private Q_SLOTS:
     // A JSON answer is decoded and shown on the debug output, without the tenant secret.
     void decodedAnswer()
     {
-        const QJsonObject page{{"items", QJsonArray{QJsonObject{{"id", "A1"}, {"descripcion", "Tomate"}}}}, {"total", 1}};
+        const QJsonObject page{{"items", QJsonArray{QJsonObject{{"id", "A1"}, {"descripcion", "Tomate"}}}},
+                               {"total", 1}};
         m_http->setRoutes({HttpFixture::route(kArticlesPath, 200, QString::fromUtf8(QJsonDocument(page).toJson()))});
         WebApiClient api(apiSettings(), m_http->url(QStringLiteral("/api/")));
         MessageCapture capture;

@@ -1,10 +1,10 @@
-#include "engine/testing/scripted_alerts.h"
-#include "engine/testing/scripted_text_input.h"
 #include "engine/core/stage.h"
 #include "engine/core/stage_view.h"
-#include "engine/testing/test_engine.h"
 #include "engine/platform/widget_alerts.h"
 #include "engine/platform/widget_text_input.h"
+#include "engine/testing/scripted_alerts.h"
+#include "engine/testing/scripted_text_input.h"
+#include "engine/testing/test_engine.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +63,8 @@ private Q_SLOTS:
         TestEngine engine;
         WidgetAlerts alerts(&engine.stage().view(), engine.errors());
         QList<int> answers;
-        alerts.show({"payment", "payment_error", {"payment_retry", "action_continue"}}, [&](int index) { answers << index; });
+        alerts.show({"payment", "payment_error", {"payment_retry", "action_continue"}},
+                    [&](int index) { answers << index; });
         auto *box = engine.stage().view().findChild<QMessageBox *>();
         QVERIFY(box);
         QVERIFY(box->isVisible());
@@ -119,7 +120,8 @@ private Q_SLOTS:
         QCOMPARE(edit->geometry(), QRect(20, 40, 200, 30));
 
         QStringList heard;
-        field->setEditingListener([&](const EditingEvent &event) { heard << QString::number(int(event.phase)) + event.text; });
+        field->setEditingListener(
+            [&](const EditingEvent &event) { heard << QString::number(int(event.phase)) + event.text; });
         field->setInputKind(TextInputKind::Number);
         QTest::keyClicks(edit, "4a2");
         QTest::keyClick(edit, Qt::Key_Return);

@@ -1,11 +1,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/error_hook.h"
-#include "engine/display/group_object.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/timers.h"
 #include "engine/core/transitions.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 
@@ -67,7 +67,8 @@ private Q_SLOTS:
         QFETCH(int, expectedCount);
         QFETCH(bool, stillActive);
         QList<int> counts;
-        const TimerId id = timers().performWithDelay(100, [&](const TimerEvent &event) { counts.append(event.count); }, iterations);
+        const TimerId id = timers().performWithDelay(
+            100, [&](const TimerEvent &event) { counts.append(event.count); }, iterations);
         m_engine->advance(advanceBy);
         QCOMPARE(counts.size(), expectedCount);
         QCOMPARE(counts.last(), expectedCount);
@@ -80,11 +81,14 @@ private Q_SLOTS:
         bool otherFired = false;
         TimerId own = 0;
         const TimerId other = timers().performWithDelay(100, [&](const TimerEvent &) { otherFired = true; });
-        own = timers().performWithDelay(100, [&](const TimerEvent &) {
-            ++ownFires;
-            timers().cancel(own);
-            timers().cancel(other);
-        }, Timers::Forever);
+        own = timers().performWithDelay(
+            100,
+            [&](const TimerEvent &) {
+                ++ownFires;
+                timers().cancel(own);
+                timers().cancel(other);
+            },
+            Timers::Forever);
         // `other` was made first, so it fires first at the shared instant; then `own` stops both.
         m_engine->advance(1000);
         QVERIFY(otherFired);
@@ -111,7 +115,8 @@ private Q_SLOTS:
     void cancelAllStopsEveryTimer()
     {
         int fires = 0;
-        timers().performWithDelay(10, [&](const TimerEvent &) { ++fires; }, Timers::Forever);
+        timers().performWithDelay(
+            10, [&](const TimerEvent &) { ++fires; }, Timers::Forever);
         timers().performWithDelay(20, [&](const TimerEvent &) { ++fires; });
         timers().cancelAll();
         m_engine->advance(1000);
@@ -123,7 +128,8 @@ private Q_SLOTS:
         QStringList errors;
         m_engine->errors().setHandler([&](const QString &message) { errors << message; });
         int laterFires = 0;
-        timers().performWithDelay(10, [](const TimerEvent &) { throw std::runtime_error("timer broke"); }, 2);
+        timers().performWithDelay(
+            10, [](const TimerEvent &) { throw std::runtime_error("timer broke"); }, 2);
         timers().performWithDelay(15, [&](const TimerEvent &) { ++laterFires; });
         TransitionParams params;
         params.x = 5;
@@ -183,7 +189,7 @@ private Q_SLOTS:
         transitions().to(m_box, params);
         m_engine->advance(499);
         QCOMPARE(m_box->x(), 10.0); // still in its delay
-        m_box->setX(20); // start values are taken when it starts, not when it was made
+        m_box->setX(20);            // start values are taken when it starts, not when it was made
         m_engine->advance(1);
         QCOMPARE(m_box->x(), 20.0);
         m_engine->advance(500);

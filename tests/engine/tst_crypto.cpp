@@ -33,7 +33,8 @@ std::optional<QByteArray> openssl(const QStringList &arguments, const QByteArray
 
 QStringList opensslEncArguments(bool decrypt)
 {
-    QStringList arguments{"enc", "-aes-256-cbc", "-pbkdf2", "-salt", "-pass", "pass:" + QString::fromLatin1(passphrase)};
+    QStringList arguments{"enc",   "-aes-256-cbc", "-pbkdf2",
+                          "-salt", "-pass",        "pass:" + QString::fromLatin1(passphrase)};
     if (decrypt)
         arguments.insert(1, "-d");
     return arguments;
@@ -52,12 +53,12 @@ private Q_SLOTS:
     {
         const QByteArray key = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
         const QByteArray iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
-        const QByteArray plain = QByteArray::fromHex(
-            "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-            "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-        const QByteArray cipher = QByteArray::fromHex(
-            "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
-            "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
+        const QByteArray plain =
+            QByteArray::fromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+                                "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+        const QByteArray cipher =
+            QByteArray::fromHex("f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+                                "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b");
 
         QString error;
         const std::optional<QByteArray> encrypted = Crypto::encryptAes256Cbc(plain, key, iv, &error);
@@ -111,7 +112,8 @@ private Q_SLOTS:
         QVERIFY2(fromOpenssl, "openssl enc failed");
         QVERIFY(fromOpenssl->startsWith("Salted__"));
         QString error;
-        QCOMPARE(Crypto::decryptWithPassphrase(*fromOpenssl, passphrase, &error).value_or("failed: " + error.toUtf8()), plain);
+        QCOMPARE(Crypto::decryptWithPassphrase(*fromOpenssl, passphrase, &error).value_or("failed: " + error.toUtf8()),
+                 plain);
 
         const QByteArray ours = Crypto::encryptWithPassphrase(plain, passphrase);
         QCOMPARE(openssl(opensslEncArguments(true), ours).value_or("openssl could not decrypt ours"), plain);
@@ -131,9 +133,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("messagePart");
         // A fixed salt keeps each row's outcome the same on every run.
-        const QByteArray good = Crypto::encryptWithPassphrase("SELECT 1;\nSELECT 2;\n", passphrase, "\x01\x02\x03\x04\x05\x06\x07\x08");
+        const QByteArray good =
+            Crypto::encryptWithPassphrase("SELECT 1;\nSELECT 2;\n", passphrase, "\x01\x02\x03\x04\x05\x06\x07\x08");
         QTest::newRow("wrong key") << good << QByteArray("Qk7rT2mQ9xLw4Zb1") << QString("wrong key");
-        QTest::newRow("plain zip, no header") << QByteArray("PK\x03\x04 not encrypted at all") << passphrase << QString("Salted__");
+        QTest::newRow("plain zip, no header")
+            << QByteArray("PK\x03\x04 not encrypted at all") << passphrase << QString("Salted__");
         QTest::newRow("header and salt only") << good.left(16) << passphrase << QString("blocks");
         QTest::newRow("cut short") << good.left(good.size() - 5) << passphrase << QString("blocks");
     }
@@ -151,10 +155,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digest");
-        QTest::newRow("empty") << QString() << QString("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-        QTest::newRow("abc") << QString("abc") << QString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        QTest::newRow("empty") << QString()
+                               << QString("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        QTest::newRow("abc") << QString("abc")
+                             << QString("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
         // Digest of the UTF-8 bytes, as the server's password digests are.
-        QTest::newRow("accented text") << QStringLiteral("contraseña") << QString("edf9cf90718610ee7de53c0dcc250739239044de9ba115bb0ca6026c3e4958a5");
+        QTest::newRow("accented text") << QStringLiteral("contraseña")
+                                       << QString("edf9cf90718610ee7de53c0dcc250739239044de9ba115bb0ca6026c3e4958a5");
     }
     void sha256InLowerCaseHex()
     {

@@ -1,10 +1,10 @@
+#include "engine/core/stage.h"
+#include "engine/core/touch_dispatcher.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/display/text_object.h"
-#include "engine/core/touch_dispatcher.h"
+#include "engine/testing/test_engine.h"
 #include "test_root.h"
 
 #include <QImage>
@@ -41,7 +41,8 @@ private Q_SLOTS:
             << QPointF(0.5, 0.5) << 0.0 << 1.0 << QRectF(0, 80, 100, 40);
         QTest::newRow("top left") << QPointF(0, 0) << 0.0 << 1.0 << QRectF(50, 100, 100, 40);
         QTest::newRow("bottom right") << QPointF(1, 1) << 0.0 << 1.0 << QRectF(-50, 60, 100, 40);
-        QTest::newRow("turned a quarter about its centre") << QPointF(0.5, 0.5) << 90.0 << 1.0 << QRectF(30, 50, 40, 100);
+        QTest::newRow("turned a quarter about its centre")
+            << QPointF(0.5, 0.5) << 90.0 << 1.0 << QRectF(30, 50, 40, 100);
         QTest::newRow("doubled about its top left") << QPointF(0, 0) << 0.0 << 2.0 << QRectF(50, 100, 200, 80);
     }
     void positionIsTheAnchorPoint()
@@ -58,7 +59,11 @@ private Q_SLOTS:
         const QRectF actual = rect->stageBounds();
         QVERIFY2(qAbs(actual.left() - bounds.left()) < 1e-9 && qAbs(actual.top() - bounds.top()) < 1e-9
                      && qAbs(actual.width() - bounds.width()) < 1e-9 && qAbs(actual.height() - bounds.height()) < 1e-9,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(actual.left()).arg(actual.top()).arg(actual.width()).arg(actual.height())));
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(actual.left())
+                                .arg(actual.top())
+                                .arg(actual.width())
+                                .arg(actual.height())));
     }
 
     // A line starts at its position and reaches as far as its end says from there; its 1-unit
@@ -128,7 +133,7 @@ private Q_SLOTS:
         QPointer<RectObject> child = new RectObject(group, QSizeF(10, 10));
         group->removeSelf();
         group->removeSelf(); // twice is harmless
-        QVERIFY(child); // deleted at the next safe point, not inside the handler that removed it
+        QVERIFY(child);      // deleted at the next safe point, not inside the handler that removed it
         m_engine->advance(0);
         QVERIFY(!child);
     }
@@ -144,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(TextObject::measureWidth(line->text(), style) > 1.8 * line->width());
 
         style.fontSize = 14;
-        auto *wrapped = new TextObject(&root(), QStringLiteral("A long description that cannot fit on one line of eighty"), style, 80);
+        auto *wrapped = new TextObject(
+            &root(), QStringLiteral("A long description that cannot fit on one line of eighty"), style, 80);
         QCOMPARE(wrapped->width(), 80.0);
         QVERIFY(wrapped->height() > 2.5 * line->height());
         wrapped->setWrapWidth(0);

@@ -69,10 +69,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<int>("event"); // -1: none
-        QTest::newRow("to the background") << int(Qt::ApplicationActive) << int(Qt::ApplicationSuspended)
-                                           << int(SystemEvent::ApplicationSuspend);
-        QTest::newRow("hidden counts as background") << int(Qt::ApplicationActive) << int(Qt::ApplicationHidden)
-                                                     << int(SystemEvent::ApplicationSuspend);
+        QTest::newRow("to the background")
+            << int(Qt::ApplicationActive) << int(Qt::ApplicationSuspended) << int(SystemEvent::ApplicationSuspend);
+        QTest::newRow("hidden counts as background")
+            << int(Qt::ApplicationActive) << int(Qt::ApplicationHidden) << int(SystemEvent::ApplicationSuspend);
         QTest::newRow("back in front") << int(Qt::ApplicationSuspended) << int(Qt::ApplicationActive)
                                        << int(SystemEvent::ApplicationResume);
         QTest::newRow("a window losing focus is no suspend")

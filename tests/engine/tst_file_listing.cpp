@@ -48,7 +48,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<DirectoryListing::Filter>("filter");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("files and folders") << DirectoryListing::Filter::FilesAndFolders << QStringList{".part", "a.dll", "b.txt", "sub"};
+        QTest::newRow("files and folders")
+            << DirectoryListing::Filter::FilesAndFolders << QStringList{".part", "a.dll", "b.txt", "sub"};
         QTest::newRow("files only") << DirectoryListing::Filter::FilesOnly << QStringList{".part", "a.dll", "b.txt"};
         QTest::newRow("folders only") << DirectoryListing::Filter::FoldersOnly << QStringList{"sub"};
     }

@@ -20,7 +20,8 @@ struct TransferLog
     const HttpEvent &last() const { return events.last(); }
     int count(HttpEvent::Phase phase) const
     {
-        return int(std::count_if(events.cbegin(), events.cend(), [phase](const HttpEvent &event) { return event.phase == phase; }));
+        return int(std::count_if(events.cbegin(), events.cend(),
+                                 [phase](const HttpEvent &event) { return event.phase == phase; }));
     }
 };
 
@@ -83,8 +84,11 @@ private Q_SLOTS:
         QFETCH(bool, chunked);
         const qint64 size = 3 * 1024 * 1024 + 17;
         HttpFixture http;
-        QVERIFY2(http.start({QJsonObject{{"path", "/big.zip"}, {"body_size", size}, {"chunked", chunked},
-                                         {"chunk_size", 256 * 1024}, {"chunk_pause", 0.01}}}),
+        QVERIFY2(http.start({QJsonObject{{"path", "/big.zip"},
+                                         {"body_size", size},
+                                         {"chunked", chunked},
+                                         {"chunk_size", 256 * 1024},
+                                         {"chunk_pause", 0.01}}}),
                  qPrintable(http.errorString()));
         const QString target = m_folder->filePath("big.zip");
 
@@ -128,12 +132,15 @@ private Q_SLOTS:
         QTest::newRow("404") << withMembers(route, {{"status", 404}}) << false << 60000 << 404 << QString("404");
         QTest::newRow("500") << withMembers(route, {{"status", 500}}) << false << 60000 << 500 << QString("500");
         QTest::newRow("connection refused") << route << true << 60000 << 0 << QString("refused");
-        QTest::newRow("cut in mid-body") << withMembers(bigRoute, {{"close_after", 5000}}) << false << 60000 << 200 << QString("closed");
+        QTest::newRow("cut in mid-body") << withMembers(bigRoute, {{"close_after", 5000}}) << false << 60000 << 200
+                                         << QString("closed");
         QTest::newRow("chunked, cut in mid-body")
-            << withMembers(bigRoute, {{"close_after", 5000}, {"chunked", true}, {"chunk_size", 1000}}) << false << 60000 << 200 << QString("closed");
-        QTest::newRow("no answer within the time-out") << withMembers(route, {{"delay", 5}}) << false << 300 << 0 << QString("timed out");
-        QTest::newRow("stalls within the body")
-            << withMembers(bigRoute, {{"chunk_size", 1000}, {"chunk_pause", 5}}) << false << 300 << 200 << QString("timed out");
+            << withMembers(bigRoute, {{"close_after", 5000}, {"chunked", true}, {"chunk_size", 1000}}) << false << 60000
+            << 200 << QString("closed");
+        QTest::newRow("no answer within the time-out")
+            << withMembers(route, {{"delay", 5}}) << false << 300 << 0 << QString("timed out");
+        QTest::newRow("stalls within the body") << withMembers(bigRoute, {{"chunk_size", 1000}, {"chunk_pause", 5}})
+                                                << false << 300 << 200 << QString("timed out");
     }
     void failedDownloadKeepsTheOldFile()
     {
@@ -147,8 +154,9 @@ private Q_SLOTS:
         const QString target = m_folder->filePath("file.dll");
         writeFile(target, "good old contents");
 
-        HttpRequest request{serverDown ? QUrl(QStringLiteral("http://127.0.0.1:%1/file.dll").arg(HttpFixture::closedPort()))
-                                       : http.url("/file.dll")};
+        HttpRequest request{serverDown
+                                ? QUrl(QStringLiteral("http://127.0.0.1:%1/file.dll").arg(HttpFixture::closedPort()))
+                                : http.url("/file.dll")};
         request.targetFile = target;
         request.timeoutMs = timeoutMs;
         QElapsedTimer clock;
@@ -158,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(log.ended());
         QVERIFY(log.last().isError);
         QVERIFY(!log.last().isCancelled);
-        QVERIFY2(log.last().errorMessage.contains(messagePart, Qt::CaseInsensitive), qPrintable(log.last().errorMessage));
+        QVERIFY2(log.last().errorMessage.contains(messagePart, Qt::CaseInsensitive),
+                 qPrintable(log.last().errorMessage));
         QCOMPARE(log.last().status, status);
         QVERIFY(log.last().savedFile.isEmpty());
         QCOMPARE(fileContents(target), QByteArray("good old contents"));
@@ -209,12 +218,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, methodName);
         QFETCH(QByteArray, body);
         HttpFixture http;
-        QVERIFY2(http.start({HttpFixture::route("/SYNC/DISP1/durvelpc.zip", 200, "STOCK#12,5\n")}), qPrintable(http.errorString()));
+        QVERIFY2(http.start({HttpFixture::route("/SYNC/DISP1/durvelpc.zip", 200, "STOCK#12,5\n")}),
+                 qPrintable(http.errorString()));
 
         HttpRequest request{http.url("/SYNC/DISP1/durvelpc.zip?pocketId=20&id=A%2F1")};
         request.method = method;
         request.body = body;
-        request.headers = {{"Type", "NDQUERY"}, {"response_query", "PELLAMO_STOCK;A-1"}, {"Content-Type", "application/json"}};
+        request.headers = {
+            {"Type", "NDQUERY"}, {"response_query", "PELLAMO_STOCK;A-1"}, {"Content-Type", "application/json"}};
         const TransferLog log = runTransfer(request);
         QVERIFY2(!log.last().isError, qPrintable(log.last().errorMessage));
         QCOMPARE(log.last().body, QByteArray("STOCK#12,5\n"));
@@ -232,7 +243,8 @@ private Q_SLOTS:
     void steadySlowDownloadOutlastsTheTimeout()
     {
         HttpFixture http;
-        QVERIFY2(http.start({QJsonObject{{"path", "/slow"}, {"body_size", 10000}, {"chunk_size", 1000}, {"chunk_pause", 0.2}}}),
+        QVERIFY2(http.start({QJsonObject{
+                     {"path", "/slow"}, {"body_size", 10000}, {"chunk_size", 1000}, {"chunk_pause", 0.2}}}),
                  qPrintable(http.errorString()));
         HttpRequest request{http.url("/slow")};
         request.timeoutMs = 800; // the whole body takes about 1.8 s; no pause is that long
@@ -252,7 +264,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, fromListener);
         HttpFixture http;
-        QVERIFY2(http.start({QJsonObject{{"path", "/slow"}, {"body_size", 100000}, {"chunk_size", 1000}, {"chunk_pause", 0.1}}}),
+        QVERIFY2(http.start({QJsonObject{
+                     {"path", "/slow"}, {"body_size", 100000}, {"chunk_size", 1000}, {"chunk_pause", 0.1}}}),
                  qPrintable(http.errorString()));
         const QString target = m_folder->filePath("slow.bin");
         writeFile(target, "good old contents");
@@ -285,11 +298,12 @@ private Q_SLOTS:
     void contextGoneAbortsWithoutCallingTheListener()
     {
         HttpFixture http;
-        QVERIFY2(http.start({withMembers(HttpFixture::route("/late", 200, "late"), {{"delay", 1}})}), qPrintable(http.errorString()));
+        QVERIFY2(http.start({withMembers(HttpFixture::route("/late", 200, "late"), {{"delay", 1}})}),
+                 qPrintable(http.errorString()));
         int calls = 0;
         auto context = std::make_unique<QObject>();
-        QPointer<HttpTransfer> transfer =
-            HttpTransfer::start(HttpRequest{http.url("/late")}, [&calls](const HttpEvent &) { ++calls; }, context.get());
+        QPointer<HttpTransfer> transfer = HttpTransfer::start(
+            HttpRequest{http.url("/late")}, [&calls](const HttpEvent &) { ++calls; }, context.get());
         context.reset();
         QVERIFY(QTest::qWaitFor([&transfer] { return transfer.isNull(); }, 5000));
         QTest::qWait(1500);
@@ -304,8 +318,8 @@ private Q_SLOTS:
         // An unset server address leaves only the path: every such request must fail, not hang.
         QTest::newRow("no host") << QUrl("/SYNC/DISP1/durvelpc.zip") << QString() << QString("protocol");
         QTest::newRow("empty address") << QUrl() << QString() << QString("protocol");
-        QTest::newRow("target folder missing") << QUrl("http://127.0.0.1:1/never") << QString("no-such-folder/file.dll")
-                                               << QString("no-such-folder");
+        QTest::newRow("target folder missing")
+            << QUrl("http://127.0.0.1:1/never") << QString("no-such-folder/file.dll") << QString("no-such-folder");
     }
     void unusableRequestEndsAsAnErrorAfterStartReturns()
     {
@@ -327,7 +341,8 @@ private Q_SLOTS:
         QVERIFY(!calledBeforeReturn);
         QCOMPARE(log.events.size(), 1);
         QVERIFY(log.last().isError);
-        QVERIFY2(log.last().errorMessage.contains(messagePart, Qt::CaseInsensitive), qPrintable(log.last().errorMessage));
+        QVERIFY2(log.last().errorMessage.contains(messagePart, Qt::CaseInsensitive),
+                 qPrintable(log.last().errorMessage));
     }
 
 private:

@@ -23,7 +23,8 @@ private Q_SLOTS:
         const QString path = m_root->filePath("cliente.json");
         const QJsonDocument first(QJsonObject{{"fields", QJsonArray{}}});
         const QJsonDocument second(QJsonObject{
-            {"fields", QJsonArray{QJsonObject{{"id", "poblacion"}, {"text", QStringLiteral("Población")}, {"required", true}}}}});
+            {"fields",
+             QJsonArray{QJsonObject{{"id", "poblacion"}, {"text", QStringLiteral("Población")}, {"required", true}}}}});
         QString error;
         QVERIFY2(JsonFile::write(path, first, &error), qPrintable(error));
         QVERIFY2(JsonFile::write(path, second, &error), qPrintable(error));

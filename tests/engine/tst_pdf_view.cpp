@@ -1,6 +1,6 @@
-#include "engine/widgets/pdf_view.h"
 #include "engine/core/stage.h"
 #include "engine/testing/test_engine.h"
+#include "engine/widgets/pdf_view.h"
 
 #include <QPainter>
 #include <QPdfView>

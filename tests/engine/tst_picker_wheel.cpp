@@ -1,7 +1,7 @@
-#include "engine/widgets/picker_wheel.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/picker_wheel.h"
 
 #include <QtTest>
 
@@ -66,12 +66,14 @@ private Q_SLOTS:
         QTest::addColumn<double>("toY");
         QTest::addColumn<int>("column");
         QTest::addColumn<PickerWheel::Value>("expected");
-        QTest::newRow("up two rows brings later months") << 160.0 << 300.0 << 220.0 << 1 << PickerWheel::Value{2, "Mar"};
+        QTest::newRow("up two rows brings later months")
+            << 160.0 << 300.0 << 220.0 << 1 << PickerWheel::Value{2, "Mar"};
         QTest::newRow("up far stops at the last row") << 160.0 << 330.0 << 150.0 << 1 << PickerWheel::Value{3, "Apr"};
         QTest::newRow("down a row and a half settles on the nearest")
             << 270.0 << 180.0 << 245.0 << 2 << PickerWheel::Value{47, "2024"};
         QTest::newRow("down four rows") << 50.0 << 150.0 << 310.0 << 0 << PickerWheel::Value{26, "27"};
-        QTest::newRow("tap on the row below the middle") << 160.0 << 285.0 << 285.0 << 1 << PickerWheel::Value{1, "Feb"};
+        QTest::newRow("tap on the row below the middle")
+            << 160.0 << 285.0 << 285.0 << 1 << PickerWheel::Value{1, "Feb"};
         QTest::newRow("tap on the middle row") << 50.0 << 238.0 << 238.0 << 0 << PickerWheel::Value{30, "31"};
     }
     void dragsAndTapsTurnOneColumn()

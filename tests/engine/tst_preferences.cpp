@@ -16,10 +16,7 @@ private Q_SLOTS:
         m_root.emplace();
         QVERIFY(m_root->isValid());
     }
-    void cleanup()
-    {
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void valuesAreKeptByGroupAndKey()
     {

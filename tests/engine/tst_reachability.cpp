@@ -22,7 +22,8 @@ private Q_SLOTS:
         // Following the redirect would meet a refused connection and answer false.
         const QString nowhere = QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort());
         QTest::newRow("answers with a redirect elsewhere")
-            << QJsonObject{{"path", "/"}, {"status", 302}, {"headers", QJsonObject{{"Location", nowhere}}}} << false << true;
+            << QJsonObject{{"path", "/"}, {"status", 302}, {"headers", QJsonObject{{"Location", nowhere}}}} << false
+            << true;
         QTest::newRow("connection refused") << HttpFixture::route("/") << true << false;
         QTest::newRow("no answer within the time-out") << QJsonObject{{"path", "/"}, {"delay", 5}} << false << false;
     }
@@ -33,8 +34,8 @@ private Q_SLOTS:
         QFETCH(bool, reachable);
         HttpFixture http;
         QVERIFY2(http.start({route}), qPrintable(http.errorString()));
-        const QUrl address = serverDown ? QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort()))
-                                        : http.url("/");
+        const QUrl address =
+            serverDown ? QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort())) : http.url("/");
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(Reachability::probe(address, 500), reachable);

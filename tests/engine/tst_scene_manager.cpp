@@ -1,9 +1,9 @@
-#include "engine/display/group_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 
@@ -56,7 +56,10 @@ public:
     virtual void popupSelect(const QString &choice) = 0;
 };
 
-class ParentScene : public JournalScene, public SelectionReceiver, public OverlayParentHooks
+class ParentScene
+    : public JournalScene
+    , public SelectionReceiver
+    , public OverlayParentHooks
 {
 public:
     QStringList received;
@@ -145,7 +148,8 @@ private Q_SLOTS:
         // A hidden scene comes back as it was: no second create.
         scenes().gotoScene("menu", {SceneEffect::CrossFade, 200, {}});
         m_engine->advance(200);
-        QCOMPARE(takeJournal(), (QStringList{"catalogo: hide will", "menu: show will", "catalogo: hide did", "menu: show did"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"catalogo: hide will", "menu: show will", "catalogo: hide did", "menu: show did"}));
         QCOMPARE(scenes().previousSceneName(), QStringLiteral("catalogo"));
     }
 
@@ -156,8 +160,9 @@ private Q_SLOTS:
         m_engine->advance(100);
         takeJournal();
         scenes().gotoScene("finpedido", {SceneEffect::SlideLeft, 300, {}});
-        QCOMPARE(takeJournal(), (QStringList{"menu: hide did", "catalogo: show did", "finpedido: create",
-                                             "catalogo: hide will", "finpedido: show will"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"menu: hide did", "catalogo: show did", "finpedido: create", "catalogo: hide will",
+                              "finpedido: show will"}));
         QCOMPARE(scenes().scene("catalogo")->view().x(), 0.0); // at rest before it slides out
         QCOMPARE(scenes().previousSceneName(), QStringLiteral("catalogo"));
     }
@@ -167,7 +172,8 @@ private Q_SLOTS:
         scenes().gotoScene("menu");
         takeJournal();
         scenes().gotoScene("menu", {SceneEffect::SlideLeft, 150, {}});
-        QCOMPARE(takeJournal(), (QStringList{"menu: hide will", "menu: hide did", "menu: show will", "menu: show did"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"menu: hide will", "menu: hide did", "menu: show will", "menu: show did"}));
         QCOMPARE(scenes().previousSceneName(), QString());
     }
 
@@ -233,8 +239,9 @@ private Q_SLOTS:
         scenes().removeScene("catalogo");
         QVERIFY(scenes().scene("catalogo"));
         m_engine->advance(150);
-        QCOMPARE(takeJournal(), (QStringList{"catalogo: hide will", "menu: show will", "catalogo: hide did",
-                                             "menu: show did", "catalogo: destroy"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"catalogo: hide will", "menu: show will", "catalogo: hide did", "menu: show did",
+                              "catalogo: destroy"}));
         QVERIFY(!scenes().scene("catalogo"));
     }
 
@@ -267,8 +274,8 @@ private Q_SLOTS:
         takeJournal();
 
         QVERIFY(scenes().showOverlay("popup", {SceneEffect::Fade, 250, {{"p", "fiscal"}}}));
-        QCOMPARE(takeJournal(), (QStringList{"popup: create fiscal", "popup: show will fiscal",
-                                             "finpedido: child overlay shown"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"popup: create fiscal", "popup: show will fiscal", "finpedido: child overlay shown"}));
         m_engine->advance(250);
         QCOMPARE(takeJournal(), QStringList{"popup: show did fiscal"});
         QCOMPARE(scenes().overlay()->parentScene(), parent);
@@ -313,8 +320,9 @@ private Q_SLOTS:
         takeJournal();
         scenes().gotoScene("menu");
         const QStringList log = takeJournal();
-        QCOMPARE(log.mid(0, 4), (QStringList{"popup: hide will", "finpedido: child overlay hidden", "popup: hide did",
-                                             "popup: destroy"}));
+        QCOMPARE(
+            log.mid(0, 4),
+            (QStringList{"popup: hide will", "finpedido: child overlay hidden", "popup: hide did", "popup: destroy"}));
         QCOMPARE(log.at(4), QStringLiteral("menu: create"));
         QVERIFY(!scenes().overlay());
     }
@@ -361,8 +369,9 @@ private Q_SLOTS:
         QVERIFY(scenes().gotoScene("faulty", {SceneEffect::Fade, 100, {}}));
         m_engine->advance(100);
         QCOMPARE(m_errors, QStringList{"create broke"});
-        QCOMPARE(takeJournal(), (QStringList{"faulty: create", "menu: hide will", "faulty: show will", "menu: hide did",
-                                             "faulty: show did"}));
+        QCOMPARE(takeJournal(),
+                 (QStringList{"faulty: create", "menu: hide will", "faulty: show will", "menu: hide did",
+                              "faulty: show did"}));
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("faulty"));
     }
 

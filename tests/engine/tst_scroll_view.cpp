@@ -1,8 +1,8 @@
-#include "engine/widgets/scroll_view.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/shape_objects.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/scroll_view.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "engine/widgets/segmented_control.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/segmented_control.h"
 
 #include <QtTest>
 

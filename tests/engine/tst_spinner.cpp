@@ -1,6 +1,6 @@
-#include "engine/widgets/spinner.h"
 #include "engine/core/stage.h"
 #include "engine/testing/test_engine.h"
+#include "engine/widgets/spinner.h"
 
 #include <QtTest>
 

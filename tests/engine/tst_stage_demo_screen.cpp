@@ -1,12 +1,12 @@
 // ctest-label: screen
 #include "engine/core/scene_manager.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/stage_demo_scene.h"
 #include "engine/core/stage_view.h"
-#include "engine/testing/test_engine.h"
-#include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/testing/stage_demo_scene.h"
+#include "engine/testing/test_engine.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -59,7 +59,8 @@ private Q_SLOTS:
         const ContentArea::Choice choice = ContentArea::choose(pixels);
         QCOMPARE(choice.scaleStep, step);
         QVERIFY2(qAbs(choice.size.width() - content.width()) < 0.01, qPrintable(QString::number(choice.size.width())));
-        QVERIFY2(qAbs(choice.size.height() - content.height()) < 0.01, qPrintable(QString::number(choice.size.height())));
+        QVERIFY2(qAbs(choice.size.height() - content.height()) < 0.01,
+                 qPrintable(QString::number(choice.size.height())));
     }
 
     void letterboxCentresTheContent_data()
@@ -102,7 +103,8 @@ private Q_SLOTS:
         QStringList heard;
         stage.addResizeListener([&](const ResizeEvent &) { heard << QStringLiteral("resize"); });
         stage.addOrientationListener([&](const ResizeEvent &event) {
-            heard << (event.orientation == Orientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+            heard << (event.orientation == Orientation::Landscape ? QStringLiteral("landscape")
+                                                                  : QStringLiteral("portrait"));
         });
 
         stage.resizeWindow(QSize(1136, 640));

@@ -1,8 +1,8 @@
-#include "engine/display/group_object.h"
 #include "engine/core/stage.h"
-#include "engine/widgets/switch_control.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/switch_control.h"
 
 #include <QtTest>
 
@@ -25,9 +25,8 @@ private:
         options.on = on;
         auto *control = new SwitchObject(parent, options);
         control->setPos(at);
-        control->setChangeHandler([this](SwitchObject &changed) {
-            m_changes << changed.id() + (changed.isOn() ? " on" : " off");
-        });
+        control->setChangeHandler(
+            [this](SwitchObject &changed) { m_changes << changed.id() + (changed.isOn() ? " on" : " off"); });
         return control;
     }
 

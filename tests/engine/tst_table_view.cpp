@@ -1,8 +1,8 @@
 #include "engine/core/stage.h"
-#include "engine/widgets/table_view.h"
-#include "engine/testing/test_engine.h"
-#include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/text_object.h"
+#include "engine/testing/test_engine.h"
+#include "engine/widgets/table_view.h"
 
 #include <QtTest>
 
@@ -114,12 +114,12 @@ private Q_SLOTS:
         QTest::addColumn<double>("offset");
         QTest::addColumn<QList<QPointF>>("path");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("tap on the second row") << 0.0 << QList<QPointF>{{160, 60}, {160, 60}}
-                                               << QStringList{"press 1", "release 1"};
-        QTest::newRow("tap on a scrolled list") << -4010.0 << QList<QPointF>{{160, 15}, {162, 18}}
-                                                << QStringList{"press 100", "release 100"};
-        QTest::newRow("a drag cancels the touch") << 0.0 << QList<QPointF>{{160, 200}, {160, 150}, {160, 100}}
-                                                  << QStringList{"press 5", "cancel 5"};
+        QTest::newRow("tap on the second row")
+            << 0.0 << QList<QPointF>{{160, 60}, {160, 60}} << QStringList{"press 1", "release 1"};
+        QTest::newRow("tap on a scrolled list")
+            << -4010.0 << QList<QPointF>{{160, 15}, {162, 18}} << QStringList{"press 100", "release 100"};
+        QTest::newRow("a drag cancels the touch")
+            << 0.0 << QList<QPointF>{{160, 200}, {160, 150}, {160, 100}} << QStringList{"press 5", "cancel 5"};
     }
     void touchesNameTheirRow()
     {

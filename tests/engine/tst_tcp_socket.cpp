@@ -46,7 +46,7 @@ private Q_SLOTS:
         QCOMPARE(socket.readExactly(10), QByteArray("ABCDEFGHIJ"));
         QVERIFY(socket.write("ping\r\n") && socket.flush());
         QCOMPARE(socket.readExactly(4), QByteArray("tail"));
-        QCOMPARE(socket.readSome(100), QByteArray());  // the end of the stream is no error
+        QCOMPARE(socket.readSome(100), QByteArray()); // the end of the stream is no error
         QCOMPARE(socket.error(), Error::None);
         QVERIFY(plain.waitForEnd());
     }
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!socket.hasPendingInput());
-        QVERIFY(clock.elapsed() < 1000);  // it answered before the server spoke
+        QVERIFY(clock.elapsed() < 1000); // it answered before the server spoke
         QCOMPARE(socket.readLine(), QByteArray("late"));
         QVERIFY(!socket.hasPendingInput());
     }
@@ -75,22 +75,17 @@ private Q_SLOTS:
 
         const Read line = [](TcpSocket &s) { return bool(s.readLine(16)); };
         QTest::newRow("a silent peer times out")
-            << Script([](ScriptedServer &s) { s.stall(3); })
-            << line << Error::TimedOut;
+            << Script([](ScriptedServer &s) { s.stall(3); }) << line << Error::TimedOut;
         QTest::newRow("a peer that closes mid-line")
-            << Script([](ScriptedServer &s) { s.send("half a li").closeControl(); })
-            << line << Error::Closed;
+            << Script([](ScriptedServer &s) { s.send("half a li").closeControl(); }) << line << Error::Closed;
         QTest::newRow("a line longer than allowed")
-            << Script([](ScriptedServer &s) { s.send(QByteArray(100, 'x')).stall(3); })
-            << line << Error::LineTooLong;
+            << Script([](ScriptedServer &s) { s.send(QByteArray(100, 'x')).stall(3); }) << line << Error::LineTooLong;
         QTest::newRow("a counted read cut short")
             << Script([](ScriptedServer &s) { s.send("abc").closeControl(); })
-            << Read([](TcpSocket &s) { return bool(s.readExactly(10)); })
-            << Error::Closed;
+            << Read([](TcpSocket &s) { return bool(s.readExactly(10)); }) << Error::Closed;
         QTest::newRow("a counted read that stalls")
             << Script([](ScriptedServer &s) { s.send("abc").stall(3); })
-            << Read([](TcpSocket &s) { return bool(s.readExactly(10)); })
-            << Error::TimedOut;
+            << Read([](TcpSocket &s) { return bool(s.readExactly(10)); }) << Error::TimedOut;
     }
 
     void readFailures()

@@ -19,10 +19,7 @@ class TestTls : public QObject
     TestCertificates m_certificates;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString())); }
 
     void upgradeVerifiesThePeer_data()
     {
@@ -34,18 +31,16 @@ private Q_SLOTS:
 
         const QString ca = m_certificates.caCertificate();
         const QString host = TestCertificates::hostName();
-        QTest::newRow("the right CA and host name")
-            << Certificate::CaSigned << ca << host << QString() << true;
+        QTest::newRow("the right CA and host name") << Certificate::CaSigned << ca << host << QString() << true;
         QTest::newRow("the address the certificate names")
             << Certificate::CaSigned << ca << QStringLiteral("127.0.0.1") << QString() << true;
-        QTest::newRow("an unknown CA")
-            << Certificate::CaSigned << m_certificates.otherCaCertificate() << host << QString() << false;
+        QTest::newRow("an unknown CA") << Certificate::CaSigned << m_certificates.otherCaCertificate() << host
+                                       << QString() << false;
         QTest::newRow("the system store does not know the test CA")
             << Certificate::CaSigned << QString() << host << QString() << false;
         QTest::newRow("a wrong host name")
             << Certificate::CaSigned << ca << QStringLiteral("wrong.example") << QString() << false;
-        QTest::newRow("a self-signed server")
-            << Certificate::SelfSigned << ca << host << QString() << false;
+        QTest::newRow("a self-signed server") << Certificate::SelfSigned << ca << host << QString() << false;
         QTest::newRow("a self-signed server whose certificate is trusted")
             << Certificate::SelfSigned << QString() << QStringLiteral("wrong.example")
             << m_certificates.selfSignedCertificate() << true;

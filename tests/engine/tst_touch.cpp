@@ -1,9 +1,9 @@
-#include "engine/display/group_object.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
 #include "engine/core/stage_view.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/testing/test_engine.h"
 
 #include <QtTest>
 
@@ -85,7 +85,9 @@ private Q_SLOTS:
             return false;
         });
         touches().touch(TouchPhase::Began, {100, 100}, 0);
-        QCOMPARE(m_heard, (QStringList{"upper child", "upper group", "lower child"}).replaceInStrings(QRegularExpression("child$"), "child began"));
+        QCOMPARE(m_heard,
+                 (QStringList{"upper child", "upper group", "lower child"})
+                     .replaceInStrings(QRegularExpression("child$"), "child began"));
 
         m_heard.clear();
         lower->toFront();
@@ -150,7 +152,8 @@ private Q_SLOTS:
         touches().touch(TouchPhase::Moved, {260, 100}, 1); // finger 1 crosses to the right
         touches().touch(TouchPhase::Moved, {60, 100}, 2);  // finger 2 crosses to the left
         touches().cancelAll();
-        QCOMPARE(m_heard, (QStringList{"left 0 #1", "right 0 #2", "left 1 #1", "right 1 #2", "left 3 #1", "right 3 #2"}));
+        QCOMPARE(m_heard,
+                 (QStringList{"left 0 #1", "right 0 #2", "left 1 #1", "right 1 #2", "left 3 #1", "right 3 #2"}));
     }
 
     void tapsCountUpWhenQuickAndClose()

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded start.html"), webTimeout);
         click("next");
         QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded next.html"), webTimeout);
-        QCOMPARE(m_heard, (QStringList{"loading start.html", "loaded start.html", "loading next.html", "loaded next.html"}));
+        QCOMPARE(m_heard,
+                 (QStringList{"loading start.html", "loaded start.html", "loading next.html", "loaded next.html"}));
         QCOMPARE(m_popup->view()->url(), QUrl::fromLocalFile(m_pages.filePath("next.html")));
         QVERIFY(m_reports.isEmpty());
     }

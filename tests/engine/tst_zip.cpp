@@ -149,8 +149,9 @@ private Q_SLOTS:
         std::optional<QStringList> unpacked = ZipArchive::unpack(archive, destination, &error);
         QVERIFY2(unpacked, qPrintable(error));
         QCOMPARE(*unpacked, (QStringList{"DurvelPC.dll", "trestal.sqlite"}));
-        QCOMPARE(treeOf(destination), (QMap<QString, QByteArray>{
-                                          {"DurvelPC.dll", "new script"}, {"keep.txt", "kept"}, {"trestal.sqlite", "db"}}));
+        QCOMPARE(treeOf(destination),
+                 (QMap<QString, QByteArray>{
+                     {"DurvelPC.dll", "new script"}, {"keep.txt", "kept"}, {"trestal.sqlite", "db"}}));
     }
 
     void refusedArchiveChangesNothing_data()
@@ -161,23 +162,29 @@ private Q_SLOTS:
         const QPair<QString, QByteArray> good{"good.txt", "good"};
         // The root of the row is not made yet; the test puts it in place of "{root}".
         const QString absolute = QStringLiteral("{root}/escaped.txt");
-        QTest::newRow("parent segment") << Entries{good, {"../escaped.txt", "x"}} << QString("") << QString("../escaped.txt");
-        QTest::newRow("parent segment further down") << Entries{good, {"a/../../escaped.txt", "x"}} << QString("") << QString("a/../../escaped.txt");
-        QTest::newRow("parent segment, backslashes") << Entries{good, {"..\\escaped.txt", "x"}} << QString("") << QString("..\\escaped.txt");
+        QTest::newRow("parent segment") << Entries{good, {"../escaped.txt", "x"}} << QString("")
+                                        << QString("../escaped.txt");
+        QTest::newRow("parent segment further down")
+            << Entries{good, {"a/../../escaped.txt", "x"}} << QString("") << QString("a/../../escaped.txt");
+        QTest::newRow("parent segment, backslashes")
+            << Entries{good, {"..\\escaped.txt", "x"}} << QString("") << QString("..\\escaped.txt");
         QTest::newRow("absolute path") << Entries{good, {absolute, "x"}} << QString("") << QString("absolute");
-        QTest::newRow("drive letter with slash") << Entries{good, {"C:/escaped.txt", "x"}} << QString("") << QString("drive");
+        QTest::newRow("drive letter with slash")
+            << Entries{good, {"C:/escaped.txt", "x"}} << QString("") << QString("drive");
         QTest::newRow("drive letter alone") << Entries{good, {"C:escaped.txt", "x"}} << QString("") << QString("drive");
         QTest::newRow("not an archive") << Entries{} << QString("garbage") << QString("not a readable zip");
-        QTest::newRow("cut short") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("truncate") << QString("");
-        QTest::newRow("damaged entry") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("flip") << QString("corrupt");
+        QTest::newRow("cut short") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("truncate")
+                                   << QString("");
+        QTest::newRow("damaged entry") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("flip")
+                                       << QString("corrupt");
         QTest::newRow("missing file") << Entries{} << QString("missing") << QString("no such file");
-        QTest::newRow("entry over the cap") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("cap")
-                                            << QString("too large");
-        QTest::newRow("entry longer than declared") << Entries{good, {"big.bin", binaryBytes(20000)}}
-                                                    << QString("understate") << QString("corrupt");
+        QTest::newRow("entry over the cap")
+            << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("cap") << QString("too large");
+        QTest::newRow("entry longer than declared")
+            << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("understate") << QString("corrupt");
         // Room for the entries, but not for the margin kept free beside them.
-        QTest::newRow("beyond the free space") << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("full")
-                                               << QString("free space");
+        QTest::newRow("beyond the free space")
+            << Entries{good, {"big.bin", binaryBytes(20000)}} << QString("full") << QString("free space");
     }
     void refusedArchiveChangesNothing()
     {
@@ -196,7 +203,8 @@ private Q_SLOTS:
                 bytes.truncate(bytes.size() / 2);
             if (damage == "understate") {
                 // The entry's uncompressed size, in its local and its central header.
-                for (const auto &[signature, offset, nameAt] : {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}}) {
+                for (const auto &[signature, offset, nameAt] :
+                     {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}}) {
                     qsizetype at = -1;
                     do
                         at = bytes.indexOf(signature, at + 1);
@@ -226,7 +234,8 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QVERIFY2(error.contains(messagePart), qPrintable(error));
         QCOMPARE(treeOf(m_root->path()), before);
-        QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"keep.txt"});
+        QCOMPARE(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"keep.txt"});
     }
 
 private:

@@ -30,20 +30,35 @@ private Q_SLOTS:
 
         const QStringList none;
         const QStringList all{"es", "ca", "en"};
-        QTest::newRow("nothing offered: Spanish whatever the device") << "" << none << "" << false << "en" << "es";
-        QTest::newRow("nothing offered: Spanish whatever the user chose") << "" << none << "ca" << true << "en" << "es";
-        QTest::newRow("nothing offered: a request is refused") << "en" << none << "" << false << "" << "es";
-        QTest::newRow("one empty code offered counts as none") << "" << QStringList{""} << "" << false << "ca" << "es";
-        QTest::newRow("device in Catalan") << "" << all << "" << false << "ca" << "ca";
-        QTest::newRow("device in French") << "" << all << "" << false << "fr" << "es";
-        QTest::newRow("user chose English, device Catalan") << "" << all << "en" << true << "ca" << "en";
-        QTest::newRow("stored English without the user's choice is ignored") << "" << all << "en" << false << "ca" << "ca";
-        QTest::newRow("stored choice no longer offered") << "" << QStringList{"es", "ca"} << "en" << true << "ca" << "ca";
-        QTest::newRow("request wins over the user's choice") << "ca" << all << "en" << true << "es" << "ca";
-        QTest::newRow("request not offered falls to the choice") << "en" << QStringList{"es", "ca"} << "ca" << true << "" << "ca";
-        QTest::newRow("offered but unsupported code") << "fr" << QStringList{"fr", "ca"} << "fr" << true << "fr" << "es";
-        QTest::newRow("device language not offered") << "" << QStringList{"es", "ca"} << "" << false << "en" << "es";
-        QTest::newRow("empty device language") << "" << all << "" << false << "" << "es";
+        QTest::newRow("nothing offered: Spanish whatever the device") << "" << none << "" << false << "en"
+                                                                      << "es";
+        QTest::newRow("nothing offered: Spanish whatever the user chose") << "" << none << "ca" << true << "en"
+                                                                          << "es";
+        QTest::newRow("nothing offered: a request is refused") << "en" << none << "" << false << ""
+                                                               << "es";
+        QTest::newRow("one empty code offered counts as none") << "" << QStringList{""} << "" << false << "ca"
+                                                               << "es";
+        QTest::newRow("device in Catalan") << "" << all << "" << false << "ca"
+                                           << "ca";
+        QTest::newRow("device in French") << "" << all << "" << false << "fr"
+                                          << "es";
+        QTest::newRow("user chose English, device Catalan") << "" << all << "en" << true << "ca"
+                                                            << "en";
+        QTest::newRow("stored English without the user's choice is ignored") << "" << all << "en" << false << "ca"
+                                                                             << "ca";
+        QTest::newRow("stored choice no longer offered") << "" << QStringList{"es", "ca"} << "en" << true << "ca"
+                                                         << "ca";
+        QTest::newRow("request wins over the user's choice") << "ca" << all << "en" << true << "es"
+                                                             << "ca";
+        QTest::newRow("request not offered falls to the choice")
+            << "en" << QStringList{"es", "ca"} << "ca" << true << ""
+            << "ca";
+        QTest::newRow("offered but unsupported code") << "fr" << QStringList{"fr", "ca"} << "fr" << true << "fr"
+                                                      << "es";
+        QTest::newRow("device language not offered") << "" << QStringList{"es", "ca"} << "" << false << "en"
+                                                     << "es";
+        QTest::newRow("empty device language") << "" << all << "" << false << ""
+                                               << "es";
     }
     void chooseLanguage()
     {

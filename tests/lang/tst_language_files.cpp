@@ -69,11 +69,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("Catalan variant exists") << "ca" << "images/cupones/tituloCuponList.png" << "images/cupones/tituloCuponList_ca.png";
-        QTest::newRow("English variant missing") << "en" << "images/cupones/tituloCuponList.png" << "images/cupones/tituloCuponList.png";
-        QTest::newRow("no extension gives no name") << "ca" << "images/plain" << QString();
-        QTest::newRow("empty name gives no name") << "ca" << "" << QString();
-        QTest::newRow("the last dot counts") << "en" << "a.b.png" << "a.b.png";
+        QTest::newRow("Catalan variant exists") << "ca"
+                                                << "images/cupones/tituloCuponList.png"
+                                                << "images/cupones/tituloCuponList_ca.png";
+        QTest::newRow("English variant missing") << "en"
+                                                 << "images/cupones/tituloCuponList.png"
+                                                 << "images/cupones/tituloCuponList.png";
+        QTest::newRow("no extension gives no name") << "ca"
+                                                    << "images/plain" << QString();
+        QTest::newRow("empty name gives no name") << "ca"
+                                                  << "" << QString();
+        QTest::newRow("the last dot counts") << "en"
+                                             << "a.b.png"
+                                             << "a.b.png";
     }
     void fileNameWithLanguage()
     {

@@ -1,13 +1,13 @@
 // ctest-label: screen
 #include "app/app_state.h"
-#include "engine/display/group_object.h"
-#include "engine/platform/preferences.h"
 #include "engine/core/scene_manager.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
-#include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/preferences.h"
+#include "engine/testing/test_engine.h"
 #include "lang/lang.h"
 #include "lang/language_selector.h"
 #include "modules/scene_names.h"
@@ -23,7 +23,9 @@ namespace {
 
 // The scene the selector opens over: counts the overlay's show and hide notices, and the
 // touches that reach it (none may while the selector is up).
-class HomeScene : public Scene, public OverlayParentHooks
+class HomeScene
+    : public Scene
+    , public OverlayParentHooks
 {
 public:
     int shown = 0;
@@ -149,7 +151,8 @@ private Q_SLOTS:
             << QStringList{"es", "fr", "en"} << "en" << QStringList{"es", "en"} << QStringList{"Spanish", "English"};
         QTest::newRow("a code listed twice, one row")
             << QStringList{"ca", "ca", "es"} << "es" << QStringList{"ca", "es"} << QStringList{"Catalán", "Español"};
-        QTest::newRow("this edition: nothing offered") << QStringList{QString()} << "es" << QStringList{} << QStringList{};
+        QTest::newRow("this edition: nothing offered")
+            << QStringList{QString()} << "es" << QStringList{} << QStringList{};
     }
     void rowsAreTheOfferedLanguagesTheModuleKnows()
     {
@@ -222,8 +225,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, control);
         open({"es", "ca"});
-        DisplayObject *button = control == "back" ? selector()->backButton()
-                                                  : static_cast<DisplayObject *>(selector()->acceptButton());
+        DisplayObject *button =
+            control == "back" ? selector()->backButton() : static_cast<DisplayObject *>(selector()->acceptButton());
         const QPointF point = button->stageBounds().center();
         tap(point);
         tap(point); // a second tap while it zooms away closes nothing more
@@ -240,8 +243,8 @@ private Q_SLOTS:
     {
         open({"es", "ca"});
         const QRectF panel = selector()->panel()->stageBounds();
-        tap(QPointF(10, 10));                                     // the dark layer
-        tap(QPointF(panel.center().x(), panel.bottom() - 45));    // the panel below the rows
+        tap(QPointF(10, 10));                                  // the dark layer
+        tap(QPointF(panel.center().x(), panel.bottom() - 45)); // the panel below the rows
         QVERIFY(m_engine->scenes().isOverlayShowing());
         QCOMPARE(m_home->touched, 0);
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));

@@ -62,13 +62,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("es accept") << "es" << "action_accept" << "Aceptar";
-        QTest::newRow("ca accept") << "ca" << "action_accept" << "Acceptar";
-        QTest::newRow("en accept") << "en" << "action_accept" << "Accept";
-        QTest::newRow("ca cancel keeps its middle dot") << "ca" << "action_cancel" << "Cancel·lar";
-        QTest::newRow("es language name") << "es" << "settings_nav_language_ca" << "Catalán";
-        QTest::newRow("ca language name") << "ca" << "settings_nav_language_ca" << "Català";
-        QTest::newRow("en language name") << "en" << "settings_nav_language_es" << "Spanish";
+        QTest::newRow("es accept") << "es"
+                                   << "action_accept"
+                                   << "Aceptar";
+        QTest::newRow("ca accept") << "ca"
+                                   << "action_accept"
+                                   << "Acceptar";
+        QTest::newRow("en accept") << "en"
+                                   << "action_accept"
+                                   << "Accept";
+        QTest::newRow("ca cancel keeps its middle dot") << "ca"
+                                                        << "action_cancel"
+                                                        << "Cancel·lar";
+        QTest::newRow("es language name") << "es"
+                                          << "settings_nav_language_ca"
+                                          << "Catalán";
+        QTest::newRow("ca language name") << "ca"
+                                          << "settings_nav_language_ca"
+                                          << "Català";
+        QTest::newRow("en language name") << "en"
+                                          << "settings_nav_language_es"
+                                          << "Spanish";
     }
     void textsByKey()
     {
@@ -101,7 +115,8 @@ private Q_SLOTS:
 
         Preferences::setValue("app", "client", "000123");
         Lang::setLanguage("es");
-        QCOMPARE(Lang::text("request_confirmation_to_send_order"), QStringLiteral("Entrega en 24/48 h laborables. ¿Enviar?"));
+        QCOMPARE(Lang::text("request_confirmation_to_send_order"),
+                 QStringLiteral("Entrega en 24/48 h laborables. ¿Enviar?"));
         QCOMPARE(Lang::text("action_accept"), QStringLiteral("Aceptar"));
         Lang::setLanguage("ca"); // no Catalan row: the table's own text
         QCOMPARE(Lang::text("request_confirmation_to_send_order"), QStringLiteral("Voleu enviar la comanda?"));
@@ -168,12 +183,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
 
-        QTest::newRow("Spanish accents") << "Configuración" << "CONFIGURACIÓN" << "configuración";
-        QTest::newRow("eñe and diaeresis") << "Añadir pingüino" << "AÑADIR PINGÜINO" << "añadir pingüino";
-        QTest::newRow("Catalan middle dot") << "Cancel·lar" << "CANCEL·LAR" << "cancel·lar";
-        QTest::newRow("already upper") << "ÀÈÉÍÏÒÓÚÜÇ" << "ÀÈÉÍÏÒÓÚÜÇ" << "àèéíïòóúüç";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("missing text") << QString() << "" << "";
+        QTest::newRow("Spanish accents") << "Configuración"
+                                         << "CONFIGURACIÓN"
+                                         << "configuración";
+        QTest::newRow("eñe and diaeresis") << "Añadir pingüino"
+                                           << "AÑADIR PINGÜINO"
+                                           << "añadir pingüino";
+        QTest::newRow("Catalan middle dot") << "Cancel·lar"
+                                            << "CANCEL·LAR"
+                                            << "cancel·lar";
+        QTest::newRow("already upper") << "ÀÈÉÍÏÒÓÚÜÇ"
+                                       << "ÀÈÉÍÏÒÓÚÜÇ"
+                                       << "àèéíïòóúüç";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("missing text") << QString() << ""
+                                      << "";
     }
     void caseOfAccentedText()
     {

@@ -3,8 +3,8 @@
 #include "app/app_state.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/timers.h"
+#include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
 
 #include <QStringList>
@@ -66,9 +66,10 @@ protected:
 // Every scene name the back rules know, plus a cart and a popup overlay.
 inline const QStringList &navigationSceneNames()
 {
-    static const QStringList names{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::docsComerciales, SceneNames::docsHistory,
-                                   SceneNames::fichaProducto, SceneNames::pagoWeb, SceneNames::cuponList, SceneNames::cuponInfo, SceneNames::cuponSelector,
-                                   SceneNames::finPedido, SceneNames::popup};
+    static const QStringList names{SceneNames::identify,        SceneNames::menu,        SceneNames::catalogo,
+                                   SceneNames::docsComerciales, SceneNames::docsHistory, SceneNames::fichaProducto,
+                                   SceneNames::pagoWeb,         SceneNames::cuponList,   SceneNames::cuponInfo,
+                                   SceneNames::cuponSelector,   SceneNames::finPedido,   SceneNames::popup};
     return names;
 }
 

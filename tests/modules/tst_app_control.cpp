@@ -95,10 +95,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("created"); // splash creations, in order
         QTest::addColumn<QStringList>("live");
         QTest::newRow("from the cart: hidden scenes go, the cart leaves")
-            << QStringList{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido} << QStringList{SceneNames::identify, SceneNames::identify}
+            << QStringList{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido}
+            << QStringList{SceneNames::identify, SceneNames::identify}
             << QStringList{SceneNames::finPedido, SceneNames::identify};
         QTest::newRow("from the splash itself: made anew")
-            << QStringList{SceneNames::menu, SceneNames::identify} << QStringList{SceneNames::identify, SceneNames::identify} << QStringList{SceneNames::identify};
+            << QStringList{SceneNames::menu, SceneNames::identify}
+            << QStringList{SceneNames::identify, SceneNames::identify} << QStringList{SceneNames::identify};
     }
     void restartGoesToANewSplash()
     {

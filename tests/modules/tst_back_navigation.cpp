@@ -1,8 +1,8 @@
 #include "navigation_scenes.h"
 
 #include "engine/core/key_events.h"
-#include "engine/testing/scripted_alerts.h"
 #include "engine/core/stage.h"
+#include "engine/testing/scripted_alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 
@@ -53,55 +53,63 @@ private Q_SLOTS:
         const SceneEffect slide = SceneEffect::SlideRight;
         const SceneEffect fade = SceneEffect::CrossFade;
         QTest::newRow("catalogue goes home")
-            << QStringList{SceneNames::menu, SceneNames::catalogo} << false << SceneNames::menu << slide << 150 << QStringList{SceneNames::catalogo}
-            << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::catalogo} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::catalogo} << QStringList{};
         QTest::newRow("catalogue goes home whatever came before it")
-            << QStringList{SceneNames::menu, SceneNames::fichaProducto, SceneNames::catalogo} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::catalogo} << QStringList{SceneNames::fichaProducto};
+            << QStringList{SceneNames::menu, SceneNames::fichaProducto, SceneNames::catalogo} << false
+            << SceneNames::menu << slide << 150 << QStringList{SceneNames::catalogo}
+            << QStringList{SceneNames::fichaProducto};
         QTest::newRow("commercial documents go home")
-            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::docsComerciales} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::docsComerciales} << QStringList{SceneNames::finPedido};
+            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::docsComerciales} << false
+            << SceneNames::menu << slide << 150 << QStringList{SceneNames::docsComerciales}
+            << QStringList{SceneNames::finPedido};
         QTest::newRow("history goes home")
             << QStringList{SceneNames::cuponList, SceneNames::docsHistory} << false << SceneNames::menu << slide << 150
             << QStringList{SceneNames::docsHistory} << QStringList{SceneNames::cuponList};
         QTest::newRow("reached from the product sheet: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto, SceneNames::finPedido} << false << SceneNames::menu << slide << 150
+            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto, SceneNames::finPedido}
+            << false << SceneNames::menu << slide << 150
             << QStringList{SceneNames::finPedido, SceneNames::fichaProducto} << QStringList{SceneNames::catalogo};
         QTest::newRow("reached from the payment page: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::pagoWeb, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::cuponList, SceneNames::pagoWeb} << QStringList{SceneNames::finPedido};
+            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::pagoWeb, SceneNames::cuponList} << false
+            << SceneNames::menu << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::pagoWeb}
+            << QStringList{SceneNames::finPedido};
         QTest::newRow("coupon list from a coupon's detail: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::cuponInfo, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::cuponList, SceneNames::cuponInfo} << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::cuponInfo, SceneNames::cuponList} << false << SceneNames::menu
+            << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::cuponInfo} << QStringList{};
         QTest::newRow("coupon list from the coupon selector: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::cuponSelector, SceneNames::cuponList} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::cuponList, SceneNames::cuponSelector} << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::cuponSelector, SceneNames::cuponList} << false
+            << SceneNames::menu << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::cuponSelector}
+            << QStringList{};
         QTest::newRow("coupon list from home: back home by cross-fade")
-            << QStringList{SceneNames::menu, SceneNames::cuponList} << false << SceneNames::menu << fade << 150 << QStringList{SceneNames::cuponList}
-            << QStringList{};
+            << QStringList{SceneNames::menu, SceneNames::cuponList} << false << SceneNames::menu << fade << 150
+            << QStringList{SceneNames::cuponList} << QStringList{};
         QTest::newRow("coupon detail from the list: back to the list")
-            << QStringList{SceneNames::menu, SceneNames::cuponList, SceneNames::cuponInfo} << false << SceneNames::cuponList << fade << 150
-            << QStringList{SceneNames::cuponInfo} << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::menu, SceneNames::cuponList, SceneNames::cuponInfo} << false
+            << SceneNames::cuponList << fade << 150 << QStringList{SceneNames::cuponInfo}
+            << QStringList{SceneNames::menu};
         QTest::newRow("product sheet from the catalogue: back to the catalogue")
-            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto} << false << SceneNames::catalogo << fade << 150
-            << QStringList{SceneNames::fichaProducto} << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto} << false
+            << SceneNames::catalogo << fade << 150 << QStringList{SceneNames::fichaProducto}
+            << QStringList{SceneNames::menu};
         QTest::newRow("home reached from the catalogue stays: the exit question")
-            << QStringList{SceneNames::catalogo, SceneNames::menu} << false << SceneNames::menu << SceneEffect::None << -1 << QStringList{}
-            << QStringList{SceneNames::catalogo};
+            << QStringList{SceneNames::catalogo, SceneNames::menu} << false << SceneNames::menu << SceneEffect::None
+            << -1 << QStringList{} << QStringList{SceneNames::catalogo};
         QTest::newRow("first scene, nothing before it: the exit question")
-            << QStringList{SceneNames::finPedido} << false << SceneNames::finPedido << SceneEffect::None << -1 << QStringList{}
-            << QStringList{};
+            << QStringList{SceneNames::finPedido} << false << SceneNames::finPedido << SceneEffect::None << -1
+            << QStringList{} << QStringList{};
         QTest::newRow("splash without overlay: nothing")
-            << QStringList{SceneNames::menu, SceneNames::identify} << false << SceneNames::identify << SceneEffect::None << -1 << QStringList{}
-            << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::menu, SceneNames::identify} << false << SceneNames::identify << SceneEffect::None
+            << -1 << QStringList{} << QStringList{SceneNames::menu};
         QTest::newRow("popup over the cart: only the popup closes")
-            << QStringList{SceneNames::menu, SceneNames::finPedido} << true << SceneNames::finPedido << SceneEffect::None << -1 << QStringList{}
-            << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::menu, SceneNames::finPedido} << true << SceneNames::finPedido
+            << SceneEffect::None << -1 << QStringList{} << QStringList{SceneNames::menu};
         QTest::newRow("popup over the catalogue: only the popup closes")
-            << QStringList{SceneNames::menu, SceneNames::catalogo} << true << SceneNames::catalogo << SceneEffect::None << -1 << QStringList{}
-            << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::menu, SceneNames::catalogo} << true << SceneNames::catalogo << SceneEffect::None
+            << -1 << QStringList{} << QStringList{SceneNames::menu};
         QTest::newRow("popup over home: closes, no question")
-            << QStringList{SceneNames::menu} << true << SceneNames::menu << SceneEffect::None << -1 << QStringList{} << QStringList{};
+            << QStringList{SceneNames::menu} << true << SceneNames::menu << SceneEffect::None << -1 << QStringList{}
+            << QStringList{};
     }
     void backRules()
     {
@@ -250,11 +258,14 @@ private Q_SLOTS:
         QTest::addColumn<BackButtonEvent::Phase>("phase");
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QString>("after");
-        QTest::newRow("released back button goes back") << "back" << BackButtonEvent::Phase::Ended << true << SceneNames::menu;
+        QTest::newRow("released back button goes back")
+            << "back" << BackButtonEvent::Phase::Ended << true << SceneNames::menu;
         QTest::newRow("pressed back button keeps its touch, stays")
             << "back" << BackButtonEvent::Phase::Began << true << SceneNames::catalogo;
-        QTest::newRow("cancelled touch stays") << "back" << BackButtonEvent::Phase::Cancelled << true << SceneNames::catalogo;
-        QTest::newRow("another button is not ours") << "cart" << BackButtonEvent::Phase::Ended << false << SceneNames::catalogo;
+        QTest::newRow("cancelled touch stays")
+            << "back" << BackButtonEvent::Phase::Cancelled << true << SceneNames::catalogo;
+        QTest::newRow("another button is not ours")
+            << "cart" << BackButtonEvent::Phase::Ended << false << SceneNames::catalogo;
     }
     void backButton()
     {

@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::newRow("the same name twice in a row is held once")
             << QStringList{"+menu", "+menu"} << QStringList{} << QStringList{SceneNames::menu};
         QTest::newRow("a name may come again further down")
-            << QStringList{"+menu", "+catalogo", "+menu"} << QStringList{} << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::menu};
+            << QStringList{"+menu", "+catalogo", "+menu"} << QStringList{}
+            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::menu};
         QTest::newRow("pop answers the scene shown before")
             << QStringList{"+menu", "+catalogo", "+fichaproducto", "-"} << QStringList{SceneNames::catalogo}
             << QStringList{SceneNames::catalogo, SceneNames::menu};

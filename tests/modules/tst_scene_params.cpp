@@ -16,8 +16,10 @@ namespace {
 SaleResult gridResult()
 {
     VariantCell filled;
-    filled.v1 = {{QStringLiteral("CODIGO"), QStringLiteral("M")}, {QStringLiteral("DESCRIPCION2"), QStringLiteral("Medium")}};
-    filled.v2 = {{QStringLiteral("CODIGO"), QStringLiteral("R")}, {QStringLiteral("DESCRIPCION2"), QStringLiteral("Red")}};
+    filled.v1 = {{QStringLiteral("CODIGO"), QStringLiteral("M")},
+                 {QStringLiteral("DESCRIPCION2"), QStringLiteral("Medium")}};
+    filled.v2 = {{QStringLiteral("CODIGO"), QStringLiteral("R")},
+                 {QStringLiteral("DESCRIPCION2"), QStringLiteral("Red")}};
     filled.v1Index = 2;
     filled.v2Index = 1;
     filled.numLinVenta = 3;
@@ -63,21 +65,30 @@ private slots:
     {
         QTest::addColumn<Check>("check");
         const CatalogueParams back{{}, {}, {}, true, QStringLiteral("ART1")};
-        SaleParams coupon{QStringLiteral("ART1"), 3.5, {}, true, -1, 1, {{QStringLiteral("Codigo"), QStringLiteral("C7")}},
+        SaleParams coupon{QStringLiteral("ART1"),
+                          3.5,
+                          {},
+                          true,
+                          -1,
+                          1,
+                          {{QStringLiteral("Codigo"), QStringLiteral("C7")}},
                           {{QStringLiteral("codi"), QStringLiteral("ART1")}, {QStringLiteral("index"), 2}}};
-        QTest::newRow("catalogue search survives") << roundTrip(CatalogueParams{QStringLiteral("buscar"), QStringLiteral("o'li"), {}, false, {}});
+        QTest::newRow("catalogue search survives")
+            << roundTrip(CatalogueParams{QStringLiteral("buscar"), QStringLiteral("o'li"), {}, false, {}});
         QTest::newRow("catalogue back from the sheet survives") << roundTrip(back);
-        QTest::newRow("sale popup for a line survives")
-            << roundTrip(SaleParams{QStringLiteral("ART1"), 24.5, QStringLiteral("CJ"), false, 2, std::nullopt, {}, {}});
+        QTest::newRow("sale popup for a line survives") << roundTrip(
+            SaleParams{QStringLiteral("ART1"), 24.5, QStringLiteral("CJ"), false, 2, std::nullopt, {}, {}});
         QTest::newRow("sale popup in coupon mode survives") << roundTrip(coupon);
         QTest::newRow("sale result with a variant grid survives") << roundTrip(gridResult());
         QTest::newRow("cart document survives")
             << roundTrip(CartParams{QStringLiteral("3"), 812, QStringLiteral("A"), QStringLiteral("P"), 1, 4.5});
         QTest::newRow("cart mode survives as no params") << roundTrip(CartParams{});
-        QTest::newRow("payment page survives")
-            << roundTrip(PaymentPageParams{QStringLiteral("A_12_093000_C1"), QStringLiteral("12345"), QStringLiteral("cobro")});
-        QTest::newRow("search by category survives without a value") << roundTrip(SearchResult{QStringLiteral("categoria"), std::nullopt});
-        QTest::newRow("search by an empty text keeps its value") << roundTrip(SearchResult{QStringLiteral("buscar"), QString()});
+        QTest::newRow("payment page survives") << roundTrip(
+            PaymentPageParams{QStringLiteral("A_12_093000_C1"), QStringLiteral("12345"), QStringLiteral("cobro")});
+        QTest::newRow("search by category survives without a value")
+            << roundTrip(SearchResult{QStringLiteral("categoria"), std::nullopt});
+        QTest::newRow("search by an empty text keeps its value")
+            << roundTrip(SearchResult{QStringLiteral("buscar"), QString()});
 
         QTest::newRow("cart mode is an empty map") << Check([] { return CartParams{}.toParams().isEmpty(); });
         QTest::newRow("coupon mode is off without its kind")
@@ -91,23 +102,26 @@ private slots:
         QTest::newRow("missing keys give defaults: variant cell") << reads(QVariantMap{}, VariantCell{});
         QTest::newRow("missing keys give defaults: cart") << reads(QVariantMap{}, CartParams{});
         QTest::newRow("numbers written as text are read")
-            << reads(QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")}, {QStringLiteral("preu"), QStringLiteral("2.5")},
+            << reads(QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")},
+                                 {QStringLiteral("preu"), QStringLiteral("2.5")},
                                  {QStringLiteral("rowid"), QStringLiteral("4")}},
                      SaleParams{QStringLiteral("ART1"), 2.5, {}, false, 4, std::nullopt, {}, {}});
         QTest::newRow("mistyped values give defaults")
-            << reads(QVariantMap{{QStringLiteral("preu"), QStringLiteral("cheap")}, {QStringLiteral("rowid"), QVariantMap()},
+            << reads(QVariantMap{{QStringLiteral("preu"), QStringLiteral("cheap")},
+                                 {QStringLiteral("rowid"), QVariantMap()},
                                  {QStringLiteral("bajoPedido"), QStringLiteral("yes")},
                                  {QStringLiteral("tipoSeleccionCupon"), QStringLiteral("gifts")},
                                  {QStringLiteral("cupon"), QStringLiteral("C7")}},
                      SaleParams{});
         QTest::newRow("a mistyped flag is off")
-            << reads(QVariantMap{{QStringLiteral("refresh"), QStringLiteral("true")}, {QStringLiteral("tipofiltro"), QVariantList()}},
+            << reads(QVariantMap{{QStringLiteral("refresh"), QStringLiteral("true")},
+                                 {QStringLiteral("tipofiltro"), QVariantList()}},
                      CatalogueParams{});
         QTest::newRow("a number is read as its text")
             << reads(QVariantMap{{QStringLiteral("amount"), 1250}}, PaymentPageParams{{}, QStringLiteral("1250"), {}});
-        QTest::newRow("a grid that is not a list is empty")
-            << reads(QVariantMap{{QStringLiteral("teGrid"), true}, {QStringLiteral("variants"), QStringLiteral("none")}},
-                     SaleResult{0, 0, {}, {}, true, {}, false});
+        QTest::newRow("a grid that is not a list is empty") << reads(
+            QVariantMap{{QStringLiteral("teGrid"), true}, {QStringLiteral("variants"), QStringLiteral("none")}},
+            SaleResult{0, 0, {}, {}, true, {}, false});
     }
     void records()
     {

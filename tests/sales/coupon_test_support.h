@@ -22,7 +22,10 @@ namespace CouponTestSupport {
 class CountingScene : public Scene
 {
 public:
-    explicit CountingScene(int &shows) : m_shows(shows) {}
+    explicit CountingScene(int &shows)
+        : m_shows(shows)
+    {
+    }
     void show(ScenePhase phase, const SceneEvent &event) override
     {
         Scene::show(phase, event);
@@ -61,8 +64,10 @@ public:
                  const QString &taxClass = QStringLiteral("G21"))
     {
         addArticle(code, price,
-                   {{QStringLiteral("familia"), familia}, {QStringLiteral("cod_proveidor"), supplier},
-                    {QStringLiteral("dto"), dto}, {QStringLiteral("codic_ivapro"), taxClass}});
+                   {{QStringLiteral("familia"), familia},
+                    {QStringLiteral("cod_proveidor"), supplier},
+                    {QStringLiteral("dto"), dto},
+                    {QStringLiteral("codic_ivapro"), taxClass}});
     }
 
     // The articles most coupon tests use, taxed 21 %: A1 10 (own dto 10, family F1, supplier
@@ -97,9 +102,10 @@ public:
         record->ValorRegalo = value;
         for (const QString &detail : details) {
             const CouponDetail row{code, detail.section(QLatin1Char(':'), 0, 0), detail.section(QLatin1Char(':'), 1)};
-            insertRow(QStringLiteral("CUPONES_DETALLE"), {{QStringLiteral("CodigoCupon"), row.CodigoCupon},
-                                                          {QStringLiteral("Tipo"), row.Tipo},
-                                                          {QStringLiteral("Codigo"), row.Codigo}});
+            insertRow(QStringLiteral("CUPONES_DETALLE"),
+                      {{QStringLiteral("CodigoCupon"), row.CodigoCupon},
+                       {QStringLiteral("Tipo"), row.Tipo},
+                       {QStringLiteral("Codigo"), row.Codigo}});
             (couponDetailList(row.Tipo) == CouponDetailList::Objetivo ? record->Objetivo : record->Regalo).append(row);
         }
         data.coupons.append(record);
@@ -108,11 +114,12 @@ public:
 
     void workingRow(const QString &coupon, const QString &article, double quantity, const QString &type)
     {
-        insertRow(QStringLiteral("LINCUPONESTEMP"), {{QStringLiteral("codic_article"), article},
-                                                     {QStringLiteral("codigo_cupon"), coupon},
-                                                     {QStringLiteral("cantidad"), quantity},
-                                                     {QStringLiteral("tipo_linea"), type},
-                                                     {QStringLiteral("pvpVariable"), 0}});
+        insertRow(QStringLiteral("LINCUPONESTEMP"),
+                  {{QStringLiteral("codic_article"), article},
+                   {QStringLiteral("codigo_cupon"), coupon},
+                   {QStringLiteral("cantidad"), quantity},
+                   {QStringLiteral("tipo_linea"), type},
+                   {QStringLiteral("pvpVariable"), 0}});
     }
 
     // The working rows as "coupon:article:type:quantity", in table order.
@@ -120,10 +127,12 @@ public:
     {
         QStringList rows;
         QSqlQuery query(db());
-        query.exec(QStringLiteral("SELECT codigo_cupon, codic_article, tipo_linea, cantidad FROM LINCUPONESTEMP ORDER BY rowid"));
+        query.exec(QStringLiteral(
+            "SELECT codigo_cupon, codic_article, tipo_linea, cantidad FROM LINCUPONESTEMP ORDER BY rowid"));
         while (query.next()) {
-            rows << QStringLiteral("%1:%2:%3:%4").arg(query.value(0).toString(), query.value(1).toString(),
-                                                      query.value(2).toString(), query.value(3).toString());
+            rows << QStringLiteral("%1:%2:%3:%4")
+                        .arg(query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                             query.value(3).toString());
         }
         return rows;
     }

@@ -29,15 +29,15 @@ inline bool nearlyEqual(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
-#define PELLAMO_COMPARE_AMOUNT(actual, expected)                                                   \
-    do {                                                                                          \
-        const double actualValue = (actual);                                                      \
-        const double expectedValue = (expected);                                                  \
-        if (!SalesTestSupport::nearlyEqual(actualValue, expectedValue))                           \
-            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3")                              \
-                                 .arg(QStringLiteral(#actual))                                    \
-                                 .arg(actualValue, 0, 'g', 17)                                    \
-                                 .arg(expectedValue, 0, 'g', 17)));                               \
+#define PELLAMO_COMPARE_AMOUNT(actual, expected) \
+    do { \
+        const double actualValue = (actual); \
+        const double expectedValue = (expected); \
+        if (!SalesTestSupport::nearlyEqual(actualValue, expectedValue)) \
+            QFAIL(qPrintable(QStringLiteral("%1 is %2, expected %3") \
+                                 .arg(QStringLiteral(#actual)) \
+                                 .arg(actualValue, 0, 'g', 17) \
+                                 .arg(expectedValue, 0, 'g', 17))); \
     } while (false)
 
 class SalesFixture
@@ -53,8 +53,8 @@ public:
         data.customer.codic_tarifa = QStringLiteral("T1");
         data.customer.codic_ivaneg = QStringLiteral("NAC");
         // The customer's row in `clients`, as the configuration reader finds it.
-        insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C1")},
-                                              {QStringLiteral("dto_Cial"), 0}});
+        insertRow(QStringLiteral("clients"),
+                  {{QStringLiteral("codic_client"), QStringLiteral("C1")}, {QStringLiteral("dto_Cial"), 0}});
         QSqlQuery query(db());
         if (query.exec(QStringLiteral("SELECT * FROM clients")) && query.next())
             data.customer.row = RowRecord(query.record());
@@ -108,10 +108,11 @@ public:
 
     void addTaxGroup(const QString &taxClass, double impost1, double impost2)
     {
-        insertRow(QStringLiteral("grupiva"), {{QStringLiteral("codic_ivaneg"), QStringLiteral("NAC")},
-                                              {QStringLiteral("codic_ivapro"), taxClass},
-                                              {QStringLiteral("impost1"), impost1},
-                                              {QStringLiteral("impost2"), impost2}});
+        insertRow(QStringLiteral("grupiva"),
+                  {{QStringLiteral("codic_ivaneg"), QStringLiteral("NAC")},
+                   {QStringLiteral("codic_ivapro"), taxClass},
+                   {QStringLiteral("impost1"), impost1},
+                   {QStringLiteral("impost2"), impost2}});
     }
 
     QVariant scalar(const QString &sql, const QVariantList &values = {})

@@ -203,11 +203,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("price");
         QTest::addColumn<double>("discount");
         QTest::addColumn<double>("importe");
-        QTest::newRow("fixed price: no discount search") << 3.5 << "" << "" << 3.5 << 0.0 << 7.0;
-        QTest::newRow("fixed price of a promotion gift") << 3.5 << "R" << "" << 3.5 << 100.0 << 0.0;
-        QTest::newRow("promotion gift at tariff price") << 0.0 << "R" << "" << 10.0 << 100.0 << 0.0;
-        QTest::newRow("coupon gift") << 0.0 << "" << "R" << 10.0 << 100.0 << 0.0;
-        QTest::newRow("promotion product line") << 0.0 << "O" << "" << 10.0 << 10.0 << 18.0;
+        QTest::newRow("fixed price: no discount search") << 3.5 << ""
+                                                         << "" << 3.5 << 0.0 << 7.0;
+        QTest::newRow("fixed price of a promotion gift") << 3.5 << "R"
+                                                         << "" << 3.5 << 100.0 << 0.0;
+        QTest::newRow("promotion gift at tariff price") << 0.0 << "R"
+                                                        << "" << 10.0 << 100.0 << 0.0;
+        QTest::newRow("coupon gift") << 0.0 << ""
+                                     << "R" << 10.0 << 100.0 << 0.0;
+        QTest::newRow("promotion product line") << 0.0 << "O"
+                                                << "" << 10.0 << 10.0 << 18.0;
     }
     void fixedPricesAndGifts()
     {
@@ -266,18 +271,21 @@ private Q_SLOTS:
         f->addArticle(QStringLiteral("B1"), 0,
                       {{QStringLiteral("codic_ivapro"), QStringLiteral("G26")},
                        {QStringLiteral("CampoLibre10"), QStringLiteral("4.75")}});
-        f->insertRow(QStringLiteral("tarifes"), {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")},
-                                                 {QStringLiteral("preu_iva"), 1}});
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("B1")},
-                                                    {QStringLiteral("preu"), 126.2}});
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("B1")},
-                                                    {QStringLiteral("unidadmedida"), QStringLiteral("CAJ")},
-                                                    {QStringLiteral("preu"), 24}});
-        f->insertRow(QStringLiteral("unidadmedida_producto"), {{QStringLiteral("codic_article"), QStringLiteral("B1")},
-                                                               {QStringLiteral("unidadmedida"), QStringLiteral("CAJ")},
-                                                               {QStringLiteral("cantidad"), 12}});
+        f->insertRow(QStringLiteral("tarifes"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")}, {QStringLiteral("preu_iva"), 1}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")},
+                      {QStringLiteral("codic_article"), QStringLiteral("B1")},
+                      {QStringLiteral("preu"), 126.2}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
+                      {QStringLiteral("codic_article"), QStringLiteral("B1")},
+                      {QStringLiteral("unidadmedida"), QStringLiteral("CAJ")},
+                      {QStringLiteral("preu"), 24}});
+        f->insertRow(QStringLiteral("unidadmedida_producto"),
+                     {{QStringLiteral("codic_article"), QStringLiteral("B1")},
+                      {QStringLiteral("unidadmedida"), QStringLiteral("CAJ")},
+                      {QStringLiteral("cantidad"), 12}});
         LineRequest request;
         request.unidadmedida = unit;
         add(QStringLiteral("B1"), 1, request);
@@ -387,9 +395,10 @@ private Q_SLOTS:
         QFETCH(double, newOwnDiscount);
         QFETCH(double, price);
         QFETCH(double, discount);
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                    {QStringLiteral("preu"), 10}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
+                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("preu"), 10}});
         add(QStringLiteral("A1"), 2);
         f->exec(QStringLiteral("UPDATE tarixprodu SET preu = ?, preufixe = ?, codic_tarifa = 'T2'"), {newPrice, fixed});
         f->exec(QStringLiteral("UPDATE articles SET dto = ?"), {newOwnDiscount});
@@ -411,8 +420,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("promotionType");
         QTest::addColumn<QString>("couponType");
-        QTest::newRow("promotion gift") << "R" << "";
-        QTest::newRow("coupon gift") << "" << "R";
+        QTest::newRow("promotion gift") << "R"
+                                        << "";
+        QTest::newRow("coupon gift") << ""
+                                     << "R";
     }
     void repricingAGiftKeepsItFree()
     {
@@ -445,8 +456,8 @@ private Q_SLOTS:
         add(QStringLiteral("S2"), 1);
         const CartHeader &h = f->data.cartHeader;
         PELLAMO_COMPARE_AMOUNT(h.Importe_Impost1, 0.01); // 0.0084 rounded as one group
-        add(QStringLiteral("TEN"), 1);   // 0.10 and 0.052
-        add(QStringLiteral("FREE"), 1);  // no tax 1: its tax 2 counts nowhere
+        add(QStringLiteral("TEN"), 1);                   // 0.10 and 0.052
+        add(QStringLiteral("FREE"), 1);                  // no tax 1: its tax 2 counts nowhere
         PELLAMO_COMPARE_AMOUNT(h.Importe_Impost1, 0.01 + 0.10);
         PELLAMO_COMPARE_AMOUNT(h.Importe_Impost2, 0.05);
         PELLAMO_COMPARE_AMOUNT(h.total_iva, 0.16);
@@ -557,8 +568,8 @@ private Q_SLOTS:
         f->data.customer.loaded = false;
         f->data.customer.dto_Cial = 0;
         f->exec(QStringLiteral("UPDATE clients SET dto_Cial = 4"));
-        f->insertRow(QStringLiteral("clients"), {{QStringLiteral("codic_client"), QStringLiteral("C9")},
-                                                 {QStringLiteral("dto_Cial"), 50}});
+        f->insertRow(QStringLiteral("clients"),
+                     {{QStringLiteral("codic_client"), QStringLiteral("C9")}, {QStringLiteral("dto_Cial"), 50}});
         add(QStringLiteral("A1"), 1);
         QCOMPARE(f->data.cartHeader.TPC_descCIAL, 4.0);
         QCOMPARE(line(0).TPC_DtoCom, 4.0);

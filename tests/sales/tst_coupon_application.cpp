@@ -1,8 +1,8 @@
+#include "lang/lang.h"
 #include "sales/cart_line_store.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_records.h"
 #include "sales/line_recalculation.h"
-#include "lang/lang.h"
 
 #include "coupon_test_support.h"
 
@@ -107,11 +107,12 @@ private Q_SLOTS:
         const RowResult otherLine{"OTHER:RDP", 0, 0, 0, 5};
         // 10 % of every line, the other coupon's line included: 1.8 + 2 + 0.8 + 0.5, tax
         // 1.8 x 21 % + 2 x 10 % + 0.8 x 21 % + 0.5 x 10 %.
-        QTest::newRow("2: every line")
-            << "2" << 10.0 << QStringList()
-            << QList<RowResult>{{"CUP:RDT_TPC", 10, 1.8, 10, 18}, {"CUP:RDT_TPC", 10, 2, 0, 20},
-                                {"CUP:RDT_TPC", 10, 0.8, 0, 8}, {"CUP:RDT_TPC", 10, 0.5, 0, 5}}
-            << std::optional<QList<double>>({10, 5.1, 0.378 + 0.2 + 0.168 + 0.05});
+        QTest::newRow("2: every line") << "2" << 10.0 << QStringList()
+                                       << QList<RowResult>{{"CUP:RDT_TPC", 10, 1.8, 10, 18},
+                                                           {"CUP:RDT_TPC", 10, 2, 0, 20},
+                                                           {"CUP:RDT_TPC", 10, 0.8, 0, 8},
+                                                           {"CUP:RDT_TPC", 10, 0.5, 0, 5}}
+                                       << std::optional<QList<double>>({10, 5.1, 0.378 + 0.2 + 0.168 + 0.05});
         // A1 and A2 listed; A2's line of the other coupon stays that coupon's.
         QTest::newRow("3: listed articles")
             << "3" << 10.0 << QStringList{"RDP:A1", "RDP:A2"}
@@ -129,19 +130,25 @@ private Q_SLOTS:
         // 10 %) / 51.
         QTest::newRow("5: amount shared by line amounts")
             << "5" << 12.0 << QStringList()
-            << QList<RowResult>{{"CUP:RDT_IMP", 0, 12.0 * 18 / 51, 10, 18}, {"CUP:RDT_IMP", 0, 12.0 * 20 / 51, 0, 20},
-                                {"CUP:RDT_IMP", 0, 12.0 * 8 / 51, 0, 8}, {"CUP:RDT_IMP", 0, 12.0 * 5 / 51, 0, 5}}
+            << QList<RowResult>{{"CUP:RDT_IMP", 0, 12.0 * 18 / 51, 10, 18},
+                                {"CUP:RDT_IMP", 0, 12.0 * 20 / 51, 0, 20},
+                                {"CUP:RDT_IMP", 0, 12.0 * 8 / 51, 0, 8},
+                                {"CUP:RDT_IMP", 0, 12.0 * 5 / 51, 0, 5}}
             << std::optional<QList<double>>({0, 12, 95.52 / 51});
         // An amount above the order's stays whole on the order; shares go above line amounts.
         QTest::newRow("5: amount above the order")
             << "5" << 102.0 << QStringList()
-            << QList<RowResult>{{"CUP:RDT_IMP", 0, 36, 10, 18}, {"CUP:RDT_IMP", 0, 40, 0, 20},
-                                {"CUP:RDT_IMP", 0, 16, 0, 8}, {"CUP:RDT_IMP", 0, 10, 0, 5}}
+            << QList<RowResult>{{"CUP:RDT_IMP", 0, 36, 10, 18},
+                                {"CUP:RDT_IMP", 0, 40, 0, 20},
+                                {"CUP:RDT_IMP", 0, 16, 0, 8},
+                                {"CUP:RDT_IMP", 0, 10, 0, 5}}
             << std::optional<QList<double>>({0, 102, 36 * 0.21 + 4 + 16 * 0.21 + 1});
-        QTest::newRow("6: nothing")
-            << "6" << 10.0 << QStringList()
-            << QList<RowResult>{{":", 0, 0, 10, 18}, {":", 0, 0, 0, 20}, {":", 0, 0, 0, 8}, otherLine}
-            << std::optional<QList<double>>();
+        QTest::newRow("6: nothing") << "6" << 10.0 << QStringList()
+                                    << QList<RowResult>{{":", 0, 0, 10, 18},
+                                                        {":", 0, 0, 0, 20},
+                                                        {":", 0, 0, 0, 8},
+                                                        otherLine}
+                                    << std::optional<QList<double>>();
     }
 
     // Applying again (the refresh after a cart change) gives the same marks and amounts.
@@ -169,23 +176,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("combination");
         const RowResult otherLine{"OTHER:RDP", 0, 0, 0, 5};
         // A1's own 10 % and the coupon's 5 %: 14.5 in cascade, 15 added; A3 has none: 5.
-        QTest::newRow("3 in cascade")
-            << "3" << 5.0 << QStringList{"RDP:A1", "RDP:A3"}
-            << QList<RowResult>{{"CUP:RDP", 0, 0, 14.5, 17.1}, {":", 0, 0, 0, 20}, {"CUP:RDP", 0, 0, 5, 7.6}, otherLine}
-            << "SUMARCASCADA";
-        QTest::newRow("3 added")
-            << "3" << 5.0 << QStringList{"RDP:A1", "RDP:A3"}
-            << QList<RowResult>{{"CUP:RDP", 0, 0, 15, 17}, {":", 0, 0, 0, 20}, {"CUP:RDP", 0, 0, 5, 7.6}, otherLine}
-            << "SUMAR";
-        QTest::newRow("4 in cascade")
-            << "4" << 5.0 << QStringList{"RDF:F1"}
-            << QList<RowResult>{{"CUP:RDF", 0, 0, 14.5, 17.1}, {":", 0, 0, 0, 20}, {"CUP:RDF", 0, 0, 5, 7.6}, otherLine}
-            << "SUMARCASCADA";
+        QTest::newRow("3 in cascade") << "3" << 5.0 << QStringList{"RDP:A1", "RDP:A3"}
+                                      << QList<RowResult>{{"CUP:RDP", 0, 0, 14.5, 17.1},
+                                                          {":", 0, 0, 0, 20},
+                                                          {"CUP:RDP", 0, 0, 5, 7.6},
+                                                          otherLine}
+                                      << "SUMARCASCADA";
+        QTest::newRow("3 added") << "3" << 5.0 << QStringList{"RDP:A1", "RDP:A3"}
+                                 << QList<RowResult>{{"CUP:RDP", 0, 0, 15, 17},
+                                                     {":", 0, 0, 0, 20},
+                                                     {"CUP:RDP", 0, 0, 5, 7.6},
+                                                     otherLine}
+                                 << "SUMAR";
+        QTest::newRow("4 in cascade") << "4" << 5.0 << QStringList{"RDF:F1"}
+                                      << QList<RowResult>{{"CUP:RDF", 0, 0, 14.5, 17.1},
+                                                          {":", 0, 0, 0, 20},
+                                                          {"CUP:RDF", 0, 0, 5, 7.6},
+                                                          otherLine}
+                                      << "SUMARCASCADA";
         // A2's line of the other coupon is not taken.
-        QTest::newRow("7 added")
-            << "7" << 5.0 << QStringList{"RDPR:P2"}
-            << QList<RowResult>{{":", 0, 0, 10, 18}, {"CUP:RDPR", 0, 0, 5, 19}, {"CUP:RDPR", 0, 0, 5, 7.6}, otherLine}
-            << "";
+        QTest::newRow("7 added") << "7" << 5.0 << QStringList{"RDPR:P2"}
+                                 << QList<RowResult>{{":", 0, 0, 10, 18},
+                                                     {"CUP:RDPR", 0, 0, 5, 19},
+                                                     {"CUP:RDPR", 0, 0, 5, 7.6},
+                                                     otherLine}
+                                 << "";
         const QList<RowResult> untouched{{":", 0, 0, 10, 18}, {":", 0, 0, 0, 20}, {":", 0, 0, 0, 8}, otherLine};
         QTest::newRow("2 has no folded form") << "2" << 10.0 << QStringList() << untouched << "SUMARCASCADA";
         QTest::newRow("5 has no folded form") << "5" << 12.0 << QStringList() << untouched << "SUMARCASCADA";

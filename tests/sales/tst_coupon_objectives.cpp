@@ -49,10 +49,12 @@ private Q_SLOTS:
         QTest::newRow("1-1 one short") << true << "1-1" << 11.0 << QStringList() << 10.0 << false;
         QTest::newRow("1-2 leaves gifts out") << true << "1-2" << 5.0 << QStringList{"OP:A2"} << 4.0 << false;
         QTest::newRow("1-2 several articles") << true << "1-2" << 3.0 << QStringList{"OP:A1", "OP:A3"} << 3.0 << true;
-        QTest::newRow("1-2 twice listed counts twice") << true << "1-2" << 4.0 << QStringList{"OP:A1", "OP:A1"} << 4.0 << true;
+        QTest::newRow("1-2 twice listed counts twice")
+            << true << "1-2" << 4.0 << QStringList{"OP:A1", "OP:A1"} << 4.0 << true;
         QTest::newRow("1-3 family") << true << "1-3" << 3.0 << QStringList{"OF:F1"} << 3.0 << true;
         QTest::newRow("1-4 supplier, gifts out") << true << "1-4" << 6.0 << QStringList{"OPR:P2"} << 5.0 << false;
-        QTest::newRow("1-2 rows of another kind") << true << "1-2" << 1.0 << QStringList{"OF:A1", "RDP:A1"} << 0.0 << false;
+        QTest::newRow("1-2 rows of another kind")
+            << true << "1-2" << 1.0 << QStringList{"OF:A1", "RDP:A1"} << 0.0 << false;
         QTest::newRow("2 order total, short") << true << "2" << 46.01 << QStringList() << 46.0 << false;
         QTest::newRow("2 order total, met") << true << "2" << 46.0 << QStringList() << 46.0 << true;
         QTest::newRow("3 whatever the target") << true << "3" << 999.0 << QStringList() << 7.0 << true;
@@ -103,10 +105,13 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<qint64>>("globalUsed");
         QTest::addColumn<bool>("left");
         const std::optional<qint64> none;
-        QTest::newRow("no limits") << qint64(0) << std::optional<qint64>(50) << qint64(0) << std::optional<qint64>(80) << true;
+        QTest::newRow("no limits") << qint64(0) << std::optional<qint64>(50) << qint64(0) << std::optional<qint64>(80)
+                                   << true;
         QTest::newRow("all used") << qint64(3) << std::optional<qint64>(3) << qint64(0) << none << false;
-        QTest::newRow("one left") << qint64(3) << std::optional<qint64>(2) << qint64(10) << std::optional<qint64>(9) << true;
-        QTest::newRow("global used up") << qint64(3) << std::optional<qint64>(1) << qint64(10) << std::optional<qint64>(10) << false;
+        QTest::newRow("one left") << qint64(3) << std::optional<qint64>(2) << qint64(10) << std::optional<qint64>(9)
+                                  << true;
+        QTest::newRow("global used up") << qint64(3) << std::optional<qint64>(1) << qint64(10)
+                                        << std::optional<qint64>(10) << false;
         QTest::newRow("counts not known yet") << qint64(1) << none << qint64(1) << none << true;
     }
     void usesLeft()
@@ -176,7 +181,8 @@ private Q_SLOTS:
 
         CouponObjectives::insertObjectiveRows(f->context, *coupon);
 
-        QCOMPARE(f->workingRows(), (QStringList{"CUP:A2:R:3", "OTHER:A1:O:1", "CUP:A3:O:5", "CUP:A1:O:2", "CUP:A3:O:1"}));
+        QCOMPARE(f->workingRows(),
+                 (QStringList{"CUP:A2:R:3", "OTHER:A1:O:1", "CUP:A3:O:5", "CUP:A1:O:2", "CUP:A3:O:1"}));
         f->verifyCartInStep();
     }
 

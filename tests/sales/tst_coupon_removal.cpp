@@ -112,13 +112,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("rewards");
         QTest::addColumn<bool>("folded");
-        QTest::newRow("2 separate") << "CUP" << "2" << QStringList() << false;
-        QTest::newRow("3 separate") << "CUP" << "3" << QStringList{"RDP:A1"} << false;
-        QTest::newRow("5 separate") << "CUP" << "5" << QStringList() << false;
-        QTest::newRow("a quote in the code") << "O'Brien\"; --" << "2" << QStringList() << false;
-        QTest::newRow("3 folded") << "CUP" << "3" << QStringList{"RDP:A1", "RDP:A3"} << true;
-        QTest::newRow("4 folded") << "CUP" << "4" << QStringList{"RDF:F1"} << true;
-        QTest::newRow("7 folded") << "CUP" << "7" << QStringList{"RDPR:P2"} << true;
+        QTest::newRow("2 separate") << "CUP"
+                                    << "2" << QStringList() << false;
+        QTest::newRow("3 separate") << "CUP"
+                                    << "3" << QStringList{"RDP:A1"} << false;
+        QTest::newRow("5 separate") << "CUP"
+                                    << "5" << QStringList() << false;
+        QTest::newRow("a quote in the code") << "O'Brien\"; --"
+                                             << "2" << QStringList() << false;
+        QTest::newRow("3 folded") << "CUP"
+                                  << "3" << QStringList{"RDP:A1", "RDP:A3"} << true;
+        QTest::newRow("4 folded") << "CUP"
+                                  << "4" << QStringList{"RDF:F1"} << true;
+        QTest::newRow("7 folded") << "CUP"
+                                  << "7" << QStringList{"RDPR:P2"} << true;
     }
 
     // Afterwards no line carries a coupon mark or a coupon discount, a discount the coupon was
@@ -221,23 +228,30 @@ private Q_SLOTS:
     {
         addCheckColumns();
         const QStringList listed{"OP:A1", "OP:A3"};
-        QTest::newRow("1-2 from 12 to 9 of 10") << QStringList{"A1:5", "A3:7"} << "1-2" << 10.0 << listed << "A1" << 2.0 << true;
-        QTest::newRow("1-2 from 12 to 10 of 10") << QStringList{"A1:5", "A3:7"} << "1-2" << 10.0 << listed << "A1" << 3.0 << false;
+        QTest::newRow("1-2 from 12 to 9 of 10")
+            << QStringList{"A1:5", "A3:7"} << "1-2" << 10.0 << listed << "A1" << 2.0 << true;
+        QTest::newRow("1-2 from 12 to 10 of 10")
+            << QStringList{"A1:5", "A3:7"} << "1-2" << 10.0 << listed << "A1" << 3.0 << false;
         QTest::newRow("1-2 article not listed")
             << QStringList{"A1:5", "A3:7", "A2:4"} << "1-2" << 10.0 << listed << "A2" << 0.0 << false;
-        QTest::newRow("1-1 to 5 of 6") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 1.0 << true;
-        QTest::newRow("1-1 to 6 of 6") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 2.0 << false;
+        QTest::newRow("1-1 to 5 of 6") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 1.0
+                                       << true;
+        QTest::newRow("1-1 to 6 of 6") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 2.0
+                                       << false;
         QTest::newRow("1-1 article not in the cart")
             << QStringList{"A1:4", "A3:3"} << "1-1" << 60.0 << QStringList() << "A4" << 0.0 << false;
         // 40 + 60 = 100, target 90, A3 at 8 a unit.
-        QTest::newRow("2 one unit less: 92") << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 4.0 << false;
-        QTest::newRow("2 two units less: 84") << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << true;
+        QTest::newRow("2 one unit less: 92")
+            << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 4.0 << false;
+        QTest::newRow("2 two units less: 84")
+            << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << true;
         // A last row of quantity 0 leaves the unit amount that of the article's rows together.
         QTest::newRow("2 with an empty row, 92")
             << QStringList{"A3:5", "A4:1", "A3:0"} << "2" << 90.0 << QStringList() << "A3" << 4.0 << false;
         QTest::newRow("2 with an empty row, 84")
             << QStringList{"A3:5", "A4:1", "A3:0"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << true;
-        QTest::newRow("3 deleting the only line") << QStringList{"A1:2"} << "3" << 0.0 << QStringList() << "A1" << 0.0 << true;
+        QTest::newRow("3 deleting the only line")
+            << QStringList{"A1:2"} << "3" << 0.0 << QStringList() << "A1" << 0.0 << true;
         QTest::newRow("3 one unit left") << QStringList{"A1:2"} << "3" << 0.0 << QStringList() << "A1" << 1.0 << false;
         QTest::newRow("3 another line left")
             << QStringList{"A1:2", "A3:1"} << "3" << 0.0 << QStringList() << "A1" << 0.0 << false;
@@ -267,14 +281,20 @@ private Q_SLOTS:
     void theOlderCheck_data()
     {
         addCheckColumns();
-        QTest::newRow("unchanged quantity") << QStringList{"A1:4", "A3:3"} << "1-1" << 7.0 << QStringList() << "A3" << 3.0 << true;
-        QTest::newRow("1-1 below the target") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 1.0 << false;
-        QTest::newRow("1-1 at the target") << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 2.0 << true;
+        QTest::newRow("unchanged quantity")
+            << QStringList{"A1:4", "A3:3"} << "1-1" << 7.0 << QStringList() << "A3" << 3.0 << true;
+        QTest::newRow("1-1 below the target")
+            << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 1.0 << false;
+        QTest::newRow("1-1 at the target")
+            << QStringList{"A1:4", "A3:3"} << "1-1" << 6.0 << QStringList() << "A3" << 2.0 << true;
         // It asks for "3" only below 0: deleting the only line goes ahead.
-        QTest::newRow("3 deleting the only line") << QStringList{"A1:2"} << "3" << 0.0 << QStringList() << "A1" << 0.0 << true;
+        QTest::newRow("3 deleting the only line")
+            << QStringList{"A1:2"} << "3" << 0.0 << QStringList() << "A1" << 0.0 << true;
         // With taxes A3 is 9.68 a unit: 100 - 9.68 stays above 90, 100 - 19.36 does not.
-        QTest::newRow("2 one unit less") << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 4.0 << true;
-        QTest::newRow("2 two units less") << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << false;
+        QTest::newRow("2 one unit less") << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 4.0
+                                         << true;
+        QTest::newRow("2 two units less")
+            << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << false;
     }
     // When the question is needed it is shown and the answer is false.
     void theOlderCheck()
@@ -288,7 +308,8 @@ private Q_SLOTS:
             const Alert &alert = f->alerts().shown().at(0);
             QCOMPARE(alert.title, Lang::text(QStringLiteral("coupon_active")));
             QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_request_deletion_confirmation")));
-            QCOMPARE(alert.buttons, (QStringList{Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}));
+            QCOMPARE(alert.buttons,
+                     (QStringList{Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}));
         }
     }
 

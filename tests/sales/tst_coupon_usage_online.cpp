@@ -117,17 +117,21 @@ private Q_SLOTS:
 
         QTRY_COMPARE(f->data.couponReservationId, QStringLiteral("77"));
         QTRY_COMPARE(sentQueries().size(), 2);
-        QCOMPARE(sentQueries(), (QStringList{"CUPONES_REG;C1;K1;3;0;2024-01-01 00:00:00;2024-12-31 23:59:59;1-1;2;10;5;",
-                                             "CUPONES_USOS;C1;%"}));
+        QCOMPARE(sentQueries(),
+                 (QStringList{"CUPONES_REG;C1;K1;3;0;2024-01-01 00:00:00;2024-12-31 23:59:59;1-1;2;10;5;",
+                              "CUPONES_USOS;C1;%"}));
     }
 
     void theCancellationForgetsTheReservation_data()
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("heldAfter");
-        QTest::newRow("cancelled") << "1\n" << "";
-        QTest::newRow("kept by the server") << "0\n" << "";
-        QTest::newRow("no answer") << "" << "77";
+        QTest::newRow("cancelled") << "1\n"
+                                   << "";
+        QTest::newRow("kept by the server") << "0\n"
+                                            << "";
+        QTest::newRow("no answer") << ""
+                                   << "77";
     }
     void theCancellationForgetsTheReservation()
     {

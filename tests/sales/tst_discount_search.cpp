@@ -52,14 +52,16 @@ private:
 
     DiscountRequest request(double quantity = 1) const
     {
-        return {QStringLiteral("T1"), QStringLiteral("A1"), QStringLiteral("C1"), QStringLiteral("FAM"),
-                QStringLiteral("SUB"), QString(), QStringLiteral("GA"), quantity};
+        return {QStringLiteral("T1"),  QStringLiteral("A1"),
+                QStringLiteral("C1"),  QStringLiteral("FAM"),
+                QStringLiteral("SUB"), QString(),
+                QStringLiteral("GA"),  quantity};
     }
 
     // The coupon among the coupons and a cart row of another article that carries it, as an
     // application leaves them; the applied record itself is not held (the folded mode holds none).
-    void applyCoupon(double percent, const QString &type = QStringLiteral("3"), const QString &kind = QStringLiteral("RDP"),
-                     const QString &code = QStringLiteral("A1"))
+    void applyCoupon(double percent, const QString &type = QStringLiteral("3"),
+                     const QString &kind = QStringLiteral("RDP"), const QString &code = QStringLiteral("A1"))
     {
         auto coupon = std::make_shared<Coupon>();
         coupon->Codigo = QStringLiteral("CUP");
@@ -67,11 +69,12 @@ private:
         coupon->ValorRegalo = percent;
         coupon->Regalo = {{QStringLiteral("CUP"), kind, code}};
         f->data.coupons.append(coupon);
-        f->insertRow(QStringLiteral("LINVENTATEMP"), {{QStringLiteral("idlinea"), 1},
-                                                      {QStringLiteral("num_producto"), QStringLiteral("A0")},
-                                                      {QStringLiteral("codigo_cupon"), QStringLiteral("CUP")},
-                                                      {QStringLiteral("es_cupon"), 1},
-                                                      {QStringLiteral("linea_cupon"), kind}});
+        f->insertRow(QStringLiteral("LINVENTATEMP"),
+                     {{QStringLiteral("idlinea"), 1},
+                      {QStringLiteral("num_producto"), QStringLiteral("A0")},
+                      {QStringLiteral("codigo_cupon"), QStringLiteral("CUP")},
+                      {QStringLiteral("es_cupon"), 1},
+                      {QStringLiteral("linea_cupon"), kind}});
         f->app.settings.showCupones = true;
     }
 
@@ -105,8 +108,8 @@ private Q_SLOTS:
             << QList<DiscountRow>{{"C1", "A1", "", "", 0, 5, 1, zero, {}}, {"C1", "A1", "", "", 0, 8, 2, 10, {}}}
             << 12.0 << 8.0 << 2.0;
         QTest::newRow("greatest qualifying row: the bigger one not reached")
-            << QList<DiscountRow>{{"C1", "A1", "", "", 0, 5, 1, zero, {}}, {"C1", "A1", "", "", 0, 8, 2, 10, {}}}
-            << 6.0 << 5.0 << 1.0;
+            << QList<DiscountRow>{{"C1", "A1", "", "", 0, 5, 1, zero, {}}, {"C1", "A1", "", "", 0, 8, 2, 10, {}}} << 6.0
+            << 5.0 << 1.0;
         QTest::newRow("no least quantity never qualifies")
             << QList<DiscountRow>{{"C1", "A1", "", "", 0, 9, 0, {}, {}}} << 100.0 << 0.0 << 0.0;
         QTest::newRow("a zero discount row ends the search")
@@ -126,7 +129,8 @@ private Q_SLOTS:
             << QList<DiscountRow>{{"GC", "GA", "", "", 1, 9, 0, zero, {}}, {"C1", "GA", "", "", 1, 8, 0, zero, {}}}
             << 1.0 << 8.0 << 0.0;
         QTest::newRow("any customer and the article (10) over the customer and any article (11)")
-            << QList<DiscountRow>{{"C1", "@", "", "", 0, 11, 0, zero, {}}, {"@", "A1", "", "", 0, 10, 0, zero, {}},
+            << QList<DiscountRow>{{"C1", "@", "", "", 0, 11, 0, zero, {}},
+                                  {"@", "A1", "", "", 0, 10, 0, zero, {}},
                                   {"GC", "@", "", "", 1, 12, 0, zero, {}}}
             << 1.0 << 10.0 << 0.0;
         QTest::newRow("the customer and any article (11) over the group and any article (12)")
@@ -151,9 +155,10 @@ private Q_SLOTS:
     void aDiscountPriceRowOfTheTariffWinsOverCustomerRows()
     {
         addDiscountRow({"C1", "A1", "", "", 0, 6, 0, 0, {}});
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                    {QStringLiteral("dto"), 12.5}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
+                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("dto"), 12.5}});
         QCOMPARE(findDiscount(f->context, request()).dto, 12.5);
     }
 
@@ -205,11 +210,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("code");
         QTest::addColumn<double>("expected");
-        QTest::newRow("listed family") << "4" << "RDF" << "FAM" << 5.0;
-        QTest::newRow("another family") << "4" << "RDF" << "OTHER" << 3.0;
-        QTest::newRow("listed supplier") << "7" << "RDPR" << "PROV" << 5.0;
-        QTest::newRow("another supplier") << "7" << "RDPR" << "FAM" << 3.0;
-        QTest::newRow("percent off the whole order") << "2" << "" << "" << 3.0;
+        QTest::newRow("listed family") << "4"
+                                       << "RDF"
+                                       << "FAM" << 5.0;
+        QTest::newRow("another family") << "4"
+                                        << "RDF"
+                                        << "OTHER" << 3.0;
+        QTest::newRow("listed supplier") << "7"
+                                         << "RDPR"
+                                         << "PROV" << 5.0;
+        QTest::newRow("another supplier") << "7"
+                                          << "RDPR"
+                                          << "FAM" << 3.0;
+        QTest::newRow("percent off the whole order") << "2"
+                                                     << ""
+                                                     << "" << 3.0;
     }
     void theCouponsRewardListDecidesWhichArticlesFold()
     {
@@ -297,10 +312,11 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         f->exec(QStringLiteral("UPDATE articles SET marca = 'BR' WHERE codic_article = 'A1'"));
         for (qsizetype i = 0; i + 3 < conditions.size(); i += 4) {
-            f->insertRow(QStringLiteral("condicionesventa"), {{QStringLiteral("codic_client"), conditions.at(i)},
-                                                              {QStringLiteral("tipo"), conditions.at(i + 1)},
-                                                              {QStringLiteral("codigo"), conditions.at(i + 2)},
-                                                              {QStringLiteral("maxdto"), conditions.at(i + 3)}});
+            f->insertRow(QStringLiteral("condicionesventa"),
+                         {{QStringLiteral("codic_client"), conditions.at(i)},
+                          {QStringLiteral("tipo"), conditions.at(i + 1)},
+                          {QStringLiteral("codigo"), conditions.at(i + 2)},
+                          {QStringLiteral("maxdto"), conditions.at(i + 3)}});
         }
         for (const DiscountRow &row : customerRows)
             addDiscountRow(row);
@@ -309,9 +325,10 @@ private Q_SLOTS:
 
     void aDiscountPriceRowAllowsNoFurtherDiscount()
     {
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                    {QStringLiteral("dto"), 5}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
+                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("dto"), 5}});
         QVERIFY(!isDiscountAllowedByCustomerRows(f->context, request(), 1));
         QVERIFY(!isDiscountAllowed(f->context, request(), 1));
     }

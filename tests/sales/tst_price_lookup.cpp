@@ -14,8 +14,8 @@ class TestPriceLookup : public QObject
 private:
     std::optional<SalesFixture> f;
 
-    void addPriceRow(const QString &tariff, double price, const QVariant &endDate,
-                     const QVariant &unit = QVariant(), const QVariantMap &extra = {})
+    void addPriceRow(const QString &tariff, double price, const QVariant &endDate, const QVariant &unit = QVariant(),
+                     const QVariantMap &extra = {})
     {
         QVariantMap columns{{QStringLiteral("codic_tarifa"), tariff},
                             {QStringLiteral("codic_article"), QStringLiteral("A1")},
@@ -29,8 +29,8 @@ private:
 
     PriceAnswer priceOf(const QString &unit = QString(), double iva = 0)
     {
-        return tariffPrice(f->context, {QStringLiteral("T1"), QStringLiteral("A1"), QStringLiteral("C1"), QString(),
-                                        unit, 1, iva});
+        return tariffPrice(f->context,
+                           {QStringLiteral("T1"), QStringLiteral("A1"), QStringLiteral("C1"), QString(), unit, 1, iva});
     }
 
 private Q_SLOTS:
@@ -48,22 +48,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("as");
         QTest::addColumn<QVariant>("expected");
         using As = SalesDatabase::As;
-        QTest::newRow("count with an alias") << "COUNT(*) AS existe" << "" << int(As::Value) << QVariant(3);
-        QTest::newRow("column in another letter case") << "DESC_ARTICLE" << "codic_article = 'A1'" << int(As::Value)
-                                                       << QVariant(QStringLiteral("Article A1"));
-        QTest::newRow("several rows: the last") << "codic_article" << "" << int(As::Value)
-                                                << QVariant(QStringLiteral("A3"));
-        QTest::newRow("no row") << "codic_article" << "codic_article = 'none'" << int(As::Value)
-                                << QVariant(QStringLiteral(""));
-        QTest::newRow("no row as number") << "tarifa1" << "codic_article = 'none'" << int(As::Number)
-                                          << QVariant(0.0);
-        QTest::newRow("NULL as number") << "dto" << "codic_article = 'A1'" << int(As::Number) << QVariant(0.0);
-        QTest::newRow("empty text as flag") << "lote" << "codic_article = 'A2'" << int(As::Flag) << QVariant(false);
-        QTest::newRow("zero text as flag") << "lote" << "codic_article = 'A3'" << int(As::Flag) << QVariant(false);
-        QTest::newRow("zero with decimals as flag") << "fechalote" << "codic_article = 'A3'" << int(As::Flag)
-                                                    << QVariant(true);
-        QTest::newRow("number 0 as flag") << "tarifa1" << "codic_article = 'A2'" << int(As::Flag) << QVariant(false);
-        QTest::newRow("rejected statement") << "nosuchcolumn" << "" << int(As::Value) << QVariant(QStringLiteral(""));
+        QTest::newRow("count with an alias") << "COUNT(*) AS existe"
+                                             << "" << int(As::Value) << QVariant(3);
+        QTest::newRow("column in another letter case")
+            << "DESC_ARTICLE"
+            << "codic_article = 'A1'" << int(As::Value) << QVariant(QStringLiteral("Article A1"));
+        QTest::newRow("several rows: the last") << "codic_article"
+                                                << "" << int(As::Value) << QVariant(QStringLiteral("A3"));
+        QTest::newRow("no row") << "codic_article"
+                                << "codic_article = 'none'" << int(As::Value) << QVariant(QStringLiteral(""));
+        QTest::newRow("no row as number") << "tarifa1"
+                                          << "codic_article = 'none'" << int(As::Number) << QVariant(0.0);
+        QTest::newRow("NULL as number") << "dto"
+                                        << "codic_article = 'A1'" << int(As::Number) << QVariant(0.0);
+        QTest::newRow("empty text as flag") << "lote"
+                                            << "codic_article = 'A2'" << int(As::Flag) << QVariant(false);
+        QTest::newRow("zero text as flag") << "lote"
+                                           << "codic_article = 'A3'" << int(As::Flag) << QVariant(false);
+        QTest::newRow("zero with decimals as flag") << "fechalote"
+                                                    << "codic_article = 'A3'" << int(As::Flag) << QVariant(true);
+        QTest::newRow("number 0 as flag") << "tarifa1"
+                                          << "codic_article = 'A2'" << int(As::Flag) << QVariant(false);
+        QTest::newRow("rejected statement") << "nosuchcolumn"
+                                            << "" << int(As::Value) << QVariant(QStringLiteral(""));
     }
     void lookupAnswersTheLastRowConverted()
     {
@@ -72,8 +79,9 @@ private Q_SLOTS:
         QFETCH(int, as);
         QFETCH(QVariant, expected);
         f->addArticle(QStringLiteral("A2"), 0, {{QStringLiteral("lote"), QStringLiteral("")}});
-        f->addArticle(QStringLiteral("A3"), 1,
-                      {{QStringLiteral("lote"), QStringLiteral("0")}, {QStringLiteral("fechalote"), QStringLiteral("0.00")}});
+        f->addArticle(
+            QStringLiteral("A3"), 1,
+            {{QStringLiteral("lote"), QStringLiteral("0")}, {QStringLiteral("fechalote"), QStringLiteral("0.00")}});
         const QVariant value = SalesDatabase::lookup(f->context, expression, QStringLiteral("articles"), condition, {},
                                                      SalesDatabase::As(as));
         QCOMPARE(value.toString(), expected.toString());
@@ -100,8 +108,8 @@ private Q_SLOTS:
         QTest::newRow("open as empty text beats next month")
             << QVariantList{QStringLiteral("20240410"), QStringLiteral("")} << 2.0;
         QTest::newRow("next month beats open as NULL") << QVariantList{QVariant(), QStringLiteral("20240410")} << 2.0;
-        QTest::newRow("latest end first") << QVariantList{QStringLiteral("20240401"), QStringLiteral("20240501")}
-                                          << 2.0;
+        QTest::newRow("latest end first")
+            << QVariantList{QStringLiteral("20240401"), QStringLiteral("20240501")} << 2.0;
     }
     void priceRowsByEndDate()
     {
@@ -150,9 +158,10 @@ private Q_SLOTS:
 
     void trailingBlanksOfTheStoredCodeAreIgnored()
     {
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("A1   ")},
-                                                    {QStringLiteral("preu"), 3.0}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T1")},
+                      {QStringLiteral("codic_article"), QStringLiteral("A1   ")},
+                      {QStringLiteral("preu"), 3.0}});
         QCOMPARE(*priceOf().preu, 3.0);
     }
 
@@ -170,8 +179,8 @@ private Q_SLOTS:
         QFETCH(double, price);
         QFETCH(double, iva);
         QFETCH(double, expected);
-        f->insertRow(QStringLiteral("tarifes"), {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")},
-                                                 {QStringLiteral("preu_iva"), 1}});
+        f->insertRow(QStringLiteral("tarifes"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")}, {QStringLiteral("preu_iva"), 1}});
         addPriceRow(QStringLiteral("TI"), price, QVariant());
         const PriceAnswer answer = priceOf(QString(), iva);
         PELLAMO_COMPARE_AMOUNT(*answer.preu, expected);
@@ -180,9 +189,10 @@ private Q_SLOTS:
 
     void aRowWithoutPriceAnswersNoPriceAndItsFlags()
     {
-        f->insertRow(QStringLiteral("tarixprodu"), {{QStringLiteral("codic_tarifa"), QStringLiteral("T7")},
-                                                    {QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                    {QStringLiteral("preufixe"), 1}});
+        f->insertRow(QStringLiteral("tarixprodu"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("T7")},
+                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("preufixe"), 1}});
         const PriceAnswer answer = priceOf();
         QVERIFY(!answer.preu.has_value());
         QCOMPARE(answer.tarifa, QStringLiteral("T7"));

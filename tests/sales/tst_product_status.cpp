@@ -47,19 +47,23 @@ private Q_SLOTS:
         QTest::addColumn<Colour>("expectedColour");
         QTest::addColumn<bool>("available");
         QTest::newRow("numeric stock") << "NUMERICO" << 12.0 << false << ""
-                                       << Lang::format(QStringLiteral("stock_available_numeric"), {"12"}) << green << true;
-        QTest::newRow("numeric stock without trailing zeros") << "NUMERICO" << 2.5 << false << ""
-                                       << Lang::format(QStringLiteral("stock_available_numeric"), {"2.5"}) << green << true;
+                                       << Lang::format(QStringLiteral("stock_available_numeric"), {"12"}) << green
+                                       << true;
+        QTest::newRow("numeric stock without trailing zeros")
+            << "NUMERICO" << 2.5 << false << "" << Lang::format(QStringLiteral("stock_available_numeric"), {"2.5"})
+            << green << true;
         QTest::newRow("stock words") << "PALABRAS" << 12.0 << false << "" << text("stock_available_uppercase") << green
                                      << true;
-        QTest::newRow("stock not shown") << "" << 12.0 << false << "" << "" << green << true;
+        QTest::newRow("stock not shown") << "" << 12.0 << false << ""
+                                         << "" << green << true;
         QTest::newRow("on demand") << "PALABRAS" << 0.0 << true << "" << text("stock_on_demand_uppercase") << white
                                    << true;
         QTest::newRow("out of stock") << "PALABRAS" << 0.0 << false << "" << text("stock_unavailable_uppercase") << red
                                       << false;
-        QTest::newRow("negative stock is none") << "NOMOSTRAR" << -3.0 << false << "" << "" << red << false;
-        QTest::newRow("an article with variants") << "PALABRAS" << 0.0 << false << "V1"
-                                                  << text("stock_available_uppercase") << green << true;
+        QTest::newRow("negative stock is none") << "NOMOSTRAR" << -3.0 << false << ""
+                                                << "" << red << false;
+        QTest::newRow("an article with variants")
+            << "PALABRAS" << 0.0 << false << "V1" << text("stock_available_uppercase") << green << true;
     }
     void stockStatus()
     {
@@ -88,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expectedText");
         QTest::addColumn<Colour>("expectedColour");
         QTest::addColumn<bool>("saleable");
-        QTest::newRow("blocked without stock") << true << true << false << false << "" << "" << red << false;
+        QTest::newRow("blocked without stock") << true << true << false << false << ""
+                                               << "" << red << false;
         QTest::newRow("not blocked: saleable, shown out of stock")
             << true << false << false << false << "PALABRAS" << text("stock_unavailable_uppercase") << red << true;
         QTest::newRow("agreed price required and missing")
@@ -96,7 +101,8 @@ private Q_SLOTS:
             << blue << false;
         QTest::newRow("agreed price present: the stock decides")
             << true << true << true << true << "PALABRAS" << text("stock_unavailable_uppercase") << red << false;
-        QTest::newRow("nobody signed in") << false << true << true << false << "PALABRAS" << "" << white << true;
+        QTest::newRow("nobody signed in") << false << true << true << false << "PALABRAS"
+                                          << "" << white << true;
     }
     void saleability()
     {
@@ -144,11 +150,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("lineAsked");
         QTest::addColumn<bool>("valid");
         // Today is 2024-03-05.
-        QTest::newRow("from yesterday to today") << "20240304" << "20240305" << 1 << true;
-        QTest::newRow("from tomorrow") << "20240306" << "20240310" << 1 << false;
-        QTest::newRow("ended yesterday") << "20240301" << "20240304" << 1 << false;
-        QTest::newRow("no end date") << "20240301" << "" << 1 << false;
-        QTest::newRow("a line the promotion no longer has") << "20240304" << "20240305" << 2 << false;
+        QTest::newRow("from yesterday to today") << "20240304"
+                                                 << "20240305" << 1 << true;
+        QTest::newRow("from tomorrow") << "20240306"
+                                       << "20240310" << 1 << false;
+        QTest::newRow("ended yesterday") << "20240301"
+                                         << "20240304" << 1 << false;
+        QTest::newRow("no end date") << "20240301"
+                                     << "" << 1 << false;
+        QTest::newRow("a line the promotion no longer has") << "20240304"
+                                                            << "20240305" << 2 << false;
     }
     void aPromotionLineIsValidWithinItsDays()
     {
@@ -156,11 +167,12 @@ private Q_SLOTS:
         QFETCH(QString, to);
         QFETCH(int, lineAsked);
         QFETCH(bool, valid);
-        f->insertRow(QStringLiteral("CAPPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
-                                                        {QStringLiteral("FECHA_INICIO"), from},
-                                                        {QStringLiteral("FECHA_FINAL"), to}});
-        f->insertRow(QStringLiteral("LINPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
-                                                        {QStringLiteral("CODIGO_LINEA"), 1}});
+        f->insertRow(QStringLiteral("CAPPROMOCIONES"),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
+                      {QStringLiteral("FECHA_INICIO"), from},
+                      {QStringLiteral("FECHA_FINAL"), to}});
+        f->insertRow(QStringLiteral("LINPROMOCIONES"),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("PR1")}, {QStringLiteral("CODIGO_LINEA"), 1}});
         QCOMPARE(isPromotionLineValid(f->context, QStringLiteral("PR1"), QString::number(lineAsked)), valid);
     }
 
@@ -168,11 +180,12 @@ private Q_SLOTS:
     {
         // 00:30 on the 6th an hour east of Greenwich: still the 5th in UTC, the 6th here.
         f->now = QDateTime(QDate(2024, 3, 6), QTime(0, 30), QTimeZone(3600));
-        f->insertRow(QStringLiteral("CAPPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
-                                                        {QStringLiteral("FECHA_INICIO"), QStringLiteral("20240306")},
-                                                        {QStringLiteral("FECHA_FINAL"), QStringLiteral("20240306")}});
-        f->insertRow(QStringLiteral("LINPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
-                                                        {QStringLiteral("CODIGO_LINEA"), 1}});
+        f->insertRow(QStringLiteral("CAPPROMOCIONES"),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
+                      {QStringLiteral("FECHA_INICIO"), QStringLiteral("20240306")},
+                      {QStringLiteral("FECHA_FINAL"), QStringLiteral("20240306")}});
+        f->insertRow(QStringLiteral("LINPROMOCIONES"),
+                     {{QStringLiteral("CODIGO"), QStringLiteral("PR1")}, {QStringLiteral("CODIGO_LINEA"), 1}});
         QVERIFY(isPromotionLineValid(f->context, QStringLiteral("PR1"), QStringLiteral("1")));
     }
 };

@@ -24,7 +24,8 @@ private slots:
         QVERIFY(harness.texts().contains(Lang::text(QStringLiteral("common_version")) + QStringLiteral(": 1.2.21")));
         QVERIFY(harness.saveScreen(SceneNames::identify));
 
-        const QString picture = QStringLiteral("%1-%2x%3.png").arg(SceneNames::identify).arg(window.width()).arg(window.height());
+        const QString picture =
+            QStringLiteral("%1-%2x%3.png").arg(SceneNames::identify).arg(window.width()).arg(window.height());
         const QDir folder(ScreenPictures::folder());
         QImage saved(folder.filePath(picture));
         QCOMPARE(saved.size(), window);

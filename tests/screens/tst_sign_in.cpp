@@ -25,12 +25,13 @@ const QString password = QStringLiteral("puerto2026");
 // A zip archive of these entries, written by the standard library's packer.
 QByteArray zipOf(const QList<QPair<QString, QByteArray>> &entries, const QString &path)
 {
-    QStringList arguments{QStringLiteral("-c"),
-                          QStringLiteral("import sys, zipfile\n"
-                                         "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
-                                         "for i in range(2, len(sys.argv), 2): z.writestr(sys.argv[i], sys.argv[i + 1])\n"
-                                         "z.close()\n"),
-                          path};
+    QStringList arguments{
+        QStringLiteral("-c"),
+        QStringLiteral("import sys, zipfile\n"
+                       "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+                       "for i in range(2, len(sys.argv), 2): z.writestr(sys.argv[i], sys.argv[i + 1])\n"
+                       "z.close()\n"),
+        path};
     for (const auto &[name, content] : entries)
         arguments << name << QString::fromUtf8(content);
     QProcess python;
@@ -62,13 +63,16 @@ struct SignInDevice
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
         hooks.ftpOptions.timeout = 5s;
         harness = std::make_unique<ScreenHarness>(window, edition, hooks);
-        const QByteArray script = "INSERT INTO clients (codic_client, nom_comercial) VALUES ('C1', 'Bar El Puerto');\r\n"
-                                  "INSERT INTO articles (codic_article, desc_article) VALUES ('A1', 'Aceite de oliva');\r\n";
+        const QByteArray script =
+            "INSERT INTO clients (codic_client, nom_comercial) VALUES ('C1', 'Bar El Puerto');\r\n"
+            "INSERT INTO articles (codic_article, desc_article) VALUES ('A1', 'Aceite de oliva');\r\n";
         const QByteArray package =
             zipOf({{QStringLiteral("DurvelPC.dll"), script}}, cachesFile(QStringLiteral("../made.zip")));
-        return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n") && publish(QStringLiteral("docs/.keep"), {})
+        return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n")
+            && publish(QStringLiteral("docs/.keep"), {})
             && publish(QStringLiteral("users/C1/C1.nd"), "C1\n" + Crypto::sha256Hex(password).toUtf8())
-            && publish(QStringLiteral("users/C1/PELLAMO2.zip"), package) && publish(QStringLiteral("PELLAMO2.zip"), package);
+            && publish(QStringLiteral("users/C1/PELLAMO2.zip"), package)
+            && publish(QStringLiteral("PELLAMO2.zip"), package);
     }
 
     bool publish(const QString &name, const QByteArray &content) { return ftp.writeFile(folder + name, content); }
@@ -119,7 +123,9 @@ struct SignInDevice
 };
 
 // A scene beneath the overlay that notes what the overlay reports as it closes.
-class ReceivingScene : public StubScene, public SignInReceiver
+class ReceivingScene
+    : public StubScene
+    , public SignInReceiver
 {
 public:
     QList<QVariantMap> results;
@@ -204,7 +210,7 @@ private slots:
         QCOMPARE(device.alertTexts(), QStringList());
         QCOMPARE(device.current(), SceneNames::menu);
         QCOMPARE(device.state().user, expectedUser);
-        QCOMPARE(device.data().articles.size(), qsizetype(1)); // from the user's or the root's package
+        QCOMPARE(device.data().articles.size(), qsizetype(1));               // from the user's or the root's package
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(0)); // no form was drawn
     }
 
@@ -216,10 +222,12 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("network");
         QTest::addColumn<QString>("expectedAlert");
-        QTest::newRow("wrong password") << "C1" << "wrong" << true << text("error_login_invalid_password");
+        QTest::newRow("wrong password") << "C1"
+                                        << "wrong" << true << text("error_login_invalid_password");
         QTest::newRow("unknown user") << "C9" << password << true << text("error_login");
         QTest::newRow("no user") << "" << password << true << text("error_login_invalid_user");
-        QTest::newRow("no password") << "C1" << "" << true << text("error_login_invalid_password");
+        QTest::newRow("no password") << "C1"
+                                     << "" << true << text("error_login_invalid_password");
         QTest::newRow("a code that climbs out") << "../C1" << password << true << text("error_login_invalid_user");
         QTest::newRow("a hidden code") << ".C1" << password << true << text("error_login_invalid_user");
         QTest::newRow("a code with a backslash") << "C\\1" << password << true << text("error_login_invalid_user");

@@ -5,10 +5,10 @@
 // and a splash that records how it was opened.
 
 #include "app/app_state.h"
-#include "engine/platform/device_info.h"
-#include "engine/platform/directories.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/directories.h"
 #include "engine/testing/scripted_alerts.h"
 #include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
@@ -38,7 +38,10 @@ struct SplashRecord
 class RecordingSplash : public Scene
 {
 public:
-    explicit RecordingSplash(SplashRecord &record) : m_record(record) {}
+    explicit RecordingSplash(SplashRecord &record)
+        : m_record(record)
+    {
+    }
     void create(const SceneEvent &event) override { m_record.openings << event.params; }
 
 private:
@@ -132,7 +135,11 @@ public:
     Application &launch() { return launch(edition()); }
 
     // A launch that ended: the app object goes, the files stay.
-    void end() { m_app.reset(); m_engine = nullptr; }
+    void end()
+    {
+        m_app.reset();
+        m_engine = nullptr;
+    }
 
     Application &app() { return *m_app; }
     TestEngine &engine() { return *m_engine; }

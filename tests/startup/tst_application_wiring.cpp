@@ -78,7 +78,8 @@ private slots:
         int imports = 0;
         m_launch->importScript = [&imports](const QString &) { ++imports; };
         Application &app = launched();
-        QJsonObject slow = HttpFixture::route(QStringLiteral("/users/C1/DurvelPC.dll"), 200, QStringLiteral("DELETE FROM articles"));
+        QJsonObject slow =
+            HttpFixture::route(QStringLiteral("/users/C1/DurvelPC.dll"), 200, QStringLiteral("DELETE FROM articles"));
         slow.insert(QStringLiteral("delay"), 0.5);
         m_http->setRoutes({slow});
         app.state().settings.url = m_http->url().toString();
@@ -113,8 +114,9 @@ private slots:
     {
         Application &app = launched();
         QVERIFY(checkDbConn(app.state(), app.data(), QStringLiteral("test")));
-        QVERIFY(run(app.data(), QStringLiteral("INSERT INTO CUPONES (Codigo, Nombre, NumeroUsos, Visibilidad, NumeroUsosGlobal) "
-                                               "VALUES ('K1', 'Coupon', 1, 1, 0)")));
+        QVERIFY(run(app.data(),
+                    QStringLiteral("INSERT INTO CUPONES (Codigo, Nombre, NumeroUsos, Visibilidad, NumeroUsosGlobal) "
+                                   "VALUES ('K1', 'Coupon', 1, 1, 0)")));
         answerWith(QStringLiteral("codigo#K1;numeroUsos#3;numeroUsosGlobal#0;countUsos#1;countUsosGlobal#7\n"));
 
         readCoupons(app.state(), app.data());

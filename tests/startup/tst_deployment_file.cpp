@@ -44,10 +44,7 @@ class TestDeploymentFile : public QObject
     TestRoot m_root;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-    }
+    void initTestCase() { QVERIFY(m_root.isValid()); }
 
     // The command the back office wraps finds the file under the variable the app reads, and
     // the edition read from it reaches the served folder.
@@ -61,7 +58,8 @@ private slots:
         QProcess serve;
         serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
-                    {serveScript(), QStringLiteral("--out"), out, QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                    {serveScript(), QStringLiteral("--out"), out, QStringLiteral("--"), QStringLiteral("/bin/sh"),
+                     QStringLiteral("-c"),
                      QStringLiteral("printf %s \"$%1\" > \"$0.partial\" && mv \"$0.partial\" \"$0\" && exec sleep 60")
                          .arg(QString::fromLatin1(Deployment::environmentVariable)),
                      named});
@@ -73,8 +71,9 @@ private slots:
         QCOMPARE(reading.problems, QStringList());
         QCOMPARE(reading.edition.ftpHost, QStringLiteral("127.0.0.1"));
         const QString caches = Directories::path(Directories::Base::Caches);
-        QVERIFY(editionFtpConnection(reading.edition).download({caches, QStringLiteral("ver.dll"),
-                                                                 reading.edition.ftpFolder + QStringLiteral("ver.dll")}));
+        QVERIFY(
+            editionFtpConnection(reading.edition)
+                .download({caches, QStringLiteral("ver.dll"), reading.edition.ftpFolder + QStringLiteral("ver.dll")}));
         QCOMPARE(readFile(caches + QStringLiteral("/ver.dll")), QByteArray("1.2.21\n"));
 
         serve.terminate();
@@ -88,7 +87,8 @@ private slots:
         QTest::addColumn<QString>("ftpHost");    // as read
 
         QTest::newRow("no file") << QByteArray() << QStringLiteral("cannot be read") << QString();
-        QTest::newRow("not JSON") << QByteArray("FtpHost=127.0.0.1") << QStringLiteral("is not a JSON object") << QString();
+        QTest::newRow("not JSON") << QByteArray("FtpHost=127.0.0.1") << QStringLiteral("is not a JSON object")
+                                  << QString();
         QTest::newRow("a list") << QByteArray(R"(["FtpHost"])") << QStringLiteral("is not a JSON object") << QString();
         QTest::newRow("an unknown name beside good ones")
             << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPass": "pa55-w0rd", "FtpHots": "x"})")
@@ -97,8 +97,8 @@ private slots:
             << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPort": "twenty-one", "FtpPass": "pa55-w0rd"})")
             << QStringLiteral("not applied: FtpPort") << QStringLiteral("127.0.0.1");
         QTest::newRow("no FTP host: no back office") << QByteArray(R"({"FtpUser": "demo"})") << QString() << QString();
-        QTest::newRow("every name applied") << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPass": "pa55-w0rd"})") << QString()
-                                            << QStringLiteral("127.0.0.1");
+        QTest::newRow("every name applied") << QByteArray(R"({"FtpHost": "127.0.0.1", "FtpPass": "pa55-w0rd"})")
+                                            << QString() << QStringLiteral("127.0.0.1");
     }
     void problems()
     {

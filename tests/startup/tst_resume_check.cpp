@@ -1,10 +1,10 @@
 // ctest-label: net
 #include "startup/resume_check.h"
 
-#include "engine/display/group_object.h"
-#include "engine/platform/preferences.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/system_events.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/platform/preferences.h"
 #include "lang/lang.h"
 #include "startup_test_support.h"
 
@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<QString>("alertKey"); // message of the alert shown, "" for none
         const QByteArray listed("1.2.21\n");
         QTest::newRow("200 s after the last check") << qint64(200) << true << listed << true << false << QString();
-        QTest::newRow("300 s is not yet more than the interval") << qint64(300) << true << listed << true << false << QString();
+        QTest::newRow("300 s is not yet more than the interval")
+            << qint64(300) << true << listed << true << false << QString();
         QTest::newRow("400 s, new data") << qint64(400) << true << listed << true << true
                                          << QStringLiteral("alert_restart_for_update");
         QTest::newRow("400 s, nothing new") << qint64(400) << true << listed << false << true << QString();
@@ -91,8 +92,9 @@ private slots:
         if (!alertKey.isEmpty())
             QCOMPARE(launch.alerts().shown().first().message, Lang::text(alertKey));
         if (dataChecked)
-            QCOMPARE(Preferences::value(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate")).toLongLong(),
-                     launch.now.toSecsSinceEpoch());
+            QCOMPARE(
+                Preferences::value(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate")).toLongLong(),
+                launch.now.toSecsSinceEpoch());
         if (alertKey == QLatin1String("alert_restart_for_update")) {
             QCOMPARE(dimmingRectangles(app.engine().scenes().currentScene()), 1);
             QVERIFY(launch.alerts().answer(0));

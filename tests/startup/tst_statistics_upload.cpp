@@ -33,27 +33,36 @@ QStringList rows(Application &app, const QString &sql)
 
 bool fillRows(Application &app)
 {
-    return run(app, QStringLiteral("INSERT INTO USER_SESSIONS (ID,USUARIO,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION) "
-                                   "VALUES (20260314080000,?,'20260314','20260314 08:00:00',1,90)"),
+    return run(app,
+               QStringLiteral("INSERT INTO USER_SESSIONS (ID,USUARIO,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION) "
+                              "VALUES (20260314080000,?,'20260314','20260314 08:00:00',1,90)"),
                {QStringLiteral("O'Neil")})
-        && run(app, QStringLiteral("INSERT INTO USER_SESSIONS (ID,USUARIO,FECHA,INICIOCONEXION) "
-                                   "VALUES (20260314083000,'U1','20260314','20260314 08:30:00')"))
-        && run(app, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
-                                   "VALUES (20260314080000,'20260314','20260314 08:01:02','','U1','SCH',?)"),
+        && run(app,
+               QStringLiteral("INSERT INTO USER_SESSIONS (ID,USUARIO,FECHA,INICIOCONEXION) "
+                              "VALUES (20260314083000,'U1','20260314','20260314 08:30:00')"))
+        && run(app,
+               QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
+                              "VALUES (20260314080000,'20260314','20260314 08:01:02','','U1','SCH',?)"),
                {QStringLiteral("it's\r\nmulti")})
-        && run(app, QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO) "
-                                   "VALUES (20260314080000,'20260314','20260314 08:01:09','A-7','U1')"));
+        && run(app,
+               QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO) "
+                              "VALUES (20260314080000,'20260314','20260314 08:01:09','A-7','U1')"));
 }
 
 bool fillFavourites(Application &app, bool withArticles)
 {
-    bool ok = run(app, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,usuario) VALUES (?, 'U1')"), {QStringLiteral("Lista 'A'")})
+    bool ok = run(app, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,usuario) VALUES (?, 'U1')"),
+                  {QStringLiteral("Lista 'A'")})
         && run(app, QStringLiteral("INSERT INTO CAPFAVORITOS (NOM,usuario) VALUES ('Other', 'U2')"))
-        && run(app, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,codi,usuario) VALUES ('B1','b','x','U2')"));
+        && run(app,
+               QStringLiteral(
+                   "INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,codi,usuario) VALUES ('B1','b','x','U2')"));
     if (withArticles)
-        ok = ok && run(app, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,codi,usuario) "
-                                           "VALUES ('A1',?,'c1','U1')"),
-                       {QStringLiteral("Tomate \"pera\" d'hort")});
+        ok = ok
+            && run(app,
+                   QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,codi,usuario) "
+                                  "VALUES ('A1',?,'c1','U1')"),
+                   {QStringLiteral("Tomate \"pera\" d'hort")});
     return ok;
 }
 
@@ -69,7 +78,8 @@ const QByteArray expectedScript =
     "DELETE FROM CAPFAVORITOS WHERE USUARIO='U1'\r\n"
     "DELETE FROM FAVORITOS WHERE USUARIO='U1'\r\n"
     "INSERT INTO CAPFAVORITOS (NOM,USUARIO) VALUES ('Lista ''A''','U1')\r\n"
-    "INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO) VALUES ('A1','Tomate \"pera\" d''hort','c1','U1')\r\n";
+    "INSERT INTO FAVORITOS (CODIC_ARTICLE,DESC_ARTICLE,CODI,USUARIO) VALUES ('A1','Tomate \"pera\" "
+    "d''hort','c1','U1')\r\n";
 
 // The upload's outcome in words, so a failed comparison shows what happened instead.
 QString outcome(const Result<StatisticsUpload::Delivery> &result)
@@ -120,7 +130,8 @@ private slots:
         QCOMPARE(rows(app, QStringLiteral("SELECT ID||'|'||USUARIO||'|'||TIEMPOCONEXION FROM USER_SESSIONS")),
                  QStringList{QStringLiteral("20260314100000|U1|0")});
         UserStat::addConnectionTime(app.state(), app.data(), 30);
-        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")), QStringList{QStringLiteral("30")});
+        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")),
+                 QStringList{QStringLiteral("30")});
 
         // The FTP sessions of the launch and the upload were logged without their secrets.
         const QByteArray log = readFile(AppLog::logFilePath());
@@ -153,7 +164,8 @@ private slots:
         app.state().settings.ftpPass = launch.edition().ftpPass;
         launch.now = launch.now.addSecs(600);
         QCOMPARE(outcome(app.sendStatistics()), outcomeSent);
-        QVERIFY(launch.server().readFile(QStringLiteral("Pellamo/actions/sessions_20260314101000_U1.dll"))
+        QVERIFY(launch.server()
+                    .readFile(QStringLiteral("Pellamo/actions/sessions_20260314101000_U1.dll"))
                     .startsWith(expectedScript.left(expectedScript.indexOf("\r\n") + 2)));
     }
 
@@ -182,15 +194,14 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("sent"); // the file on the server, "" for none
         QTest::addColumn<QByteArray>("firstLine");
-        QTest::newRow("nothing to send") << false << false << false << QStringLiteral("U1") << QString() << QByteArray();
+        QTest::newRow("nothing to send") << false << false << false << QStringLiteral("U1") << QString()
+                                         << QByteArray();
         QTest::newRow("lists without articles send no block")
             << false << true << false << QStringLiteral("U1") << QString() << QByteArray();
-        QTest::newRow("favourites alone")
-            << false << true << true << QStringLiteral("U1") << sentName
-            << QByteArray("DELETE FROM CAPFAVORITOS WHERE USUARIO='U1'\r\n");
+        QTest::newRow("favourites alone") << false << true << true << QStringLiteral("U1") << sentName
+                                          << QByteArray("DELETE FROM CAPFAVORITOS WHERE USUARIO='U1'\r\n");
         QTest::newRow("nobody signed in")
-            << true << false << false << QString()
-            << QStringLiteral("Pellamo/actions/sessions_20260314100000_.dll")
+            << true << false << false << QString() << QStringLiteral("Pellamo/actions/sessions_20260314100000_.dll")
             << expectedScript.left(expectedScript.indexOf("\r\n") + 2);
     }
     void whatIsSent()
@@ -255,18 +266,21 @@ private slots:
         app.state().session = QStringLiteral("20260314083000");
         UserStat::openSessionRow(app.state(), app.data(), launch.now);
         launch.engine().advance(3 * Application::sessionTimerMs);
-        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")), QStringList{QStringLiteral("90")});
+        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")),
+                 QStringList{QStringLiteral("90")});
 
         launch.now = QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0));
         // Just before the statistics period ends, the session has grown every 30 s.
         launch.engine().advance(Application::statisticsTimerMs - 4 * Application::sessionTimerMs
                                 - Application::handOverDelayMs - 1);
-        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")), QStringList{QStringLiteral("540")});
+        QCOMPARE(rows(app, QStringLiteral("SELECT TIEMPOCONEXION FROM USER_SESSIONS")),
+                 QStringList{QStringLiteral("540")});
         QVERIFY(!launch.server().exists(sentName));
         launch.engine().advance(1);
         QVERIFY(launch.server().exists(sentName));
         QVERIFY(launch.server().readFile(sentName).startsWith(
-            "INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO) VALUES (20260314083000,"));
+            "INSERT INTO USER_SESSIONS (ID,FECHA,INICIOCONEXION,VENTASN,TIEMPOCONEXION,USUARIO) VALUES "
+            "(20260314083000,"));
     }
 };
 

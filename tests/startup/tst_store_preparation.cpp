@@ -4,10 +4,10 @@
 #include "data/database_file.h"
 #include "data/schema_step.h"
 #include "data/store_file.h"
-#include "lang/lang.h"
-#include "engine/platform/directory_listing.h"
 #include "engine/core/key_events.h"
+#include "engine/platform/directory_listing.h"
 #include "engine/platform/zip_archive.h"
+#include "lang/lang.h"
 #include "startup_test_support.h"
 
 #include <QRandomGenerator>
@@ -41,7 +41,8 @@ bool writeDatabase(const QString &path, const QString &mark, Tables tables = Tab
 
 QStringList filesAside()
 {
-    return QDir(cachesFile(QStringLiteral("database"))).entryList({QStringLiteral("trestal.sqlite.aside-*")}, QDir::Files);
+    return QDir(cachesFile(QStringLiteral("database")))
+        .entryList({QStringLiteral("trestal.sqlite.aside-*")}, QDir::Files);
 }
 
 // Files beyond this size cannot be written while it lives: a nearly full disk, for root too.
@@ -102,10 +103,13 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("cupones.zip")), "half a package"));
 
         const QString database = launch.launch().state().databasePath;
-        for (const char *folder : {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
+        for (const char *folder :
+             {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
             QVERIFY2(QFileInfo(cachesFile(QString::fromLatin1(folder))).isDir(), folder);
         for (const char *folder : {"Images", "documentoscomerciales"})
-            QVERIFY2(QFileInfo(Directories::filePath(Directories::Base::Temporary, QString::fromLatin1(folder))).isDir(), folder);
+            QVERIFY2(
+                QFileInfo(Directories::filePath(Directories::Base::Temporary, QString::fromLatin1(folder))).isDir(),
+                folder);
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/a.dll"))));
         QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/b.txt"))));
         QVERIFY(QFile::exists(cachesFile(QStringLiteral("Tmp/kept/c.txt"))));
@@ -192,7 +196,7 @@ private slots:
     void storeCases_data()
     {
         QTest::addColumn<QString>("setup");
-        QTest::addColumn<bool>("refused");  // no store can be had: an alert ends the app
+        QTest::addColumn<bool>("refused"); // no store can be had: an alert ends the app
         QTest::addColumn<int>("putAside"); // files kept aside at this start
 
         QTest::newRow("missing") << "missing" << false << 0;
@@ -249,7 +253,8 @@ private slots:
             return messages;
         }();
         QCOMPARE(shown.contains(Lang::text(QStringLiteral("error_local_store_unavailable"))), refused);
-        QVERIFY(Lang::text(QStringLiteral("error_local_store_unavailable")) != QLatin1String("error_local_store_unavailable"));
+        QVERIFY(Lang::text(QStringLiteral("error_local_store_unavailable"))
+                != QLatin1String("error_local_store_unavailable"));
         QCOMPARE(StoreFile::isUsable(store), !refused);
         QCOMPARE(QFileInfo::exists(cachesFile(QStringLiteral("installinfo.txt"))), !refused);
         QCOMPARE(QFileInfo::exists(store), !refused);
@@ -259,7 +264,8 @@ private slots:
         if (setup == QLatin1String("foreign")) {
             // Kept as it was: none of our tables planted in it.
             const QString aside = cachesFile(QStringLiteral("database/") + filesAside().value(0));
-            QCOMPARE(column(aside, QStringLiteral("SELECT name FROM sqlite_master")), QStringList{QStringLiteral("marks")});
+            QCOMPARE(column(aside, QStringLiteral("SELECT name FROM sqlite_master")),
+                     QStringList{QStringLiteral("marks")});
             QCOMPARE(column(aside, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("theirs")});
         }
         if (setup == QLatin1String("folder not writable"))
@@ -340,7 +346,8 @@ private slots:
         if (uploaded) {
             const QString received = launch.rootPath(QStringLiteral("received.zip"));
             QVERIFY(writeFile(received, launch.server().readFile(QStringLiteral("Pellamo/_BDD.zip"))));
-            const std::optional<QStringList> names = ZipArchive::unpack(received, launch.rootPath(QStringLiteral("unpacked")));
+            const std::optional<QStringList> names =
+                ZipArchive::unpack(received, launch.rootPath(QStringLiteral("unpacked")));
             QCOMPARE(names, std::optional<QStringList>(QStringList{QStringLiteral("trestal.sqlite")}));
             const QString copy = launch.rootPath(QStringLiteral("unpacked/trestal.sqlite"));
             QCOMPARE(column(copy, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("package")});

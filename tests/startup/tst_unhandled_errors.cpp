@@ -3,12 +3,12 @@
 #include "app/app_state.h"
 #include "app/log.h"
 #include "engine/core/error_hook.h"
-#include "engine/display/group_object.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
 #include "engine/core/timers.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/testing/test_engine.h"
 #include "test_root.h"
 
 #include <QtTest>

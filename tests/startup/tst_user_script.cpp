@@ -79,8 +79,9 @@ private slots:
     {
         Launch launch;
         HttpFixture web;
-        QVERIFY2(web.start({HttpFixture::route(QStringLiteral("/ed/users/C1/DurvelPC.dll"), 200, QStringLiteral("S1\r\n"))}),
-                 qPrintable(web.errorString()));
+        QVERIFY2(
+            web.start({HttpFixture::route(QStringLiteral("/ed/users/C1/DurvelPC.dll"), 200, QStringLiteral("S1\r\n"))}),
+            qPrintable(web.errorString()));
         QStringList imported;
         launch.importScript = [&](const QString &path) { imported << QString::fromUtf8(readFile(path)); };
         Application &app = launch.make();
@@ -112,8 +113,9 @@ private slots:
         HttpFixture web;
         QVERIFY2(web.start(), qPrintable(web.errorString()));
         bool called = false;
-        QVERIFY(!UserScript::checkSincro(web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
-                                         [&](const QString &) { called = true; }, m_errors));
+        QVERIFY(!UserScript::checkSincro(
+            web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
+            [&](const QString &) { called = true; }, m_errors));
         QTest::qWait(50);
         QVERIFY(web.requests().isEmpty());
         QVERIFY(!called);

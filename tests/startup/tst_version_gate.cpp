@@ -2,8 +2,8 @@
 #include "startup/version_gate.h"
 
 #include "lang/lang.h"
-#include "startup_test_support.h"
 #include "scripted_server.h"
+#include "startup_test_support.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -51,11 +51,12 @@ private slots:
         QTest::newRow("listed") << true << true << QByteArray("1.2.20\n1.2.21\n") << true << QStringList{} << 1;
         QTest::newRow("CR LF file") << true << true << QByteArray("1.2.21\r\n") << true << QStringList{} << 1;
         QTest::newRow("not listed") << true << true << QByteArray("1.2.20\n") << false << QStringList{version} << 1;
-        QTest::newRow("trailing blank") << true << true << QByteArray("1.2.21 \n") << false << QStringList{version} << 1;
+        QTest::newRow("trailing blank") << true << true << QByteArray("1.2.21 \n") << false << QStringList{version}
+                                        << 1;
         QTest::newRow("empty file") << true << true << QByteArray() << false << QStringList{version} << 1;
         QTest::newRow("missing file") << true << false << QByteArray() << true << QStringList{} << 1;
-        QTest::newRow("no network") << false << true << QByteArray("1.2.21\n") << false
-                                    << QStringList{network, network} << 0;
+        QTest::newRow("no network") << false << true << QByteArray("1.2.21\n") << false << QStringList{network, network}
+                                    << 0;
     }
     void launchThroughTheGate()
     {

@@ -15,7 +15,10 @@ namespace {
 
 const QString password = QStringLiteral("s3cret");
 
-QByteArray digestOf(const QString &text) { return Crypto::sha256Hex(text).toLatin1(); }
+QByteArray digestOf(const QString &text)
+{
+    return Crypto::sha256Hex(text).toLatin1();
+}
 
 void writeCredentials(const QByteArray &content)
 {
@@ -49,7 +52,8 @@ private slots:
         QTest::newRow("nobody signed in, nothing remembered") << none << "" << none << none << CheckResult::Sent;
         QTest::newRow("signed in, nothing remembered: the sign-in checked the password")
             << none << "C1" << digestOf(QStringLiteral("new")) << none << CheckResult::Sent;
-        QTest::newRow("no password line") << QByteArray("C1") << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
+        QTest::newRow("no password line")
+            << QByteArray("C1") << "C1" << digestOf(password) << none << CheckResult::LoginFailed;
         QTest::newRow("digest file matches") << stored << "C1" << digestOf(password) << none << CheckResult::Sent;
         QTest::newRow("digest with blanks and a final line end")
             << stored << "C1" << QByteArray("  " + digestOf(password) + " \r\n") << none << CheckResult::Sent;
@@ -57,13 +61,16 @@ private slots:
             << stored << "C1" << QByteArray(digestOf(password) + "\n" + digestOf(QStringLiteral("other"))) << none
             << CheckResult::LoginFailed;
         QTest::newRow("empty digest file") << stored << "C1" << QByteArray("") << none << CheckResult::LoginFailed;
-        QTest::newRow("changed password") << stored << "C1" << digestOf(QStringLiteral("new")) << none << CheckResult::LoginFailed;
+        QTest::newRow("changed password")
+            << stored << "C1" << digestOf(QStringLiteral("new")) << none << CheckResult::LoginFailed;
         QTest::newRow("a digest file that fails is not second-guessed by the password file")
             << stored << "C1" << digestOf(QStringLiteral("new")) << password.toUtf8() << CheckResult::LoginFailed;
         QTest::newRow("only the password file, with blanks around")
             << stored << "C1" << none << QByteArray(" s3cret \n") << CheckResult::Sent;
-        QTest::newRow("only the password file, changed") << stored << "C1" << none << QByteArray("new") << CheckResult::LoginFailed;
-        QTest::newRow("no file of the user on the server") << stored << "C1" << none << none << CheckResult::LoginFailed;
+        QTest::newRow("only the password file, changed")
+            << stored << "C1" << none << QByteArray("new") << CheckResult::LoginFailed;
+        QTest::newRow("no file of the user on the server")
+            << stored << "C1" << none << none << CheckResult::LoginFailed;
         QTest::newRow("password kept in clear by an older version")
             << QByteArray("C1\ns3cret") << "C1" << digestOf(password) << none << CheckResult::Sent;
     }
@@ -129,9 +136,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QCOMPARE(content, "C1\n" + digestOf(password));
-        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                       | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            file.permissions()
+                & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
         const auto read = StoredCredentials::read();
         QVERIFY(read);
         QCOMPARE(read->userCode, QStringLiteral("C1"));
@@ -146,17 +154,18 @@ private slots:
         TestRoot root;
         QDir().mkpath(Directories::path(Directories::Base::Caches));
         writeCredentials("C1\n s3cret");
-        QFile(StoredCredentials::filePath()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                            | QFileDevice::ReadOther);
+        QFile(StoredCredentials::filePath())
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         const auto read = StoredCredentials::read();
         QVERIFY(read);
         QCOMPARE(read->passwordDigest, QString::fromLatin1(digestOf(password)));
         QFile file(StoredCredentials::filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), "C1\n" + digestOf(password));
-        QCOMPARE(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                       | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            file.permissions()
+                & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+            QFileDevice::Permissions());
         StoredCredentials::remove();
     }
 };

@@ -14,23 +14,32 @@ private slots:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("plain")
-            << "tok1" << "C1"
+            << "tok1"
+            << "C1"
             << QByteArray("DELETE FROM CLIENTS_TOKEN WHERE TOKEN='tok1'\r\n"
-                          "INSERT INTO CLIENTS_TOKEN (CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) "
+                          "INSERT INTO CLIENTS_TOKEN "
+                          "(CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) "
                           "VALUES ('C1','tok1','330','20250102 03:04:00','20260316 10:15:07','1.2.21')\r\n");
         QTest::newRow("a quote and a line end stay inside their literal")
-            << "x');DROP TABLE CLIENTS;--\r\n" << "O'Brien"
+            << "x');DROP TABLE CLIENTS;--\r\n"
+            << "O'Brien"
             << QByteArray("DELETE FROM CLIENTS_TOKEN WHERE TOKEN='x'');DROP TABLE CLIENTS;-- '\r\n"
-                          "INSERT INTO CLIENTS_TOKEN (CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) "
-                          "VALUES ('O''Brien','x'');DROP TABLE CLIENTS;-- ','330','20250102 03:04:00','20260316 10:15:07','1.2.21')\r\n");
+                          "INSERT INTO CLIENTS_TOKEN "
+                          "(CODIC_CLIENT,TOKEN,CODIC_PRODUCTE,FECHA_INSTALL,FECHA_UPGRADE,VERSION_APP) "
+                          "VALUES ('O''Brien','x'');DROP TABLE CLIENTS;-- ','330','20250102 03:04:00','20260316 "
+                          "10:15:07','1.2.21')\r\n");
     }
     void script()
     {
         QFETCH(QString, token);
         QFETCH(QString, customer);
         QFETCH(QByteArray, expected);
-        const DeviceToken::Facts facts{customer, token, QStringLiteral("330"), QStringLiteral("202501020304"),
-                                       QStringLiteral("1.2.21"), QDateTime(QDate(2026, 3, 16), QTime(10, 15, 7))};
+        const DeviceToken::Facts facts{customer,
+                                       token,
+                                       QStringLiteral("330"),
+                                       QStringLiteral("202501020304"),
+                                       QStringLiteral("1.2.21"),
+                                       QDateTime(QDate(2026, 3, 16), QTime(10, 15, 7))};
         QCOMPARE(DeviceToken::script(facts), expected);
     }
 

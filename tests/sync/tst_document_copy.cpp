@@ -63,7 +63,8 @@ private slots:
         QFile(thumbs + QStringLiteral("A1/thumb.jpg")).open(QIODevice::WriteOnly);
 
         QStringList fetched;
-        DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
+        DocumentCopy::copyIntoCart(f.context,
+                                   {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
                                    [&](const QString &code) { fetched.append(code); });
 
         QCOMPARE(f.data.cartLines.size(), 2);

@@ -32,20 +32,22 @@ using Entries = QList<QPair<QString, QByteArray>>;
 QByteArray zipOf(const Entries &entries, const QStringList &links = {})
 {
     static int serial = 0;
-    const QString path = Directories::filePath(Directories::Base::Temporary, QStringLiteral("made-%1.zip").arg(++serial));
-    QStringList arguments{QStringLiteral("-c"),
-                          QStringLiteral("import base64, sys, zipfile\n"
-                                         "def link(name):\n"
-                                         "    info = zipfile.ZipInfo(name)\n"
-                                         "    info.create_system, info.external_attr = 3, 0o120777 << 16\n"
-                                         "    return info\n"
-                                         "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
-                                         "links = sys.argv[2].split('\\n')\n"
-                                         "for i in range(3, len(sys.argv), 2):\n"
-                                         "    name = sys.argv[i]\n"
-                                         "    z.writestr(link(name) if name in links else name, base64.b64decode(sys.argv[i + 1]))\n"
-                                         "z.close()\n"),
-                          path, links.join(u'\n')};
+    const QString path =
+        Directories::filePath(Directories::Base::Temporary, QStringLiteral("made-%1.zip").arg(++serial));
+    QStringList arguments{
+        QStringLiteral("-c"),
+        QStringLiteral("import base64, sys, zipfile\n"
+                       "def link(name):\n"
+                       "    info = zipfile.ZipInfo(name)\n"
+                       "    info.create_system, info.external_attr = 3, 0o120777 << 16\n"
+                       "    return info\n"
+                       "z = zipfile.ZipFile(sys.argv[1], 'w')\n"
+                       "links = sys.argv[2].split('\\n')\n"
+                       "for i in range(3, len(sys.argv), 2):\n"
+                       "    name = sys.argv[i]\n"
+                       "    z.writestr(link(name) if name in links else name, base64.b64decode(sys.argv[i + 1]))\n"
+                       "z.close()\n"),
+        path, links.join(u'\n')};
     // Base64 on the command line: a database's bytes hold NULs.
     for (const auto &[name, content] : entries)
         arguments << name << QString::fromLatin1(content.toBase64());
@@ -145,7 +147,8 @@ struct ChainDevice
     {
         QStringList names;
         const QString marker = QStringLiteral(" --> ftp get ");
-        const QString log = QString::fromUtf8(readFile(Directories::filePath(Directories::Base::Documents, QStringLiteral("log.txt"))));
+        const QString log =
+            QString::fromUtf8(readFile(Directories::filePath(Directories::Base::Documents, QStringLiteral("log.txt"))));
         for (const QString &line : log.split(u'\n')) {
             const qsizetype at = line.indexOf(marker);
             if (at >= 0)
@@ -162,7 +165,8 @@ struct ChainDevice
     int rows(const QString &table)
     {
         QSqlQuery query(data.dbConn);
-        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next() ? query.value(0).toInt() : -1;
+        return query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && query.next() ? query.value(0).toInt()
+                                                                                           : -1;
     }
 };
 
@@ -189,16 +193,22 @@ private slots:
         QStringList fromUser;
         for (const QString &name : packageNames)
             fromUser << QStringLiteral("users/U1/") + name;
-        QTest::newRow("signed in, all in the user's folder") << QStringLiteral("U1") << QStringLiteral("users/U1/") << fromUser
-                                                             << images;
+        QTest::newRow("signed in, all in the user's folder")
+            << QStringLiteral("U1") << QStringLiteral("users/U1/") << fromUser << images;
         QTest::newRow("signed in, all in the root")
             << QStringLiteral("U1") << QString()
-            << QStringList{QStringLiteral("users/U1/PELLAMO2.zip"),       QStringLiteral("users/U1/PELLAMO2.zip"),
-                           QStringLiteral("users/U1/categorias.zip"),     QStringLiteral("categorias.zip"),
-                           QStringLiteral("users/U1/destacados.zip"),     QStringLiteral("destacados.zip"),
-                           QStringLiteral("users/U1/highlights.zip"),     QStringLiteral("highlights.zip"),
-                           QStringLiteral("users/U1/DocComerciales.zip"), QStringLiteral("users/U1/cupones.zip"),
-                           QStringLiteral("cupones.zip"),                 QStringLiteral("users/U1/tipoproducto.zip"),
+            << QStringList{QStringLiteral("users/U1/PELLAMO2.zip"),
+                           QStringLiteral("users/U1/PELLAMO2.zip"),
+                           QStringLiteral("users/U1/categorias.zip"),
+                           QStringLiteral("categorias.zip"),
+                           QStringLiteral("users/U1/destacados.zip"),
+                           QStringLiteral("destacados.zip"),
+                           QStringLiteral("users/U1/highlights.zip"),
+                           QStringLiteral("highlights.zip"),
+                           QStringLiteral("users/U1/DocComerciales.zip"),
+                           QStringLiteral("users/U1/cupones.zip"),
+                           QStringLiteral("cupones.zip"),
+                           QStringLiteral("users/U1/tipoproducto.zip"),
                            QStringLiteral("users/U1/tipoproducto.zip")}
             << QStringList{QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
                            QStringLiteral("highlights")};
@@ -208,8 +218,8 @@ private slots:
             if (name != QStringLiteral("DocComerciales.zip"))
                 twiceAtTheRoot << name;
         }
-        QTest::newRow("anonymous, published nowhere") << QString() << QStringLiteral("none") << twiceAtTheRoot
-                                                      << QStringList();
+        QTest::newRow("anonymous, published nowhere")
+            << QString() << QStringLiteral("none") << twiceAtTheRoot << QStringList();
     }
     void triesAndFallBacks()
     {
@@ -222,7 +232,8 @@ private slots:
         QVERIFY(device.ftp.writeFile(QStringLiteral("Pellamo/users/U1/.keep"), {}));
         if (publishedIn != QStringLiteral("none")) {
             for (const QString &name : packageNames)
-                QVERIFY(device.publish(publishedIn, name, zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
+                QVERIFY(device.publish(publishedIn, name,
+                                       zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         }
         const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
         QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
@@ -234,8 +245,9 @@ private slots:
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
         QVERIFY(!device.app.downloading);
         QStringList filled;
-        for (const QString &folder : {QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
-                                      QStringLiteral("highlights"), QStringLiteral("tipoproducto")}) {
+        for (const QString &folder :
+             {QStringLiteral("categorias"), QStringLiteral("cupones"), QStringLiteral("destacados"),
+              QStringLiteral("highlights"), QStringLiteral("tipoproducto")}) {
             if (device.folderFiles(folder) == QStringList{QStringLiteral("a.png")})
                 filled << folder;
         }
@@ -246,7 +258,8 @@ private slots:
         QCOMPARE(times.line(3) != 2, filledFolders.contains(QStringLiteral("highlights")));
         QCOMPARE(times.line(2) != 1, publishedIn == QStringLiteral("users/U1/"));
         // The documents package is left as it came.
-        QCOMPARE(QFile::exists(cachesFile(QStringLiteral("DocComerciales.zip"))), publishedIn == QStringLiteral("users/U1/"));
+        QCOMPARE(QFile::exists(cachesFile(QStringLiteral("DocComerciales.zip"))),
+                 publishedIn == QStringLiteral("users/U1/"));
     }
 
     // The data package reaches the database through the merge and the script, once.
@@ -290,7 +303,8 @@ private slots:
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
         QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
-        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf({dataEntries().first()})));
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"),
+                               zipOf({dataEntries().first()})));
         device.app.downloadFlags.dataPackage = true;
 
         device.chain->downloadFiles();
@@ -308,14 +322,16 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QStringList>("delivered"); // into "highlights/"
 
-        QTest::newRow("data: not an archive") << QStringLiteral("PELLAMO2.zip") << QByteArray("no zip at all") << QStringList();
-        QTest::newRow("data: a '..' entry")
-            << QStringLiteral("PELLAMO2.zip")
-            << zipOf({{QStringLiteral("DurvelPC.dll"), "DROP TABLE articles;"}, {QStringLiteral("../trestal.sqlite"), "evil"}})
-            << QStringList();
+        QTest::newRow("data: not an archive")
+            << QStringLiteral("PELLAMO2.zip") << QByteArray("no zip at all") << QStringList();
+        QTest::newRow("data: a '..' entry") << QStringLiteral("PELLAMO2.zip")
+                                            << zipOf({{QStringLiteral("DurvelPC.dll"), "DROP TABLE articles;"},
+                                                      {QStringLiteral("../trestal.sqlite"), "evil"}})
+                                            << QStringList();
         QTest::newRow("data: the local database by its path")
             << QStringLiteral("PELLAMO2.zip")
-            << zipOf({{QStringLiteral("database/trestal.sqlite"), "evil"}, {QStringLiteral("DurvelPC.dll"), "DROP TABLE x;"}})
+            << zipOf({{QStringLiteral("database/trestal.sqlite"), "evil"},
+                      {QStringLiteral("DurvelPC.dll"), "DROP TABLE x;"}})
             << QStringList();
         QTest::newRow("images: a '..' entry")
             << QStringLiteral("highlights.zip")
@@ -339,7 +355,8 @@ private slots:
         QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), package, content));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("cupones.zip"), zipOf(imageEntries)));
-        device.app.downloadFlags.dataPackage = device.app.downloadFlags.carouselImages = device.app.downloadFlags.couponImages = true;
+        device.app.downloadFlags.dataPackage = device.app.downloadFlags.carouselImages =
+            device.app.downloadFlags.couponImages = true;
 
         device.chain->downloadFiles();
 
@@ -421,18 +438,22 @@ private slots:
         QTest::newRow("no network, another customer: nothing fetched, his data goes all the same")
             << false << QStringLiteral("OLD") << same << QStringList() << true << QString();
         QTest::newRow("nothing newer for the same user")
-            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false << QString();
-        QTest::newRow("newer carousel")
-            << true << QStringLiteral("U1") << QByteArray("1700000000\n1700000000\n1700000000\n1700000001\n")
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/highlights.zip")} << false << QString();
+            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false
+            << QString();
+        QTest::newRow("newer carousel") << true << QStringLiteral("U1")
+                                        << QByteArray("1700000000\n1700000000\n1700000000\n1700000001\n")
+                                        << QStringList{QStringLiteral("users/U1/fileinfo.dll"),
+                                                       QStringLiteral("users/U1/highlights.zip")}
+                                        << false << QString();
         QTest::newRow("no server file: the data all the same")
             << true << QStringLiteral("U1") << QByteArray()
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false << QString();
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false
+            << QString();
         QTest::newRow("another user: the previous one's data goes, every package comes")
             << true << QStringLiteral("OLD") << same
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"),  QStringLiteral("users/U1/PELLAMO2.zip"),
-                           QStringLiteral("users/U1/categorias.zip"), QStringLiteral("users/U1/destacados.zip"),
-                           QStringLiteral("users/U1/highlights.zip"), QStringLiteral("users/U1/cupones.zip"),
+            << QStringList{QStringLiteral("users/U1/fileinfo.dll"),    QStringLiteral("users/U1/PELLAMO2.zip"),
+                           QStringLiteral("users/U1/categorias.zip"),  QStringLiteral("users/U1/destacados.zip"),
+                           QStringLiteral("users/U1/highlights.zip"),  QStringLiteral("users/U1/cupones.zip"),
                            QStringLiteral("users/U1/tipoproducto.zip")}
             << true << QString();
         QTest::newRow("another customer signed in last: his data goes too")
@@ -454,12 +475,15 @@ private slots:
                                    zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         if (!serverTimes.isEmpty())
             QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"), serverTimes));
-        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()),
-                          deviceUser.toUtf8() + "\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n"));
+        QVERIFY(
+            writeFile(cachesFile(FileInfo::deviceFileName()),
+                      deviceUser.toUtf8()
+                          + "\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n"));
         QVERIFY(writeFile(cachesFile(QStringLiteral("destacados/old.png")), "old"));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
-        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('OLD')")));
+        QVERIFY(
+            QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('OLD')")));
 
         device.chain->checkAndDownload(previousUser);
 

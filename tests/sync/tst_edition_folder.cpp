@@ -15,26 +15,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("root") << m_folder.rootFile(EditionFiles::versionList()) << QStringLiteral("Pellamo/ver.dll");
-        QTest::newRow("user folder")
-            << m_folder.userFile(QStringLiteral("C0042"), EditionFiles::userPasswordDigest(QStringLiteral("C0042")))
-            << QStringLiteral("Pellamo/users/C0042/C0042.nd");
+        QTest::newRow("user folder") << m_folder.userFile(QStringLiteral("C0042"),
+                                                          EditionFiles::userPasswordDigest(QStringLiteral("C0042")))
+                                     << QStringLiteral("Pellamo/users/C0042/C0042.nd");
         QTest::newRow("signed in: the user's update times")
             << m_folder.userOrRootFile(QStringLiteral("C0042"), EditionFiles::updateTimes())
             << QStringLiteral("Pellamo/users/C0042/fileinfo.dll");
         QTest::newRow("anonymous: the edition's update times")
-            << m_folder.userOrRootFile(QString(), EditionFiles::updateTimes()) << QStringLiteral("Pellamo/fileinfo.dll");
-        QTest::newRow("order script")
-            << m_folder.docsFile(EditionFiles::orderScript(QStringLiteral("17"), QStringLiteral("C0042")))
-            << QStringLiteral("Pellamo/docs/durvel_17_C0042.dll");
-        QTest::newRow("password change")
-            << m_folder.docsFile(EditionFiles::passwordChange(QStringLiteral("dev1")))
-            << QStringLiteral("Pellamo/docs/durvel_passworddev1.dll");
-        QTest::newRow("statistics")
-            << m_folder.actionsFile(EditionFiles::sessionStatistics(QStringLiteral("5"), QStringLiteral("C0042")))
-            << QStringLiteral("Pellamo/actions/sessions_5_C0042.dll");
-        QTest::newRow("newsletter")
-            << m_folder.actionsFile(EditionFiles::newsletterRequest(QStringLiteral("20260101120000"), QStringLiteral("C1")))
-            << QStringLiteral("Pellamo/actions/mail_20260101120000_C1.dll");
+            << m_folder.userOrRootFile(QString(), EditionFiles::updateTimes())
+            << QStringLiteral("Pellamo/fileinfo.dll");
+        QTest::newRow("order script") << m_folder.docsFile(
+            EditionFiles::orderScript(QStringLiteral("17"), QStringLiteral("C0042")))
+                                      << QStringLiteral("Pellamo/docs/durvel_17_C0042.dll");
+        QTest::newRow("password change") << m_folder.docsFile(EditionFiles::passwordChange(QStringLiteral("dev1")))
+                                         << QStringLiteral("Pellamo/docs/durvel_passworddev1.dll");
+        QTest::newRow("statistics") << m_folder.actionsFile(
+            EditionFiles::sessionStatistics(QStringLiteral("5"), QStringLiteral("C0042")))
+                                    << QStringLiteral("Pellamo/actions/sessions_5_C0042.dll");
+        QTest::newRow("newsletter") << m_folder.actionsFile(
+            EditionFiles::newsletterRequest(QStringLiteral("20260101120000"), QStringLiteral("C1")))
+                                    << QStringLiteral("Pellamo/actions/mail_20260101120000_C1.dll");
     }
 
     void remotePaths()
@@ -56,7 +56,8 @@ private Q_SLOTS:
         QTest::newRow("user code with a line break") << QStringLiteral("C1\r\ndele x") << QStringLiteral("a.dll");
         QTest::newRow("document name with a separator") << QStringLiteral("C1") << QStringLiteral("../ver.dll");
         QTest::newRow("document name that is a dot") << QStringLiteral("C1") << QStringLiteral(".");
-        QTest::newRow("document name with NUL") << QStringLiteral("C1") << QStringLiteral("a") + QChar(0) + QStringLiteral(".pdf");
+        QTest::newRow("document name with NUL")
+            << QStringLiteral("C1") << QStringLiteral("a") + QChar(0) + QStringLiteral(".pdf");
         QTest::newRow("empty user code") << QString() << QStringLiteral("a.dll");
         QTest::newRow("empty file name") << QStringLiteral("C1") << QString();
     }

@@ -2,8 +2,8 @@
 #include "sync/edition_ftp.h"
 
 #include "app/edition_settings.h"
-#include "engine/platform/directories.h"
 #include "engine/network/tls.h"
+#include "engine/platform/directories.h"
 
 #include "ftp_fixture.h"
 #include "test_certificates.h"
@@ -21,8 +21,8 @@ namespace {
 // Downloads the edition's ver.dll into the caches; the error, empty on success.
 QString downloadVersion(const FtpConnection &ftp)
 {
-    const Result<FtpSuccess> downloaded =
-        ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll")});
+    const Result<FtpSuccess> downloaded = ftp.download(
+        {Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll")});
     return downloaded ? QString() : downloaded.failure().text;
 }
 
@@ -71,10 +71,13 @@ private slots:
         QTest::addColumn<FtpSecurity>("askedOfTheOptions");
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("plain edition, plain server") << Security::Plain << false << false << FtpSecurity::ControlAndDataTls << true;
+        QTest::newRow("plain edition, plain server")
+            << Security::Plain << false << false << FtpSecurity::ControlAndDataTls << true;
         QTest::newRow("DataSSL alone stays plain") << Security::Plain << false << true << FtpSecurity::Plain << true;
-        QTest::newRow("FtpSSL: control secured") << Security::TlsControlRequired << true << false << FtpSecurity::Plain << true;
-        QTest::newRow("FtpSSL and DataSSL: data secured") << Security::TlsRequired << true << true << FtpSecurity::Plain << true;
+        QTest::newRow("FtpSSL: control secured")
+            << Security::TlsControlRequired << true << false << FtpSecurity::Plain << true;
+        QTest::newRow("FtpSSL and DataSSL: data secured")
+            << Security::TlsRequired << true << true << FtpSecurity::Plain << true;
         QTest::newRow("FtpSSL alone against a server that wants data TLS")
             << Security::TlsRequired << true << false << FtpSecurity::ControlAndDataTls << false;
         QTest::newRow("plain edition against a TLS-only server")

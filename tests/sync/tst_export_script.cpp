@@ -61,43 +61,61 @@ private slots:
         QTest::addColumn<QString>("value");
 
         QTest::newRow("paid order") << Change([](AppState &, DataState &d) { d.cartHeader.facturat = true; })
-                                    << "facturat" << "1";
-        QTest::newRow("unpaid order") << Change([](AppState &, DataState &) {}) << "facturat" << "0";
+                                    << "facturat"
+                                    << "1";
+        QTest::newRow("unpaid order") << Change([](AppState &, DataState &) {}) << "facturat"
+                                      << "0";
         QTest::newRow("chosen delivery address")
-            << Change([](AppState &, DataState &d) { d.cartHeader.codigo_entrega = 12; }) << "codigo_entrega" << "12";
-        QTest::newRow("no delivery address") << Change([](AppState &, DataState &) {}) << "codigo_entrega" << "0";
+            << Change([](AppState &, DataState &d) { d.cartHeader.codigo_entrega = 12; }) << "codigo_entrega"
+            << "12";
+        QTest::newRow("no delivery address") << Change([](AppState &, DataState &) {}) << "codigo_entrega"
+                                             << "0";
         QTest::newRow("line breaks of every kind in observations")
             << Change([](AppState &, DataState &d) { d.cartHeader.observacions = QStringLiteral("a\r\nb\nc\rd"); })
-            << "observacions" << "'a b c d'";
+            << "observacions"
+            << "'a b c d'";
         QTest::newRow("line break in the address")
             << Change([](AppState &, DataState &d) { d.cartHeader.dom_entrega = QStringLiteral("Main St\n2nd floor"); })
-            << "dom_entrega" << "'Main St 2nd floor'";
+            << "dom_entrega"
+            << "'Main St 2nd floor'";
         QTest::newRow("apostrophe in the customer's name")
             << Change([](AppState &, DataState &d) { d.customer.nom_comercial = QStringLiteral("L'Arc"); })
-            << "nom_comercial" << "'L''Arc'";
-        QTest::newRow("whole total as its kept text") << Change([](AppState &, DataState &d) { d.cartHeader.total = 3; })
-                                                      << "total" << "3.00";
+            << "nom_comercial"
+            << "'L''Arc'";
+        QTest::newRow("whole total as its kept text")
+            << Change([](AppState &, DataState &d) { d.cartHeader.total = 3; }) << "total"
+            << "3.00";
         QTest::newRow("tax total as its kept text")
-            << Change([](AppState &, DataState &d) { d.cartHeader.total_iva = 1.8; }) << "total_iva" << "1.80";
-        QTest::newRow("empty discount total as its kept text") << Change([](AppState &, DataState &) {})
-                                                               << "total_descCIAL" << "0.00";
+            << Change([](AppState &, DataState &d) { d.cartHeader.total_iva = 1.8; }) << "total_iva"
+            << "1.80";
+        QTest::newRow("empty discount total as its kept text")
+            << Change([](AppState &, DataState &) {}) << "total_descCIAL"
+            << "0.00";
         QTest::newRow("order total as its kept text")
-            << Change([](AppState &, DataState &d) { d.cartHeader.Importe_total = 10; }) << "Importe_total" << "10.00";
+            << Change([](AppState &, DataState &d) { d.cartHeader.Importe_total = 10; }) << "Importe_total"
+            << "10.00";
         QTest::newRow("order total with shipping, a computed number of 14 significant digits")
             << Change([](AppState &, DataState &d) {
                    d.shippingCharges.aplica = true;
                    d.cartHeader.Importe_total = 0.1 + 0.2;
                })
-            << "Importe_total" << "0.3";
+            << "Importe_total"
+            << "0.3";
         QTest::newRow("early-payment percent as a number")
-            << Change([](AppState &, DataState &d) { d.cartHeader.TPC_descPP = 2.5; }) << "TPC_descPP" << "2.5";
-        QTest::newRow("delivery date") << Change([](AppState &, DataState &) {}) << "fecha_envio" << "'20240202'";
-        QTest::newRow("order time") << Change([](AppState &, DataState &) {}) << "hora" << "'20240131 09:45:00'";
+            << Change([](AppState &, DataState &d) { d.cartHeader.TPC_descPP = 2.5; }) << "TPC_descPP"
+            << "2.5";
+        QTest::newRow("delivery date") << Change([](AppState &, DataState &) {}) << "fecha_envio"
+                                       << "'20240202'";
+        QTest::newRow("order time") << Change([](AppState &, DataState &) {}) << "hora"
+                                    << "'20240131 09:45:00'";
         QTest::newRow("signed-in user") << Change([](AppState &a, DataState &) { a.user = QStringLiteral("C001"); })
-                                        << "codic_client" << "'C001'";
+                                        << "codic_client"
+                                        << "'C001'";
         QTest::newRow("device number") << Change([](AppState &a, DataState &) { a.settings.numDispositivo = 7; })
-                                       << "num_dispositivo" << "7";
-        QTest::newRow("series") << Change([](AppState &, DataState &) {}) << "Serie" << "'PLAM'";
+                                       << "num_dispositivo"
+                                       << "7";
+        QTest::newRow("series") << Change([](AppState &, DataState &) {}) << "Serie"
+                                << "'PLAM'";
     }
     void headerValues()
     {
@@ -123,16 +141,26 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("value");
 
-        QTest::newRow("gift line of a promotion") << "R" << false << 0.0 << "es_promocion" << "1";
-        QTest::newRow("product line of a promotion") << "O" << false << 0.0 << "es_promocion" << "0";
-        QTest::newRow("coupon line") << "" << true << 0.0 << "es_cupon" << "'1'";
-        QTest::newRow("plain line") << "" << false << 0.0 << "es_cupon" << "'0'";
-        QTest::newRow("coupon percent quoted") << "" << true << 12.5 << "TPC_DtoCupon" << "'12.5'";
-        QTest::newRow("lines carry the delivery date") << "" << false << 0.0 << "Fecha_pedido" << "'20240202'";
-        QTest::newRow("line number") << "" << false << 0.0 << "Lin_pedido" << "5";
-        QTest::newRow("unit price as its kept text") << "" << false << 0.0 << "Precio_unitario" << "1.80";
-        QTest::newRow("base unit price as its kept text") << "" << false << 0.0 << "precioud" << "10.00";
-        QTest::newRow("amount as a computed number") << "" << false << 0.0 << "Importe" << "18";
+        QTest::newRow("gift line of a promotion") << "R" << false << 0.0 << "es_promocion"
+                                                  << "1";
+        QTest::newRow("product line of a promotion") << "O" << false << 0.0 << "es_promocion"
+                                                     << "0";
+        QTest::newRow("coupon line") << "" << true << 0.0 << "es_cupon"
+                                     << "'1'";
+        QTest::newRow("plain line") << "" << false << 0.0 << "es_cupon"
+                                    << "'0'";
+        QTest::newRow("coupon percent quoted") << "" << true << 12.5 << "TPC_DtoCupon"
+                                               << "'12.5'";
+        QTest::newRow("lines carry the delivery date") << "" << false << 0.0 << "Fecha_pedido"
+                                                       << "'20240202'";
+        QTest::newRow("line number") << "" << false << 0.0 << "Lin_pedido"
+                                     << "5";
+        QTest::newRow("unit price as its kept text") << "" << false << 0.0 << "Precio_unitario"
+                                                     << "1.80";
+        QTest::newRow("base unit price as its kept text") << "" << false << 0.0 << "precioud"
+                                                          << "10.00";
+        QTest::newRow("amount as a computed number") << "" << false << 0.0 << "Importe"
+                                                     << "18";
     }
     void lineValues()
     {

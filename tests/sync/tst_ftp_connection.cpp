@@ -60,8 +60,7 @@ class TestFtpConnection : public QObject
     static FtpConnection connectionTo(const FtpFixture &server, FtpOptions options = {})
     {
         options.timeout = 5s;
-        return FtpConnection({server.host(), server.options().user, server.options().password, server.port()},
-                             options);
+        return FtpConnection({server.host(), server.options().user, server.options().password, server.port()}, options);
     }
 
     static QString caches() { return Directories::path(Directories::Base::Caches); }
@@ -83,20 +82,11 @@ class TestFtpConnection : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString())); }
 
-    void init()
-    {
-        m_root.emplace();
-    }
+    void init() { m_root.emplace(); }
 
-    void cleanup()
-    {
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void downloadAndUploadRoundTrip()
     {
@@ -159,9 +149,9 @@ private Q_SLOTS:
         FtpFixture fixture;
         FtpFixture::Options serverOptions;
         serverOptions.server = server;
-        serverOptions.security = security == FtpSecurity::Plain       ? Security::Plain
-                               : security == FtpSecurity::ControlTls ? Security::TlsControlRequired
-                                                                      : Security::TlsRequired;
+        serverOptions.security = security == FtpSecurity::Plain ? Security::Plain
+            : security == FtpSecurity::ControlTls               ? Security::TlsControlRequired
+                                                                : Security::TlsRequired;
         serverOptions.tlsMinimum = tlsVersion;
         serverOptions.tlsMaximum = tlsVersion;
         QVERIFY2(fixture.start(serverOptions, &m_certificates), qPrintable(fixture.errorString()));
@@ -173,13 +163,14 @@ private Q_SLOTS:
         options.security = security;
         options.caCertificates = Tls::certificatesFromFile(m_certificates.caCertificate());
         options.timeout = 5s;
-        const FtpConnection ftp({TestCertificates::hostName(), fixture.options().user, fixture.options().password,
-                                 fixture.port()},
-                                options);
+        const FtpConnection ftp(
+            {TestCertificates::hostName(), fixture.options().user, fixture.options().password, fixture.port()},
+            options);
 
         QCOMPARE(download(ftp, QStringLiteral("Pellamo/data.zip"), QStringLiteral("data.zip")), QString());
         QVERIFY(readFile(cachesFile(QStringLiteral("data.zip"))) == content);
-        QCOMPARE(upload(ftp, cachesFile(QStringLiteral("data.zip")), QStringLiteral("Pellamo/docs/order.dll")), QString());
+        QCOMPARE(upload(ftp, cachesFile(QStringLiteral("data.zip")), QStringLiteral("Pellamo/docs/order.dll")),
+                 QString());
         QVERIFY(fixture.readFile(QStringLiteral("Pellamo/docs/order.dll")) == content);
         QCOMPARE(fixture.files(),
                  (QStringList{QStringLiteral("Pellamo/data.zip"), QStringLiteral("Pellamo/docs/order.dll")}));
@@ -231,8 +222,8 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         QVERIFY(writeFile(cachesFile(QStringLiteral("fileinfo.dll")), "1700000000\n"));
 
-        const QString error = download(connectionTo(server), QStringLiteral("Pellamo/fileinfo.dll"),
-                                       QStringLiteral("fileinfo.dll"));
+        const QString error =
+            download(connectionTo(server), QStringLiteral("Pellamo/fileinfo.dll"), QStringLiteral("fileinfo.dll"));
         QVERIFY2(error.startsWith(QStringLiteral("550 ")), qPrintable(error));
         QCOMPARE(readFile(cachesFile(QStringLiteral("fileinfo.dll"))), QByteArray("1700000000\n"));
     }
@@ -254,7 +245,8 @@ private Q_SLOTS:
         options.masqueradeAddress = QStringLiteral("192.0.2.55");
         QVERIFY2(server.start(options), qPrintable(server.errorString()));
         QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
-        QCOMPARE(download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")), QString());
+        QCOMPARE(download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll")),
+                 QString());
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.21\n"));
     }
 
@@ -284,9 +276,10 @@ private Q_SLOTS:
             if (arrow > 0)
                 messages << QString::fromUtf8(line.mid(arrow + 5));
         }
-        QCOMPARE(messages, (QStringList{QStringLiteral("ftp get Pellamo/ver.dll"), QStringLiteral("ftp login tester"),
-                                        QStringLiteral("ftp get Pellamo/none.dll"), QStringLiteral("ftp login tester"),
-                                        QStringLiteral("ftp put Pellamo/copy.dll"), QStringLiteral("ftp login tester")}));
+        QCOMPARE(messages,
+                 (QStringList{QStringLiteral("ftp get Pellamo/ver.dll"), QStringLiteral("ftp login tester"),
+                              QStringLiteral("ftp get Pellamo/none.dll"), QStringLiteral("ftp login tester"),
+                              QStringLiteral("ftp put Pellamo/copy.dll"), QStringLiteral("ftp login tester")}));
         QVERIFY(!logText().contains(server.options().password.toUtf8()));
     }
 
@@ -300,21 +293,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("rightCa");
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("data protection on")
-            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
-            << Certificate::CaSigned << true << true;
-        QTest::newRow("data protection off")
-            << Security::TlsControlRequired << FtpSecurity::ControlTls << QString() << QString()
-            << Certificate::CaSigned << true << true;
+        QTest::newRow("data protection on") << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString()
+                                            << QString() << Certificate::CaSigned << true << true;
+        QTest::newRow("data protection off") << Security::TlsControlRequired << FtpSecurity::ControlTls << QString()
+                                             << QString() << Certificate::CaSigned << true << true;
         QTest::newRow("a server that offers only TLS 1.3")
             << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QStringLiteral("1.3") << QString()
             << Certificate::CaSigned << true << true;
         QTest::newRow("a TLS 1.2 server with one legacy cipher")
             << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString()
             << QStringLiteral("ECDHE-RSA-AES128-SHA") << Certificate::CaSigned << true << true;
-        QTest::newRow("an unknown CA")
-            << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
-            << Certificate::CaSigned << false << false;
+        QTest::newRow("an unknown CA") << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString()
+                                       << QString() << Certificate::CaSigned << false << false;
         QTest::newRow("a certificate for another host")
             << Security::TlsRequired << FtpSecurity::ControlAndDataTls << QString() << QString()
             << Certificate::OtherName << true << false;
@@ -346,14 +336,15 @@ private Q_SLOTS:
 
         FtpOptions options;
         options.security = clientSecurity;
-        options.caCertificates = Tls::certificatesFromFile(rightCa ? m_certificates.caCertificate()
-                                                                   : m_certificates.otherCaCertificate());
+        options.caCertificates =
+            Tls::certificatesFromFile(rightCa ? m_certificates.caCertificate() : m_certificates.otherCaCertificate());
         options.timeout = 5s;
-        FtpConnection ftp({TestCertificates::hostName(), server.options().user, server.options().password, server.port()},
-                          options);
+        FtpConnection ftp(
+            {TestCertificates::hostName(), server.options().user, server.options().password, server.port()}, options);
 
         const QString downloadError = download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
-        const QString uploadError = upload(ftp, cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/copy.dll"));
+        const QString uploadError =
+            upload(ftp, cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/copy.dll"));
         const QByteArray log = logText();
         QVERIFY(!log.contains(server.options().password.toUtf8()));
         if (accepted) {
@@ -361,8 +352,7 @@ private Q_SLOTS:
             QCOMPARE(uploadError, QString());
             QCOMPARE(server.readFile(QStringLiteral("Pellamo/copy.dll")), QByteArray("1.2.21\n"));
             QVERIFY(log.contains(" --> wrap ok \n"));
-            QCOMPARE(log.count(" --> dohandshake ok \n"),
-                     clientSecurity == FtpSecurity::ControlAndDataTls ? 4 : 2);
+            QCOMPARE(log.count(" --> dohandshake ok \n"), clientSecurity == FtpSecurity::ControlAndDataTls ? 4 : 2);
         } else {
             QVERIFY2(downloadError.startsWith(QStringLiteral("TLS handshake failed: ")), qPrintable(downloadError));
             QVERIFY(log.contains(" --> conn:dohandshake: failed with: TLS handshake failed: "));
@@ -393,7 +383,8 @@ private Q_SLOTS:
         FtpFixture::Options serverOptions;
         serverOptions.security = Security::TlsControlRequired;
         QVERIFY2(server.start(serverOptions, &m_certificates), qPrintable(server.errorString()));
-        const QString error = download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
+        const QString error =
+            download(connectionTo(server), QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
         QVERIFY2(error.startsWith(QStringLiteral("550 SSL/TLS required")), qPrintable(error));
     }
 };

@@ -33,9 +33,13 @@ void untilRetrieve(ScriptedServer &s)
 // From the download command to the end: the file, its confirmation and the goodbye.
 void deliverVersionList(ScriptedServer &s)
 {
-    s.expect("retr Pellamo/ver.dll").reply("150 opening")
-        .sendData("1.2.21\r\n").closeData().reply("226 done")
-        .expect("quit").reply("221 bye");
+    s.expect("retr Pellamo/ver.dll")
+        .reply("150 opening")
+        .sendData("1.2.21\r\n")
+        .closeData()
+        .reply("226 done")
+        .expect("quit")
+        .reply("221 bye");
 }
 
 QByteArray readFile(const QString &path)
@@ -69,10 +73,7 @@ class TestFtpDialogue : public QObject
                              options);
     }
 
-    QString cachesFile(const QString &name) const
-    {
-        return Directories::filePath(Directories::Base::Caches, name);
-    }
+    QString cachesFile(const QString &name) const { return Directories::filePath(Directories::Base::Caches, name); }
 
     QByteArray logText() const
     {
@@ -81,76 +82,63 @@ class TestFtpDialogue : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
-    }
+    void initTestCase() { QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString())); }
 
-    void init()
-    {
-        m_root.emplace();
-    }
+    void init() { m_root.emplace(); }
 
-    void cleanup()
-    {
-        m_root.reset();
-    }
+    void cleanup() { m_root.reset(); }
 
     void downloadDialogues_data()
     {
         QTest::addColumn<Script>("script");
         QTest::addColumn<QString>("password");
 
-        QTest::newRow("multi-line greeting, 150 then 226 after the data")
-            << Script([](ScriptedServer &s) {
-                   s.send("220-Welcome\r\n220-to the edition\r\n221 not the end\r\n220 ready\r\n")
-                       .expect("user alice").reply("331 password")
-                       .expect("pass pw-never-logged").reply("230 in")
-                       .expect("type I").reply("200 binary")
-                       .expect("pasv").passive().acceptData();
-                   deliverVersionList(s);
-               })
-            << QString::fromUtf8(password);
-        QTest::newRow("a direct 2xx to retr: no further reply is read")
-            << Script([](ScriptedServer &s) {
-                   untilRetrieve(s);
-                   s.reply("250 here it comes").sendData("1.2.21\r\n").closeData()
-                       .expect("quit").reply("221 bye");
-               })
-            << QString::fromUtf8(password);
-        QTest::newRow("230 after user: no password is sent")
-            << Script([](ScriptedServer &s) {
-                   s.reply("220 hi").expect("user alice").reply("230 no password needed")
-                       .expect("type I").reply("200 binary")
-                       .expect("pasv").passive().acceptData();
-                   deliverVersionList(s);
-               })
-            << QString::fromUtf8(password);
-        QTest::newRow("an empty password is still sent after the blank")
-            << Script([](ScriptedServer &s) {
-                   s.login(user, "").expect("pasv").passive().acceptData();
-                   deliverVersionList(s);
-               })
-            << QString();
+        QTest::newRow("multi-line greeting, 150 then 226 after the data") << Script([](ScriptedServer &s) {
+            s.send("220-Welcome\r\n220-to the edition\r\n221 not the end\r\n220 ready\r\n")
+                .expect("user alice")
+                .reply("331 password")
+                .expect("pass pw-never-logged")
+                .reply("230 in")
+                .expect("type I")
+                .reply("200 binary")
+                .expect("pasv")
+                .passive()
+                .acceptData();
+            deliverVersionList(s);
+        }) << QString::fromUtf8(password);
+        QTest::newRow("a direct 2xx to retr: no further reply is read") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("250 here it comes").sendData("1.2.21\r\n").closeData().expect("quit").reply("221 bye");
+        }) << QString::fromUtf8(password);
+        QTest::newRow("230 after user: no password is sent") << Script([](ScriptedServer &s) {
+            s.reply("220 hi")
+                .expect("user alice")
+                .reply("230 no password needed")
+                .expect("type I")
+                .reply("200 binary")
+                .expect("pasv")
+                .passive()
+                .acceptData();
+            deliverVersionList(s);
+        }) << QString::fromUtf8(password);
+        QTest::newRow("an empty password is still sent after the blank") << Script([](ScriptedServer &s) {
+            s.login(user, "").expect("pasv").passive().acceptData();
+            deliverVersionList(s);
+        }) << QString();
         QTest::newRow("an unroutable passive address: the data goes to the control peer")
             << Script([](ScriptedServer &s) {
                    s.login(user, password).expect("pasv").passive("203,0,113,7").acceptData();
                    deliverVersionList(s);
                })
             << QString::fromUtf8(password);
-        QTest::newRow("a private passive address likewise")
-            << Script([](ScriptedServer &s) {
-                   s.login(user, password).expect("pasv").passive("192,168,1,20").acceptData();
-                   deliverVersionList(s);
-               })
-            << QString::fromUtf8(password);
-        QTest::newRow("a server that drops the line instead of answering quit")
-            << Script([](ScriptedServer &s) {
-                   untilRetrieve(s);
-                   s.reply("150 opening").sendData("1.2.21\r\n").closeData().reply("226 done")
-                       .expect("quit").closeControl();
-               })
-            << QString::fromUtf8(password);
+        QTest::newRow("a private passive address likewise") << Script([](ScriptedServer &s) {
+            s.login(user, password).expect("pasv").passive("192,168,1,20").acceptData();
+            deliverVersionList(s);
+        }) << QString::fromUtf8(password);
+        QTest::newRow("a server that drops the line instead of answering quit") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("150 opening").sendData("1.2.21\r\n").closeData().reply("226 done").expect("quit").closeControl();
+        }) << QString::fromUtf8(password);
     }
 
     void downloadDialogues()
@@ -180,65 +168,50 @@ private Q_SLOTS:
 
         QTest::newRow("connection refused") << Script() << QStringLiteral("connection refused");
         QTest::newRow("greeting without a code")
-            << Script([](ScriptedServer &s) { s.reply("hello there"); })
-            << QStringLiteral("invalid server reply");
+            << Script([](ScriptedServer &s) { s.reply("hello there"); }) << QStringLiteral("invalid server reply");
         QTest::newRow("greeting that refuses")
-            << Script([](ScriptedServer &s) { s.reply("421 too many users"); })
-            << QStringLiteral("421 too many users");
+            << Script([](ScriptedServer &s) { s.reply("421 too many users"); }) << QStringLiteral("421 too many users");
         QTest::newRow("1xx greeting followed by a refusal")
             << Script([](ScriptedServer &s) { s.reply("120 wait a moment").reply("421 gave up"); })
             << QStringLiteral("421 gave up");
-        QTest::newRow("530 on login")
-            << Script([](ScriptedServer &s) {
-                   s.reply("220 hi").expect("user alice").reply("331 password")
-                       .expect("pass pw-never-logged").reply("530 Login incorrect.");
-               })
-            << QStringLiteral("530 Login incorrect.");
-        QTest::newRow("multi-line refusal keeps every line")
-            << Script([](ScriptedServer &s) {
-                   s.reply("220 hi").expect("user alice").send("530-Not allowed\r\n530 from here\r\n");
-               })
-            << QStringLiteral("530-Not allowed\n530 from here");
-        QTest::newRow("binary type refused")
-            << Script([](ScriptedServer &s) {
-                   s.reply("220 hi").expect("user alice").reply("230 in")
-                       .expect("type I").reply("504 no binary here");
-               })
-            << QStringLiteral("504 no binary here");
-        QTest::newRow("bad 227 without an address")
-            << Script([](ScriptedServer &s) {
-                   s.login(user, password).expect("pasv").reply("227 Entering Passive Mode.");
-               })
-            << QStringLiteral("227 Entering Passive Mode.");
-        QTest::newRow("bad 227 with a number beyond a byte")
-            << Script([](ScriptedServer &s) {
-                   s.login(user, password).expect("pasv").reply("227 Entering Passive Mode (127,0,0,1,300,7).");
-               })
-            << QStringLiteral("227 Entering Passive Mode (127,0,0,1,300,7).");
-        QTest::newRow("550 on retr")
-            << Script([](ScriptedServer &s) { untilRetrieve(s); s.reply("550 No such file."); })
-            << QStringLiteral("550 No such file.");
-        QTest::newRow("server closes mid-transfer")
-            << Script([](ScriptedServer &s) {
-                   untilRetrieve(s);
-                   s.reply("150 opening").sendData("1.2").closeData().closeControl();
-               })
-            << QStringLiteral("connection closed");
-        QTest::newRow("server aborts the transfer")
-            << Script([](ScriptedServer &s) {
-                   untilRetrieve(s);
-                   s.reply("150 opening").sendData("1.2").closeData().reply("426 Transfer aborted.");
-               })
-            << QStringLiteral("426 Transfer aborted.");
+        QTest::newRow("530 on login") << Script([](ScriptedServer &s) {
+            s.reply("220 hi")
+                .expect("user alice")
+                .reply("331 password")
+                .expect("pass pw-never-logged")
+                .reply("530 Login incorrect.");
+        }) << QStringLiteral("530 Login incorrect.");
+        QTest::newRow("multi-line refusal keeps every line") << Script([](ScriptedServer &s) {
+            s.reply("220 hi").expect("user alice").send("530-Not allowed\r\n530 from here\r\n");
+        }) << QStringLiteral("530-Not allowed\n530 from here");
+        QTest::newRow("binary type refused") << Script([](ScriptedServer &s) {
+            s.reply("220 hi").expect("user alice").reply("230 in").expect("type I").reply("504 no binary here");
+        }) << QStringLiteral("504 no binary here");
+        QTest::newRow("bad 227 without an address") << Script([](ScriptedServer &s) {
+            s.login(user, password).expect("pasv").reply("227 Entering Passive Mode.");
+        }) << QStringLiteral("227 Entering Passive Mode.");
+        QTest::newRow("bad 227 with a number beyond a byte") << Script([](ScriptedServer &s) {
+            s.login(user, password).expect("pasv").reply("227 Entering Passive Mode (127,0,0,1,300,7).");
+        }) << QStringLiteral("227 Entering Passive Mode (127,0,0,1,300,7).");
+        QTest::newRow("550 on retr") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("550 No such file.");
+        }) << QStringLiteral("550 No such file.");
+        QTest::newRow("server closes mid-transfer") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("150 opening").sendData("1.2").closeData().closeControl();
+        }) << QStringLiteral("connection closed");
+        QTest::newRow("server aborts the transfer") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("150 opening").sendData("1.2").closeData().reply("426 Transfer aborted.");
+        }) << QStringLiteral("426 Transfer aborted.");
         QTest::newRow("server stops answering")
             << Script([](ScriptedServer &s) { s.reply("220 hi").expect("user alice").stall(4); })
             << QStringLiteral("timed out");
-        QTest::newRow("data connection that stalls")
-            << Script([](ScriptedServer &s) {
-                   untilRetrieve(s);
-                   s.reply("150 opening").sendData("1.2").stall(4);
-               })
-            << QStringLiteral("timed out");
+        QTest::newRow("data connection that stalls") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("150 opening").sendData("1.2").stall(4);
+        }) << QStringLiteral("timed out");
     }
 
     // Each failure comes back with its text, the session ends without "quit", and the
@@ -260,8 +233,8 @@ private Q_SLOTS:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("1.2.20\r\n") > 0);
         old.close();
 
-        const Result<FtpSuccess> downloaded =
-            connection(port).download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        const Result<FtpSuccess> downloaded = connection(port).download(
+            {Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().text, expectedError);
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.20\r\n"));
@@ -276,21 +249,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<Script>("renaming");
 
-        QTest::newRow("a server that renames over the old file")
-            << Script([](ScriptedServer &s) {
-                   s.expect("size Pellamo/docs/a.dll.part").reply("213 34")
-                       .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
-                       .expect("rnto Pellamo/docs/a.dll").reply("250 renamed");
-               });
-        QTest::newRow("a server that will not: the old file makes way")
-            << Script([](ScriptedServer &s) {
-                   s.expect("size Pellamo/docs/a.dll.part").reply("502 not offered")
-                       .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
-                       .expect("rnto Pellamo/docs/a.dll").reply("550 file exists")
-                       .expect("dele Pellamo/docs/a.dll").reply("250 deleted")
-                       .expect("rnfr Pellamo/docs/a.dll.part").reply("350 ready")
-                       .expect("rnto Pellamo/docs/a.dll").reply("250 renamed");
-               });
+        QTest::newRow("a server that renames over the old file") << Script([](ScriptedServer &s) {
+            s.expect("size Pellamo/docs/a.dll.part")
+                .reply("213 34")
+                .expect("rnfr Pellamo/docs/a.dll.part")
+                .reply("350 ready")
+                .expect("rnto Pellamo/docs/a.dll")
+                .reply("250 renamed");
+        });
+        QTest::newRow("a server that will not: the old file makes way") << Script([](ScriptedServer &s) {
+            s.expect("size Pellamo/docs/a.dll.part")
+                .reply("502 not offered")
+                .expect("rnfr Pellamo/docs/a.dll.part")
+                .reply("350 ready")
+                .expect("rnto Pellamo/docs/a.dll")
+                .reply("550 file exists")
+                .expect("dele Pellamo/docs/a.dll")
+                .reply("250 deleted")
+                .expect("rnfr Pellamo/docs/a.dll.part")
+                .reply("350 ready")
+                .expect("rnto Pellamo/docs/a.dll")
+                .reply("250 renamed");
+        });
     }
 
     void uploadStagesThenRenames()
@@ -298,8 +278,14 @@ private Q_SLOTS:
         QFETCH(Script, renaming);
 
         ScriptedServer server;
-        server.login(user, password).expect("pasv").passive().acceptData()
-            .expect("stor Pellamo/docs/a.dll.part").reply("150 send it").receiveData().reply("226 stored");
+        server.login(user, password)
+            .expect("pasv")
+            .passive()
+            .acceptData()
+            .expect("stor Pellamo/docs/a.dll.part")
+            .reply("150 send it")
+            .receiveData()
+            .reply("226 stored");
         renaming(server);
         server.expect("quit").reply("221 bye");
         QVERIFY2(server.start(), qPrintable(server.errorString()));
@@ -326,31 +312,34 @@ private Q_SLOTS:
         QTest::newRow("refused after the data")
             << Script([](ScriptedServer &s) { s.reply("150 send it").receiveData().reply("452 disk full"); })
             << QStringLiteral("452 disk full") << 1;
-        QTest::newRow("refused at once")
-            << Script([](ScriptedServer &s) { s.reply("553 name not allowed"); })
-            << QStringLiteral("553 name not allowed") << 1;
+        QTest::newRow("refused at once") << Script([](ScriptedServer &s) { s.reply("553 name not allowed"); })
+                                         << QStringLiteral("553 name not allowed") << 1;
         QTest::newRow("control connection lost")
             << Script([](ScriptedServer &s) { s.reply("150 send it").receiveData().closeControl(); })
             << QStringLiteral("connection closed") << 1;
-        QTest::newRow("rename refused")
-            << Script([](ScriptedServer &s) {
-                   s.reply("150 send it").receiveData().reply("226 stored")
-                       .expect("size Pellamo/docs/a.dll.part").reply("213 13")
-                       .expect("rnfr Pellamo/docs/a.dll.part").reply("550 gone");
-               })
-            << QStringLiteral("550 gone") << 1;
-        QTest::newRow("confirmed, but the server holds less than was sent")
-            << Script([](ScriptedServer &s) {
-                   s.reply("150 send it").receiveData().reply("226 stored")
-                       .expect("size Pellamo/docs/a.dll.part").reply("213 4")
-                       .expect("dele Pellamo/docs/a.dll.part").reply("250 deleted");
-               })
-            << QStringLiteral("incomplete upload: 4 of 13 bytes stored") << 1;
+        QTest::newRow("rename refused") << Script([](ScriptedServer &s) {
+            s.reply("150 send it")
+                .receiveData()
+                .reply("226 stored")
+                .expect("size Pellamo/docs/a.dll.part")
+                .reply("213 13")
+                .expect("rnfr Pellamo/docs/a.dll.part")
+                .reply("550 gone");
+        }) << QStringLiteral("550 gone") << 1;
+        QTest::newRow("confirmed, but the server holds less than was sent") << Script([](ScriptedServer &s) {
+            s.reply("150 send it")
+                .receiveData()
+                .reply("226 stored")
+                .expect("size Pellamo/docs/a.dll.part")
+                .reply("213 4")
+                .expect("dele Pellamo/docs/a.dll.part")
+                .reply("250 deleted");
+        }) << QStringLiteral("incomplete upload: 4 of 13 bytes stored") << 1;
         // The server answers without reading, then drops the data connection: the client is
         // blocked in a write when its reply arrives.
-        QTest::newRow("refused while a write is blocked")
-            << Script([](ScriptedServer &s) { s.reply("150 send it").stall(0.5).reply("552 quota exceeded").closeData(); })
-            << QStringLiteral("552 quota exceeded") << 2'500'000;
+        QTest::newRow("refused while a write is blocked") << Script([](ScriptedServer &s) {
+            s.reply("150 send it").stall(0.5).reply("552 quota exceeded").closeData();
+        }) << QStringLiteral("552 quota exceeded") << 2'500'000;
     }
 
     void brokenUploadNeverTakesTheFinalName()
@@ -380,9 +369,16 @@ private Q_SLOTS:
     void appendGoesStraightToItsName()
     {
         ScriptedServer server;
-        server.login(user, password).expect("pasv").passive().acceptData()
-            .expect("appe Pellamo/actions/log.dll").reply("150 send it").receiveData().reply("226 appended")
-            .expect("quit").reply("221 bye");
+        server.login(user, password)
+            .expect("pasv")
+            .passive()
+            .acceptData()
+            .expect("appe Pellamo/actions/log.dll")
+            .reply("150 send it")
+            .receiveData()
+            .reply("226 appended")
+            .expect("quit")
+            .reply("221 bye");
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         const QString local = cachesFile(QStringLiteral("more.dll"));
         QFile file(local);
@@ -399,13 +395,25 @@ private Q_SLOTS:
     void explicitTlsSetUp()
     {
         ScriptedServer server;
-        server.reply("220 hi").expect("AUTH TLS").reply("234 go ahead").startTls()
-            .expect("REST 0").reply("350 restarting at 0")
-            .expect("PBSZ 0").reply("200 PBSZ=0")
-            .expect("PROT C").reply("200 clear")
-            .expect("user alice").reply("331 password").expect("pass pw-never-logged").reply("230 in")
-            .expect("type I").reply("200 binary")
-            .expect("pasv").passive().acceptData();
+        server.reply("220 hi")
+            .expect("AUTH TLS")
+            .reply("234 go ahead")
+            .startTls()
+            .expect("REST 0")
+            .reply("350 restarting at 0")
+            .expect("PBSZ 0")
+            .reply("200 PBSZ=0")
+            .expect("PROT C")
+            .reply("200 clear")
+            .expect("user alice")
+            .reply("331 password")
+            .expect("pass pw-never-logged")
+            .reply("230 in")
+            .expect("type I")
+            .reply("200 binary")
+            .expect("pasv")
+            .passive()
+            .acceptData();
         deliverVersionList(server);
         QVERIFY2(server.start(&m_certificates), qPrintable(server.errorString()));
 
@@ -431,9 +439,9 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         FtpOptions options;
         options.security = FtpSecurity::ControlAndDataTls;
-        const Result<FtpSuccess> downloaded = connection(server.port(), options)
-                                                  .download({Directories::path(Directories::Base::Caches),
-                                                             QStringLiteral("ver.dll"), remoteFile});
+        const Result<FtpSuccess> downloaded =
+            connection(server.port(), options)
+                .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().text, QStringLiteral("502 no TLS here"));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
@@ -462,11 +470,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("remote");
         QTest::addColumn<Failure::Kind>("kind");
 
-        QTest::newRow("local name that climbs out") << QStringLiteral("../ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
-        QTest::newRow("absolute local name") << QStringLiteral("/tmp/ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
-        QTest::newRow("remote name that climbs out") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/../x.dll") << Failure::Kind::InvalidRequest;
-        QTest::newRow("remote name with a second command") << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/x.dll\r\ndele y") << Failure::Kind::InvalidRequest;
-        QTest::newRow("local folder that does not exist") << QStringLiteral("nowhere/ver.dll") << remoteFile << Failure::Kind::LocalFile;
+        QTest::newRow("local name that climbs out")
+            << QStringLiteral("../ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
+        QTest::newRow("absolute local name")
+            << QStringLiteral("/tmp/ver.dll") << remoteFile << Failure::Kind::InvalidRequest;
+        QTest::newRow("remote name that climbs out")
+            << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/../x.dll") << Failure::Kind::InvalidRequest;
+        QTest::newRow("remote name with a second command")
+            << QStringLiteral("ver.dll") << QStringLiteral("Pellamo/x.dll\r\ndele y") << Failure::Kind::InvalidRequest;
+        QTest::newRow("local folder that does not exist")
+            << QStringLiteral("nowhere/ver.dll") << remoteFile << Failure::Kind::LocalFile;
     }
 
     void refusedBeforeAnyContact()
@@ -495,8 +508,9 @@ private Q_SLOTS:
 
     void uploadOfAMissingFileContactsNoServer()
     {
-        const Result<FtpSuccess> sent = connection(freePort()).upload(
-            {cachesFile(QStringLiteral("missing.dll")), QStringLiteral("Pellamo/docs/missing.dll")});
+        const Result<FtpSuccess> sent =
+            connection(freePort())
+                .upload({cachesFile(QStringLiteral("missing.dll")), QStringLiteral("Pellamo/docs/missing.dll")});
         QVERIFY(!sent);
         QCOMPARE(sent.failure().kind, Failure::Kind::LocalFile);
         QVERIFY(!sent.failure().text.isEmpty());

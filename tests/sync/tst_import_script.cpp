@@ -93,15 +93,14 @@ void TestImportScript::rewritesLine_data()
     QTest::newRow("delete from unchanged") << QByteArray("DELETE FROM articles") << QByteArray("DELETE FROM articles");
     QTest::newRow("delete * from") << QByteArray("DELETE * FROM articles") << QByteArray("DELETE  FROM articles");
     QTest::newRow("lower case untouched") << QByteArray("delete articles") << QByteArray("delete articles");
-    QTest::newRow("word inside a name") << QByteArray("UPDATE t SET DELETED=1")
-                                        << QByteArray("UPDATE t SET DELETED=1");
+    QTest::newRow("word inside a name") << QByteArray("UPDATE t SET DELETED=1") << QByteArray("UPDATE t SET DELETED=1");
     QTest::newRow("asterisks only") << QByteArray("****") << QByteArray();
     QTest::newRow("leading mark") << bom + "DELETE FROM t" << QByteArray("DELETE FROM t");
     QTest::newRow("mark after asterisks") << "**" + bom + "UPDATE t SET a=1" << QByteArray("UPDATE t SET a=1");
     QTest::newRow("quoted delete kept") << QByteArray("INSERT INTO t VALUES ('DELETE me')")
                                         << QByteArray("INSERT INTO t VALUES ('DELETE me')");
-    QTest::newRow("quoted asterisk kept") << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')")
-                                          << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')");
+    QTest::newRow("quoted asterisk kept")
+        << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')") << QByteArray("INSERT INTO t VALUES ('5*', 'a''*b')");
     QTest::newRow("after a quote") << QByteArray("INSERT INTO t VALUES ('x'); DELETE t")
                                    << QByteArray("INSERT INTO t VALUES ('x'); DELETE FROM t");
     QTest::newRow("carriage return kept") << QByteArray("DELETE t\r") << QByteArray("DELETE FROM t\r");
@@ -116,13 +115,14 @@ void TestImportScript::rewritesLine()
 
 void TestImportScript::runsEveryLineInOneTransactionAndDeletesFile()
 {
-    writeScript(bom + "DELETE articles WHERE codic_article='A1'\r\n"
-                      "***\r\n"
-                      "\r\n"
-                      "INSERT INTO articles VALUES ('A3', 'DELETE * here')\r\n"
-                      "delete articles\r\n"
-                      "UPDATE articles SET desc_article='second' WHERE codic_article='A2'\n"
-                      "INSERT INTO articles VALUES ('A4', 'last line without end')");
+    writeScript(bom
+                + "DELETE articles WHERE codic_article='A1'\r\n"
+                  "***\r\n"
+                  "\r\n"
+                  "INSERT INTO articles VALUES ('A3', 'DELETE * here')\r\n"
+                  "delete articles\r\n"
+                  "UPDATE articles SET desc_article='second' WHERE codic_article='A2'\n"
+                  "INSERT INTO articles VALUES ('A4', 'last line without end')");
 
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
 
@@ -149,9 +149,10 @@ void TestImportScript::guardRefusesHostileStatements_data()
     QTest::newRow("vacuum into") << QByteArray("VACUUM INTO 'copy.sqlite'");
     QTest::newRow("writing pragma") << QByteArray("PRAGMA journal_mode=OFF");
     QTest::newRow("extension") << QByteArray("SELECT load_extension('evil')");
-    QTest::newRow("trigger") << QByteArray("CREATE TRIGGER wipe AFTER INSERT ON articles BEGIN DELETE FROM articles; END");
-    QTest::newRow("temp trigger")
-        << QByteArray("CREATE TEMP TRIGGER wipe AFTER UPDATE ON articles BEGIN DELETE FROM articles; END");
+    QTest::newRow("trigger") << QByteArray(
+        "CREATE TRIGGER wipe AFTER INSERT ON articles BEGIN DELETE FROM articles; END");
+    QTest::newRow("temp trigger") << QByteArray(
+        "CREATE TEMP TRIGGER wipe AFTER UPDATE ON articles BEGIN DELETE FROM articles; END");
     QTest::newRow("view") << QByteArray("CREATE VIEW v AS SELECT * FROM articles");
     QTest::newRow("temp view") << QByteArray("CREATE TEMP VIEW v AS SELECT * FROM articles");
 }
@@ -183,7 +184,8 @@ void TestImportScript::readsOddlyEncodedScripts_data()
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<int>("failed");
 
-    const QString text = QStringLiteral("DELETE articles WHERE codic_article='A1'\r\nUPDATE articles SET desc_article='ñ'\r\n");
+    const QString text =
+        QStringLiteral("DELETE articles WHERE codic_article='A1'\r\nUPDATE articles SET desc_article='ñ'\r\n");
     QByteArray littleEndian("\xFF\xFE");
     QByteArray bigEndian("\xFE\xFF");
     for (const QChar c : text) {
@@ -198,7 +200,8 @@ void TestImportScript::readsOddlyEncodedScripts_data()
                .replace('#', '\0')
         << 1;
     QTest::newRow("nul alone on a line")
-        << QByteArray("DELETE articles WHERE codic_article='A1'\n#\nUPDATE articles SET desc_article='ñ'").replace('#', '\0')
+        << QByteArray("DELETE articles WHERE codic_article='A1'\n#\nUPDATE articles SET desc_article='ñ'")
+               .replace('#', '\0')
         << 1;
 }
 

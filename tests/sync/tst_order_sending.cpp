@@ -31,7 +31,8 @@ class TestOrderSending : public QObject
     // gives 2, and one more plain line; observations with a line break; no delivery date.
     static void workedOrder(SendingFixture &f)
     {
-        f.addLine(QStringLiteral("A1"), 2, 10, [](CartLine &line) { line.Descripcion = QStringLiteral("Chef's knife"); });
+        f.addLine(QStringLiteral("A1"), 2, 10,
+                  [](CartLine &line) { line.Descripcion = QStringLiteral("Chef's knife"); });
         f.addLine(QStringLiteral("A0"), 0, 3);
         f.addLine(QStringLiteral("007B"), 12, 1.5, [](CartLine &gift) {
             gift.linea_promocion = QStringLiteral("R");
@@ -42,11 +43,12 @@ class TestOrderSending : public QObject
         f.addLine(QStringLiteral("A2"), 1.25, 4.1);
         // The gift units arrive with the data package's own form of the table.
         f.exec(QStringLiteral("ALTER TABLE LINPROMOCIONES ADD COLUMN CANTIDAD_REGALO float"));
-        f.insertRow(QStringLiteral("LINPROMOCIONES"), {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
-                                                       {QStringLiteral("CODIGO_LINEA"), 3},
-                                                       {QStringLiteral("CODIC_ARTICLE"), QStringLiteral("007B")},
-                                                       {QStringLiteral("CANTIDAD"), 10},
-                                                       {QStringLiteral("CANTIDAD_REGALO"), 2}});
+        f.insertRow(QStringLiteral("LINPROMOCIONES"),
+                    {{QStringLiteral("CODIGO"), QStringLiteral("PR1")},
+                     {QStringLiteral("CODIGO_LINEA"), 3},
+                     {QStringLiteral("CODIC_ARTICLE"), QStringLiteral("007B")},
+                     {QStringLiteral("CANTIDAD"), 10},
+                     {QStringLiteral("CANTIDAD_REGALO"), 2}});
         f.data.cartHeader.observacions = QStringLiteral("it's urgent\r\nring twice");
         f.data.customer.nif = QStringLiteral("B12345678");
         f.data.customer.nom_client = QStringLiteral("O'Brien Foods");
@@ -82,27 +84,29 @@ private slots:
         const QByteArray lineMiddle = QByteArrayLiteral(
             "'20240305','T1','G21','R7','FAM','SUB','C1','','','','','','','','','','','',0,0,'','','','','','','"
             "','','',");
-        const QByteArray expected = QByteArrayLiteral(
-            "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,nif,nom_client,nom_comercial,domicili"
-            ",ciutat,cp,provincia,pais,telefon,Pers_contacto,nom_entrega,dom_entrega,pob_entrega,pro_entrega,cp_e"
-            "ntrega,pais_entrega,pers_contacto_entrega,tel_entrega,grup_iva,cod_tarifa,forma_pago,termino_pago,Di"
-            "visa,importe_ecoterm,total,total_iva,total_descPP,total_descCIAL,Importe_total,Importe_Impost1,Impor"
-            "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
-            "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
-            "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
-            "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.19,9.06,0.00,0,0,0,'R7','it''s urgent ring twi"
-            "ce','20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
-            + "\r\n"
-            + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10.00,10.00,0,0,21,0,20,4.2,0,0,0,"
-            + lineMiddle + "0,'','','0','','','0','0',0)\r\n"
-            + lineStart + "2,'',0,0,'',0,0,'007B','Article 007B',10,0,10,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0,"
-            + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
-            + lineStart + "3,'',0,0,'',0,0,'007B','Article 007B',2,2,2,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0,"
-            + lineMiddle + "1,'PR1','','0','','','0','0',0)\r\n"
-            + lineStart + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.10,4.10,0,0,21,0,5.125,1.08,0,0,0,"
-            + lineMiddle + "0,'','','0','','','0','0',0)\r\n";
+        const QByteArray expected =
+            QByteArrayLiteral(
+                "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,nif,nom_client,nom_comercial,domicili"
+                ",ciutat,cp,provincia,pais,telefon,Pers_contacto,nom_entrega,dom_entrega,pob_entrega,pro_entrega,cp_e"
+                "ntrega,pais_entrega,pers_contacto_entrega,tel_entrega,grup_iva,cod_tarifa,forma_pago,termino_pago,Di"
+                "visa,importe_ecoterm,total,total_iva,total_descPP,total_descCIAL,Importe_total,Importe_Impost1,Impor"
+                "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
+                "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
+                "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
+                "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.19,9.06,0.00,0,0,0,'R7','it''s urgent ring "
+                "twi"
+                "ce','20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
+            + "\r\n" + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10.00,10.00,0,0,21,0,20,4.2,0,0,0,"
+            + lineMiddle + "0,'','','0','','','0','0',0)\r\n" + lineStart
+            + "2,'',0,0,'',0,0,'007B','Article 007B',10,0,10,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0," + lineMiddle
+            + "1,'PR1','','0','','','0','0',0)\r\n" + lineStart
+            + "3,'',0,0,'',0,0,'007B','Article 007B',2,2,2,0,0,1.50,1.50,100,0,21,0,18,3.78,0,0,0," + lineMiddle
+            + "1,'PR1','','0','','','0','0',0)\r\n" + lineStart
+            + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.10,4.10,0,0,21,0,5.125,1.08,0,0,0," + lineMiddle
+            + "0,'','','0','','','0','0',0)\r\n";
         QCOMPARE(f.server.readFile(remote), expected);
-        QVERIFY(!QFile::exists(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
+        QVERIFY(!QFile::exists(Directories::path(Directories::Base::Caches)
+                               + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
     }
 
     // After a sent order the cart is empty, the order is in the history with its lines
@@ -112,11 +116,13 @@ private slots:
         SendingFixture f;
         QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
         workedOrder(f);
-        f.insertRow(QStringLiteral("USER_SESSIONS"), {{QStringLiteral("ID"), f.app.session}, {QStringLiteral("VENTASN"), 0}});
+        f.insertRow(QStringLiteral("USER_SESSIONS"),
+                    {{QStringLiteral("ID"), f.app.session}, {QStringLiteral("VENTASN"), 0}});
         // The back office's statistics row of an article in the order keeps its figures.
-        f.insertRow(QStringLiteral("ESTADISTIQUES"), {{QStringLiteral("codic_client"), f.app.user},
-                                                      {QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                      {QStringLiteral("Ultimpreu"), 4.75}});
+        f.insertRow(QStringLiteral("ESTADISTIQUES"),
+                    {{QStringLiteral("codic_client"), f.app.user},
+                     {QStringLiteral("codic_article"), QStringLiteral("A1")},
+                     {QStringLiteral("Ultimpreu"), 4.75}});
         const QString order = f.app.orderNumber;
 
         QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
@@ -125,20 +131,26 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM LINVENTATEMP")).toInt(), 0);
         QVERIFY(f.app.orderNumber.isEmpty());
         QVERIFY(f.data.cartHeader.observacions.isEmpty());
-        QCOMPARE(f.scalar(QStringLiteral("SELECT observacions FROM CAPVENTA WHERE num_pedido = ?"), {order.toLongLong()})
-                     .toString(),
-                 QStringLiteral("it's urgent ring twice"));
+        QCOMPARE(
+            f.scalar(QStringLiteral("SELECT observacions FROM CAPVENTA WHERE num_pedido = ?"), {order.toLongLong()})
+                .toString(),
+            QStringLiteral("it's urgent ring twice"));
         QVERIFY(std::any_of(f.data.historyDocuments.begin(), f.data.historyDocuments.end(),
                             [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
         // The line of quantity 0 is not kept; the gift line's split moves the next number on.
-        QCOMPARE(column(f, QStringLiteral("SELECT Lin_pedido || ':' || num_producto || ':' || Cantidad FROM LINVENTA "
-                                          "WHERE num_pedido = ? ORDER BY Lin_pedido"), {order.toLongLong()}),
+        QCOMPARE(column(f,
+                        QStringLiteral("SELECT Lin_pedido || ':' || num_producto || ':' || Cantidad FROM LINVENTA "
+                                       "WHERE num_pedido = ? ORDER BY Lin_pedido"),
+                        {order.toLongLong()}),
                  QStringList({QStringLiteral("1:A1:2.0"), QStringLiteral("2:007B:12.0"), QStringLiteral("4:A2:1.25")}));
-        QCOMPARE(column(f, QStringLiteral("SELECT Descripcion FROM LINVENTA WHERE Lin_pedido = 1")), QStringList{QStringLiteral("Chef's knife")});
+        QCOMPARE(column(f, QStringLiteral("SELECT Descripcion FROM LINVENTA WHERE Lin_pedido = 1")),
+                 QStringList{QStringLiteral("Chef's knife")});
         QCOMPARE(column(f, QStringLiteral("SELECT codic_article FROM ESTADISTIQUES ORDER BY codic_article")),
                  QStringList({QStringLiteral("007B"), QStringLiteral("A1"), QStringLiteral("A2")}));
-        QCOMPARE(f.scalar(QStringLiteral("SELECT Ultimpreu FROM ESTADISTIQUES WHERE codic_article = 'A1'")).toDouble(), 4.75);
-        QCOMPARE(f.scalar(QStringLiteral("SELECT VENTASN FROM USER_SESSIONS WHERE ID = ?"), {f.app.session}).toInt(), 1);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT Ultimpreu FROM ESTADISTIQUES WHERE codic_article = 'A1'")).toDouble(),
+                 4.75);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT VENTASN FROM USER_SESSIONS WHERE ID = ?"), {f.app.session}).toInt(),
+                 1);
         QCOMPARE(f.statisticsSent, 1);
         QCOMPARE(f.alerts().shown().size(), 1);
         QCOMPARE(f.alerts().shown().first().title, QStringLiteral("DISTRIBUTOR"));
@@ -175,10 +187,13 @@ private slots:
         const QString localFolder = Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs");
         if (failure == QLatin1String("local")) // a file where the scripts' folder should be
             QVERIFY(QFile(localFolder).open(QIODevice::WriteOnly));
-        f.insertRow(QStringLiteral("CAPVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.user}});
-        f.insertRow(QStringLiteral("LINVENTA"), {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("Lin_pedido"), 1}});
+        f.insertRow(QStringLiteral("CAPVENTA"),
+                    {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("serie"), f.app.user}});
+        f.insertRow(QStringLiteral("LINVENTA"),
+                    {{QStringLiteral("num_pedido"), 20240101000000LL}, {QStringLiteral("Lin_pedido"), 1}});
         const QString order = f.app.orderNumber;
-        const QString cartRows = QStringLiteral("SELECT idlinea || ':' || num_producto || ':' || Cantidad FROM LINVENTATEMP ORDER BY idlinea");
+        const QString cartRows = QStringLiteral(
+            "SELECT idlinea || ':' || num_producto || ':' || Cantidad FROM LINVENTATEMP ORDER BY idlinea");
         const QStringList rowsBefore = column(f, cartRows);
         QCOMPARE(rowsBefore.size(), 4);
 
@@ -188,8 +203,10 @@ private slots:
         QCOMPARE(f.data.cartLines.size(), 4);
         QCOMPARE(column(f, cartRows), rowsBefore);
         QCOMPARE(f.data.cartHeader.observacions, QStringLiteral("it's urgent\r\nring twice"));
-        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM CAPVENTA")), QStringList{QStringLiteral("20240101000000")});
-        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM LINVENTA")), QStringList{QStringLiteral("20240101000000")});
+        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM CAPVENTA")),
+                 QStringList{QStringLiteral("20240101000000")});
+        QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM LINVENTA")),
+                 QStringList{QStringLiteral("20240101000000")});
         QCOMPARE(f.alerts().shown().size(), 1);
         QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_send_order")));
         f.engine.advance(400);

@@ -42,7 +42,8 @@ private slots:
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
         QVERIFY(!ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))));
 
-        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+        const Status decrypted =
+            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
         QVERIFY2(decrypted, qPrintable(decrypted ? QString() : decrypted.failure().text));
         QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), m_package);
         QCOMPARE(ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))),
@@ -88,7 +89,8 @@ private slots:
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
         QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
-        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+        const Status decrypted =
+            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
         QVERIFY(!decrypted);
         QCOMPARE(decrypted.failure().kind, Failure::Kind::Data);
         QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), encrypted);
@@ -96,7 +98,8 @@ private slots:
 
     void missingFileIsReported()
     {
-        const Status decrypted = PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key);
+        const Status decrypted =
+            PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key);
         QVERIFY(!decrypted);
         QCOMPARE(decrypted.failure().kind, Failure::Kind::LocalFile);
         QVERIFY(!decrypted.failure().text.isEmpty());

@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlRecord>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 #include <memory>
@@ -150,16 +150,26 @@ void TestPackageMerge::takesTablesByTheirRule_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<bool>("keptWithoutPackageRows");
 
-    QTest::newRow("articles replaced") << "articles" << "codic_article" << false;
-    QTest::newRow("clients replaced") << "clients" << "codic_client" << false;
-    QTest::newRow("statistics replaced") << "ESTADISTIQUES" << "codic_article" << false;
-    QTest::newRow("tariffs emptied") << "TARIXPRODU" << "codic_article" << false;
-    QTest::newRow("document lines emptied") << "LINDOCS" << "num_pedido" << false;
-    QTest::newRow("document headers emptied, by name") << "CAPDOCS" << "num_pedido" << false;
-    QTest::newRow("conditions refilled") << "CONDICIONESVENTA" << "codic_client" << true;
-    QTest::newRow("brands refilled") << "MARCAS" << "codic" << true;
-    QTest::newRow("query parameters refilled, by name") << "QUERY_PARAMS" << "TYPE" << true;
-    QTest::newRow("configuration copied") << "configuration" << "datempresa" << true;
+    QTest::newRow("articles replaced") << "articles"
+                                       << "codic_article" << false;
+    QTest::newRow("clients replaced") << "clients"
+                                      << "codic_client" << false;
+    QTest::newRow("statistics replaced") << "ESTADISTIQUES"
+                                         << "codic_article" << false;
+    QTest::newRow("tariffs emptied") << "TARIXPRODU"
+                                     << "codic_article" << false;
+    QTest::newRow("document lines emptied") << "LINDOCS"
+                                            << "num_pedido" << false;
+    QTest::newRow("document headers emptied, by name") << "CAPDOCS"
+                                                       << "num_pedido" << false;
+    QTest::newRow("conditions refilled") << "CONDICIONESVENTA"
+                                         << "codic_client" << true;
+    QTest::newRow("brands refilled") << "MARCAS"
+                                     << "codic" << true;
+    QTest::newRow("query parameters refilled, by name") << "QUERY_PARAMS"
+                                                        << "TYPE" << true;
+    QTest::newRow("configuration copied") << "configuration"
+                                          << "datempresa" << true;
 }
 
 void TestPackageMerge::takesTablesByTheirRule()
@@ -189,7 +199,8 @@ void TestPackageMerge::replacedTableTakesPackageColumns()
     package({QStringLiteral("ALTER TABLE articles ADD COLUMN nuevo TEXT"),
              QStringLiteral("INSERT INTO articles (codic_article, nuevo) VALUES ('A1', 'extra')")});
     QVERIFY(merge().merged);
-    QCOMPARE(column(QStringLiteral("SELECT codic_article || nuevo FROM articles")), QStringList{QStringLiteral("A1extra")});
+    QCOMPARE(column(QStringLiteral("SELECT codic_article || nuevo FROM articles")),
+             QStringList{QStringLiteral("A1extra")});
 }
 
 void TestPackageMerge::replacedTableMatchesNameCaseForCase()
@@ -238,8 +249,9 @@ void TestPackageMerge::raiseDoesNotAccumulateWhenCopyFails()
     // A package whose tariff rows do not line up with the local table: the local rows stay,
     // and are not raised a second time.
     appDatabase(DatabaseFile::packagePath());
-    package({QStringLiteral("ALTER TABLE TARIXPRODU ADD COLUMN sobrante TEXT"),
-             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES ('T2', 'B', 7)")});
+    package(
+        {QStringLiteral("ALTER TABLE TARIXPRODU ADD COLUMN sobrante TEXT"),
+         QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES ('T2', 'B', 7)")});
     const PackageMerge::Outcome outcome = merge();
     QVERIFY(outcome.merged);
     QVERIFY(outcome.failedSteps > 0);
@@ -266,21 +278,24 @@ void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt()
 {
     QFETCH(QString, values);
     QFETCH(int, rowsKept);
-    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES ") + values});
+    package(
+        {QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES ") + values});
     const QString kept = m_dir->filePath(QStringLiteral("package-copy.sqlite"));
     QVERIFY(QFile::copy(DatabaseFile::packagePath(), kept));
     QVERIFY(merge().merged);
 
     // The same package copied whole, then fixed by deleting and updating the copied rows.
     auto reference = appDatabase(m_dir->filePath(QStringLiteral("reference.sqlite")));
-    QVERIFY(execAll(reference->database(),
-                    {QStringLiteral("ATTACH DATABASE '%1' AS bdaux").arg(kept),
-                     QStringLiteral("INSERT INTO TARIXPRODU SELECT * FROM bdaux.TARIXPRODU"),
-                     QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T1' AND codic_article IN "
-                                    "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T1')"),
-                     QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T5' AND codic_article IN "
-                                    "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T5')"),
-                     QStringLiteral("UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 WHERE CAST(cant_minima AS REAL) > 0")}));
+    QVERIFY(
+        execAll(reference->database(),
+                {QStringLiteral("ATTACH DATABASE '%1' AS bdaux").arg(kept),
+                 QStringLiteral("INSERT INTO TARIXPRODU SELECT * FROM bdaux.TARIXPRODU"),
+                 QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T1' AND codic_article IN "
+                                "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T1')"),
+                 QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = 'T5' AND codic_article IN "
+                                "(SELECT codic_article FROM TARIXPRODU WHERE codic_tarifa <> 'T5')"),
+                 QStringLiteral(
+                     "UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 WHERE CAST(cant_minima AS REAL) > 0")}));
     const QString all = QStringLiteral("SELECT * FROM TARIXPRODU ORDER BY rowid");
     const QStringList merged = rows(m_local->database(), all);
     QCOMPARE(merged.size(), rowsKept);
@@ -294,7 +309,8 @@ void TestPackageMerge::copiedTariffsKeepTheirIndexes()
                                            "AND tbl_name = 'tarixprodu' COLLATE NOCASE ORDER BY name");
     const QStringList before = column(indexes);
     QVERIFY(!before.isEmpty());
-    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu) VALUES ('T1', 'A', 1), ('T3', 'A', 2)")});
+    package({QStringLiteral(
+        "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu) VALUES ('T1', 'A', 1), ('T3', 'A', 2)")});
     QVERIFY(merge().merged);
     QCOMPARE(column(indexes), before);
     QCOMPARE(column(QStringLiteral("SELECT codic_tarifa FROM TARIXPRODU")), QStringList{QStringLiteral("T3")});
@@ -304,16 +320,20 @@ void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes_data()
 {
     QTest::addColumn<QString>("statement");
     QTest::addColumn<QString>("plan");
-    QTest::newRow("by barcode") << "SELECT * FROM articles WHERE barcode = '84001'" << "SEARCH articles USING INDEX";
-    QTest::newRow("by code") << "SELECT * FROM articles WHERE codic_article = 'A1'" << "SEARCH articles USING INDEX";
-    QTest::newRow("by description") << "SELECT * FROM articles ORDER BY desc_article" << "SCAN articles USING INDEX";
+    QTest::newRow("by barcode") << "SELECT * FROM articles WHERE barcode = '84001'"
+                                << "SEARCH articles USING INDEX";
+    QTest::newRow("by code") << "SELECT * FROM articles WHERE codic_article = 'A1'"
+                             << "SEARCH articles USING INDEX";
+    QTest::newRow("by description") << "SELECT * FROM articles ORDER BY desc_article"
+                                    << "SCAN articles USING INDEX";
 }
 
 void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes()
 {
     QFETCH(QString, statement);
     QFETCH(QString, plan);
-    package({QStringLiteral("INSERT INTO articles (codic_article, barcode, desc_article) VALUES ('A1', '84001', 'one')")});
+    package(
+        {QStringLiteral("INSERT INTO articles (codic_article, barcode, desc_article) VALUES ('A1', '84001', 'one')")});
     QVERIFY(merge().merged);
     QStringList details;
     QSqlQuery query(m_local->database());
@@ -344,13 +364,15 @@ void TestPackageMerge::mergesFavourites_data()
     QTest::addColumn<QStringList>("expected");
 
     const QString localRows = QStringLiteral("('L1', 'U1'), ('L2', 'U2'), ('L3', NULL), ('L1', 'U1')");
-    QTest::newRow("empty device takes the package's")
-        << "Pellamo" << "U1" << QString() << QStringList{"P1:U1", "P3:"};
-    QTest::newRow("device's own lists win") << "Pellamo" << "U1" << localRows << QStringList{"L1:U1", "L3:"};
-    QTest::newRow("nobody signed in keeps lists without user")
-        << "Pellamo" << "" << localRows << QStringList{"L3:"};
+    QTest::newRow("empty device takes the package's") << "Pellamo"
+                                                      << "U1" << QString() << QStringList{"P1:U1", "P3:"};
+    QTest::newRow("device's own lists win") << "Pellamo"
+                                            << "U1" << localRows << QStringList{"L1:U1", "L3:"};
+    QTest::newRow("nobody signed in keeps lists without user") << "Pellamo"
+                                                               << "" << localRows << QStringList{"L3:"};
     QTest::newRow("one edition leaves them alone")
-        << "Tivoldra" << "U1" << localRows << QStringList{"L1:U1", "L1:U1", "L2:U2", "L3:"};
+        << "Tivoldra"
+        << "U1" << localRows << QStringList{"L1:U1", "L1:U1", "L2:U2", "L3:"};
 }
 
 void TestPackageMerge::mergesFavourites()
@@ -404,8 +426,8 @@ void TestPackageMerge::removesBrandHighlightsWithoutArticles_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("brand without article removed") << "('A1', 'B1')" << QStringList{"B1:M", "B9:F"};
     // NOT IN over a list holding a null matches nothing.
-    QTest::newRow("article without brand keeps all") << "('A1', 'B1'), ('A2', NULL)"
-                                                     << QStringList{"B1:M", "B2:M", "B9:F"};
+    QTest::newRow("article without brand keeps all")
+        << "('A1', 'B1'), ('A2', NULL)" << QStringList{"B1:M", "B2:M", "B9:F"};
 }
 
 void TestPackageMerge::removesBrandHighlightsWithoutArticles()

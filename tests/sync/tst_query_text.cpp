@@ -6,7 +6,9 @@
 
 using namespace ReaderTestSupport;
 
-class TestQueryText : public QObject, protected ReaderTestBase
+class TestQueryText
+    : public QObject
+    , protected ReaderTestBase
 {
     Q_OBJECT
 
@@ -26,7 +28,8 @@ private Q_SLOTS:
         QTest::newRow("customer then date") << QStringList{"CLI", "FEC"} << QStringLiteral("STK'1;C9;20240229");
         QTest::newRow("every kind") << QStringList{"ART", "ALM", "UDM", "VA1", "VA2", "VA3"}
                                     << QStringLiteral("STK'1;A'1;W1;BOX;red;L;");
-        QTest::newRow("unknown type adds nothing") << QStringList{"CLI", "XYZ", "ART"} << QStringLiteral("STK'1;C9;A'1");
+        QTest::newRow("unknown type adds nothing")
+            << QStringList{"CLI", "XYZ", "ART"} << QStringLiteral("STK'1;C9;A'1");
         QTest::newRow("no parameters") << QStringList{} << QStringLiteral("STK'1");
     }
     void parametersFillTheTextInTheirOrder()
@@ -35,7 +38,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         // Stored out of order: NUMPARAM decides.
         for (int i = int(types.size()) - 1; i >= 0; --i)
-            QVERIFY(f().insert(QStringLiteral("QUERY_PARAMS"), {{"IDQUERY", 7}, {"NUMPARAM", i + 1}, {"TYPE", types.at(i)}}));
+            QVERIFY(f().insert(QStringLiteral("QUERY_PARAMS"),
+                               {{"IDQUERY", 7}, {"NUMPARAM", i + 1}, {"TYPE", types.at(i)}}));
         QVERIFY(f().insert(QStringLiteral("QUERY_PARAMS"), {{"IDQUERY", 8}, {"NUMPARAM", 1}, {"TYPE", "CLI"}}));
 
         QueryParameters parameters;
@@ -45,7 +49,8 @@ private Q_SLOTS:
         parameters.variante1 = QStringLiteral("red");
         parameters.variante2 = QStringLiteral("L");
         parameters.codic_client = QStringLiteral("C9");
-        QCOMPARE(QueryText::prepare(f().app, data(), QStringLiteral("STK'1"), parameters, QDate(2024, 2, 29)), expected);
+        QCOMPARE(QueryText::prepare(f().app, data(), QStringLiteral("STK'1"), parameters, QDate(2024, 2, 29)),
+                 expected);
     }
 
     void anUnknownCodeGivesNoText()

@@ -25,10 +25,15 @@ struct Heard
 };
 
 // A scene that notes what it hears of its transfers.
-class ReceivingScene : public Scene, public FileTransferReceiver
+class ReceivingScene
+    : public Scene
+    , public FileTransferReceiver
 {
 public:
-    explicit ReceivingScene(Heard &heard) : m_heard(heard) {}
+    explicit ReceivingScene(Heard &heard)
+        : m_heard(heard)
+    {
+    }
     void downloadCompleted(const FileTransferResult &result) override { m_heard.downloads << result; }
     void uploadCompleted(const FileTransferResult &result) override { m_heard.uploads << result; }
 
@@ -67,15 +72,13 @@ private slots:
         QVERIFY(m_engine->scenes().gotoScene(SceneNames::validateUser));
         EditionSettings settings;
         useServer(settings, *m_ftp);
-        m_transfer.emplace(SceneFileTransfer::Services{
-            *m_engine,
-            [settings] {
-                FtpOptions options;
-                options.timeout = 5s;
-                return editionFtpConnection(settings, options);
-            },
-            [this] { return m_network; },
-            [this] { ++m_hidden; }});
+        m_transfer.emplace(SceneFileTransfer::Services{*m_engine,
+                                                       [settings] {
+                                                           FtpOptions options;
+                                                           options.timeout = 5s;
+                                                           return editionFtpConnection(settings, options);
+                                                       },
+                                                       [this] { return m_network; }, [this] { ++m_hidden; }});
     }
     void cleanup()
     {
@@ -97,8 +100,8 @@ private slots:
         if (onServer)
             QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), "digest"));
         const QString caches = Directories::path(Directories::Base::Caches);
-        m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run,
-                            SceneNames::validateUser, QStringLiteral("validacio"));
+        m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"),
+                            TransferStart::Run, SceneNames::validateUser, QStringLiteral("validacio"));
 
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();

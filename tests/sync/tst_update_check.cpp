@@ -79,21 +79,24 @@ private slots:
         QTest::addColumn<DownloadFlags>("expected");
 
         const auto all = server({t, base, t, t, base, t, t});
-        QTest::newRow("equal times flag nothing") << all << device(QString(), {t, t, t, t, t, t, t}) << QString() << flags("");
+        QTest::newRow("equal times flag nothing")
+            << all << device(QString(), {t, t, t, t, t, t, t}) << QString() << flags("");
         QTest::newRow("one second newer flags each package")
             << server({t + 1, base, t + 1, t + 1, base, t + 1, t + 1}) << device("", {t, t, t, t, t, t, t}) << QString()
             << flags("SHDUT");
         QTest::newRow("data never recorded: full renewal")
             << all << device(QString(), {0, t, t, t, t, t, t}) << QString() << flags("SHDUT");
         QTest::newRow("nothing published: full renewal")
-            << server({0, base, 0, 0, base, 0, 0}) << device(QString(), {t, t, t, t, t, t, t}) << QString() << flags("SHDUT");
+            << server({0, base, 0, 0, base, 0, 0}) << device(QString(), {t, t, t, t, t, t, t}) << QString()
+            << flags("SHDUT");
         QTest::newRow("another user: full renewal whatever the times")
             << all << device(QStringLiteral("U1"), {t, t, t, t, t, t, t}) << QStringLiteral("U2") << flags("SHDUT");
         QTest::newRow("the same user compares")
             << server({t, base, t + 5, t, base, t, t}) << device(QStringLiteral("U1"), {t, t, t, t, t, t, t})
             << QStringLiteral("U1") << flags("D");
         QTest::newRow("single-line server file: only the data")
-            << server({t + 1, base, 0, 0, base, 0, 0}) << device(QString(), {t, t, t, t, t, t, t}) << QString() << flags("S");
+            << server({t + 1, base, 0, 0, base, 0, 0}) << device(QString(), {t, t, t, t, t, t, t}) << QString()
+            << flags("S");
         QTest::newRow("anonymous: documents when never recorded")
             << all << device(QString(), {t, t, t, t, 0, t, t}) << QString() << flags("O");
         QTest::newRow("signed in: documents never")
@@ -121,20 +124,21 @@ private slots:
 
         const auto same = device(QStringLiteral("U1"), {t, t, t, t, t, t, t});
         const auto newer = server({t + 1, t + 1, t + 1, t + 1, t + 1, t + 1, t + 1});
-        QTest::newRow("equal times flag nothing") << server({t, t, t, t, t, t, t}) << same << QStringLiteral("U1") << true
-                                                  << true << flags("");
-        QTest::newRow("newer: all but documents") << newer << same << QStringLiteral("U1") << true << true << flags("SCDHUT");
+        QTest::newRow("equal times flag nothing")
+            << server({t, t, t, t, t, t, t}) << same << QStringLiteral("U1") << true << true << flags("");
+        QTest::newRow("newer: all but documents")
+            << newer << same << QStringLiteral("U1") << true << true << flags("SCDHUT");
         QTest::newRow("categories only with their setting")
             << newer << same << QStringLiteral("U1") << false << true << flags("SDHUT");
         QTest::newRow("product types only when loaded")
             << newer << same << QStringLiteral("U1") << true << false << flags("SCDHU");
-        QTest::newRow("another user fetches the data") << server({t, t, t, t, t, t, t}) << same << QStringLiteral("U2") << true
-                                                       << true << flags("S");
-        QTest::newRow("signing out fetches the data") << server({t, t, t, t, t, t, t}) << same << QString() << true << true
-                                                      << flags("S");
+        QTest::newRow("another user fetches the data")
+            << server({t, t, t, t, t, t, t}) << same << QStringLiteral("U2") << true << true << flags("S");
+        QTest::newRow("signing out fetches the data")
+            << server({t, t, t, t, t, t, t}) << same << QString() << true << true << flags("S");
         QTest::newRow("zeros on the server flag nothing")
-            << server({0, 0, 0, 0, 0, 0, 0}) << device(QStringLiteral("U1"), {0, 0, 0, 0, 0, 0, 0}) << QStringLiteral("U1")
-            << true << true << flags("");
+            << server({0, 0, 0, 0, 0, 0, 0}) << device(QStringLiteral("U1"), {0, 0, 0, 0, 0, 0, 0})
+            << QStringLiteral("U1") << true << true << flags("");
     }
     void downloadComparison()
     {
@@ -144,7 +148,8 @@ private slots:
         QFETCH(bool, categoryImages);
         QFETCH(bool, productTypes);
         QFETCH(DownloadFlags, expected);
-        QCOMPARE(UpdateCheck::compareForDownload(serverTimes, deviceTimes, user, categoryImages, productTypes), expected);
+        QCOMPARE(UpdateCheck::compareForDownload(serverTimes, deviceTimes, user, categoryImages, productTypes),
+                 expected);
     }
 
     void serverFileReading_data()
@@ -157,8 +162,8 @@ private slots:
         QTest::newRow("CR LF ends") << lines({1700000001, 2, 3, 4, 5, 6, 7}, "\r\n") << qint64(1700000001) << qint64(7);
         QTest::newRow("milliseconds read as seconds")
             << QByteArray("1700000001999\n2\n3\n4\n5\n6\n1700000007123\n") << qint64(1700000001) << qint64(1700000007);
-        QTest::newRow("text after ten digits") << QByteArray("1700000001 data\n\n\n\n\n\n1700000007x\n") << qint64(1700000001)
-                                               << qint64(1700000007);
+        QTest::newRow("text after ten digits")
+            << QByteArray("1700000001 data\n\n\n\n\n\n1700000007x\n") << qint64(1700000001) << qint64(1700000007);
         QTest::newRow("not a number") << QByteArray("soon\n2\n3\n4\n5\n6\nlater\n") << qint64(0) << qint64(0);
         QTest::newRow("a single line") << QByteArray("1700000001") << qint64(1700000001) << qint64(0);
         QTest::newRow("empty") << QByteArray() << qint64(0) << qint64(0);
@@ -181,7 +186,8 @@ private slots:
         QTest::newRow("no marker") << QStringList() << QString();
         QTest::newRow("userfile.txt") << QStringList{QStringLiteral("userfile.txt"), QStringLiteral("nouserfile.txt")}
                                       << QStringLiteral("userfile.txt");
-        QTest::newRow("nouserfile.txt") << QStringList{QStringLiteral("nouserfile.txt")} << QStringLiteral("nouserfile.txt");
+        QTest::newRow("nouserfile.txt") << QStringList{QStringLiteral("nouserfile.txt")}
+                                        << QStringLiteral("nouserfile.txt");
     }
     void newDeviceFile()
     {
@@ -213,7 +219,8 @@ private slots:
         const QByteArray held("OLD\n10\n20\n30\n40\n50\n60\n70\n");
         QTest::newRow("data package") << held << 2 << QByteArray("U1\n99\n20\n30\n40\n50\n60\n70\n");
         QTest::newRow("product types") << held << 8 << QByteArray("U1\n10\n20\n30\n40\n50\n60\n99\n");
-        QTest::newRow("position 0 rewrites only the user") << held << 0 << QByteArray("U1\n10\n20\n30\n40\n50\n60\n70\n");
+        QTest::newRow("position 0 rewrites only the user")
+            << held << 0 << QByteArray("U1\n10\n20\n30\n40\n50\n60\n70\n");
         QTest::newRow("missing file") << QByteArray() << 3 << QByteArray("U1\n\n99\n\n\n\n\n\n");
         QTest::newRow("short file") << QByteArray("OLD\n10\n") << 4 << QByteArray("U1\n10\n\n99\n\n\n\n\n");
     }
@@ -251,12 +258,14 @@ private slots:
         QTest::addColumn<bool>("recorded");
 
         const QString home = SceneNames::menu;
-        QTest::newRow("anonymous: the root's file") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << home
-                                                    << true << flags("H") << 0 << true;
-        QTest::newRow("signed in: the user's file") << QStringLiteral("U1") << QStringLiteral("Pellamo/users/U1/fileinfo.dll")
-                                                    << true << home << true << flags("H") << 0 << true;
-        QTest::newRow("signed in, only the root's file") << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll")
-                                                         << true << home << false << flags("") << 1 << false;
+        QTest::newRow("anonymous: the root's file")
+            << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << home << true << flags("H") << 0 << true;
+        QTest::newRow("signed in: the user's file")
+            << QStringLiteral("U1") << QStringLiteral("Pellamo/users/U1/fileinfo.dll") << true << home << true
+            << flags("H") << 0 << true;
+        QTest::newRow("signed in, only the root's file")
+            << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll") << true << home << false << flags("") << 1
+            << false;
         QTest::newRow("no network") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << false << home << false
                                     << flags("") << 1 << false;
         QTest::newRow("on the splash") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true

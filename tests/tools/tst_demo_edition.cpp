@@ -114,13 +114,14 @@ class TestDemoEdition : public QObject
     Q_OBJECT
 
 private:
-    TestRoot m_root;  // the app's directories, for anything the schema code logs
-    QTemporaryDir m_out;   // the generated edition, shared by the read-only tests
+    TestRoot m_root;     // the app's directories, for anything the schema code logs
+    QTemporaryDir m_out; // the generated edition, shared by the read-only tests
     DemoData::Edition m_edition;
 
     QString edition(const QString &relative = QString()) const
     {
-        return m_out.filePath(EditionWriter::editionFolderName() + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
+        return m_out.filePath(EditionWriter::editionFolderName()
+                              + (relative.isEmpty() ? QString() : QLatin1Char('/') + relative));
     }
 
     // Unpacks a data package into `folder` and gives the path of its database.
@@ -146,9 +147,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         const EditionFolder folder(EditionSettings().ftpFolder);
-        const QStringList rootFiles = {EditionFiles::versionList(), EditionFiles::versionsUnderReview(),
+        const QStringList rootFiles = {EditionFiles::versionList(),        EditionFiles::versionsUnderReview(),
                                        EditionFiles::registrationFields(), EditionFiles::updateTimes(),
-                                       EditionFiles::dataPackage(), EditionFiles::documentsPackage()};
+                                       EditionFiles::dataPackage(),        EditionFiles::documentsPackage()};
         QStringList packages = rootFiles.mid(4);
         packages += EditionWriter::imagePackages();
         for (const QString &name : rootFiles + EditionWriter::imagePackages())
@@ -158,7 +159,8 @@ private Q_SLOTS:
             names << EditionFiles::updateTimes() << EditionFiles::userPasswordDigest(customer.code)
                   << QStringLiteral("DurvelPC.dll");
             for (const QString &name : names)
-                QTest::newRow(qPrintable(customer.code + QLatin1Char('/') + name)) << *folder.userFile(customer.code, name);
+                QTest::newRow(qPrintable(customer.code + QLatin1Char('/') + name))
+                    << *folder.userFile(customer.code, name);
         }
     }
     void folderHoldsEveryFileOfTheLayout()
@@ -172,7 +174,8 @@ private Q_SLOTS:
     void uploadFoldersExistEmpty()
     {
         const EditionFolder folder(EditionSettings().ftpFolder);
-        for (const std::optional<QString> &probe : {folder.docsFile(QStringLiteral("x")), folder.actionsFile(QStringLiteral("x"))}) {
+        for (const std::optional<QString> &probe :
+             {folder.docsFile(QStringLiteral("x")), folder.actionsFile(QStringLiteral("x"))}) {
             const QDir upload(QFileInfo(m_out.filePath(*probe)).path());
             QVERIFY2(upload.exists(), qPrintable(upload.path()));
             QVERIFY(upload.isEmpty());
@@ -184,14 +187,16 @@ private Q_SLOTS:
         const QStringList versions = QString::fromUtf8(readFile(edition(EditionFiles::versionList()))).split(u'\n');
         QVERIFY(versions.contains(EditionSettings().appversion)); // an exact line, no CR, no blanks
 
-        const QStringList times = QString::fromLatin1(readFile(edition(EditionFiles::updateTimes()))).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList times =
+            QString::fromLatin1(readFile(edition(EditionFiles::updateTimes()))).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(times.size(), qsizetype(7));
         for (const QString &time : times) {
             QCOMPARE(time.size(), qsizetype(10));
             QVERIFY(time.toLongLong() > 946684800); // newer than the "nothing published" base time
         }
 
-        const QJsonObject form = QJsonDocument::fromJson(readFile(edition(EditionFiles::registrationFields()))).object();
+        const QJsonObject form =
+            QJsonDocument::fromJson(readFile(edition(EditionFiles::registrationFields()))).object();
         QVERIFY(!form.value(QStringLiteral("fields")).toArray().isEmpty());
         QVERIFY(QJsonDocument::fromJson(readFile(edition(EditionFiles::versionsUnderReview()))).isArray());
     }
@@ -199,13 +204,14 @@ private Q_SLOTS:
     void digestFileMatchesTheDemoPassword()
     {
         for (const DemoData::Customer &customer : m_edition.customers) {
-            const QByteArray digestFile =
-                readFile(edition(QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPasswordDigest(customer.code))));
+            const QByteArray digestFile = readFile(edition(
+                QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPasswordDigest(customer.code))));
             QVERIFY(!digestFile.endsWith('\n'));
             // The last line counts, and it is the digest: no password in clear on the server.
             QCOMPARE(QString::fromLatin1(digestFile.split('\n').last()), Crypto::sha256Hex(customer.password));
             QVERIFY(!digestFile.contains(customer.password.toUtf8()));
-            QVERIFY(!QFile::exists(edition(QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPassword(customer.code)))));
+            QVERIFY(!QFile::exists(
+                edition(QStringLiteral("users/%1/%2").arg(customer.code, EditionFiles::userPassword(customer.code)))));
         }
     }
 
@@ -215,7 +221,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customer");
         QTest::newRow("anonymous") << QString() << QString();
         for (const DemoData::Customer &customer : m_edition.customers)
-            QTest::newRow(qPrintable(customer.code)) << QStringLiteral("users/") + customer.code + QLatin1Char('/') << customer.code;
+            QTest::newRow(qPrintable(customer.code))
+                << QStringLiteral("users/") + customer.code + QLatin1Char('/') << customer.code;
     }
     void packagesPassTheMergeChecks()
     {
@@ -254,10 +261,11 @@ private Q_SLOTS:
         QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(*) FROM bdaux.articles")).value(0),
                  QString::number(m_edition.articles.size()));
         // Every article can be priced and taxed.
-        QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(*) FROM bdaux.articles a WHERE NOT EXISTS "
-                                                "(SELECT 1 FROM bdaux.tarixprodu t WHERE t.codic_tarifa = 'T1' "
-                                                "AND t.codic_article = a.codic_article) OR NOT EXISTS (SELECT 1 FROM "
-                                                "bdaux.grupiva g WHERE g.codic_ivapro = a.codic_ivapro)")),
+        QCOMPARE(queryColumn(db,
+                             QStringLiteral("SELECT COUNT(*) FROM bdaux.articles a WHERE NOT EXISTS "
+                                            "(SELECT 1 FROM bdaux.tarixprodu t WHERE t.codic_tarifa = 'T1' "
+                                            "AND t.codic_article = a.codic_article) OR NOT EXISTS (SELECT 1 FROM "
+                                            "bdaux.grupiva g WHERE g.codic_ivapro = a.codic_ivapro)")),
                  QStringList{QStringLiteral("0")});
         // Only the customer's own tariff beside the general one: the merge drops T1 prices
         // wherever another tariff has one.
@@ -266,7 +274,8 @@ private Q_SLOTS:
             if (demoCustomer.code == customer && demoCustomer.tariff != tariffs.first())
                 tariffs.append(demoCustomer.tariff);
         }
-        QCOMPARE(queryColumn(db, QStringLiteral("SELECT DISTINCT codic_tarifa FROM bdaux.tarixprodu ORDER BY 1")), tariffs);
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT DISTINCT codic_tarifa FROM bdaux.tarixprodu ORDER BY 1")),
+                 tariffs);
         if (!customer.isEmpty()) {
             QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.DireccionEnvioClients")).isEmpty());
             QVERIFY(!queryColumn(db, QStringLiteral("SELECT 1 FROM bdaux.capdocs")).isEmpty());
@@ -280,16 +289,18 @@ private Q_SLOTS:
     {
         QTemporaryDir work;
         const QString customer = m_edition.customers.first().code;
-        QVERIFY(ZipArchive::unpack(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()), work.path()));
+        QVERIFY(ZipArchive::unpack(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()),
+                                   work.path()));
         const QByteArray scripts = readFile(work.filePath(QStringLiteral("DurvelPC.dll")))
-                                   + readFile(edition(QStringLiteral("users/%1/DurvelPC.dll").arg(customer)));
+            + readFile(edition(QStringLiteral("users/%1/DurvelPC.dll").arg(customer)));
         DatabaseFile::ScopedConnection local(work.filePath(QStringLiteral("local.sqlite")));
         SchemaStep::create(local.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(local.database(), Schema::Holidays::Off);
         int statements = 0;
         for (QString line : QString::fromUtf8(scripts).split(u'\n', Qt::SkipEmptyParts)) {
             QVERIFY(!line.contains(u'*') && !line.contains(u'\r'));
-            line.replace(QStringLiteral("DELETE"), QStringLiteral("DELETE FROM")).replace(QStringLiteral("FROM FROM"), QStringLiteral("FROM"));
+            line.replace(QStringLiteral("DELETE"), QStringLiteral("DELETE FROM"))
+                .replace(QStringLiteral("FROM FROM"), QStringLiteral("FROM"));
             QSqlQuery query(local.database());
             QVERIFY2(query.exec(line), qPrintable(line));
             ++statements;
@@ -297,13 +308,15 @@ private Q_SLOTS:
         QVERIFY(statements > 0);
         QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codic_tarifa FROM tarifes ORDER BY 1")),
                  (QStringList{QStringLiteral("T1"), QStringLiteral("T2")}));
-        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codi_client FROM Observaciones")), QStringList{customer});
+        QCOMPARE(queryColumn(local.database(), QStringLiteral("SELECT codi_client FROM Observaciones")),
+                 QStringList{customer});
     }
 
     void dataLooksLikeADistributors()
     {
         QTemporaryDir work;
-        const QString package = unpackDatabase(edition(QStringLiteral("users/C0003/") + EditionFiles::dataPackage()), work.path());
+        const QString package =
+            unpackDatabase(edition(QStringLiteral("users/C0003/") + EditionFiles::dataPackage()), work.path());
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
         QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT impost1 FROM grupiva ORDER BY impost1")),
@@ -311,17 +324,26 @@ private Q_SLOTS:
         QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM Categorias WHERE proviene = ''")),
                  QStringList{QStringLiteral("6")});
         // The blocked customer: status 2 with receipts still to pay.
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT estado FROM clients")), QStringList{QStringLiteral("2")});
-        QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT SUM(Importe_pendiente) FROM CapCobros")).value(0).toDouble() > 0);
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT estado FROM clients")),
+                 QStringList{QStringLiteral("2")});
+        QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT SUM(Importe_pendiente) FROM CapCobros"))
+                    .value(0)
+                    .toDouble()
+                > 0);
         // Promotions and coupons in force on the reference date, of several kinds.
         const QString day = referenceDate.toString(QStringLiteral("yyyyMMdd"));
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CAPPROMOCIONES WHERE FECHA_INICIO <= '%1' "
-                                                           "AND FECHA_FINAL >= '%1' AND BLOQUEADA = 0").arg(day)),
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT COUNT(*) FROM CAPPROMOCIONES WHERE FECHA_INICIO <= '%1' "
+                                            "AND FECHA_FINAL >= '%1' AND BLOQUEADA = 0")
+                                 .arg(day)),
                  QStringList{QStringLiteral("3")});
         QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT DISTINCT TipoRegalo FROM CUPONES")).size() >= 3);
-        QVERIFY(!queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE codic_familia <> '' "
-                                                           "AND CANT_MINIMA = 0")).isEmpty());
-        QVERIFY(!queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE CANT_MINIMA > 0")).isEmpty());
+        QVERIFY(!queryColumn(db.database(),
+                             QStringLiteral("SELECT 1 FROM DescxClixPro WHERE codic_familia <> '' "
+                                            "AND CANT_MINIMA = 0"))
+                     .isEmpty());
+        QVERIFY(
+            !queryColumn(db.database(), QStringLiteral("SELECT 1 FROM DescxClixPro WHERE CANT_MINIMA > 0")).isEmpty());
     }
 
     // Every unit and every box scans as itself: thirteen digits, a right check digit, no
@@ -332,17 +354,20 @@ private Q_SLOTS:
         const QString package = unpackDatabase(edition(EditionFiles::dataPackage()), work.path());
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
-        const QStringList codes = queryColumn(db.database(), QStringLiteral("SELECT barcode FROM unidadmedida_producto"));
+        const QStringList codes =
+            queryColumn(db.database(), QStringLiteral("SELECT barcode FROM unidadmedida_producto"));
         QCOMPARE(QSet<QString>(codes.cbegin(), codes.cend()).size(), codes.size());
         for (const QString &code : codes)
             QVERIFY2(isEan13(code), qPrintable(code));
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM articles a WHERE NOT EXISTS (SELECT 1 FROM "
-                                                           "unidadmedida_producto u WHERE u.barcode = a.barcode AND "
-                                                           "u.unidadmedida = 'UD')")),
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT COUNT(*) FROM articles a WHERE NOT EXISTS (SELECT 1 FROM "
+                                            "unidadmedida_producto u WHERE u.barcode = a.barcode AND "
+                                            "u.unidadmedida = 'UD')")),
                  QStringList{QStringLiteral("0")});
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM BARCODES b WHERE NOT EXISTS (SELECT 1 FROM "
-                                                           "unidadmedida_producto u WHERE u.barcode = b.BARCODE AND "
-                                                           "u.unidadmedida = 'CJ')")),
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT COUNT(*) FROM BARCODES b WHERE NOT EXISTS (SELECT 1 FROM "
+                                            "unidadmedida_producto u WHERE u.barcode = b.BARCODE AND "
+                                            "u.unidadmedida = 'CJ')")),
                  QStringList{QStringLiteral("0")});
     }
 
@@ -369,7 +394,8 @@ private Q_SLOTS:
         }
         for (const DemoData::Article &article : m_edition.articles) {
             const double content = article.packSize * article.unitsPerBox;
-            QVERIFY2(article.boxWeight >= content && article.boxWeight <= content * 1.1 + 0.01, qPrintable(article.description));
+            QVERIFY2(article.boxWeight >= content && article.boxWeight <= content * 1.1 + 0.01,
+                     qPrintable(article.description));
         }
     }
 
@@ -445,24 +471,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("customer");
         for (const DemoData::Customer &customer : m_edition.customers)
-            QTest::newRow(qPrintable(customer.code + QStringLiteral(" tax group ") + customer.taxGroup)) << customer.code;
+            QTest::newRow(qPrintable(customer.code + QStringLiteral(" tax group ") + customer.taxGroup))
+                << customer.code;
     }
     void receiptsMatchTheirInvoices()
     {
         QFETCH(QString, customer);
         QTemporaryDir work;
-        const QString package = unpackDatabase(edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()),
-                                               work.path());
+        const QString package = unpackDatabase(
+            edition(QStringLiteral("users/%1/").arg(customer) + EditionFiles::dataPackage()), work.path());
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
         QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros")).value(0).toInt() > 0);
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros c WHERE NOT EXISTS (SELECT 1 FROM "
-                                                           "CAPDOCS d WHERE d.num_pedido = c.num_factura AND d.tipo = 'F' "
-                                                           "AND ABS(d.Importe_total - c.total) < 0.005)")),
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT COUNT(*) FROM CapCobros c WHERE NOT EXISTS (SELECT 1 FROM "
+                                            "CAPDOCS d WHERE d.num_pedido = c.num_factura AND d.tipo = 'F' "
+                                            "AND ABS(d.Importe_total - c.total) < 0.005)")),
                  QStringList{QStringLiteral("0")});
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CAPDOCS d WHERE ABS(d.Importe_total - "
-                                                           "(SELECT SUM(l.Importe_IvaIncl) FROM LINDOCS l WHERE "
-                                                           "l.num_pedido = d.num_pedido)) > 0.05")),
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT COUNT(*) FROM CAPDOCS d WHERE ABS(d.Importe_total - "
+                                            "(SELECT SUM(l.Importe_IvaIncl) FROM LINDOCS l WHERE "
+                                            "l.num_pedido = d.num_pedido)) > 0.05")),
                  QStringList{QStringLiteral("0")});
     }
 
@@ -501,11 +530,14 @@ private Q_SLOTS:
         const QString package = unpackDatabase(edition(EditionFiles::dataPackage()), work.path());
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
-        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT DESCRIPCION FROM CAPPROMOCIONES WHERE CODIGO = 'PR01'")),
-                 QStringList{QStringLiteral("3x2 en refrescos")});
-        const QString taken = QStringLiteral("SELECT SUM(CANTIDAD + IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01'");
-        const QString given = QStringLiteral("SELECT SUM(IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01' "
-                                             "AND TIPO_LINEA = 'R'");
+        QCOMPARE(
+            queryColumn(db.database(), QStringLiteral("SELECT DESCRIPCION FROM CAPPROMOCIONES WHERE CODIGO = 'PR01'")),
+            QStringList{QStringLiteral("3x2 en refrescos")});
+        const QString taken = QStringLiteral(
+            "SELECT SUM(CANTIDAD + IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01'");
+        const QString given =
+            QStringLiteral("SELECT SUM(IFNULL(CANTIDAD_REGALO, 0)) FROM LINPROMOCIONES WHERE CODIGO = 'PR01' "
+                           "AND TIPO_LINEA = 'R'");
         QCOMPARE(queryColumn(db.database(), taken).value(0).toDouble(), 3.0);
         QCOMPARE(queryColumn(db.database(), given).value(0).toDouble(), 1.0);
     }
@@ -513,11 +545,13 @@ private Q_SLOTS:
     void picturesAndDocumentsMatchTheirTables()
     {
         QTemporaryDir work;
-        const QString package = unpackDatabase(edition(QStringLiteral("users/C0001/") + EditionFiles::dataPackage()), work.path());
+        const QString package =
+            unpackDatabase(edition(QStringLiteral("users/C0001/") + EditionFiles::dataPackage()), work.path());
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
         auto entries = [this](const QString &name) {
-            const std::optional<QStringList> list = ZipArchive::entryNames(edition(QStringLiteral("users/C0001/") + name));
+            const std::optional<QStringList> list =
+                ZipArchive::entryNames(edition(QStringLiteral("users/C0001/") + name));
             QStringList sorted = list.value_or(QStringList{QStringLiteral("<unreadable>")});
             sorted.sort();
             return sorted;
@@ -530,20 +564,26 @@ private Q_SLOTS:
         QCOMPARE(entries(QStringLiteral("categorias.zip")),
                  sortedColumn(QStringLiteral("SELECT codigo || '.png' FROM Categorias UNION ALL "
                                              "SELECT codic || '.png' FROM MARCAS")));
-        QCOMPARE(entries(QStringLiteral("destacados.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM DESTACADOS")));
-        QCOMPARE(entries(QStringLiteral("highlights.zip")), sortedColumn(QStringLiteral("SELECT FILENAME FROM HIGHLIGHTS")));
-        QCOMPARE(entries(QStringLiteral("cupones.zip")), sortedColumn(QStringLiteral("SELECT NombreImagen FROM CUPONES")));
-        QCOMPARE(entries(QStringLiteral("tipoproducto.zip")), sortedColumn(QStringLiteral("SELECT Filename FROM TIPOPRODUCTO")));
+        QCOMPARE(entries(QStringLiteral("destacados.zip")),
+                 sortedColumn(QStringLiteral("SELECT FILENAME FROM DESTACADOS")));
+        QCOMPARE(entries(QStringLiteral("highlights.zip")),
+                 sortedColumn(QStringLiteral("SELECT FILENAME FROM HIGHLIGHTS")));
+        QCOMPARE(entries(QStringLiteral("cupones.zip")),
+                 sortedColumn(QStringLiteral("SELECT NombreImagen FROM CUPONES")));
+        QCOMPARE(entries(QStringLiteral("tipoproducto.zip")),
+                 sortedColumn(QStringLiteral("SELECT Filename FROM TIPOPRODUCTO")));
         const QStringList documents = sortedColumn(QStringLiteral("SELECT FICHERO FROM DOCUMENTOSCOMERCIALES"));
         QCOMPARE(entries(EditionFiles::documentsPackage()), documents);
         for (const QString &document : documents)
-            QVERIFY2(readFile(edition(QStringLiteral("DocumentosComerciales/") + document)).startsWith("%PDF-"), qPrintable(document));
+            QVERIFY2(readFile(edition(QStringLiteral("DocumentosComerciales/") + document)).startsWith("%PDF-"),
+                     qPrintable(document));
 
         // A thumbnail for every article, under its file-safe code.
         const QStringList codes = queryColumn(db.database(), QStringLiteral("SELECT codic_article FROM articles"));
         QVERIFY(std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) { return code.contains(u'/'); }));
         for (const QString &code : codes) {
-            const QString thumbnail = edition(QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"));
+            const QString thumbnail =
+                edition(QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"));
             QVERIFY2(QFileInfo(thumbnail).isFile(), qPrintable(code));
             if (code.contains(u'/'))
                 QVERIFY(!QImage(thumbnail).isNull());
@@ -562,7 +602,8 @@ private Q_SLOTS:
         QVERIFY(generate(first.path(), 120));
         QVERIFY(generate(otherSeed.path(), 120, 7));
         QCOMPARE(listing(first.path()), listing(second.path()));
-        const QString userPackage = EditionWriter::editionFolderName() + QStringLiteral("/users/C0002/") + EditionFiles::dataPackage();
+        const QString userPackage =
+            EditionWriter::editionFolderName() + QStringLiteral("/users/C0002/") + EditionFiles::dataPackage();
         QTemporaryDir unpacked;
         auto database = [&](const QTemporaryDir &run, const QString &name) {
             return readFile(unpackDatabase(run.filePath(userPackage), unpacked.filePath(name)));
@@ -579,8 +620,9 @@ private Q_SLOTS:
         const QString key = QStringLiteral("Dm0Key4Packages1");
         QVERIFY(generate(encrypted.path(), 40, 20260101, key));
         const QString folder = EditionWriter::editionFolderName() + QLatin1Char('/');
-        for (const QString &name : QStringList{EditionFiles::dataPackage(), QStringLiteral("users/C0001/") + EditionFiles::dataPackage(),
-                                                QStringLiteral("cupones.zip"), EditionFiles::documentsPackage()}) {
+        for (const QString &name :
+             QStringList{EditionFiles::dataPackage(), QStringLiteral("users/C0001/") + EditionFiles::dataPackage(),
+                         QStringLiteral("cupones.zip"), EditionFiles::documentsPackage()}) {
             const QString path = encrypted.filePath(folder + name);
             QVERIFY2(!ZipArchive::entryNames(path), qPrintable(name));
             const std::optional<QByteArray> zip = Crypto::decryptWithPassphrase(readFile(path), key.toUtf8());
@@ -599,12 +641,13 @@ private Q_SLOTS:
         const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
         QProcess serve;
         serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {serveScript(), QStringLiteral("--out"), m_out.path(),
-                                                            QStringLiteral("--settings"), settingsFile});
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
+                    {serveScript(), QStringLiteral("--out"), m_out.path(), QStringLiteral("--settings"), settingsFile});
         QByteArray output;
         QVERIFY2(waitForReady(serve, output), output.constData());
         QCOMPARE(settingsPath(output), settingsFile);
-        QCOMPARE(QFile(settingsFile).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+        QCOMPARE(QFile(settingsFile).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
 
         // The settings are what the app's deployment layer takes, every one of them.
         EditionSettings settings;
@@ -613,13 +656,15 @@ private Q_SLOTS:
         QCOMPARE(SettingsRegistry::applyDeploymentValues(settings, values), QStringList());
         QVERIFY(!output.contains(settings.ftpPass.reveal().toUtf8()));
         // Nor does any command line the demo started show it (ps lists them to every user).
-        for (const QFileInfo &process : QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &process :
+             QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QByteArray commandLine = readFile(process.filePath() + QStringLiteral("/cmdline"));
-            QVERIFY2(!commandLine.contains(settings.ftpPass.reveal().toUtf8()), QByteArray(commandLine).replace('\0', ' ').constData());
+            QVERIFY2(!commandLine.contains(settings.ftpPass.reveal().toUtf8()),
+                     QByteArray(commandLine).replace('\0', ' ').constData());
         }
 
-        const FtpConnection ftp(FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(),
-                                           quint16(settings.ftpPort)});
+        const FtpConnection ftp(
+            FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(), quint16(settings.ftpPort)});
         const EditionFolder folder(settings.ftpFolder);
         const QString customer = m_edition.customers.first().code;
         const QList<std::pair<QString, QString>> downloads = {
@@ -634,8 +679,9 @@ private Q_SLOTS:
         QNetworkAccessManager network;
         const QString code = m_edition.articles.at(6).code; // a code with a "/" in it
         QVERIFY(code.contains(u'/'));
-        for (const QString &path : {QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"),
-                                    QStringLiteral("users/") + customer + QStringLiteral("/DurvelPC.dll")}) {
+        for (const QString &path :
+             {QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"),
+              QStringLiteral("users/") + customer + QStringLiteral("/DurvelPC.dll")}) {
             const QUrl url(settings.url + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
             std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
             QSignalSpy finished(reply.get(), &QNetworkReply::finished);
@@ -656,11 +702,13 @@ private Q_SLOTS:
     {
         QProcess serve;
         serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const QString command = QStringLiteral("import json, os, sys; "
-                                               "print('FOLDER', json.load(open(os.environ['PELLAMO_DEPLOYMENT']))['FtpFolder']); "
-                                               "sys.exit(3)");
-        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {serveScript(), QStringLiteral("--out"), m_out.path(), QStringLiteral("--"),
-                                                            QStringLiteral(PELLAMO_SYSTEM_PYTHON), QStringLiteral("-c"), command});
+        const QString command =
+            QStringLiteral("import json, os, sys; "
+                           "print('FOLDER', json.load(open(os.environ['PELLAMO_DEPLOYMENT']))['FtpFolder']); "
+                           "sys.exit(3)");
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
+                    {serveScript(), QStringLiteral("--out"), m_out.path(), QStringLiteral("--"),
+                     QStringLiteral(PELLAMO_SYSTEM_PYTHON), QStringLiteral("-c"), command});
         QVERIFY(serve.waitForFinished(30000));
         const QByteArray output = serve.readAllStandardOutput();
         QCOMPARE(serve.exitCode(), 3);

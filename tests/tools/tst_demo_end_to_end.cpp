@@ -5,9 +5,9 @@
 
 #include "app/app_state.h"
 #include "data/data_state.h"
-#include "engine/platform/device_info.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/platform/device_info.h"
 #include "engine/testing/scripted_alerts.h"
 #include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
@@ -154,15 +154,18 @@ private Q_SLOTS:
         QVERIFY(data.dbConn.isOpen());
         QCOMPARE(column(data.dbConn, QStringLiteral("SELECT codic_client FROM clients")), QStringList{demoUser});
         // An article the customer's tariff prices.
-        const QStringList customerArticles = column(
-            data.dbConn, QStringLiteral("SELECT DISTINCT codic_article FROM tarixprodu WHERE codic_tarifa = ? ORDER BY 1"), {demoTariff});
+        const QStringList customerArticles =
+            column(data.dbConn,
+                   QStringLiteral("SELECT DISTINCT codic_article FROM tarixprodu WHERE codic_tarifa = ? ORDER BY 1"),
+                   {demoTariff});
         const auto listed = std::find_if(data.articles.cbegin(), data.articles.cend(), [&](const Article &candidate) {
             return customerArticles.contains(candidate.codic_article);
         });
         QVERIFY2(listed != data.articles.cend(), qPrintable(customerArticles.join(u',')));
         const QString article = listed->codic_article;
         const QStringList customerPrices = column(
-            data.dbConn, QStringLiteral("SELECT CAST(preu AS REAL) FROM tarixprodu WHERE codic_tarifa = ? AND codic_article = ?"),
+            data.dbConn,
+            QStringLiteral("SELECT CAST(preu AS REAL) FROM tarixprodu WHERE codic_tarifa = ? AND codic_article = ?"),
             {demoTariff, article});
         QVERIFY(!customerPrices.isEmpty());
 
@@ -177,9 +180,10 @@ private Q_SLOTS:
         QCOMPARE(data.cartLines.size(), qsizetype(2));
         QCOMPARE(data.cartLines.first().codigo_tarifa, demoTariff);
         const double price = data.cartLines.first().Precio_unitario;
-        QVERIFY2(std::any_of(customerPrices.cbegin(), customerPrices.cend(),
-                             [price](const QString &tariffPrice) { return qFuzzyCompare(tariffPrice.toDouble(), price); }),
-                 qPrintable(QString::number(price) + QStringLiteral(" not in ") + customerPrices.join(u',')));
+        QVERIFY2(
+            std::any_of(customerPrices.cbegin(), customerPrices.cend(),
+                        [price](const QString &tariffPrice) { return qFuzzyCompare(tariffPrice.toDouble(), price); }),
+            qPrintable(QString::number(price) + QStringLiteral(" not in ") + customerPrices.join(u',')));
         const QString order = app.state().orderNumber;
         QCOMPARE(order.size(), qsizetype(14));
 

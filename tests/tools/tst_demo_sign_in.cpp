@@ -36,8 +36,9 @@ private slots:
         const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
         QProcess serve;
         serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), {DemoServeSupport::serveScript(), QStringLiteral("--out"), out.path(),
-                                                            QStringLiteral("--settings"), settingsFile});
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
+                    {DemoServeSupport::serveScript(), QStringLiteral("--out"), out.path(), QStringLiteral("--settings"),
+                     settingsFile});
         QByteArray output;
         QVERIFY2(DemoServeSupport::waitForReady(serve, output), output.constData());
         auto stopServe = qScopeGuard([&serve] {

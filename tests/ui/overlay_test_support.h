@@ -15,7 +15,10 @@
 
 namespace UiTestSupport {
 
-class RecordingParent : public Scene, public SelectionReceiver, public TextEntryReceiver
+class RecordingParent
+    : public Scene
+    , public SelectionReceiver
+    , public TextEntryReceiver
 {
 public:
     QList<std::optional<PopupResult>> selections;
@@ -38,7 +41,9 @@ protected:
 };
 
 // The same parent with the optional hooks.
-class HookedParent : public RecordingParent, public OverlayParentHooks
+class HookedParent
+    : public RecordingParent
+    , public OverlayParentHooks
 {
 public:
     int shownCalls = 0;

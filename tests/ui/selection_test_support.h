@@ -4,8 +4,8 @@
 // fixture: the real schema in a private root, a signed-in user), the kit's resources and
 // English texts, a test engine and a parent scene that records what it is handed.
 
-#include "engine/display/image_object.h"
 #include "engine/core/scene_manager.h"
+#include "engine/display/image_object.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_names.h"
 #include "ui/selection_overlay.h"

@@ -1,9 +1,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
-#include "modules/scene_names.h"
-#include "ui/selection_overlay.h"
-#include "ui/activity_indicator.h"
 #include "engine/widgets/spinner.h"
+#include "modules/scene_names.h"
+#include "ui/activity_indicator.h"
+#include "ui/selection_overlay.h"
 
 #include "overlay_test_support.h"
 #include "ui_test_support.h"
@@ -33,7 +33,10 @@ private:
     std::unique_ptr<ActivityIndicator> indicator;
 
     int shown() const { return int(boxes(fixture->engine->stage()).size()); }
-    QString shownText() const { return indicator->textItem() ? indicator->textItem()->text() : QStringLiteral("<none>"); }
+    QString shownText() const
+    {
+        return indicator->textItem() ? indicator->textItem()->text() : QStringLiteral("<none>");
+    }
 
 private slots:
     void init()

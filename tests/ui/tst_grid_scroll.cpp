@@ -1,5 +1,5 @@
-#include "ui/grid_scroll.h"
 #include "engine/widgets/table_view.h"
+#include "ui/grid_scroll.h"
 
 #include "ui_test_support.h"
 

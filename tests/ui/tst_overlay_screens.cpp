@@ -34,24 +34,46 @@ private:
         fiscal.id = "fiscal";
         fiscal.dom_entrega = "Avinguda del Port 3, Girona";
         data.deliveryAddresses = {street, fiscal};
-        QVERIFY(store.insert("articles", {{"codic_article", "ART1"}, {"desc_article", "Aceite de oliva virgen extra 5 l"},
-                                          {"unidadmedida", "ud"}}));
-        QVERIFY(store.insert("tarixprodu", {{"codic_article", "ART1"}, {"preu", 24.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
-        QVERIFY(store.insert("tarixprodu", {{"codic_article", "ART1"}, {"preu", 22.9}, {"cant_minima", 10}, {"unidadmedida", "caja"},
-                                            {"FECHAFINAL", "20301231"}}));
+        QVERIFY(store.insert(
+            "articles",
+            {{"codic_article", "ART1"}, {"desc_article", "Aceite de oliva virgen extra 5 l"}, {"unidadmedida", "ud"}}));
+        QVERIFY(store.insert(
+            "tarixprodu", {{"codic_article", "ART1"}, {"preu", 24.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
+        QVERIFY(store.insert("tarixprodu",
+                             {{"codic_article", "ART1"},
+                              {"preu", 22.9},
+                              {"cant_minima", 10},
+                              {"unidadmedida", "caja"},
+                              {"FECHAFINAL", "20301231"}}));
         QVERIFY(store.run("ALTER TABLE unidadmedida_producto ADD COLUMN bloquearventa bit"));
-        QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "ART1"}, {"descripcion", "caja"}, {"unidadmedida", "CJ"},
-                                                       {"cantidad", 6}, {"bloquearventa", 0}}));
-        QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "ART1"}, {"descripcion", "ud"}, {"unidadmedida", "UD"},
-                                                       {"cantidad", 1}, {"bloquearventa", 0}}));
+        QVERIFY(store.insert("unidadmedida_producto",
+                             {{"codic_article", "ART1"},
+                              {"descripcion", "caja"},
+                              {"unidadmedida", "CJ"},
+                              {"cantidad", 6},
+                              {"bloquearventa", 0}}));
+        QVERIFY(store.insert("unidadmedida_producto",
+                             {{"codic_article", "ART1"},
+                              {"descripcion", "ud"},
+                              {"unidadmedida", "UD"},
+                              {"cantidad", 1},
+                              {"bloquearventa", 0}}));
         const QString today = QDate::currentDate().toString("yyyyMMdd");
         for (int promotion = 1; promotion <= 3; ++promotion) {
             const QString code = QStringLiteral("P%1").arg(promotion);
-            QVERIFY(store.insert("CAPPROMOCIONES", {{"CODIGO", code}, {"DESCRIPCION", "Promo"}, {"FECHA_INICIO", today},
-                                                    {"FECHA_FINAL", today}, {"BLOQUEADA", 0}}));
-            QVERIFY(store.insert("LINPROMOCIONES", {{"CODIGO", code}, {"CODIGO_LINEA", 1}, {"TIPO_LINEA", "O"}, {"TIPO_PRODUCTO", "P"},
-                                                    {"CODIC_ARTICLE", "ART1"},
-                                                    {"desc_ampliada", QStringLiteral("Buy %1 boxes, get one free").arg(promotion + 2)}}));
+            QVERIFY(store.insert("CAPPROMOCIONES",
+                                 {{"CODIGO", code},
+                                  {"DESCRIPCION", "Promo"},
+                                  {"FECHA_INICIO", today},
+                                  {"FECHA_FINAL", today},
+                                  {"BLOQUEADA", 0}}));
+            QVERIFY(store.insert("LINPROMOCIONES",
+                                 {{"CODIGO", code},
+                                  {"CODIGO_LINEA", 1},
+                                  {"TIPO_LINEA", "O"},
+                                  {"TIPO_PRODUCTO", "P"},
+                                  {"CODIC_ARTICLE", "ART1"},
+                                  {"desc_ampliada", QStringLiteral("Buy %1 boxes, get one free").arg(promotion + 2)}}));
         }
     }
 
@@ -88,13 +110,18 @@ private slots:
             {{"tipo", "5"}},
             {{"tipo", "infopreus"}, {"filtro1", "ART1"}},
             {{"tipo", "promos"}, {"filtro", "ART1"}},
-            {{"tipo", "selectUM"}, {"article", "ART1"}, {"posX", safe.left() + 40}, {"posY", safe.top() + 120}, {"curUMDesc", "Caja"}},
+            {{"tipo", "selectUM"},
+             {"article", "ART1"},
+             {"posX", safe.left() + 40},
+             {"posY", safe.top() + 120},
+             {"curUMDesc", "Caja"}},
             {{"tipo", "query"}, {"valores", "Article#ART1;Stock#42;Store#Vic@@Article#ART2;Stock#0;Store#Olot"}},
         };
         for (const QVariantMap &params : kinds) {
             fixture.open(params);
             QVERIFY(fixture.overlay());
-            QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(), QStringLiteral("popup-%1").arg(params.value("tipo").toString())));
+            QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(),
+                                               QStringLiteral("popup-%1").arg(params.value("tipo").toString())));
             fixture.touchBackdrop();
             fixture.settle();
         }

@@ -21,7 +21,8 @@ private slots:
         QDir().mkpath(resources);
         QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"),
                             resources + "/pdf_viewer_template.html"));
-        QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"), resources + "/guide.pdf"));
+        QVERIFY(
+            QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"), resources + "/guide.pdf"));
         fixture.m_root.useResources(resources);
 
         PdfViewer viewer(*fixture.engine);

@@ -41,7 +41,8 @@ private:
             data.articles = {article};
             app.settings.showFavoritos = setup.contains("favourites");
             app.settings.observacionesLinea = !setup.contains("no observations");
-            app.settings.observLinCategoria = setup.contains("other category") ? "0009" : (setup.contains("any category") ? "" : "0002-201");
+            app.settings.observLinCategoria =
+                setup.contains("other category") ? "0009" : (setup.contains("any category") ? "" : "0002-201");
         } else if (setup == "addresses") {
             DeliveryAddress street;
             street.id = "DirEntrega";
@@ -52,23 +53,47 @@ private:
             fiscal.dom_entrega = "Tax road 9";
             data.deliveryAddresses = {street, fiscal};
         } else if (setup == "price tiers") {
-            QVERIFY(store.insert("tarixprodu", {{"codic_article", "A'1  "}, {"preu", 3.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
-            QVERIFY(store.insert("tarixprodu", {{"codic_article", "A'1"}, {"preu", 3.25}, {"cant_minima", 5}, {"unidadmedida", "caja"},
-                                                {"FECHAFINAL", "20250131"}}));
-            QVERIFY(store.insert("tarixprodu", {{"codic_article", "A'1"}, {"preu", 2}, {"cant_minima", 1}, {"unidadmedida", "ud"}}));
-            QVERIFY(store.insert("tarixprodu", {{"codic_article", "OTHER"}, {"preu", 9}, {"cant_minima", 0}, {"unidadmedida", "ud"}}));
+            QVERIFY(store.insert(
+                "tarixprodu",
+                {{"codic_article", "A'1  "}, {"preu", 3.5}, {"cant_minima", 0}, {"unidadmedida", "caja"}}));
+            QVERIFY(store.insert("tarixprodu",
+                                 {{"codic_article", "A'1"},
+                                  {"preu", 3.25},
+                                  {"cant_minima", 5},
+                                  {"unidadmedida", "caja"},
+                                  {"FECHAFINAL", "20250131"}}));
+            QVERIFY(store.insert("tarixprodu",
+                                 {{"codic_article", "A'1"}, {"preu", 2}, {"cant_minima", 1}, {"unidadmedida", "ud"}}));
+            QVERIFY(store.insert(
+                "tarixprodu", {{"codic_article", "OTHER"}, {"preu", 9}, {"cant_minima", 0}, {"unidadmedida", "ud"}}));
         } else if (setup.startsWith("units")) {
             app.settings.mostrarEquivalenciaUMReposicion = setup.contains("equivalence");
             QVERIFY(store.run("ALTER TABLE unidadmedida_producto ADD COLUMN bloquearventa bit"));
             QVERIFY(store.insert("articles", {{"codic_article", "B'2"}, {"unidadmedida", "ud"}}));
-            QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "B'2"}, {"descripcion", "caja"}, {"unidadmedida", "CJ"},
-                                                           {"cantidad", 12}, {"bloquearventa", 0}}));
-            QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "B'2"}, {"descripcion", "ud"}, {"unidadmedida", "UD"},
-                                                           {"cantidad", 1}, {"bloquearventa", null()}}));
-            QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "B'2"}, {"descripcion", "kg"}, {"unidadmedida", "KG"},
-                                                           {"cantidad", 1}, {"bloquearventa", 1}}));
-            QVERIFY(store.insert("unidadmedida_producto", {{"codic_article", "B'2"}, {"descripcion", "paquete"}, {"unidadmedida", "PQ"},
-                                                           {"cantidad", 2.5}, {"bloquearventa", 0}}));
+            QVERIFY(store.insert("unidadmedida_producto",
+                                 {{"codic_article", "B'2"},
+                                  {"descripcion", "caja"},
+                                  {"unidadmedida", "CJ"},
+                                  {"cantidad", 12},
+                                  {"bloquearventa", 0}}));
+            QVERIFY(store.insert("unidadmedida_producto",
+                                 {{"codic_article", "B'2"},
+                                  {"descripcion", "ud"},
+                                  {"unidadmedida", "UD"},
+                                  {"cantidad", 1},
+                                  {"bloquearventa", null()}}));
+            QVERIFY(store.insert("unidadmedida_producto",
+                                 {{"codic_article", "B'2"},
+                                  {"descripcion", "kg"},
+                                  {"unidadmedida", "KG"},
+                                  {"cantidad", 1},
+                                  {"bloquearventa", 1}}));
+            QVERIFY(store.insert("unidadmedida_producto",
+                                 {{"codic_article", "B'2"},
+                                  {"descripcion", "paquete"},
+                                  {"unidadmedida", "PQ"},
+                                  {"cantidad", 2.5},
+                                  {"bloquearventa", 0}}));
         }
     }
 
@@ -82,7 +107,7 @@ private slots:
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("ending"); // a row number, byBackdrop or byBackKey
+        QTest::addColumn<int>("ending");          // a row number, byBackdrop or byBackKey
         QTest::addColumn<QVariantList>("result"); // [tipo, value, nom]; empty: missing
 
         const QVariantList missing;
@@ -93,23 +118,24 @@ private slots:
             << QVariantMap{{"tipo", "1"}} << "grid and replenishment" << QStringList{"Image grid", "Replenishment"} << 1
             << QVariantList{"1", 2, ""};
         QTest::newRow("views: an entry without code gives 1")
-            << QVariantMap{{"tipo", "1"}} << "view without code" << QStringList{"Some view"} << 1 << QVariantList{"1", 1, ""};
+            << QVariantMap{{"tipo", "1"}} << "view without code" << QStringList{"Some view"} << 1
+            << QVariantList{"1", 1, ""};
         QTest::newRow("views: backdrop gives nothing")
-            << QVariantMap{{"tipo", "1"}} << "three views" << QStringList{"List", "Image grid", "Replenishment"} << byBackdrop
-            << missing;
+            << QVariantMap{{"tipo", "1"}} << "three views" << QStringList{"List", "Image grid", "Replenishment"}
+            << byBackdrop << missing;
         QTest::newRow("dates: to date") << QVariantMap{{"tipo", "dates"}} << "" << QStringList{"From", "Until"} << 2
                                         << QVariantList{"dates", 2, ""};
         QTest::newRow("dates: back key gives nothing")
             << QVariantMap{{"tipo", "dates"}} << "" << QStringList{"From", "Until"} << byBackKey << missing;
-        QTest::newRow("user options") << QVariantMap{{"tipo", "optionsuser"}} << "" << QStringList{"Change password"} << 1
-                                      << QVariantList{"optionsuser", 1, ""};
+        QTest::newRow("user options") << QVariantMap{{"tipo", "optionsuser"}} << "" << QStringList{"Change password"}
+                                      << 1 << QVariantList{"optionsuser", 1, ""};
         QTest::newRow("sheet options") << QVariantMap{{"tipo", "optionsficha"}} << "" << QStringList{"Share"} << 1
                                        << QVariantList{"optionsficha", 1, ""};
-        QTest::newRow("receipt options") << QVariantMap{{"tipo", "opcionsrec"}, {"y", 40}} << "" << QStringList{"Pay receipt"}
-                                         << 1 << QVariantList{"opcionsrec", 1, ""};
-        QTest::newRow("document options: repeat")
-            << QVariantMap{{"tipo", "opcionsdoc+"}, {"y", 80}} << ""
-            << QStringList{"View document", "Request copy", "Repeat document"} << 3 << QVariantList{"opcionsdoc+", 3, ""};
+        QTest::newRow("receipt options") << QVariantMap{{"tipo", "opcionsrec"}, {"y", 40}} << ""
+                                         << QStringList{"Pay receipt"} << 1 << QVariantList{"opcionsrec", 1, ""};
+        QTest::newRow("document options: repeat") << QVariantMap{{"tipo", "opcionsdoc+"}, {"y", 80}} << ""
+                                                  << QStringList{"View document", "Request copy", "Repeat document"}
+                                                  << 3 << QVariantList{"opcionsdoc+", 3, ""};
         QTest::newRow("cart line: favourites off, no observation: remove alone")
             << QVariantMap{{"tipo", "opcionslinia"}, {"rowIndex", 1}} << "cart line no observations"
             << QStringList{"Remove from cart"} << 1 << QVariantList{"opcionslinia", 1, ""};
@@ -117,7 +143,8 @@ private slots:
             << QVariantMap{{"tipo", "opcionslinia"}, {"rowIndex", 1}} << "cart line"
             << QStringList{"Remove from cart", "Add observation"} << 2 << QVariantList{"opcionslinia", 2, ""};
         QTest::newRow("cart line: favourites on, observation is row 3 and follows the line")
-            << QVariantMap{{"tipo", "opcionslinia"}, {"rowIndex", 1}, {"marcarFavorito", true}} << "cart line observed favourites"
+            << QVariantMap{{"tipo", "opcionslinia"}, {"rowIndex", 1}, {"marcarFavorito", true}}
+            << "cart line observed favourites"
             << QStringList{"Remove from cart", "Unmark as favorite", "Edit observation"} << 3
             << QVariantList{"opcionslinia", 3, ""};
         QTest::newRow("cart line: article outside the observation category")
@@ -138,19 +165,27 @@ private slots:
         QTest::newRow("addresses: back key still reports the kind")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << byBackKey
             << QVariantList{"5", "", ""};
-        QTest::newRow("addresses: none, an empty frame") << QVariantMap{{"tipo", "5"}} << "" << QStringList{} << byBackdrop
-                                                         << QVariantList{"5", "", ""};
+        QTest::newRow("addresses: none, an empty frame")
+            << QVariantMap{{"tipo", "5"}} << "" << QStringList{} << byBackdrop << QVariantList{"5", "", ""};
         QTest::newRow("price tiers of a code with a quote, by unit then minimum; a date too wide goes under its price")
             << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "A'1"}} << "price tiers"
             << QStringList{"3.50 € from 1 Box", "3.25 € from 5 Box", "until 31-01-2025", "2.00 € from 1 U"} << 1
             << QVariantList{"infopreus", "", ""};
-        QTest::newRow("price tiers: backdrop gives nothing")
-            << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "NONE"}} << "price tiers" << QStringList{} << byBackdrop << missing;
+        QTest::newRow("price tiers: backdrop gives nothing") << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "NONE"}}
+                                                             << "price tiers" << QStringList{} << byBackdrop << missing;
         QTest::newRow("units: saleable only, the current one ticked whatever its case")
-            << QVariantMap{{"tipo", "selectUM"}, {"article", "B'2"}, {"posX", 100}, {"posY", 120}, {"curUMDesc", "CAJA"}}
+            << QVariantMap{{"tipo", "selectUM"},
+                           {"article", "B'2"},
+                           {"posX", 100},
+                           {"posY", 120},
+                           {"curUMDesc", "CAJA"}}
             << "units" << QStringList{"Box [image]", "Package"} << 2 << QVariantList{"selectUM", "PQ", "B'2"};
         QTest::newRow("units: with the base unit equivalence")
-            << QVariantMap{{"tipo", "selectUM"}, {"article", "B'2"}, {"posX", 100}, {"posY", 120}, {"curUMDesc", "Paquete"}}
+            << QVariantMap{{"tipo", "selectUM"},
+                           {"article", "B'2"},
+                           {"posX", 100},
+                           {"posY", 120},
+                           {"curUMDesc", "Paquete"}}
             << "units equivalence" << QStringList{"Box (12 U)", "Package (2.5 U) [image]"} << 1
             << QVariantList{"selectUM", "CJ", "B'2"};
         QTest::newRow("units: backdrop gives nothing")
@@ -241,9 +276,10 @@ private slots:
         QTest::addColumn<QRectF>("frame");
 
         // 320 x 480, title bar 30, no inset.
-        QTest::newRow("under the title bar, clear of the right edge") << QVariantMap{{"tipo", "dates"}} << QRectF(164, 31, 150, 50);
-        QTest::newRow("level with the touched row") << QVariantMap{{"tipo", "opcionsdoc+"}, {"y", 100}}
-                                                    << QRectF(139, 131, 150, 75);
+        QTest::newRow("under the title bar, clear of the right edge")
+            << QVariantMap{{"tipo", "dates"}} << QRectF(164, 31, 150, 50);
+        QTest::newRow("level with the touched row")
+            << QVariantMap{{"tipo", "opcionsdoc+"}, {"y", 100}} << QRectF(139, 131, 150, 75);
         QTest::newRow("unit chooser at its corner")
             << QVariantMap{{"tipo", "selectUM"}, {"posX", 40}, {"posY", 60}} << QRectF(40, 60, 150, 0);
     }
@@ -266,7 +302,8 @@ private slots:
         QTest::addColumn<double>("rowHeight");
         QTest::newRow("delivery addresses") << "addresses" << QVariantMap{{"tipo", "5"}} << 20.0;
         QTest::newRow("price tiers") << "price tiers" << QVariantMap{{"tipo", "infopreus"}, {"filtro1", "A'1"}} << 20.0;
-        QTest::newRow("inquiry answer") << "" << QVariantMap{{"tipo", "query"}, {"valores", "A#1;B#2@@A#3;B#4@@A#5;B#6"}}
+        QTest::newRow("inquiry answer") << ""
+                                        << QVariantMap{{"tipo", "query"}, {"valores", "A#1;B#2@@A#3;B#4@@A#5;B#6"}}
                                         << 25.0;
     }
     void headedListsShowThreeRowsOnAPhoneOnItsSide()

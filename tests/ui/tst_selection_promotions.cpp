@@ -45,11 +45,21 @@ private:
                       const QString &lineArticle, const QString &shown, const QString &lineType = QStringLiteral("O"))
     {
         auto &store = fixture->store;
-        QVERIFY(store.insert("CAPPROMOCIONES", {{"CODIGO", code}, {"DESCRIPCION", "Promo " + code}, {"FECHA_INICIO", day(from)},
-                                                {"FECHA_FINAL", day(to)}, {"BLOQUEADA", blocked}}));
-        QVERIFY(store.insert("LINPROMOCIONES", {{"CODIGO", code}, {"CODIGO_LINEA", 1}, {"TIPO_LINEA", lineType},
-                                                {"TIPO_PRODUCTO", kind}, {"CODIC_ARTICLE", lineArticle},
-                                                {"descripcio", "line"}, {"desc_ampliada", shown}, {"FIJO", 0}}));
+        QVERIFY(store.insert("CAPPROMOCIONES",
+                             {{"CODIGO", code},
+                              {"DESCRIPCION", "Promo " + code},
+                              {"FECHA_INICIO", day(from)},
+                              {"FECHA_FINAL", day(to)},
+                              {"BLOQUEADA", blocked}}));
+        QVERIFY(store.insert("LINPROMOCIONES",
+                             {{"CODIGO", code},
+                              {"CODIGO_LINEA", 1},
+                              {"TIPO_LINEA", lineType},
+                              {"TIPO_PRODUCTO", kind},
+                              {"CODIC_ARTICLE", lineArticle},
+                              {"descripcio", "line"},
+                              {"desc_ampliada", shown},
+                              {"FIJO", 0}}));
     }
     void openFor(const QString &article)
     {
@@ -71,8 +81,10 @@ private slots:
     {
         fixture = std::make_unique<SelectionFixture>();
         fixture->scenes().registerScene<PromotionSelectorStandIn>(SceneNames::promoSelector);
-        QVERIFY(fixture->store.insert("articles", {{"codic_article", "C'3"}, {"desc_article", "Olive oil"}, {"existencias", 4}}));
-        QVERIFY(fixture->store.insert("articles", {{"codic_article", "FIX"}, {"desc_article", "Jar"}, {"existencias", 2}}));
+        QVERIFY(fixture->store.insert("articles",
+                                      {{"codic_article", "C'3"}, {"desc_article", "Olive oil"}, {"existencias", 4}}));
+        QVERIFY(
+            fixture->store.insert("articles", {{"codic_article", "FIX"}, {"desc_article", "Jar"}, {"existencias", 2}}));
     }
     void cleanup() { fixture.reset(); }
 
@@ -87,19 +99,28 @@ private slots:
         QTest::addColumn<bool>("blockWithoutStock");
         QTest::addColumn<bool>("shown");
 
-        QTest::newRow("starts and ends on the local today") << 0 << 0 << QVariant(0) << "P" << "O" << 0.0 << false << true;
-        QTest::newRow("began yesterday, ends tomorrow") << -1 << 1 << QVariant(0) << "P" << "O" << 0.0 << false << true;
-        QTest::newRow("starts tomorrow") << 1 << 5 << QVariant(0) << "P" << "O" << 0.0 << false << false;
-        QTest::newRow("ended yesterday") << -5 << -1 << QVariant(0) << "P" << "O" << 0.0 << false << false;
-        QTest::newRow("blocked") << -1 << 1 << QVariant(1) << "P" << "O" << 0.0 << false << false;
-        QTest::newRow("no blocked value counts as open") << -1 << 1 << null() << "P" << "O" << 0.0 << false << true;
-        QTest::newRow("through a product group holding the article") << -1 << 1 << QVariant(0) << "G" << "O" << 0.0 << false << true;
-        QTest::newRow("not a products line") << -1 << 1 << QVariant(0) << "P" << "R" << 0.0 << false << false;
-        QTest::newRow("fixed line short of stock, sales without stock blocked")
-            << -1 << 1 << QVariant(0) << "P" << "O" << 3.0 << true << false;
-        QTest::newRow("fixed line short of stock, sales without stock allowed")
-            << -1 << 1 << QVariant(0) << "P" << "O" << 3.0 << false << true;
-        QTest::newRow("fixed line in stock") << -1 << 1 << QVariant(0) << "P" << "O" << 2.0 << true << true;
+        QTest::newRow("starts and ends on the local today") << 0 << 0 << QVariant(0) << "P"
+                                                            << "O" << 0.0 << false << true;
+        QTest::newRow("began yesterday, ends tomorrow") << -1 << 1 << QVariant(0) << "P"
+                                                        << "O" << 0.0 << false << true;
+        QTest::newRow("starts tomorrow") << 1 << 5 << QVariant(0) << "P"
+                                         << "O" << 0.0 << false << false;
+        QTest::newRow("ended yesterday") << -5 << -1 << QVariant(0) << "P"
+                                         << "O" << 0.0 << false << false;
+        QTest::newRow("blocked") << -1 << 1 << QVariant(1) << "P"
+                                 << "O" << 0.0 << false << false;
+        QTest::newRow("no blocked value counts as open") << -1 << 1 << null() << "P"
+                                                         << "O" << 0.0 << false << true;
+        QTest::newRow("through a product group holding the article") << -1 << 1 << QVariant(0) << "G"
+                                                                     << "O" << 0.0 << false << true;
+        QTest::newRow("not a products line") << -1 << 1 << QVariant(0) << "P"
+                                             << "R" << 0.0 << false << false;
+        QTest::newRow("fixed line short of stock, sales without stock blocked") << -1 << 1 << QVariant(0) << "P"
+                                                                                << "O" << 3.0 << true << false;
+        QTest::newRow("fixed line short of stock, sales without stock allowed") << -1 << 1 << QVariant(0) << "P"
+                                                                                << "O" << 3.0 << false << true;
+        QTest::newRow("fixed line in stock") << -1 << 1 << QVariant(0) << "P"
+                                             << "O" << 2.0 << true << true;
     }
     void showsOnlyPromotionsInForceToday()
     {
@@ -119,8 +140,14 @@ private slots:
         QVERIFY(store.insert("LINPROMOCIONESPRODUCTO", {{"CODIGO", "GRP'1"}, {"CODIC_ARTICLE", "C'3"}}));
         QVERIFY(store.insert("LINPROMOCIONESPRODUCTO", {{"CODIGO", "GRP'1"}, {"CODIC_ARTICLE", "OTHER"}}));
         if (fixedQuantity > 0) {
-            QVERIFY(store.insert("LINPROMOCIONES", {{"CODIGO", "P1"}, {"CODIGO_LINEA", 2}, {"TIPO_LINEA", "R"}, {"TIPO_PRODUCTO", "P"},
-                                                    {"CODIC_ARTICLE", "FIX"}, {"CANTIDAD", fixedQuantity}, {"FIJO", 1}}));
+            QVERIFY(store.insert("LINPROMOCIONES",
+                                 {{"CODIGO", "P1"},
+                                  {"CODIGO_LINEA", 2},
+                                  {"TIPO_LINEA", "R"},
+                                  {"TIPO_PRODUCTO", "P"},
+                                  {"CODIC_ARTICLE", "FIX"},
+                                  {"CANTIDAD", fixedQuantity},
+                                  {"FIJO", 1}}));
         }
         openFor("C'3");
         QCOMPARE(fixture->drawnRows(), shown ? QStringList{"Two for one"} : QStringList{});
@@ -129,11 +156,13 @@ private slots:
     void showsAtMostTenLines()
     {
         for (int promotion = 1; promotion <= 12; ++promotion)
-            addPromotion(QStringLiteral("P%1").arg(promotion), -1, 1, 0, "P", "C'3", QStringLiteral("Offer %1").arg(promotion));
+            addPromotion(QStringLiteral("P%1").arg(promotion), -1, 1, 0, "P", "C'3",
+                         QStringLiteral("Offer %1").arg(promotion));
         openFor("C'3");
         QCOMPARE(fixture->drawnRows().size(), 10);
         const SelectionLayout &layout = fixture->overlay()->shownLayout();
-        QCOMPARE(layout.list.height(), std::min(250.0, fixture->engine->stage().safeArea().bottom() - layout.list.top()));
+        QCOMPARE(layout.list.height(),
+                 std::min(250.0, fixture->engine->stage().safeArea().bottom() - layout.list.top()));
         QCOMPARE(layout.backdropAlpha, 0.2);
     }
 
@@ -160,8 +189,8 @@ private slots:
         fixture->app().user = user;
         addPromotion("PR'7", -1, 1, 0, "P", "C'3", "Summer");
         if (inCart) {
-            QVERIFY(fixture->store.insert("LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"},
-                                                          {"codigo_linpromocion", 1}}));
+            QVERIFY(fixture->store.insert(
+                "LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"}, {"codigo_linpromocion", 1}}));
         }
         ScriptedAlerts &alerts = fixture->engine->scriptedAlerts();
         if (answer >= 0)
@@ -180,7 +209,8 @@ private slots:
             QCOMPARE(alerts.shown().first().message, Lang::text("request_confirmation_edit_promotion_already_added"));
             QCOMPARE(alerts.shown().first().buttons, (QStringList{Lang::text("action_yes"), Lang::text("action_no")}));
         }
-        QCOMPARE(fixture->scenes().currentSceneName(), toSelector ? SceneNames::promoSelector : QStringLiteral("parent"));
+        QCOMPARE(fixture->scenes().currentSceneName(),
+                 toSelector ? SceneNames::promoSelector : QStringLiteral("parent"));
         if (toSelector) {
             auto *selector = dynamic_cast<PromotionSelectorStandIn *>(fixture->scenes().currentScene());
             QCOMPARE(selector->entered.value("valor").toString(), QStringLiteral("PR'7"));
@@ -192,8 +222,8 @@ private slots:
     void aTouchWhileItFadesOutAsksNothingMore()
     {
         addPromotion("PR'7", -1, 1, 0, "P", "C'3", "Summer");
-        QVERIFY(fixture->store.insert("LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"},
-                                                      {"codigo_linpromocion", 1}}));
+        QVERIFY(fixture->store.insert(
+            "LinVentaTemp", {{"num_producto", "C'3"}, {"codigo_promocion", "PR'7"}, {"codigo_linpromocion", 1}}));
         openFor("C'3");
         fixture->touchRow(1);
         fixture->touchRow(1);
@@ -204,8 +234,10 @@ private slots:
 
     void stripNamesTheArticleShortenedToFit()
     {
-        QVERIFY(fixture->store.insert("articles", {{"codic_article", "LONG"},
-                                                   {"desc_article", "Aceite de oliva virgen extra ñàç € en garrafa de cinco litros"}}));
+        QVERIFY(
+            fixture->store.insert("articles",
+                                  {{"codic_article", "LONG"},
+                                   {"desc_article", "Aceite de oliva virgen extra ñàç € en garrafa de cinco litros"}}));
         openFor("LONG");
         const SelectionLayout &layout = fixture->overlay()->shownLayout();
         QVERIFY(layout.stripText.startsWith("Promotions for LONG Aceite"));
@@ -222,8 +254,8 @@ private slots:
 
         QTest::newRow("plain") << "abcdef" << 3 << "abc";
         QTest::newRow("accented letters count as one each") << "ñàç€x" << 4 << "ñàç€";
-        QTest::newRow("beyond the basic plane stays whole") << QString::fromUtf8("a\U0001F600\U0001F600b") << 2
-                                                            << QString::fromUtf8("a\U0001F600");
+        QTest::newRow("beyond the basic plane stays whole")
+            << QString::fromUtf8("a\U0001F600\U0001F600b") << 2 << QString::fromUtf8("a\U0001F600");
         QTest::newRow("more than there is") << "ñ" << 5 << "ñ";
         QTest::newRow("none") << "ñ" << 0 << "";
     }

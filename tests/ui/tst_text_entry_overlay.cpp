@@ -71,10 +71,10 @@ private slots:
 
         // The data rows are made before the English texts are loaded: they hold the texts.
         const QString save = QStringLiteral("SAVE");
-        const QVariantMap promotional{{"tipo", "short"}, {"label", "Enter a promotional code"}, {"labelbutton", "VALIDATE"}};
+        const QVariantMap promotional{
+            {"tipo", "short"}, {"label", "Enter a promotional code"}, {"labelbutton", "VALIDATE"}};
         QTest::newRow("short entry hands back what was typed")
-            << promotional << "AB'1 ñ€" << Close::Accept << true << 100.0 << "VALIDATE"
-            << QVariant("AB'1 ñ€");
+            << promotional << "AB'1 ñ€" << Close::Accept << true << 100.0 << "VALIDATE" << QVariant("AB'1 ñ€");
         QTest::newRow("accepting an empty entry gives an empty text, not a missing result")
             << QVariantMap{} << "" << Close::Accept << false << 120.0 << save << QVariant(QString(""));
         QTest::newRow("the initial text comes back untouched")
@@ -84,15 +84,15 @@ private slots:
             << QVariantMap{{"tipo", "short"}, {"valor", "X9"}} << "Z" << Close::Accept << true << 100.0 << save
             << QVariant("X9Z");
         QTest::newRow("button label as given, not upper-cased")
-            << QVariantMap{{"tipo", "short"}, {"labelbutton", "Apply now"}} << "" << Close::Accept << true
-            << 100.0 << "Apply now" << QVariant(QString(""));
+            << QVariantMap{{"tipo", "short"}, {"labelbutton", "Apply now"}} << "" << Close::Accept << true << 100.0
+            << "Apply now" << QVariant(QString(""));
         QTest::newRow("backdrop tap gives a missing result")
-            << promotional << "typed" << Close::Backdrop << true << 100.0 << "VALIDATE"
-            << QVariant();
+            << promotional << "typed" << Close::Backdrop << true << 100.0 << "VALIDATE" << QVariant();
         QTest::newRow("back key gives a missing result")
             << QVariantMap{{"tipo", "long"}} << "typed" << Close::BackKey << false << 120.0 << save << QVariant();
         QTest::newRow("a tap on the panel does not close it")
-            << QVariantMap{{"tipo", "short"}} << "k" << Close::PanelTapThenAccept << true << 100.0 << save << QVariant("k");
+            << QVariantMap{{"tipo", "short"}} << "k" << Close::PanelTapThenAccept << true << 100.0 << save
+            << QVariant("k");
     }
     void showsItsFormAndHandsBackOnce()
     {

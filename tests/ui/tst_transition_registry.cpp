@@ -1,7 +1,7 @@
-#include "engine/display/group_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
 #include "engine/testing/test_engine.h"
 #include "ui/transition_registry.h"
 
@@ -42,10 +42,7 @@ private slots:
         box = new RectObject(&engine->stage().root(), QSizeF(10, 10));
         box->setPos(0, 0);
     }
-    void cleanup()
-    {
-        engine.reset();
-    }
+    void cleanup() { engine.reset(); }
 
     void animationEndingByItselfLeavesAfterItsCallback()
     {

@@ -4,11 +4,11 @@
 // texts, a test engine of a chosen window size, and ways to look at and touch what is drawn.
 
 #include "app/app_state.h"
-#include "engine/display/group_object.h"
 #include "engine/core/stage.h"
-#include "engine/testing/test_engine.h"
-#include "engine/display/text_object.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/text_object.h"
+#include "engine/testing/test_engine.h"
 #include "lang/lang.h"
 #include "test_root.h"
 

@@ -3,26 +3,28 @@
 #include <QString>
 #include <QStringList>
 
-
 // What the demo distributor sells, by subfamily: the products with their price per kilo or
 // litre and their VAT class, the packs each product comes in, and the brands of each family.
 // Prices, box contents and box weights are derived from these numbers, never drawn at random,
 // so a bigger pack always costs more and its kilo or litre less.
 namespace CataloguePlan {
 
-struct Product {
+struct Product
+{
     QString name;
     double pricePerKilo = 0; // per kilo or litre, before VAT
     QString taxClass;        // codic_ivapro: "1" 21 %, "2" 10 %, "3" 4 %
 };
 
-struct Pack {
-    QString label;     // as the description shows it: "garrafa 5 l"
-    double size = 0;   // kilos or litres in one unit of the pack
+struct Pack
+{
+    QString label;   // as the description shows it: "garrafa 5 l"
+    double size = 0; // kilos or litres in one unit of the pack
     int unitsPerBox = 1;
 };
 
-struct Subfamily {
+struct Subfamily
+{
     QString code;
     QString familyCode;
     QString name;
@@ -30,7 +32,8 @@ struct Subfamily {
     QList<Pack> packs;
 };
 
-struct Family {
+struct Family
+{
     QString code;
     QString name;
     QStringList brands; // the makers a buyer expects in this family

@@ -15,7 +15,10 @@ namespace {
 class Random
 {
 public:
-    explicit Random(quint32 seed) : m_state(seed ? seed : 0x9e3779b9u) {}
+    explicit Random(quint32 seed)
+        : m_state(seed ? seed : 0x9e3779b9u)
+    {
+    }
 
     quint32 next()
     {
@@ -104,7 +107,8 @@ QList<Article> buildArticles(const Options &options, Random &random, const Editi
         article.description = fittedDescription(product.name, brand.name, pack.label, QString());
         // Past the last combination of a big catalogue the article's code tells it apart.
         if (usedNames.contains(article.description))
-            article.description = fittedDescription(product.name, brand.name, pack.label, QStringLiteral("ref. ") + article.code);
+            article.description =
+                fittedDescription(product.name, brand.name, pack.label, QStringLiteral("ref. ") + article.code);
         usedNames.insert(article.description);
         article.familyCode = plan.familyCode;
         article.subfamilyCode = plan.code;
@@ -138,7 +142,8 @@ QList<Article> buildArticles(const Options &options, Random &random, const Editi
             article.productType = 2;
         else if (article.isNew)
             article.productType = 3;
-        article.categories = QLatin1Char(';') + article.familyCode + QLatin1Char(';') + article.subfamilyCode + QLatin1Char(';');
+        article.categories =
+            QLatin1Char(';') + article.familyCode + QLatin1Char(';') + article.subfamilyCode + QLatin1Char(';');
         articles.append(article);
     }
     return articles;
@@ -164,8 +169,8 @@ QList<Customer> baseCustomers()
     port.discountGroup = QStringLiteral("HOS");
     port.creditLimit = 6000;
     port.addresses = {
-        {0, QStringLiteral("Bar Restaurante El Puerto"), port.street, port.town, port.province, port.postcode, port.phone,
-         QStringLiteral("De 8:00 a 11:00"), true},
+        {0, QStringLiteral("Bar Restaurante El Puerto"), port.street, port.town, port.province, port.postcode,
+         port.phone, QStringLiteral("De 8:00 a 11:00"), true},
         {1, QStringLiteral("Terraza de la playa"), QStringLiteral("Platja del Miracle, s/n"), port.town, port.province,
          QStringLiteral("43003"), QStringLiteral("977 000 102"), QStringLiteral("De 9:00 a 12:00"), false},
     };
@@ -188,10 +193,10 @@ QList<Customer> baseCustomers()
     hotel.discountGroup = QStringLiteral("HOT");
     hotel.creditLimit = 25000;
     hotel.addresses = {
-        {0, QStringLiteral("Hotel Miramar - Cocina"), hotel.street, hotel.town, hotel.province, hotel.postcode, hotel.phone,
-         QStringLiteral("De 7:00 a 10:00"), true},
-        {1, QStringLiteral("Hotel Miramar - Economato"), QStringLiteral("Calle del Puerto, 3"), hotel.town, hotel.province,
-         hotel.postcode, QStringLiteral("977 000 202"), QStringLiteral("De 10:00 a 13:00"), false},
+        {0, QStringLiteral("Hotel Miramar - Cocina"), hotel.street, hotel.town, hotel.province, hotel.postcode,
+         hotel.phone, QStringLiteral("De 7:00 a 10:00"), true},
+        {1, QStringLiteral("Hotel Miramar - Economato"), QStringLiteral("Calle del Puerto, 3"), hotel.town,
+         hotel.province, hotel.postcode, QStringLiteral("977 000 202"), QStringLiteral("De 10:00 a 13:00"), false},
         {2, QStringLiteral("Beach Club Miramar"), QStringLiteral("Platja Llarga, 1"), hotel.town, hotel.province,
          QStringLiteral("43840"), QStringLiteral("977 000 203"), QStringLiteral("De 11:00 a 13:00"), false},
     };
@@ -272,33 +277,51 @@ void addHomeContent(Edition &edition)
     const Brand &secondBrand = edition.brands.at(1);
     const Article &firstArticle = edition.articles.first();
     edition.highlights = {
-        {QStringLiteral("temporada"), QStringLiteral("F"), QStringLiteral("BEB"), QStringLiteral("Bebidas para la temporada"),
-         QStringLiteral("temporada.jpg")},
-        {QStringLiteral("limpieza"), QStringLiteral("F"), QStringLiteral("LIM"), QStringLiteral("Todo para la limpieza profesional"),
-         QStringLiteral("limpieza.jpg")},
+        {QStringLiteral("temporada"), QStringLiteral("F"), QStringLiteral("BEB"),
+         QStringLiteral("Bebidas para la temporada"), QStringLiteral("temporada.jpg")},
+        {QStringLiteral("limpieza"), QStringLiteral("F"), QStringLiteral("LIM"),
+         QStringLiteral("Todo para la limpieza profesional"), QStringLiteral("limpieza.jpg")},
         {QStringLiteral("marca"), QStringLiteral("M"), firstBrand.code, firstBrand.name, QStringLiteral("marca.jpg")},
-        {QStringLiteral("novedad"), QStringLiteral("A"), firstArticle.code, firstArticle.description, QStringLiteral("novedad.jpg")},
+        {QStringLiteral("novedad"), QStringLiteral("A"), firstArticle.code, firstArticle.description,
+         QStringLiteral("novedad.jpg")},
     };
     edition.banners = {
-        {QStringLiteral("congelados"), QStringLiteral("F"), QStringLiteral("CON"), QStringLiteral("Congelados"), QStringLiteral("congelados.jpg")},
-        {QStringLiteral("lacteos"), QStringLiteral("F"), QStringLiteral("LAC"), QStringLiteral("Lácteos"), QStringLiteral("lacteos.jpg")},
-        {QStringLiteral("ecologico"), QStringLiteral("T"), QStringLiteral("ECO"), QStringLiteral("Ecológico"), QStringLiteral("ecologico.jpg")},
-        {QStringLiteral("habituales"), QStringLiteral("H"), QString(), QStringLiteral("Mis habituales"), QStringLiteral("habituales.jpg")},
-        {QStringLiteral("desechables"), QStringLiteral("F"), QStringLiteral("DES"), QStringLiteral("Desechables"), QStringLiteral("desechables.jpg")},
-        {QStringLiteral("marca2"), QStringLiteral("M"), secondBrand.code, secondBrand.name, QStringLiteral("marca2.jpg")},
+        {QStringLiteral("congelados"), QStringLiteral("F"), QStringLiteral("CON"), QStringLiteral("Congelados"),
+         QStringLiteral("congelados.jpg")},
+        {QStringLiteral("lacteos"), QStringLiteral("F"), QStringLiteral("LAC"), QStringLiteral("Lácteos"),
+         QStringLiteral("lacteos.jpg")},
+        {QStringLiteral("ecologico"), QStringLiteral("T"), QStringLiteral("ECO"), QStringLiteral("Ecológico"),
+         QStringLiteral("ecologico.jpg")},
+        {QStringLiteral("habituales"), QStringLiteral("H"), QString(), QStringLiteral("Mis habituales"),
+         QStringLiteral("habituales.jpg")},
+        {QStringLiteral("desechables"), QStringLiteral("F"), QStringLiteral("DES"), QStringLiteral("Desechables"),
+         QStringLiteral("desechables.jpg")},
+        {QStringLiteral("marca2"), QStringLiteral("M"), secondBrand.code, secondBrand.name,
+         QStringLiteral("marca2.jpg")},
     };
     edition.commercialDocuments = {
-        {1, QStringLiteral("Catálogo de temporada"), QStringLiteral("Novedades y ofertas"), QStringLiteral("catalogo_temporada.pdf"),
+        {1,
+         QStringLiteral("Catálogo de temporada"),
+         QStringLiteral("Novedades y ofertas"),
+         QStringLiteral("catalogo_temporada.pdf"),
          QStringLiteral("CAT-01"),
-         {QStringLiteral("Novedades en bebidas, lácteos y congelados."), QStringLiteral("Ofertas válidas hasta fin de existencias."),
+         {QStringLiteral("Novedades en bebidas, lácteos y congelados."),
+          QStringLiteral("Ofertas válidas hasta fin de existencias."),
           QStringLiteral("Pida a su comercial el catálogo completo.")}},
-        {2, QStringLiteral("Tarifa de hostelería"), QStringLiteral("Precios por caja"), QStringLiteral("tarifa_hosteleria.pdf"),
+        {2,
+         QStringLiteral("Tarifa de hostelería"),
+         QStringLiteral("Precios por caja"),
+         QStringLiteral("tarifa_hosteleria.pdf"),
          QStringLiteral("TAR-02"),
-         {QStringLiteral("Precios por caja completa, impuestos no incluidos."), QStringLiteral("Portes pagados a partir de 150 €."),
-          QStringLiteral("Reparto de lunes a viernes.")}},
-        {3, QStringLiteral("Ficha de seguridad de la lejía"), QStringLiteral("Limpieza"), QStringLiteral("ficha_seguridad_lejia.pdf"),
+         {QStringLiteral("Precios por caja completa, impuestos no incluidos."),
+          QStringLiteral("Portes pagados a partir de 150 €."), QStringLiteral("Reparto de lunes a viernes.")}},
+        {3,
+         QStringLiteral("Ficha de seguridad de la lejía"),
+         QStringLiteral("Limpieza"),
+         QStringLiteral("ficha_seguridad_lejia.pdf"),
          QStringLiteral("FDS-03"),
-         {QStringLiteral("Manténgase fuera del alcance de los niños."), QStringLiteral("No mezclar con otros productos."),
+         {QStringLiteral("Manténgase fuera del alcance de los niños."),
+          QStringLiteral("No mezclar con otros productos."),
           QStringLiteral("En caso de contacto con los ojos, lavar con abundante agua.")}},
     };
     edition.productTypes = {
@@ -325,7 +348,8 @@ Edition build(const Options &options)
     for (const CataloguePlan::Family &family : CataloguePlan::families()) {
         edition.families.append({family.code, family.name});
         for (const QString &name : family.brands)
-            edition.brands.append({QStringLiteral("M%1").arg(brandNumber++, 2, 10, QLatin1Char('0')), name, family.code});
+            edition.brands.append(
+                {QStringLiteral("M%1").arg(brandNumber++, 2, 10, QLatin1Char('0')), name, family.code});
     }
     for (const CataloguePlan::Subfamily &plan : CataloguePlan::subfamilies())
         edition.subfamilies.append({plan.code, plan.familyCode, plan.name});
@@ -390,8 +414,8 @@ QList<QDate> holidays(const QDate &from)
     // New Year, Epiphany, Labour Day, St John (Catalonia), Assumption, Catalonia's national
     // day, Hispanic Day, All Saints, Constitution, Immaculate Conception, Christmas, St Stephen
     // (Catalonia).
-    constexpr int fixedDays[][2] = {{1, 1}, {1, 6}, {5, 1}, {6, 24}, {8, 15}, {9, 11}, {10, 12},
-                                    {11, 1}, {12, 6}, {12, 8}, {12, 25}, {12, 26}};
+    constexpr int fixedDays[][2] = {{1, 1},   {1, 6},  {5, 1},  {6, 24}, {8, 15},  {9, 11},
+                                    {10, 12}, {11, 1}, {12, 6}, {12, 8}, {12, 25}, {12, 26}};
     const QDate until = from.addYears(1);
     QList<QDate> days;
     for (int year = from.year(); year <= until.year(); ++year) {

@@ -12,39 +12,43 @@
 // give the same data (the generator never reads the clock itself).
 namespace DemoData {
 
-struct Family {
+struct Family
+{
     QString code;
     QString name;
 };
 
-struct Subfamily {
+struct Subfamily
+{
     QString code;
     QString familyCode;
     QString name;
 };
 
-struct Brand {
+struct Brand
+{
     QString code;
     QString name;
     QString familyCode; // a brand makes the goods of one family only
 };
 
-struct Article {
+struct Article
+{
     QString code;
     QString description;
-    QString product;      // "Aceite de oliva virgen extra"
-    QString pack;         // "garrafa 5 l"
-    double packSize = 0;  // kilos or litres in one unit
+    QString product;     // "Aceite de oliva virgen extra"
+    QString pack;        // "garrafa 5 l"
+    double packSize = 0; // kilos or litres in one unit
     QString familyCode;
     QString subfamilyCode;
     QString brandCode;
     QString supplierCode;
-    QString taxClass;     // codic_ivapro: "1" 21 %, "2" 10 %, "3" 4 %
+    QString taxClass; // codic_ivapro: "1" 21 %, "2" 10 %, "3" 4 %
     QString barcode;
-    QString boxBarcode;   // "" when the article has no box
-    QString salesUnit;    // "" when sold by the base unit "UD"
-    int unitsPerBox = 1;  // units in the box of the sales unit "CJ"
-    double price = 0;     // tariff T1, per base unit
+    QString boxBarcode;          // "" when the article has no box
+    QString salesUnit;           // "" when sold by the base unit "UD"
+    int unitsPerBox = 1;         // units in the box of the sales unit "CJ"
+    double price = 0;            // tariff T1, per base unit
     double hospitalityPrice = 0; // tariff T2; 0 when the article has no T2 price
     double stepQuantity = 0;     // a lower T1 price from this quantity on; 0 when none
     double stepPrice = 0;
@@ -52,12 +56,13 @@ struct Article {
     double boxWeight = 0;
     bool isNew = false;
     bool onDemand = false;
-    QString tags;       // ";ECO;" style, may be empty
+    QString tags;        // ";ECO;" style, may be empty
     int productType = 0; // number of a ProductType (kept in CampoLibre4); 0: none
-    QString categories; // ";FAM;SUB;"
+    QString categories;  // ";FAM;SUB;"
 };
 
-struct DeliveryAddress {
+struct DeliveryAddress
+{
     int code = 0;
     QString name;
     QString street;
@@ -69,7 +74,8 @@ struct DeliveryAddress {
     bool isDefault = false;
 };
 
-struct DocumentLine {
+struct DocumentLine
+{
     QString articleCode;
     double quantity = 0;
     double unitPrice = 0;
@@ -79,21 +85,24 @@ struct DocumentLine {
 };
 
 // A line's amounts as the back office books them: each rounded to the cent on its own.
-struct LineAmounts {
+struct LineAmounts
+{
     double discount = 0;
     double amount = 0; // after the discount, before taxes
     double tax = 0;
     double surcharge = 0;
 };
 
-struct DocumentTotals {
+struct DocumentTotals
+{
     double base = 0;
     double tax = 0;
     double surcharge = 0;
     double total() const { return base + tax + surcharge; }
 };
 
-struct Document {
+struct Document
+{
     int number = 0;
     QString kind; // "A" delivery note, "F" invoice
     QString series;
@@ -101,7 +110,8 @@ struct Document {
     QList<DocumentLine> lines;
 };
 
-struct Receipt {
+struct Receipt
+{
     int invoiceNumber = 0;
     QString series;
     QDate date;
@@ -110,7 +120,8 @@ struct Receipt {
     double pending = 0; // 0 when settled
 };
 
-struct Customer {
+struct Customer
+{
     QString code;
     QString password; // demo data: only its digest is published
     QString companyName;
@@ -135,7 +146,8 @@ struct Customer {
 
 // A picture of the home screen with its link: `kind` is the link kind of the home tables
 // (F category, M brand, A article, T tag, H habitual products, W web address).
-struct HomePicture {
+struct HomePicture
+{
     QString name;
     QString kind;
     QString target;
@@ -143,7 +155,8 @@ struct HomePicture {
     QString fileName;
 };
 
-struct CommercialDocument {
+struct CommercialDocument
+{
     int code = 0;
     QString title;
     QString description;
@@ -153,25 +166,29 @@ struct CommercialDocument {
 };
 
 // Product types go by number (1, 2, 3...); the app gives each number its label colour.
-struct ProductType {
+struct ProductType
+{
     int number = 0;
     QString name;
     QString fileName;
 };
 
-struct CouponPicture {
+struct CouponPicture
+{
     QString couponCode;
     QString caption;
     QString fileName;
 };
 
-struct Options {
+struct Options
+{
     quint32 seed = 20260101;
     int articleCount = 2000;
     QDate referenceDate = QDate(2026, 1, 1);
 };
 
-struct Edition {
+struct Edition
+{
     Options options;
     QList<Family> families;
     QList<Subfamily> subfamilies;

@@ -28,7 +28,8 @@ namespace {
 using namespace DemoData;
 
 // Files to pack: name inside the archive -> bytes (or a file to copy).
-struct PackageEntry {
+struct PackageEntry
+{
     QString name;
     QByteArray bytes;
     QString sourceFile;
@@ -38,7 +39,9 @@ class FolderWriter
 {
 public:
     FolderWriter(const QString &stagingRoot, const Options &options)
-        : m_root(stagingRoot), m_options(options), m_folder(EditionSettings().ftpFolder)
+        : m_root(stagingRoot)
+        , m_options(options)
+        , m_folder(EditionSettings().ftpFolder)
     {
     }
 
@@ -151,9 +154,9 @@ QByteArray registrationForm()
                            {QStringLiteral("visible"), true}};
     };
     QJsonObject business = field("tipo_negocio", "Tipo de negocio", "selectable", true);
-    business.insert(QStringLiteral("values"), QJsonArray{QStringLiteral("Bar"), QStringLiteral("Restaurante"),
-                                                         QStringLiteral("Hotel"), QStringLiteral("Cafetería"),
-                                                         QStringLiteral("Otro")});
+    business.insert(QStringLiteral("values"),
+                    QJsonArray{QStringLiteral("Bar"), QStringLiteral("Restaurante"), QStringLiteral("Hotel"),
+                               QStringLiteral("Cafetería"), QStringLiteral("Otro")});
     const QJsonArray fields{field("nombre", "Nombre del establecimiento", "text", true),
                             field("nif", "NIF / CIF", "nif", true),
                             field("email", "Correo electrónico", "email", true),
@@ -168,8 +171,7 @@ QByteArray registrationForm()
 // the reference date, so the same options always give the same file.
 QByteArray updateTimes(const Options &options)
 {
-    const qint64 published =
-        QDateTime(options.data.referenceDate, QTime(6, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const qint64 published = QDateTime(options.data.referenceDate, QTime(6, 0), QTimeZone::utc()).toSecsSinceEpoch();
     QStringList times;
     for (int line = 0; line < 7; ++line)
         times.append(QString::number(published));
@@ -182,14 +184,17 @@ QByteArray packageScript()
 {
     return lines({
         QStringLiteral("DELETE tarifes"),
-        QStringLiteral("INSERT INTO tarifes (codic_tarifa, desc_tarifa, dto_cantitat, dto_clientart, dto_factura, preu_iva, "
-                       "grup_iva) VALUES ('T1', 'Tarifa general', 1, 1, 1, 0, '')"),
-        QStringLiteral("INSERT INTO tarifes (codic_tarifa, desc_tarifa, dto_cantitat, dto_clientart, dto_factura, preu_iva, "
-                       "grup_iva) VALUES ('T2', 'Tarifa hostelería', 1, 1, 1, 0, '')"),
+        QStringLiteral(
+            "INSERT INTO tarifes (codic_tarifa, desc_tarifa, dto_cantitat, dto_clientart, dto_factura, preu_iva, "
+            "grup_iva) VALUES ('T1', 'Tarifa general', 1, 1, 1, 0, '')"),
+        QStringLiteral(
+            "INSERT INTO tarifes (codic_tarifa, desc_tarifa, dto_cantitat, dto_clientart, dto_factura, preu_iva, "
+            "grup_iva) VALUES ('T2', 'Tarifa hostelería', 1, 1, 1, 0, '')"),
         QStringLiteral("DELETE formpaga"),
         QStringLiteral("INSERT INTO formpaga (codic_form, descripcio, NtalonObligatorio) VALUES ('REC30', "
                        "'Recibo domiciliado a 30 días', 0)"),
-        QStringLiteral("INSERT INTO formpaga (codic_form, descripcio, NtalonObligatorio) VALUES ('CONT', 'Contado', 0)"),
+        QStringLiteral(
+            "INSERT INTO formpaga (codic_form, descripcio, NtalonObligatorio) VALUES ('CONT', 'Contado', 0)"),
     });
 }
 
@@ -215,7 +220,9 @@ QByteArray passwordDigest(const Customer &customer)
 class DataPackages
 {
 public:
-    DataPackages(FolderWriter &writer, const Edition &edition) : m_writer(writer), m_edition(edition)
+    DataPackages(FolderWriter &writer, const Edition &edition)
+        : m_writer(writer)
+        , m_edition(edition)
     {
         QString error;
         if (!PackageDatabase::writeCatalogue(catalogue(), edition, &error))
@@ -230,7 +237,8 @@ public:
         QString error;
         if (!m_writer.ok())
             return {};
-        if (!QFile::copy(catalogue(), database) || !PackageDatabase::addCustomer(database, m_edition, customer, &error)) {
+        if (!QFile::copy(catalogue(), database)
+            || !PackageDatabase::addCustomer(database, m_edition, customer, &error)) {
             m_writer.fail(error.isEmpty() ? QStringLiteral("cannot copy the catalogue database") : error);
             return {};
         }
@@ -242,8 +250,8 @@ private:
 
     QByteArray pack(const QString &database)
     {
-        return m_writer.package({{QStringLiteral("trestal.sqlite"), {}, database},
-                                 {QStringLiteral("DurvelPC.dll"), packageScript(), {}}});
+        return m_writer.package(
+            {{QStringLiteral("trestal.sqlite"), {}, database}, {QStringLiteral("DurvelPC.dll"), packageScript(), {}}});
     }
 
     FolderWriter &m_writer;
@@ -251,7 +259,8 @@ private:
     QTemporaryDir m_staging;
 };
 
-struct ImagePackages {
+struct ImagePackages
+{
     QByteArray categories, banners, highlights, coupons, productTypes, documents;
 };
 
@@ -260,10 +269,13 @@ ImagePackages imagePackageBytes(FolderWriter &writer, const Edition &edition)
     ImagePackages packages;
     QList<PackageEntry> entries;
     for (const Family &family : edition.families)
-        entries.append({family.code + QStringLiteral(".png"), DemoMedia::badgePng(family.name, DemoMedia::familyColour(family.code)), {}});
+        entries.append({family.code + QStringLiteral(".png"),
+                        DemoMedia::badgePng(family.name, DemoMedia::familyColour(family.code)),
+                        {}});
     for (const Subfamily &subfamily : edition.subfamilies)
         entries.append({subfamily.code + QStringLiteral(".png"),
-                        DemoMedia::badgePng(subfamily.name, DemoMedia::familyColour(subfamily.familyCode)), {}});
+                        DemoMedia::badgePng(subfamily.name, DemoMedia::familyColour(subfamily.familyCode)),
+                        {}});
     // The catalogue's search tiles look here for brands too.
     for (const Brand &brand : edition.brands)
         entries.append({brand.code + QStringLiteral(".png"), DemoMedia::badgePng(brand.name, QColor(90, 90, 90)), {}});
@@ -272,7 +284,9 @@ ImagePackages imagePackageBytes(FolderWriter &writer, const Edition &edition)
     auto pictures = [&writer](const QList<HomePicture> &list, QSize size) {
         QList<PackageEntry> files;
         for (const HomePicture &picture : list)
-            files.append({picture.fileName, DemoMedia::bannerJpeg(picture.caption, DemoMedia::familyColour(picture.target), size), {}});
+            files.append({picture.fileName,
+                          DemoMedia::bannerJpeg(picture.caption, DemoMedia::familyColour(picture.target), size),
+                          {}});
         return writer.package(files);
     };
     packages.banners = pictures(edition.banners, QSize(400, 200));
@@ -310,11 +324,12 @@ void writeImagePackages(FolderWriter &writer, const ImagePackages &packages,
 void writeWebFiles(FolderWriter &writer, const Edition &edition)
 {
     for (const Article &article : edition.articles) {
-        const QString name = QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(article.code) + QStringLiteral("/thumb.jpg");
+        const QString name =
+            QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(article.code) + QStringLiteral("/thumb.jpg");
         const bool safe = EditionFolder::isSafeRelativePath(name);
-        writer.writeFile(safe ? std::optional<QString>(writer.folder().ftpFolder() + name) : std::nullopt,
-                         DemoMedia::thumbnailJpeg(article.code, article.description,
-                                                  DemoMedia::familyColour(article.familyCode)));
+        writer.writeFile(
+            safe ? std::optional<QString>(writer.folder().ftpFolder() + name) : std::nullopt,
+            DemoMedia::thumbnailJpeg(article.code, article.description, DemoMedia::familyColour(article.familyCode)));
     }
     for (const CommercialDocument &document : edition.commercialDocuments)
         writer.writeFile(writer.folder().ftpFolder() + QStringLiteral("DocumentosComerciales/") + document.fileName,
@@ -337,7 +352,8 @@ void writeEdition(FolderWriter &writer, const Options &options)
     const ImagePackages packages = imagePackageBytes(writer, edition);
     writeImagePackages(writer, packages, [&folder](const QString &name) { return folder.rootFile(name); });
     for (const Customer &customer : edition.customers) {
-        writer.writeFile(folder.userFile(customer.code, EditionFiles::dataPackage()), dataPackages.forCustomer(customer));
+        writer.writeFile(folder.userFile(customer.code, EditionFiles::dataPackage()),
+                         dataPackages.forCustomer(customer));
         writer.writeFile(folder.userFile(customer.code, EditionFiles::updateTimes()), updateTimes(options));
         writer.writeFile(folder.userFile(customer.code, EditionFiles::userPasswordDigest(customer.code)),
                          passwordDigest(customer));
@@ -375,8 +391,8 @@ bool write(const Options &options, QString *errorMessage)
     if (!QDir().mkpath(options.outputFolder))
         return fail(QStringLiteral("cannot create ") + options.outputFolder);
     const QString outputFolder = QFileInfo(options.outputFolder).absoluteFilePath();
-    const QString staging = outputFolder + QStringLiteral("/.demo-staging-")
-                            + QString::number(QCoreApplication::applicationPid());
+    const QString staging =
+        outputFolder + QStringLiteral("/.demo-staging-") + QString::number(QCoreApplication::applicationPid());
     QDir(staging).removeRecursively();
     FolderWriter writer(staging, options);
     writeEdition(writer, options);

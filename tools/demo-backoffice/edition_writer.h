@@ -21,7 +21,8 @@
 // previous folder as it was.
 namespace EditionWriter {
 
-struct Options {
+struct Options
+{
     DemoData::Options data;
     QString outputFolder;
     // When not empty, every package is encrypted as the back office does with this key.

@@ -25,9 +25,10 @@ int main(int argc, char *argv[])
                                       QStringLiteral("n"), QStringLiteral("2000"));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generated data."),
                                   QStringLiteral("n"), QStringLiteral("20260101"));
-    const QCommandLineOption date(QStringLiteral("date"),
-                                  QStringLiteral("Reference date yyyyMMdd of history, promotions and coupons (default: today)."),
-                                  QStringLiteral("yyyyMMdd"));
+    const QCommandLineOption date(
+        QStringLiteral("date"),
+        QStringLiteral("Reference date yyyyMMdd of history, promotions and coupons (default: today)."),
+        QStringLiteral("yyyyMMdd"));
     const QCommandLineOption key(QStringLiteral("package-key"),
                                  QStringLiteral("Encrypt every package with this key (the app's PackageKey)."),
                                  QStringLiteral("key"));
@@ -41,11 +42,12 @@ int main(int argc, char *argv[])
     bool seedOk = false;
     options.data.articleCount = parser.value(articles).toInt(&articlesOk);
     options.data.seed = parser.value(seed).toUInt(&seedOk);
-    options.data.referenceDate = parser.isSet(date) ? QDate::fromString(parser.value(date), QStringLiteral("yyyyMMdd"))
-                                                    : QDate::currentDate();
+    options.data.referenceDate =
+        parser.isSet(date) ? QDate::fromString(parser.value(date), QStringLiteral("yyyyMMdd")) : QDate::currentDate();
     if (!articlesOk || options.data.articleCount < 10 || !seedOk || !options.data.referenceDate.isValid()) {
-        std::fprintf(stderr, "demo-backoffice: --articles needs a number of at least 10, --seed a number, "
-                             "--date a date yyyyMMdd\n");
+        std::fprintf(stderr,
+                     "demo-backoffice: --articles needs a number of at least 10, --seed a number, "
+                     "--date a date yyyyMMdd\n");
         return 2;
     }
 

@@ -159,10 +159,15 @@ int main(int argc, char **argv)
     bool ok = true;
     ok &= save(folder, "Checked Checkbox-64.png", 64, [](QPainter &p, double s) { checkBox(p, s, true); });
     ok &= save(folder, "unchecked_checkbox-64.png", 64, [](QPainter &p, double s) { checkBox(p, s, false); });
-    ok &= save(folder, "checkmark-96.png", 96, [](QPainter &p, double s) { checkStroke(p, s, green, s * 0.13, s * 0.08); });
+    ok &= save(folder, "checkmark-96.png", 96,
+               [](QPainter &p, double s) { checkStroke(p, s, green, s * 0.13, s * 0.08); });
     ok &= save(folder, "menu_2-64.png", 64, [](QPainter &p, double s) { bars(p, s, Qt::white, {0.62, 0.62, 0.62}); });
-    ok &= save(folder, "menu_2-64_orange.png", 64, [](QPainter &p, double s) { bars(p, s, orange, {0.62, 0.62, 0.62}); });
-    ok &= save(folder, "filter_list_black_96.png", 96, [](QPainter &p, double s) { bars(p, s, Qt::black, {0.66, 0.42, 0.18}); });
+    ok &= save(folder, "menu_2-64_orange.png", 64, [](QPainter &p, double s) {
+        bars(p, s, orange, {0.62, 0.62, 0.62});
+    });
+    ok &= save(folder, "filter_list_black_96.png", 96, [](QPainter &p, double s) {
+        bars(p, s, Qt::black, {0.66, 0.42, 0.18});
+    });
     ok &= save(folder, "orange spot.png", 64, [](QPainter &p, double s) {
         p.setPen(Qt::NoPen);
         p.setBrush(orange);
@@ -172,7 +177,8 @@ int main(int argc, char **argv)
         const QString n = QString::number(size);
         ok &= save(folder, "Discount" + n + ".png", size, [](QPainter &p, double s) { discount(p, s, orange); });
         ok &= save(folder, "Discount" + n + "_green.png", size, [](QPainter &p, double s) { discount(p, s, green); });
-        ok &= save(folder, "DiscountPressed" + n + ".png", size, [](QPainter &p, double s) { discount(p, s, orange.darker(140)); });
+        ok &= save(folder, "DiscountPressed" + n + ".png", size,
+                   [](QPainter &p, double s) { discount(p, s, orange.darker(140)); });
     }
     ok &= save(folder, "Discount-64.png", 64, [](QPainter &p, double s) { discount(p, s, orange); });
     ok &= save(folder, "Minus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, false); });

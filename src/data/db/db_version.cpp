@@ -32,13 +32,14 @@ bool runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &additio
     if (SqlCatalog::containsName(SqlCatalog::columnNames(db, table), column))
         return true;
     QString sql = QStringLiteral("ALTER TABLE ") + SqlCatalog::quoted(table) + QStringLiteral(" ADD COLUMN ")
-                  + SqlCatalog::quoted(column);
+        + SqlCatalog::quoted(column);
     if (*addition.declaration != '\0')
         sql += QLatin1Char(' ') + QString::fromLatin1(addition.declaration);
     QSqlQuery query(db);
     if (query.exec(sql))
         return true;
-    const QString message = QStringLiteral("step %1 failed: %2 (%3)").arg(stepNumber).arg(query.lastError().text(), sql);
+    const QString message =
+        QStringLiteral("step %1 failed: %2 (%3)").arg(stepNumber).arg(query.lastError().text(), sql);
     AppLog::debugPrint(module, QStringLiteral("update"), message);
     AppLog::appendLog(module + QStringLiteral(" > ") + message);
     return false;
@@ -73,7 +74,8 @@ void update(QSqlDatabase &db)
 {
     if (!db.isOpen())
         return;
-    SqlCatalog::run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS versiones (id INTEGER PRIMARY KEY, version INTEGER)"),
+    SqlCatalog::run(db,
+                    QStringLiteral("CREATE TABLE IF NOT EXISTS versiones (id INTEGER PRIMARY KEY, version INTEGER)"),
                     module, QStringLiteral("update"));
     const int highest = highestRecordedStep(db);
     const int count = int(std::size(stepList));

@@ -17,7 +17,8 @@
 namespace DbVersion {
 
 // One statement of a step: ALTER TABLE <table> ADD COLUMN <column> <declaration>.
-struct ColumnAddition {
+struct ColumnAddition
+{
     const char *table;
     const char *column;
     const char *declaration; // "" for a column without a declared type

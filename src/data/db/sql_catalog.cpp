@@ -55,11 +55,11 @@ QString storedTableName(QSqlDatabase &db, const QString &table, Qt::CaseSensitiv
     if (!isPlainIdentifier(schema))
         return {};
     // The catalogue's name column has no collation, so "=" compares case for case.
-    const QString comparison = sensitivity == Qt::CaseSensitive ? QStringLiteral("name = ?")
-                                                                 : QStringLiteral("name = ? COLLATE NOCASE");
+    const QString comparison =
+        sensitivity == Qt::CaseSensitive ? QStringLiteral("name = ?") : QStringLiteral("name = ? COLLATE NOCASE");
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT name FROM ") + catalogueOf(schema) + QStringLiteral(" WHERE type = 'table' AND ")
-                  + comparison);
+    query.prepare(QStringLiteral("SELECT name FROM ") + catalogueOf(schema)
+                  + QStringLiteral(" WHERE type = 'table' AND ") + comparison);
     query.addBindValue(table);
     if (!query.exec() || !query.next())
         return {};

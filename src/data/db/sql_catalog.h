@@ -36,8 +36,7 @@ QString storedTableName(QSqlDatabase &db, const QString &table, Qt::CaseSensitiv
                         const QString &schema = QStringLiteral("main"));
 bool indexExists(QSqlDatabase &db, const QString &index, const QString &schema = QStringLiteral("main"));
 // Column names of a table in their order; empty when the table does not exist.
-QStringList columnNames(QSqlDatabase &db, const QString &table,
-                        const QString &schema = QStringLiteral("main"));
+QStringList columnNames(QSqlDatabase &db, const QString &table, const QString &schema = QStringLiteral("main"));
 bool containsName(const QStringList &names, const QString &name); // SQL names ignore case
 
 // The SQLite handle under a QSQLITE connection, or nullptr.

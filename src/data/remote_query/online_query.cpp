@@ -1,5 +1,5 @@
-#include "app/file_safe_code.h"
 #include "data/remote_query/online_query.h"
+#include "app/file_safe_code.h"
 
 #include "app/app_state.h"
 #include "app/log.h"
@@ -114,8 +114,8 @@ void sendOnlineQuery(const AppState &state, const OnlineQueryRequest &request, Q
         context);
 }
 
-void getDataByQuery(const AppState &state, QObject *context, const QString &queryName,
-                    const QStringList &arguments, std::function<void(const QStringList &lines)> callback)
+void getDataByQuery(const AppState &state, QObject *context, const QString &queryName, const QStringList &arguments,
+                    std::function<void(const QStringList &lines)> callback)
 {
     Q_ASSERT(callback);
     const auto deliver = [callback = std::move(callback)](const OnlineQueryAnswer &answer) {
@@ -124,8 +124,9 @@ void getDataByQuery(const AppState &state, QObject *context, const QString &quer
     OnlineQueryRequest request;
     // No name, no query: the empty text is refused, so the callback gets the empty list.
     if (!queryName.isEmpty()) {
-        request.queryText = OnlineQueryProtocol::build(
-            queryName, arguments.value(0).isEmpty() ? QStringList() : arguments, OnlineQueryProtocol::FinalSeparator::Yes);
+        request.queryText =
+            OnlineQueryProtocol::build(queryName, arguments.value(0).isEmpty() ? QStringList() : arguments,
+                                       OnlineQueryProtocol::FinalSeparator::Yes);
     }
     request.replyFileName = OnlineQueryProtocol::replyFileName(QStringLiteral("remote_query_result_"), queryName);
     request.deviceHeaders = {state.settings.appversion, state.platform};

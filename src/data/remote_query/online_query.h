@@ -66,5 +66,5 @@ void sendOnlineQuery(const AppState &state, const OnlineQueryRequest &request, Q
 // "remote_query_result_" + the file-safe name + ".txt" in the caches directory; 60 s; the
 // headers carry the app's version and the device's platform. The callback gets the reply's
 // lines, or an empty list on any failure (an empty name included).
-void getDataByQuery(const AppState &state, QObject *context, const QString &queryName,
-                    const QStringList &arguments, std::function<void(const QStringList &lines)> callback);
+void getDataByQuery(const AppState &state, QObject *context, const QString &queryName, const QStringList &arguments,
+                    std::function<void(const QStringList &lines)> callback);

@@ -28,7 +28,8 @@ QStringList applyLines(EditionSettings &settings, const QStringList &lines)
         for (const QString &text : TextSplit::splitPieces(line, QStringLiteral(";"))) {
             const std::optional<SettingItem> item = parseItem(text);
             if (item
-                && SettingsRegistry::setByTypedText(settings, item->name, item->value, item->type, SettingSource::OnlineUser)
+                && SettingsRegistry::setByTypedText(settings, item->name, item->value, item->type,
+                                                    SettingSource::OnlineUser)
                     == SetOutcome::Applied)
                 applied.append(item->name);
         }

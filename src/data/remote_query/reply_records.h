@@ -22,8 +22,7 @@ QStringList records(const QString &line);
 
 enum class FieldEnd { NextSeparator, EndOfRecord };
 // The value of the first field of that name, std::nullopt when the record has none.
-std::optional<QString> field(const QString &record, const QString &name,
-                             FieldEnd end = FieldEnd::NextSeparator);
+std::optional<QString> field(const QString &record, const QString &name, FieldEnd end = FieldEnd::NextSeparator);
 // The value as a number (a decimal comma or point): 0 when the field is missing, empty or
 // not a number.
 double numberField(const QString &record, const QString &name, FieldEnd end = FieldEnd::NextSeparator);

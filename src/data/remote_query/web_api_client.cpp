@@ -16,10 +16,10 @@ constexpr int kDefaultPageSize = 1000;
 } // namespace
 
 WebApiClient::WebApiClient(const EditionSettings &settings, const QUrl &baseAddress, QObject *parent)
-    : QObject(parent),
-      m_baseAddress(baseAddress),
-      m_tenantGuid(settings.xTenantGuid.reveal().toUtf8()),
-      m_companyId(settings.companyId.toUtf8())
+    : QObject(parent)
+    , m_baseAddress(baseAddress)
+    , m_tenantGuid(settings.xTenantGuid.reveal().toUtf8())
+    , m_companyId(settings.companyId.toUtf8())
 {
 }
 
@@ -80,9 +80,9 @@ void WebApiClient::handleEnd(const QString &resource, const HttpEvent &event)
     WebApiAnswer answer;
     answer.status = event.status;
     if (event.isError || event.status != 200 || event.body.isEmpty()) {
-        answer.errorMessage = event.isError         ? event.errorMessage
-                              : event.status != 200 ? QStringLiteral("not a page of articles")
-                                                    : QStringLiteral("empty answer");
+        answer.errorMessage = event.isError ? event.errorMessage
+            : event.status != 200           ? QStringLiteral("not a page of articles")
+                                            : QStringLiteral("empty answer");
         AppLog::debugPrint(kModule, function, QStringLiteral("%1: status %2").arg(resource).arg(event.status));
         emit answerReceived(answer);
         return;
@@ -91,8 +91,9 @@ void WebApiClient::handleEnd(const QString &resource, const HttpEvent &event)
     answer.document = QJsonDocument::fromJson(event.body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         answer.errorMessage = parseError.errorString();
-        AppLog::debugPrint(kModule, function,
-                           QStringLiteral("%1: status %2, not JSON: %3").arg(resource).arg(event.status).arg(answer.errorMessage));
+        AppLog::debugPrint(
+            kModule, function,
+            QStringLiteral("%1: status %2, not JSON: %3").arg(resource).arg(event.status).arg(answer.errorMessage));
         emit answerReceived(answer);
         return;
     }

@@ -37,8 +37,7 @@ Letterbox fit(QSizeF content, QSizeF window)
         return {1.0, QRectF(QPointF(0, 0), content)};
     const double scale = std::min(window.width() / content.width(), window.height() / content.height());
     const QSizeF screenSize(window.width() / scale, window.height() / scale);
-    const QPointF topLeft((content.width() - screenSize.width()) / 2.0,
-                          (content.height() - screenSize.height()) / 2.0);
+    const QPointF topLeft((content.width() - screenSize.width()) / 2.0, (content.height() - screenSize.height()) / 2.0);
     return {scale, QRectF(topLeft, screenSize)};
 }
 

@@ -1,6 +1,5 @@
 #include "engine/core/engine.h"
 
-#include "engine/platform/alerts.h"
 #include "engine/core/error_hook.h"
 #include "engine/core/graveyard.h"
 #include "engine/core/key_events.h"
@@ -8,9 +7,10 @@
 #include "engine/core/stage.h"
 #include "engine/core/stage_view.h"
 #include "engine/core/system_events.h"
-#include "engine/platform/text_fields.h"
 #include "engine/core/timers.h"
 #include "engine/core/transitions.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/text_fields.h"
 #include "engine/platform/widget_alerts.h"
 #include "engine/platform/widget_text_input.h"
 

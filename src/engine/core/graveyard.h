@@ -12,7 +12,9 @@
 // buried at once (out of sight, out of reach) and deleted only where no handler can still be
 // running: at the end of a clock step, or when the event loop next runs. (Never at the end of
 // a touch: touches are also sent from inside timers and scene changes.)
-class Graveyard : public QObject, public ClockClient
+class Graveyard
+    : public QObject
+    , public ClockClient
 {
     Q_OBJECT
 

@@ -2,7 +2,15 @@
 
 Scene::~Scene() = default;
 
-void Scene::create(const SceneEvent &) {}
-void Scene::show(ScenePhase, const SceneEvent &) {}
-void Scene::hide(ScenePhase, const SceneEvent &) {}
-void Scene::destroy() {}
+void Scene::create(const SceneEvent &)
+{
+}
+void Scene::show(ScenePhase, const SceneEvent &)
+{
+}
+void Scene::hide(ScenePhase, const SceneEvent &)
+{
+}
+void Scene::destroy()
+{
+}

@@ -2,10 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/graveyard.h"
-#include "engine/display/group_object.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/stage.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
 
 namespace {
 // A modal overlay's backdrop: far larger than any window, so that rotating never uncovers it.

@@ -1,9 +1,9 @@
 #include "engine/core/stage.h"
 
-#include "engine/display/group_object.h"
 #include "engine/core/stage_scene.h"
 #include "engine/core/stage_view.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/group_object.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -10,7 +10,7 @@
 namespace {
 // Mouse touches get an id apart from any finger's.
 constexpr int mouseTouchId = -1;
-}
+} // namespace
 
 StageView::StageView(QGraphicsScene *scene, Stage &stage, TouchDispatcher &touches, KeyEvents &keys)
     : QGraphicsView(scene)

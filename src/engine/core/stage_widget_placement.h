@@ -3,8 +3,8 @@
 #include "engine/core/listeners.h"
 
 #include <QPointer>
-#include <QWidget>
 #include <QRectF>
+#include <QWidget>
 
 class Stage;
 

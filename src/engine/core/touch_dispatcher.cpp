@@ -119,7 +119,7 @@ void TouchDispatcher::deliverTap(QPointF stagePoint)
 {
     const qint64 now = m_clock.now();
     const bool followsLastTap = m_lastTapAt >= 0 && now - m_lastTapAt <= multiTapInterval
-                                && QLineF(m_lastTapPoint, stagePoint).length() <= multiTapDistance;
+        && QLineF(m_lastTapPoint, stagePoint).length() <= multiTapDistance;
     m_tapCount = followsLastTap ? m_tapCount + 1 : 1;
     m_lastTapAt = now;
     m_lastTapPoint = stagePoint;

@@ -34,7 +34,7 @@ public:
     // The objects under a stage point that take touches, topmost first.
     std::vector<DisplayObject *> objectsAt(QPointF stagePoint) const;
 
-    static constexpr double tapSlop = 10.0;        // content units a tap may wander
+    static constexpr double tapSlop = 10.0;         // content units a tap may wander
     static constexpr qint64 multiTapInterval = 350; // ms between taps that count up
     static constexpr double multiTapDistance = 20.0;
 

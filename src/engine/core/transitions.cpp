@@ -1,7 +1,7 @@
 #include "engine/core/transitions.h"
 
-#include "engine/display/display_object.h"
 #include "engine/core/error_hook.h"
+#include "engine/display/display_object.h"
 
 #include <algorithm>
 #include <vector>
@@ -108,8 +108,7 @@ std::optional<qint64> Transitions::nextEventTime() const
 
 bool Transitions::isAnimating() const
 {
-    return std::any_of(m_running.begin(), m_running.end(),
-                       [](const auto &entry) { return !entry.second.pausedAt; });
+    return std::any_of(m_running.begin(), m_running.end(), [](const auto &entry) { return !entry.second.pausedAt; });
 }
 
 void Transitions::advanceTo(qint64 now)

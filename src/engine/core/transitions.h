@@ -18,8 +18,8 @@ using TransitionId = quint64;
 struct TransitionParams
 {
     std::optional<double> x, y, alpha, scale, rotation;
-    int time = 500;  // ms
-    int delay = 0;   // ms before it starts
+    int time = 500; // ms
+    int delay = 0;  // ms before it starts
     QEasingCurve easing{QEasingCurve::Linear};
     std::function<void(DisplayObject *)> onComplete;
 };

@@ -1,8 +1,8 @@
 #include "engine/display/display_object.h"
 
 #include "engine/core/graveyard.h"
-#include "engine/display/group_object.h"
 #include "engine/core/stage_scene.h"
+#include "engine/display/group_object.h"
 
 #include <QGraphicsScene>
 

@@ -25,5 +25,5 @@ public:
     QSizeF size() const override;
     QRectF localBounds() const override { return {}; }
     bool containsStagePoint(QPointF stagePoint) const override;
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
 };

@@ -1,7 +1,7 @@
 #include "engine/display/image_object.h"
 
-#include "engine/display/group_object.h"
 #include "engine/core/stage_scene.h"
+#include "engine/display/group_object.h"
 
 #include <QDir>
 #include <QFileInfo>

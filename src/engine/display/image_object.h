@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/directories.h"
 #include "engine/display/display_object.h"
+#include "engine/platform/directories.h"
 
 #include <QPixmap>
 

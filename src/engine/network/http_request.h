@@ -15,7 +15,10 @@ struct HttpRequest
     enum class Method { Get, Head, Post };
 
     HttpRequest() = default;
-    explicit HttpRequest(const QUrl &address) : url(address) {}
+    explicit HttpRequest(const QUrl &address)
+        : url(address)
+    {
+    }
 
     QUrl url;
     Method method = Method::Get;

@@ -49,7 +49,8 @@ QPointer<HttpTransfer> HttpTransfer::start(const HttpRequest &request, Listener 
 }
 
 HttpTransfer::HttpTransfer(const HttpRequest &request, Listener listener)
-    : m_request(request), m_listener(std::move(listener))
+    : m_request(request)
+    , m_listener(std::move(listener))
 {
     m_idleTimer.setSingleShot(true);
     m_idleTimer.setInterval(qMax(1, request.timeoutMs));
@@ -73,7 +74,8 @@ void HttpTransfer::send()
         m_target = std::make_unique<QSaveFile>(m_request.targetFile);
         if (!m_target->open(QIODevice::WriteOnly)) {
             m_event.isError = true;
-            m_event.errorMessage = QStringLiteral("cannot write %1: %2").arg(m_request.targetFile, m_target->errorString());
+            m_event.errorMessage =
+                QStringLiteral("cannot write %1: %2").arg(m_request.targetFile, m_target->errorString());
             // The listener never runs inside start(): callers set up their state after it.
             QMetaObject::invokeMethod(this, &HttpTransfer::finish, Qt::QueuedConnection);
             return;

@@ -36,8 +36,7 @@ class HttpTransfer : public QObject
 public:
     using Listener = std::function<void(const HttpEvent &)>;
 
-    static QPointer<HttpTransfer> start(const HttpRequest &request, Listener listener,
-                                        QObject *context = nullptr);
+    static QPointer<HttpTransfer> start(const HttpRequest &request, Listener listener, QObject *context = nullptr);
 
     // Ends the transfer at once: the listener gets Ended with isCancelled before this returns.
     void cancel();

@@ -28,14 +28,22 @@ constexpr qint64 bufferFillSize = 16 * 1024;
 QString textOf(TcpSocket::Error error)
 {
     switch (error) {
-    case TcpSocket::Error::None: return {};
-    case TcpSocket::Error::HostNotFound: return QStringLiteral("host not found");
-    case TcpSocket::Error::ConnectionRefused: return QStringLiteral("connection refused");
-    case TcpSocket::Error::TimedOut: return QStringLiteral("timed out");
-    case TcpSocket::Error::Closed: return QStringLiteral("connection closed");
-    case TcpSocket::Error::LineTooLong: return QStringLiteral("line too long");
-    case TcpSocket::Error::TlsFailed: return QStringLiteral("TLS handshake failed");
-    case TcpSocket::Error::Other: return QStringLiteral("network error");
+    case TcpSocket::Error::None:
+        return {};
+    case TcpSocket::Error::HostNotFound:
+        return QStringLiteral("host not found");
+    case TcpSocket::Error::ConnectionRefused:
+        return QStringLiteral("connection refused");
+    case TcpSocket::Error::TimedOut:
+        return QStringLiteral("timed out");
+    case TcpSocket::Error::Closed:
+        return QStringLiteral("connection closed");
+    case TcpSocket::Error::LineTooLong:
+        return QStringLiteral("line too long");
+    case TcpSocket::Error::TlsFailed:
+        return QStringLiteral("TLS handshake failed");
+    case TcpSocket::Error::Other:
+        return QStringLiteral("network error");
     }
     return {};
 }
@@ -124,12 +132,16 @@ bool TcpSocket::fail(Error error, const QString &detail)
 bool TcpSocket::failFromErrno(int error)
 {
     switch (error) {
-    case ECONNREFUSED: return fail(Error::ConnectionRefused);
-    case ETIMEDOUT: return fail(Error::TimedOut);
+    case ECONNREFUSED:
+        return fail(Error::ConnectionRefused);
+    case ETIMEDOUT:
+        return fail(Error::TimedOut);
     case EPIPE:
     case ECONNRESET:
-    case ENOTCONN: return fail(Error::Closed);
-    default: return fail(Error::Other, QString::fromLocal8Bit(std::strerror(error)));
+    case ENOTCONN:
+        return fail(Error::Closed);
+    default:
+        return fail(Error::Other, QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -161,8 +173,8 @@ bool TcpSocket::connectToHost(const QString &host, quint16 port)
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo *addresses = nullptr;
-    const int resolved = ::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints,
-                                       &addresses);
+    const int resolved =
+        ::getaddrinfo(host.toUtf8().constData(), QByteArray::number(port).constData(), &hints, &addresses);
     if (resolved != 0 || !addresses)
         return fail(Error::HostNotFound);
 
@@ -292,9 +304,10 @@ bool TcpSocket::startClientEncryption(const TlsOptions &options, const TcpSocket
         } else {
             const long verdict = SSL_get_verify_result(tls.ssl);
             const QString detail = openSslErrorText();
-            fail(Error::TlsFailed, verdict != X509_V_OK ? QString::fromLatin1(X509_verify_cert_error_string(verdict))
-                                   : detail.isEmpty()   ? QStringLiteral("the peer closed the connection")
-                                                        : detail);
+            fail(Error::TlsFailed,
+                 verdict != X509_V_OK   ? QString::fromLatin1(X509_verify_cert_error_string(verdict))
+                     : detail.isEmpty() ? QStringLiteral("the peer closed the connection")
+                                        : detail);
         }
         abort();
         return false;
@@ -304,8 +317,9 @@ bool TcpSocket::startClientEncryption(const TlsOptions &options, const TcpSocket
     const QByteArray peer = peerCertificateDer(tls.ssl);
     const bool pinned = options.trustedCertificate && !peer.isEmpty() && peer == options.trustedCertificate->toDer();
     if (!pinned && (verdict != X509_V_OK || peer.isEmpty())) {
-        fail(Error::TlsFailed, peer.isEmpty() ? QStringLiteral("no peer certificate")
-                                              : QString::fromLatin1(X509_verify_cert_error_string(verdict)));
+        fail(Error::TlsFailed,
+             peer.isEmpty() ? QStringLiteral("no peer certificate")
+                            : QString::fromLatin1(X509_verify_cert_error_string(verdict)));
         abort();
         return false;
     }
@@ -328,9 +342,12 @@ QString TcpSocket::tlsProtocolName() const
     if (!isEncrypted())
         return {};
     switch (SSL_version(m_tls->ssl)) {
-    case TLS1_2_VERSION: return QStringLiteral("TLS 1.2");
-    case TLS1_3_VERSION: return QStringLiteral("TLS 1.3");
-    default: return QStringLiteral("TLS");
+    case TLS1_2_VERSION:
+        return QStringLiteral("TLS 1.2");
+    case TLS1_3_VERSION:
+        return QStringLiteral("TLS 1.3");
+    default:
+        return QStringLiteral("TLS");
     }
 }
 
@@ -598,8 +615,7 @@ void TcpSocket::close()
     }
     ::shutdown(m_fd, SHUT_WR);
     char scratch[4096];
-    while (receive(scratch, sizeof scratch) > 0) {
-    }
+    while (receive(scratch, sizeof scratch) > 0) { }
     m_error = error;
     m_errorString = errorString;
     release();

@@ -30,7 +30,7 @@ public:
         HostNotFound,
         ConnectionRefused,
         TimedOut,
-        Closed,        // the peer closed the connection where more was expected
+        Closed, // the peer closed the connection where more was expected
         LineTooLong,
         TlsFailed,
         Other,
@@ -108,7 +108,7 @@ private:
     int m_fd = -1;
     std::unique_ptr<Tls> m_tls;
     QHostAddress m_peer;
-    QByteArray m_buffer;     // input read ahead of the caller (lines), from m_bufferStart on
+    QByteArray m_buffer; // input read ahead of the caller (lines), from m_bufferStart on
     qsizetype m_bufferStart = 0;
     bool m_peerClosed = false;
     std::chrono::milliseconds m_timeout;

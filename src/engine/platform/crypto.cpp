@@ -32,11 +32,14 @@ std::optional<QByteArray> runCipher(Direction direction, const QByteArray &input
                                     const QByteArray &iv, QString *errorMessage)
 {
     if (key.size() != aesKeySize || iv.size() != aesBlockSize)
-        return fail(errorMessage, QStringLiteral("AES-256-CBC needs a %1-byte key and a %2-byte IV").arg(aesKeySize).arg(aesBlockSize));
+        return fail(
+            errorMessage,
+            QStringLiteral("AES-256-CBC needs a %1-byte key and a %2-byte IV").arg(aesKeySize).arg(aesBlockSize));
     if (direction == Direction::Decrypt && (input.isEmpty() || input.size() % aesBlockSize != 0))
         return fail(errorMessage, QStringLiteral("the encrypted data is not a whole number of AES blocks"));
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     QByteArray output(input.size() + aesBlockSize, Qt::Uninitialized);
     auto *out = reinterpret_cast<unsigned char *>(output.data());
     int written = 0;
@@ -46,9 +49,10 @@ std::optional<QByteArray> runCipher(Direction direction, const QByteArray &input
         && EVP_CipherUpdate(context.get(), out, &written, bytes(input), int(input.size())) == 1
         && EVP_CipherFinal_ex(context.get(), out + written, &finalWritten) == 1;
     if (!ok) {
-        return fail(errorMessage, direction == Direction::Decrypt
-                                      ? QStringLiteral("cannot decrypt: wrong key or damaged data (bad padding)")
-                                      : QStringLiteral("cannot encrypt"));
+        return fail(errorMessage,
+                    direction == Direction::Decrypt
+                        ? QStringLiteral("cannot decrypt: wrong key or damaged data (bad padding)")
+                        : QStringLiteral("cannot encrypt"));
     }
     output.resize(written + finalWritten);
     return output;
@@ -58,9 +62,8 @@ std::optional<QByteArray> runCipher(Direction direction, const QByteArray &input
 QByteArray deriveKeyAndIv(const QByteArray &passphrase, const QByteArray &salt)
 {
     QByteArray derived(aesKeySize + aesBlockSize, Qt::Uninitialized);
-    PKCS5_PBKDF2_HMAC(passphrase.constData(), int(passphrase.size()), bytes(salt), int(salt.size()),
-                      pbkdf2Iterations, EVP_sha256(), int(derived.size()),
-                      reinterpret_cast<unsigned char *>(derived.data()));
+    PKCS5_PBKDF2_HMAC(passphrase.constData(), int(passphrase.size()), bytes(salt), int(salt.size()), pbkdf2Iterations,
+                      EVP_sha256(), int(derived.size()), reinterpret_cast<unsigned char *>(derived.data()));
     return derived;
 }
 
@@ -92,7 +95,8 @@ QByteArray encryptWithPassphrase(const QByteArray &plain, const QByteArray &pass
     return saltMagic.toByteArray() + usedSalt + cipher.value_or(QByteArray());
 }
 
-std::optional<QByteArray> decryptWithPassphrase(const QByteArray &data, const QByteArray &passphrase, QString *errorMessage)
+std::optional<QByteArray> decryptWithPassphrase(const QByteArray &data, const QByteArray &passphrase,
+                                                QString *errorMessage)
 {
     if (!data.startsWith(saltMagic) || data.size() < saltMagic.size() + saltSize)
         return fail(errorMessage, QStringLiteral("the data does not start with a \"Salted__\" header"));

@@ -37,9 +37,8 @@ QString desktopDeviceId()
 
 QSize primaryScreenPixels()
 {
-    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                                ? QGuiApplication::primaryScreen()
-                                : nullptr;
+    const QScreen *screen =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen)
         return QSize(320, 480);
     return screen->size() * screen->devicePixelRatio();

@@ -8,10 +8,10 @@
 // Engine::setDevice(), e.g. a phone model and pixel size.
 struct DeviceInfo
 {
-    QString platform;    // "android", "ios", "linux", "windows", "macos", ...
-    QString model;       // the model name the platform reports ("iPad13,4", "Pixel 7", ...)
-    QString deviceId;    // stable for this device across launches
-    QSize pixelSize;     // the screen (or window) in device pixels
+    QString platform;         // "android", "ios", "linux", "windows", "macos", ...
+    QString model;            // the model name the platform reports ("iPad13,4", "Pixel 7", ...)
+    QString deviceId;         // stable for this device across launches
+    QSize pixelSize;          // the screen (or window) in device pixels
     bool isSimulator = false; // a development run, not a real device
     bool isTablet = false;    // the platform's own idea of a tablet
 };

@@ -13,7 +13,7 @@ struct FileEntry
     QString name; // file name without its folder
     QString path; // absolute path
     bool isDirectory = false;
-    qint64 size = 0; // bytes; 0 for folders
+    qint64 size = 0;         // bytes; 0 for folders
     qint64 modifiedSecs = 0; // modification time, seconds since 1970 (UTC)
 
     // The entry for `path`, or nothing when nothing exists there.

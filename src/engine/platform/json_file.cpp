@@ -6,7 +6,7 @@
 namespace JsonFile {
 namespace {
 
-template <typename T>
+template<typename T>
 T fail(QString *errorMessage, const QString &message)
 {
     if (errorMessage)
@@ -30,7 +30,8 @@ std::optional<QJsonDocument> read(const QString &path, QString *errorMessage)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail<std::optional<QJsonDocument>>(errorMessage, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return fail<std::optional<QJsonDocument>>(errorMessage,
+                                                  QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     QString parseError;
     std::optional<QJsonDocument> document = parse(file.readAll(), &parseError);
     if (!document)

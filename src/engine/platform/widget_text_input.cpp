@@ -119,7 +119,8 @@ void WidgetTextField::changed()
             if (inputKind() == TextInputKind::Number)
                 edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
             else if (inputKind() == TextInputKind::Decimal)
-                edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), edit));
+                edit->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[.,]?[0-9]*")), edit));
             else
                 edit->setValidator(nullptr);
         }
@@ -130,12 +131,23 @@ void WidgetTextField::changed()
     }
     Qt::InputMethodHints hints = Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
     switch (inputKind()) {
-    case TextInputKind::Number: hints |= Qt::ImhDigitsOnly; break;
-    case TextInputKind::Decimal: hints |= Qt::ImhFormattedNumbersOnly; break;
-    case TextInputKind::Phone: hints |= Qt::ImhDialableCharactersOnly; break;
-    case TextInputKind::Email: hints |= Qt::ImhEmailCharactersOnly; break;
-    case TextInputKind::Password: hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData; break;
-    case TextInputKind::Default: break;
+    case TextInputKind::Number:
+        hints |= Qt::ImhDigitsOnly;
+        break;
+    case TextInputKind::Decimal:
+        hints |= Qt::ImhFormattedNumbersOnly;
+        break;
+    case TextInputKind::Phone:
+        hints |= Qt::ImhDialableCharactersOnly;
+        break;
+    case TextInputKind::Email:
+        hints |= Qt::ImhEmailCharactersOnly;
+        break;
+    case TextInputKind::Password:
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData;
+        break;
+    case TextInputKind::Default:
+        break;
     }
     widget->setInputMethodHints(hints);
     widget->setVisible(isVisible());

@@ -19,7 +19,7 @@ namespace {
 
 constexpr qint64 copyBlockSize = 64 * 1024;
 
-template <typename T>
+template<typename T>
 T fail(QString *errorMessage, const QString &message)
 {
     if (errorMessage)
@@ -32,7 +32,9 @@ bool openForReading(QuaZip &zip, const QString &archive, QString *errorMessage)
     if (!QFileInfo(archive).isFile())
         return fail<bool>(errorMessage, QStringLiteral("%1: no such file").arg(archive));
     if (!zip.open(QuaZip::mdUnzip))
-        return fail<bool>(errorMessage, QStringLiteral("%1 is not a readable zip archive (error %2)").arg(archive).arg(zip.getZipError()));
+        return fail<bool>(
+            errorMessage,
+            QStringLiteral("%1 is not a readable zip archive (error %2)").arg(archive).arg(zip.getZipError()));
     return true;
 }
 
@@ -91,8 +93,9 @@ QString sizeReason(QuaZip &zip, const QString &folder, const UnpackLimits &limit
         total += size;
     }
     const QStorageInfo storage(folder);
-    const std::optional<qint64> available =
-        limits.freeSpace ? limits.freeSpace : storage.isValid() ? std::optional(storage.bytesAvailable()) : std::nullopt;
+    const std::optional<qint64> available = limits.freeSpace ? limits.freeSpace
+        : storage.isValid()                                  ? std::optional(storage.bytesAvailable())
+                                                             : std::nullopt;
     if (available && total + freeSpaceMargin > *available)
         return QStringLiteral("%1 bytes do not fit the free space").arg(total);
     return {};
@@ -108,7 +111,8 @@ bool unpackEntry(QuaZip &zip, const QString &name, const QString &path, QString 
         return fail<bool>(errorMessage, QStringLiteral("cannot create the folder for %1").arg(name));
     QuaZipFile entry(&zip);
     if (!entry.open(QIODevice::ReadOnly))
-        return fail<bool>(errorMessage, QStringLiteral("cannot read entry \"%1\" (error %2)").arg(name).arg(entry.getZipError()));
+        return fail<bool>(errorMessage,
+                          QStringLiteral("cannot read entry \"%1\" (error %2)").arg(name).arg(entry.getZipError()));
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return fail<bool>(errorMessage, QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
@@ -116,7 +120,8 @@ bool unpackEntry(QuaZip &zip, const QString &name, const QString &path, QString 
     const bool copied = copyData(entry, out, qint64(info.uncompressedSize));
     entry.close(); // checks the entry's CRC
     if (!copied || entry.getZipError() != UNZ_OK)
-        return fail<bool>(errorMessage, QStringLiteral("entry \"%1\" is corrupt (error %2)").arg(name).arg(entry.getZipError()));
+        return fail<bool>(errorMessage,
+                          QStringLiteral("entry \"%1\" is corrupt (error %2)").arg(name).arg(entry.getZipError()));
     return true;
 }
 
@@ -138,7 +143,8 @@ bool moveIntoPlace(const QString &from, const QString &to, QString *errorMessage
 bool writeArchive(const QString &archive, const QList<QPair<QString, QString>> &entries, QString *errorMessage)
 {
     const QFileInfo target(archive);
-    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    QTemporaryFile partial(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                           + QStringLiteral(".XXXXXX"));
     if (!partial.open())
         return fail<bool>(errorMessage, QStringLiteral("cannot write %1: %2").arg(archive, partial.errorString()));
     partial.close();
@@ -146,22 +152,26 @@ bool writeArchive(const QString &archive, const QList<QPair<QString, QString>> &
     QuaZip zip(partial.fileName());
     zip.setUtf8Enabled(true);
     if (!zip.open(QuaZip::mdCreate))
-        return fail<bool>(errorMessage, QStringLiteral("cannot create %1 (error %2)").arg(archive).arg(zip.getZipError()));
+        return fail<bool>(errorMessage,
+                          QStringLiteral("cannot create %1 (error %2)").arg(archive).arg(zip.getZipError()));
     for (const auto &[name, source] : entries) {
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
             return fail<bool>(errorMessage, QStringLiteral("cannot read %1: %2").arg(source, in.errorString()));
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name, source)))
-            return fail<bool>(errorMessage, QStringLiteral("cannot add %1 (error %2)").arg(name).arg(entry.getZipError()));
+            return fail<bool>(errorMessage,
+                              QStringLiteral("cannot add %1 (error %2)").arg(name).arg(entry.getZipError()));
         const bool copied = copyData(in, entry);
         entry.close();
         if (!copied || entry.getZipError() != ZIP_OK)
-            return fail<bool>(errorMessage, QStringLiteral("cannot add %1 (error %2)").arg(name).arg(entry.getZipError()));
+            return fail<bool>(errorMessage,
+                              QStringLiteral("cannot add %1 (error %2)").arg(name).arg(entry.getZipError()));
     }
     zip.close();
     if (zip.getZipError() != ZIP_OK)
-        return fail<bool>(errorMessage, QStringLiteral("cannot finish %1 (error %2)").arg(archive).arg(zip.getZipError()));
+        return fail<bool>(errorMessage,
+                          QStringLiteral("cannot finish %1 (error %2)").arg(archive).arg(zip.getZipError()));
     QFile::remove(archive);
     if (!partial.rename(archive))
         return fail<bool>(errorMessage, QStringLiteral("cannot write %1: %2").arg(archive, partial.errorString()));
@@ -189,7 +199,8 @@ std::optional<QStringList> unpack(const QString &archive, const QString &folder,
     for (const QString &name : names) {
         const QString reason = unsafeReason(name);
         if (!reason.isEmpty())
-            return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("%1 refused: %2").arg(archive, reason));
+            return fail<std::optional<QStringList>>(errorMessage,
+                                                    QStringLiteral("%1 refused: %2").arg(archive, reason));
     }
 
     if (!QDir().mkpath(folder))
@@ -198,7 +209,8 @@ std::optional<QStringList> unpack(const QString &archive, const QString &folder,
         return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("%1 refused: %2").arg(archive, reason));
     QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".unpacking-XXXXXX")));
     if (!staging.isValid())
-        return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("cannot unpack into %1: %2").arg(folder, staging.errorString()));
+        return fail<std::optional<QStringList>>(
+            errorMessage, QStringLiteral("cannot unpack into %1: %2").arg(folder, staging.errorString()));
 
     QStringList files;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -212,7 +224,8 @@ std::optional<QStringList> unpack(const QString &archive, const QString &folder,
             files.append(cleaned);
     }
     if (zip.getZipError() != UNZ_OK)
-        return fail<std::optional<QStringList>>(errorMessage, QStringLiteral("%1 is corrupt (error %2)").arg(archive).arg(zip.getZipError()));
+        return fail<std::optional<QStringList>>(
+            errorMessage, QStringLiteral("%1 is corrupt (error %2)").arg(archive).arg(zip.getZipError()));
 
     const QDir destination(folder);
     for (const QString &name : std::as_const(files)) {
@@ -236,7 +249,8 @@ bool packFolder(const QString &folder, const QString &archive, QString *errorMes
         return fail<bool>(errorMessage, QStringLiteral("%1: no such folder").arg(folder));
     const QDir root(folder);
     const QString archivePath = QFileInfo(archive).absoluteFilePath();
-    const QString partialPrefix = QFileInfo(archive).absolutePath() + QStringLiteral("/.") + QFileInfo(archive).fileName() + QLatin1Char('.');
+    const QString partialPrefix =
+        QFileInfo(archive).absolutePath() + QStringLiteral("/.") + QFileInfo(archive).fileName() + QLatin1Char('.');
     QList<QPair<QString, QString>> entries;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -18,7 +18,7 @@ std::optional<QStringList> entryNames(const QString &archive, QString *errorMess
 // The declared sizes together must also leave a margin of free space in `folder`.
 struct UnpackLimits
 {
-    qint64 entrySizeCap = -1; // the largest entry allowed; no cap when negative
+    qint64 entrySizeCap = -1;        // the largest entry allowed; no cap when negative
     std::optional<qint64> freeSpace; // the bytes free in `folder`; unset: as its volume says
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/platform/alerts.h"
 #include "engine/core/clock.h"
+#include "engine/platform/alerts.h"
 
 #include <QList>
 
@@ -13,7 +13,9 @@ class ErrorHook;
 // Answers queued with answerNext() are given, in order, to the alerts shown after them, at the
 // next step of the (virtual) clock, as a real alert answers after show() has returned.
 // An alert with no queued answer stays pending until answer() is called.
-class ScriptedAlerts : public Alerts, public ClockClient
+class ScriptedAlerts
+    : public Alerts
+    , public ClockClient
 {
 public:
     ScriptedAlerts(Clock &clock, const ErrorHook &errors);

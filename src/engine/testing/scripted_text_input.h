@@ -26,7 +26,7 @@ public:
     std::function<void(ScriptedTextField *)> onDestroyed;
 
 protected:
-    void changed() override {}
+    void changed() override { }
 
 private:
     bool m_focused = false;

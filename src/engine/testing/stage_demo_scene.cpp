@@ -1,11 +1,11 @@
 #include "engine/testing/stage_demo_scene.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/stage.h"
+#include "engine/core/transitions.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/core/stage.h"
 #include "engine/display/text_object.h"
-#include "engine/core/transitions.h"
 
 namespace {
 const QColor paper(0xf4, 0xf1, 0xea);

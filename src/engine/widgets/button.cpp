@@ -1,9 +1,9 @@
 #include "engine/widgets/button.h"
 
-#include "engine/display/image_object.h"
-#include "engine/widgets/scroll_view.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/widgets/scroll_view.h"
 
 #include <QLineF>
 

@@ -11,13 +11,19 @@ namespace {
 QString describe(QPdfDocument::Error error)
 {
     switch (error) {
-    case QPdfDocument::Error::None: return {};
-    case QPdfDocument::Error::FileNotFound: return QStringLiteral("file not found");
-    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("not a PDF file");
-    case QPdfDocument::Error::IncorrectPassword: return QStringLiteral("the file is protected by a password");
-    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("unsupported protection");
+    case QPdfDocument::Error::None:
+        return {};
+    case QPdfDocument::Error::FileNotFound:
+        return QStringLiteral("file not found");
+    case QPdfDocument::Error::InvalidFileFormat:
+        return QStringLiteral("not a PDF file");
+    case QPdfDocument::Error::IncorrectPassword:
+        return QStringLiteral("the file is protected by a password");
+    case QPdfDocument::Error::UnsupportedSecurityScheme:
+        return QStringLiteral("unsupported protection");
     case QPdfDocument::Error::DataNotYetAvailable:
-    case QPdfDocument::Error::Unknown: break;
+    case QPdfDocument::Error::Unknown:
+        break;
     }
     return QStringLiteral("unreadable file");
 }

@@ -35,7 +35,6 @@ public:
     int currentPage() const;
     void goToPage(int page);
 
-
     QPdfView *pdfView() const { return m_view; }
 
 private:

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/error_hook.h"
-#include "engine/display/shape_objects.h"
 #include "engine/core/touch_dispatcher.h"
+#include "engine/display/shape_objects.h"
 
 #include <QLineF>
 
@@ -83,9 +83,12 @@ QPointF ScrollView::clamped(QPointF offset) const
 QPointF ScrollView::alongAxes(QPointF delta) const
 {
     switch (m_options.axes) {
-    case ScrollAxes::Vertical: return {0, delta.y()};
-    case ScrollAxes::Horizontal: return {delta.x(), 0};
-    case ScrollAxes::Both: break;
+    case ScrollAxes::Vertical:
+        return {0, delta.y()};
+    case ScrollAxes::Horizontal:
+        return {delta.x(), 0};
+    case ScrollAxes::Both:
+        break;
     }
     return delta;
 }

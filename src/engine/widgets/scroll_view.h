@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/display/group_object.h"
 #include "engine/core/listeners.h"
 #include "engine/core/transitions.h"
+#include "engine/display/group_object.h"
 
 #include <QColor>
 

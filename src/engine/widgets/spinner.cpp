@@ -21,10 +21,13 @@ void SpinnerObject::start()
 {
     if (m_timer)
         return;
-    m_timer = m_timers.performWithDelay(stepMilliseconds, [this](const TimerEvent &) {
-        m_step = (m_step + 1) % spokes;
-        update();
-    }, Timers::Forever);
+    m_timer = m_timers.performWithDelay(
+        stepMilliseconds,
+        [this](const TimerEvent &) {
+            m_step = (m_step + 1) % spokes;
+            update();
+        },
+        Timers::Forever);
 }
 
 void SpinnerObject::stop()

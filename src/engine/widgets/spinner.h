@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/display/display_object.h"
 #include "engine/core/timers.h"
+#include "engine/display/display_object.h"
 
 #include <QColor>
 

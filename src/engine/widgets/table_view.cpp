@@ -169,8 +169,8 @@ int TableView::rowAt(double contentY) const
 {
     updateTops();
     // The last row that starts at or above contentY.
-    const auto after = std::upper_bound(m_rows.begin(), m_rows.end(), contentY,
-                                        [](double y, const Row &row) { return y < row.top; });
+    const auto after =
+        std::upper_bound(m_rows.begin(), m_rows.end(), contentY, [](double y, const Row &row) { return y < row.top; });
     return std::max(0, int(after - m_rows.begin()) - 1);
 }
 

@@ -130,7 +130,7 @@ private:
 
     mutable std::vector<Row> m_rows;
     mutable std::size_t m_topsValidUpTo = 0; // rows before this index have their top worked out
-    mutable std::vector<int> m_categories;    // indices of the category rows, kept with the tops
+    mutable std::vector<int> m_categories;   // indices of the category rows, kept with the tops
     std::map<int, TableRow *> m_rendered;
     RowRenderer m_renderer;
     RowTouchHandler m_touchHandler;

@@ -33,7 +33,9 @@ struct UrlEvent
 // it then hears the load's end (Loaded) or failure (Failed, with the reason). Its answer to
 // the other kinds does not matter. Links inside the page are followed in the same view.
 // Destroying the object removes the view; geometry and visibility are the placement's.
-class WebViewObject : public QObject, public StageWidgetPlacement
+class WebViewObject
+    : public QObject
+    , public StageWidgetPlacement
 {
     Q_OBJECT
 

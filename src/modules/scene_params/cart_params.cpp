@@ -7,12 +7,9 @@ QVariantMap CartParams::toParams() const
 {
     if (tipo.isEmpty())
         return {};
-    return {{QStringLiteral("tipo"), tipo},
-            {QStringLiteral("num"), num},
-            {QStringLiteral("serie"), serie},
-            {QStringLiteral("tipodoc"), tipodoc},
-            {QStringLiteral("disp"), disp},
-            {QStringLiteral("imp_portes"), imp_portes}};
+    return {{QStringLiteral("tipo"), tipo},   {QStringLiteral("num"), num},
+            {QStringLiteral("serie"), serie}, {QStringLiteral("tipodoc"), tipodoc},
+            {QStringLiteral("disp"), disp},   {QStringLiteral("imp_portes"), imp_portes}};
 }
 
 CartParams CartParams::fromParams(const QVariantMap &params)

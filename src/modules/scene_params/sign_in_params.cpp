@@ -12,5 +12,6 @@ QVariantMap SignInParams::toParams() const
 
 SignInParams SignInParams::fromParams(const QVariantMap &params)
 {
-    return {ParamFields::flag(params, QStringLiteral("amagarSN")), ParamFields::flag(params, QStringLiteral("canviapass"))};
+    return {ParamFields::flag(params, QStringLiteral("amagarSN")),
+            ParamFields::flag(params, QStringLiteral("canviapass"))};
 }

@@ -147,16 +147,17 @@ void SignInOverlay::draw()
     drawRow(layout.userRow, QStringLiteral("common_user"), m_userField, false);
     drawRow(layout.passRow, QStringLiteral("common_password"), m_passField, true);
 
-    auto *loginButton = new FlatButton(&view(), m_loginButton.size(), Lang::upper(Lang::text(QStringLiteral("common_login"))),
-                                       UiStyle::text(app(), 12, Qt::white), accent);
+    auto *loginButton =
+        new FlatButton(&view(), m_loginButton.size(), Lang::upper(Lang::text(QStringLiteral("common_login"))),
+                       UiStyle::text(app(), 12, Qt::white), accent);
     loginButton->setPos(m_loginButton.topLeft());
     loginButton->setOnRelease([this] { login(); });
 
     TextObject::Style small = UiStyle::text(app(), 10, accent);
     small.alignment = Qt::AlignHCenter;
-    auto *forgotten = new FlatButton(&view(), m_forgotten.size(),
-                                     Lang::upper(Lang::text(QStringLiteral("button_remmember_password"))), small,
-                                     Qt::transparent);
+    auto *forgotten =
+        new FlatButton(&view(), m_forgotten.size(),
+                       Lang::upper(Lang::text(QStringLiteral("button_remmember_password"))), small, Qt::transparent);
     forgotten->setPos(m_forgotten.topLeft());
     forgotten->setOnRelease([this] { sendForgottenPassword(); });
 }
@@ -168,7 +169,8 @@ void SignInOverlay::drawRow(QRectF row, const QString &labelKey, std::unique_ptr
     label->setAnchor(0, 0.5);
     label->setPos(row.left(), row.center().y());
 
-    const QRectF box(row.left() + row.width() * 0.4, row.top() + row.height() * 0.1, row.width() * 0.6, row.height() * 0.8);
+    const QRectF box(row.left() + row.width() * 0.4, row.top() + row.height() * 0.1, row.width() * 0.6,
+                     row.height() * 0.8);
     auto *background = new RectObject(&view(), box.size());
     background->setAnchor(0, 0);
     background->setPos(box.topLeft());
@@ -246,7 +248,8 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
         return;
     }
     if (!m_context.app.startup().checkInternet()) {
-        engine().alerts().show({Lang::text(QStringLiteral("attention")), Lang::text(QStringLiteral("error_network_required")),
+        engine().alerts().show({Lang::text(QStringLiteral("attention")),
+                                Lang::text(QStringLiteral("error_network_required")),
                                 {Lang::text(QStringLiteral("action_accept"))}},
                                [](int) {});
         m_busy = false;
@@ -289,17 +292,19 @@ void SignInOverlay::askToRemember(const QString &userCode)
                          Lang::text(QStringLiteral("request_confirmation_remmember_password")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
     // The overlay stays busy until the answer: a second press of the login button does nothing.
-    engine().alerts().show(question, [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_pass](int button) {
-        const std::shared_ptr<bool> living = alive.lock();
-        if (!living || !*living)
-            return;
-        if (button == 1) {
-            // Not being remembered only means typing the password next time: the sign-in goes on.
-            if (const Status stored = StoredCredentials::store(userCode, password); !stored)
-                AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"), stored.failure().text);
-        }
-        signIn(userCode);
-    });
+    engine().alerts().show(question,
+                           [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_pass](int button) {
+                               const std::shared_ptr<bool> living = alive.lock();
+                               if (!living || !*living)
+                                   return;
+                               if (button == 1) {
+                                   // Not being remembered only means typing the password next time: the sign-in goes on.
+                                   if (const Status stored = StoredCredentials::store(userCode, password); !stored)
+                                       AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"),
+                                                          stored.failure().text);
+                               }
+                               signIn(userCode);
+                           });
 }
 
 void SignInOverlay::signIn(const QString &userCode)
@@ -351,8 +356,11 @@ void SignInOverlay::uploadDeviceToken()
     const QString token = state.settings.token.reveal();
     if (!DeviceToken::isToken(token))
         return;
-    const DeviceToken::Facts facts{m_context.app.data().customer.codic_client, token, state.productCode,
-                                   StorePreparation::installDate(), state.settings.appversion,
+    const DeviceToken::Facts facts{m_context.app.data().customer.codic_client,
+                                   token,
+                                   state.productCode,
+                                   StorePreparation::installDate(),
+                                   state.settings.appversion,
                                    m_context.app.startup().now()};
     // The back office learns the token again at the next sign-in: a failure is not reported.
     DeviceToken::upload(facts, state.deviceId, state.settings.ftpFolder, m_context.app.startup().ftp());

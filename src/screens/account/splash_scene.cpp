@@ -11,8 +11,8 @@
 #include "engine/display/text_object.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
-#include "modules/shell.h"
 #include "modules/scene_params/sign_in_params.h"
+#include "modules/shell.h"
 #include "startup/application.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
@@ -25,7 +25,8 @@ const QString keyValidVersion = QStringLiteral("validVersion");
 
 } // namespace
 
-SplashScene::SplashScene(const ScreenContext &context) : m_context(context)
+SplashScene::SplashScene(const ScreenContext &context)
+    : m_context(context)
 {
 }
 
@@ -123,8 +124,10 @@ void SplashScene::draw()
         drawLogo();
     }
 
-    const QString versionText = Lang::text(QStringLiteral("common_version")) + QStringLiteral(": ") + app.settings.appversion;
-    auto *version = new TextObject(&view(), versionText, UiStyle::text(app, 12, UiStyle::color(app.settings.colorTxtVersion)));
+    const QString versionText =
+        Lang::text(QStringLiteral("common_version")) + QStringLiteral(": ") + app.settings.appversion;
+    auto *version =
+        new TextObject(&view(), versionText, UiStyle::text(app, 12, UiStyle::color(app.settings.colorTxtVersion)));
     version->setAnchor(1, 1);
     version->setPos(screen.right() - 10, screen.bottom() - 20);
     version->setOpacity(app.settings.alphaTxtVersion / 100.0);

@@ -15,7 +15,9 @@ class DisplayObject;
 //
 // Entered with {validVersion} by the start-up and the restart, without parameters by the
 // sign-out; either true value (the parameter or the state's) opens the sign-in.
-class SplashScene : public Scene, public SignInReceiver
+class SplashScene
+    : public Scene
+    , public SignInReceiver
 {
 public:
     static constexpr int signInDelayMs = 1000;
@@ -24,7 +26,7 @@ public:
     ~SplashScene() override;
 
     // The sign-in overlay's answer: the splash has nothing to do with it.
-    void validateUser(const QVariantMap &) override {}
+    void validateUser(const QVariantMap &) override { }
 
 protected:
     void create(const SceneEvent &event) override;
