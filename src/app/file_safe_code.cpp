@@ -47,6 +47,13 @@ bool isPlainFileName(const QString &name)
 
 QString toFileSafe(const QString &code)
 {
+    // Nearly every code holds no marked character: it is its own name, without a copy.
+    const auto marked = [](QChar character) {
+        return std::any_of(markers().cbegin(), markers().cend(),
+                           [character](const auto &entry) { return entry.first == character; });
+    };
+    if (std::none_of(code.cbegin(), code.cend(), marked))
+        return code;
     QString name = code;
     for (const auto &[character, marker] : markers())
         name.replace(character, marker);

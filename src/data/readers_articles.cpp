@@ -14,6 +14,7 @@
 #include "engine/platform/directories.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -206,9 +207,15 @@ void readArticles(AppState &app, DataState &data)
         QDir images(imagesFolder);
         images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
         // Listed once: after the first load nearly every folder exists, and a failing mkdir
-        // per article costs more than the rest of the row.
-        const QStringList listed = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        QSet<QString> folders(listed.cbegin(), listed.cend());
+        // per article costs more than the rest of the row. Walked unsorted and of any kind, as
+        // a sorted list of folders costs more than the rows: a file of a folder's name would
+        // make its mkdir fail all the same.
+        QSet<QString> folders;
+        QDirIterator entries(imagesFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        while (entries.hasNext()) {
+            entries.next();
+            folders.insert(entries.fileName());
+        }
         while (query.next()) {
             Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeCode::toFileSafe(article.codic_article);

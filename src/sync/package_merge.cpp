@@ -112,6 +112,7 @@ private:
     bool copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows);
     QString tariffCopy(const QString &target, const QString &local, const QString &source, const QString &stored);
     void createSchemaIndexes(const QString &table);
+    bool insertBeforeIndexes(const QString &local, const QString &insert);
     bool copyConfiguration(const QString &table, const QString &stored);
 
     void createUnitPriorityView();
@@ -121,7 +122,7 @@ private:
 
     QSqlDatabase &m_db;
     const Settings &m_settings;
-    bool m_tariffsCopied = false; // with the user's T1 and minimum quantity fixes applied
+    bool m_tariffsCopied = false; // with the user's T1, T5 and minimum quantity fixes applied
     bool m_packageHasRoutes = false;
     int m_failedSteps = 0;
 };
@@ -244,6 +245,39 @@ void Merger::createSchemaIndexes(const QString &table)
         exec(Schema::createIndexStatement(*description, index, Schema::IfMissing::Yes));
 }
 
+// Rows copied into an emptied table by a statement that picks or changes columns go in one by
+// one, and keeping the table's indexes up while they do cost more than the copy itself (a copy
+// of every column in order moves rows and index entries whole, and is not sent here). The
+// indexes are dropped and made again from their own definitions after the rows, which sorts
+// each once; under the step's savepoint a failure brings them back as they were.
+bool Merger::insertBeforeIndexes(const QString &local, const QString &insert)
+{
+    QStringList names;
+    QStringList definitions;
+    {
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral(
+            "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE "
+            "AND sql IS NOT NULL"));
+        query.addBindValue(local);
+        if (!query.exec())
+            return false;
+        while (query.next()) {
+            names.append(query.value(0).toString());
+            definitions.append(query.value(1).toString());
+        }
+    }
+    for (const QString &name : std::as_const(names))
+        if (!exec(QStringLiteral("DROP INDEX main.") + SqlCatalog::quoted(name)))
+            return false;
+    if (!exec(insert))
+        return false;
+    for (const QString &definition : std::as_const(definitions))
+        if (!exec(definition))
+            return false;
+    return true;
+}
+
 bool Merger::copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows)
 {
     const QString table = QString::fromLatin1(requirement.table);
@@ -278,7 +312,10 @@ bool Merger::copyRows(const PackageTables::Requirement &requirement, const QStri
         if (weekZero)
             insert += QStringLiteral(" WHERE Semana = 0");
     }
-    if (!exec(insert))
+    const bool inserted = requirement.takenAs == PackageTables::TakenAs::CopiedByPosition && !fixedTariffs
+        ? exec(insert)
+        : insertBeforeIndexes(local, insert);
+    if (!inserted)
         return false;
     if (fixedTariffs)
         m_tariffsCopied = true;
@@ -355,8 +392,8 @@ void Merger::removeOrphanBrandHighlights()
 void Merger::fixTariffs()
 {
     // T1 prices, then T5 prices, give way to any other tariff of the article. Rows the package
-    // has just brought had their T1 prices left out and their minimum quantities raised while
-    // copied; kept rows are never raised, as a raise would add up import after import.
+    // has just brought had their T1 and T5 prices left out and their minimum quantities raised
+    // while copied; kept rows are never raised, as a raise would add up import after import.
     const auto givesWay = [this](const char *tariff) {
         step(QStringLiteral("TARIXPRODU ") + QLatin1String(tariff), [this, tariff] {
             return exec(QStringLiteral("DELETE FROM TARIXPRODU WHERE codic_tarifa = '%1' AND codic_article IN "
@@ -364,9 +401,10 @@ void Merger::fixTariffs()
                             .arg(QLatin1String(tariff)));
         });
     };
-    if (!m_tariffsCopied)
+    if (!m_tariffsCopied) {
         givesWay("T1");
-    givesWay("T5");
+        givesWay("T5");
+    }
     step(QStringLiteral("TARIXPRODU sales units"), [this] {
         return exec(QStringLiteral(
             "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "

@@ -34,9 +34,12 @@ QString statement(const QString &target, const QStringList &localColumns, const 
                           ? QStringLiteral("CASE WHEN CAST(%1 AS REAL) > 0 THEN %1 + 0.001 ELSE %1 END").arg(minimum)
                           : column);
     }
-    // IS NOT 1 keeps the rows whose test is NULL, as a DELETE with it would.
+    // IS NOT 1 keeps the rows whose test is NULL, as a DELETE with it would. A T5 row gives way
+    // to the article's other kept rows; its T1 rows are never among them (the T5 row itself
+    // leaves them out), so only the tariffs other than T1 and T5 count.
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE (%5 = 'T1' AND %6 IN "
-                          "(SELECT %6 FROM %4 WHERE %5 <> 'T1')) IS NOT 1")
+                          "(SELECT %6 FROM %4 WHERE %5 <> 'T1')) IS NOT 1 AND (%5 = 'T5' AND %6 IN "
+                          "(SELECT %6 FROM %4 WHERE %5 NOT IN ('T1', 'T5'))) IS NOT 1")
         .arg(target, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), source, tariff, article);
 }
 

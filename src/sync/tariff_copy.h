@@ -5,7 +5,8 @@
 
 // The copy of the package's tariff prices into the emptied local table with the signed-in
 // user's tariff fixes applied on the way: the T1 rows of articles that have a price in
-// another tariff are left out, and every positive minimum quantity is raised by 0.001.
+// another tariff are left out, then the T5 rows of articles with a price left in another
+// tariff, and every positive minimum quantity is raised by 0.001.
 // Fixing the rows while they are copied spares deleting and updating them afterwards, which
 // cost more than the copy itself.
 namespace TariffCopy {

@@ -59,7 +59,9 @@ private slots:
     void replacedTableMatchesNameCaseForCase();
     void fixesTariffsForSignedInUser();
     void raiseDoesNotAccumulateWhenCopyFails();
+    void tariffFixesWhileCopyingMatchTheFixesAfterIt_data();
     void tariffFixesWhileCopyingMatchTheFixesAfterIt();
+    void copiedTariffsKeepTheirIndexes();
     void replacedArticlesKeepTheSchemaIndexes_data();
     void replacedArticlesKeepTheSchemaIndexes();
     void leavesTariffsAndOrdersWithNobodySignedIn();
@@ -256,12 +258,28 @@ void TestPackageMerge::raiseDoesNotAccumulateWhenCopyFails()
     QCOMPARE(column(quantities), (QStringList{QStringLiteral("0"), QStringLiteral("5.001")}));
 }
 
+void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<int>("rowsKept");
+    QTest::newRow("first tariff and minimums")
+        << "('T1', 'A', 1, 5), ('T5', 'A', 2, 0.5), ('T1', 'B', 1, NULL), ('T5', 'B', 2, -1), "
+           "('T3', 'B', 3, '2'), ('T1', 'C', 1, 0), ('T1', 'C', 1.5, 'x'), ('T5', 'D', 2, 3), "
+           "(NULL, 'E', 1, 1), ('T1', 'E', 1, 1), ('T1', NULL, 1, 1), ('T3', NULL, 1, 1)"
+        << 9;
+    QTest::newRow("fifth tariff")
+        << "('T5', 'F', 1, 1), ('T1', 'F', 1, 1), ('T5', 'G', 1, 1), (NULL, 'G', 1, 1), ('T5', 'H', 1, 1), "
+           "('T3', 'H', 1, 1), ('T1', 'H', 1, 1), ('T5', NULL, 1, 1), ('T3', NULL, 1, 1), ('T5', 'I', 1, 1), "
+           "('T5', 'I', 2, 2), ('t5', 'J', 1, 1), ('T3', 'J', 1, 1)"
+        << 10;
+}
+
 void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt()
 {
-    package({QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES "
-                            "('T1', 'A', 1, 5), ('T5', 'A', 2, 0.5), ('T1', 'B', 1, NULL), ('T5', 'B', 2, -1), "
-                            "('T3', 'B', 3, '2'), ('T1', 'C', 1, 0), ('T1', 'C', 1.5, 'x'), ('T5', 'D', 2, 3), "
-                            "(NULL, 'E', 1, 1), ('T1', 'E', 1, 1), ('T1', NULL, 1, 1), ('T3', NULL, 1, 1)")});
+    QFETCH(QString, values);
+    QFETCH(int, rowsKept);
+    package(
+        {QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES ") + values});
     const QString kept = m_dir->filePath(QStringLiteral("package-copy.sqlite"));
     QVERIFY(QFile::copy(DatabaseFile::packagePath(), kept));
     QVERIFY(merge().merged);
@@ -280,8 +298,22 @@ void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt()
                      "UPDATE TARIXPRODU SET cant_minima = cant_minima + 0.001 WHERE CAST(cant_minima AS REAL) > 0")}));
     const QString all = QStringLiteral("SELECT * FROM TARIXPRODU ORDER BY rowid");
     const QStringList merged = rows(m_local->database(), all);
-    QCOMPARE(merged.size(), 9);
+    QCOMPARE(merged.size(), rowsKept);
     QCOMPARE(merged, rows(reference->database(), all));
+}
+
+void TestPackageMerge::copiedTariffsKeepTheirIndexes()
+{
+    // Made again after the rows: the same indexes, by their own definitions.
+    const QString indexes = QStringLiteral("SELECT name || ':' || sql FROM sqlite_master WHERE type = 'index' "
+                                           "AND tbl_name = 'tarixprodu' COLLATE NOCASE ORDER BY name");
+    const QStringList before = column(indexes);
+    QVERIFY(!before.isEmpty());
+    package({QStringLiteral(
+        "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu) VALUES ('T1', 'A', 1), ('T3', 'A', 2)")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(indexes), before);
+    QCOMPARE(column(QStringLiteral("SELECT codic_tarifa FROM TARIXPRODU")), QStringList{QStringLiteral("T3")});
 }
 
 void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes_data()
