@@ -31,9 +31,9 @@ struct CatalogueView
 // The catalogue's stock filter switches.
 struct CatalogueFilterSwitches
 {
-    bool changed = false;       // changed: the catalogue must rebuild
-    bool allArticles = true;    // all articles
-    bool availableOnly = false; // available articles only
+    bool changed = false;       // fcanvis: the catalogue must rebuild
+    bool allArticles = true;    // ftodos
+    bool availableOnly = false; // fdisponibles: available articles only
 };
 
 // The edition values of the settings that the agreed-products rules change for some
@@ -49,13 +49,13 @@ struct SavedEditionValues
 // checks and cleared by the chain as it tries each package.
 struct DownloadFlags
 {
-    bool dataPackage = false;         // data package
-    bool categoryImages = false;      // category images
-    bool featuredBanners = false;     // featured banners
-    bool carouselImages = false;      // carousel images
-    bool commercialDocuments = false; // commercial documents
-    bool couponImages = false;        // coupon images
-    bool productTypeImages = false;   // product-type images
+    bool dataPackage = false;         // downSincro
+    bool categoryImages = false;      // downCat
+    bool featuredBanners = false;     // downDes
+    bool carouselImages = false;      // downHig
+    bool commercialDocuments = false; // downDoc
+    bool couponImages = false;        // downCup
+    bool productTypeImages = false;   // downTipPro
 
     bool any() const
     {
@@ -74,20 +74,19 @@ struct AppState
 
     // Start-up.
     bool validVersion = false;   // the running version may be used
-    bool offerSignIn = true;     // home may still invite an anonymous user to sign in
+    bool offerSignIn = true;     // menuShowReg: home may still invite an anonymous user to sign in
     bool existHighlights = true; // home highlights exist
 
     // Device facts (applyDeviceFacts).
     bool systemIsSimulator = false; // a development run, never the desktop app itself
     bool debugMode = false;         // debug output on: equals systemIsSimulator
-    QString deviceId;
-    QString platform;      // "android", "ios", "linux", ...
-    bool telefono = false; // tested by some screens; nothing sets it
-    bool isIpad = false;
-    bool isPhone = false;
-    bool isLongScreen = false; // long screen
-    bool isTallTablet = false; // tall tablet
-    QString productCode;       // "331" on Android, "330" elsewhere
+    QString deviceId;               // iddevice
+    QString platform;               // "android", "ios", "linux", ...
+    bool isIpad = false;            // esIpad
+    bool isPhone = false;           // esTelf: an iPhone
+    bool isLongScreen = false;      // adjustNavBar
+    bool isTallTablet = false;      // tabletHight
+    QString productCode;            // "331" on Android, "330" elsewhere
     QString pathSlash = QStringLiteral("/");
 
     // Layout.
@@ -95,10 +94,10 @@ struct AppState
     double originY = 0;
     double centerX = 0;
     double centerY = 0;
-    double left = 0; // left inset
-    int buttonSize = 20;
-    int barHeight = 30; // HeightBar
-    int actionButtonSize = 25;
+    double left = 0;           // left inset
+    int buttonSize = 20;       // sizeButton
+    int barHeight = 30;        // HeightBar
+    int actionButtonSize = 25; // sizeButtonAction
     QString theme = QStringLiteral("ios");
     QString fontRegular = QStringLiteral("NirmalaS");
     QString fontBold = QStringLiteral("NirmalaB");
@@ -108,8 +107,8 @@ struct AppState
     QString lastOrientation;
 
     // Storage (applyStorageLocations).
-    QString cacheDirectory; // the caches directory
-    QString databasePath;   // "database/trestal.sqlite" in the caches directory
+    QString cacheDirectory; // directoriCache: the caches directory
+    QString databasePath;   // pathDB: "database/trestal.sqlite" in the caches directory
 
     // Data-update checks on resume.
     int checkUpdatesMaxSeconds = 300;
@@ -120,32 +119,31 @@ struct AppState
     bool downloading = false;
 
     // Session.
-    QString user;      // signed-in user code; "" while nobody is signed in
-    QString session;   // fourteen digits, year to second; "" before sign-in
-    QString nomClient; // trade name of the customer of the data
+    QString user;    // usuario: signed-in user code; "" while nobody is signed in
+    QString session; // fourteen digits, year to second; "" before sign-in
 
     // Overlays and browsing.
-    bool overlayShown = false;
-    QString categoryFilter;
-    bool habitualFilter = false;
-    QString searchText;
-    QString searchKind;
-    QString selectedCategory;
+    bool overlayShown = false;   // esOverlay
+    QString categoryFilter;      // filtreCategoria
+    bool habitualFilter = false; // filtreHabitual
+    QString searchText;          // valorSearch
+    QString searchKind;          // tipoSearch
+    QString selectedCategory;    // selectedCategoria
     double tableViewPosition = 0;
-    CatalogueFilterSwitches filterSwitches;
+    CatalogueFilterSwitches filterSwitches; // valoresFiltro
 
     // Cart and order.
-    bool stockChecked = false;
-    int lastLineId = 0;  // last cart line id handed out
-    QString orderNumber; // num_Pedido
+    bool stockChecked = false; // stockRevisado
+    int lastLineId = 0;        // linDoc: last cart line id handed out
+    QString orderNumber;       // numPedido, num_Pedido
 
     // Presence flags the configuration reader sets.
-    bool hasCommercialDocuments = false;
-    bool hasQuantityPrices = false;
-    bool hasQuantityDiscounts = false;
+    bool hasCommercialDocuments = false; // hihaDocCom: DOCUMENTOSCOMERCIALES has rows
+    bool hasQuantityPrices = false;      // tarixCant: a tarixprodu row with a minimum quantity
+    bool hasQuantityDiscounts = false;   // dtoxCant: a descxclixpro row with a minimum quantity
 
     // Date pickers (applyCalendar): the current year minus 50, and the hundred years after it.
-    int pickerBaseYear = 0;
+    int pickerBaseYear = 0; // currYear
     QList<int> years;
 };
 

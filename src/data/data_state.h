@@ -48,39 +48,41 @@ struct DataState
     QSqlDatabase dbConn;
 
     // The order being built.
-    CartHeader cartHeader;
-    QList<CartLine> cartLines;
-    CouponPtr appliedCoupon;     // the applied coupon, one of coupons; null when none
-    QString couponReservationId; // the server's reservation number of the coupon use
+    CartHeader cartHeader;       // dbCabecera
+    QList<CartLine> cartLines;   // dbLineas
+    CouponPtr appliedCoupon;     // CuponAplicado: one of coupons; null when none
+    QString couponReservationId; // ID_reservaCuponHistorico: the server's number of the coupon use
 
     // The customer and the back office's configuration.
-    Customer customer;       // keeps the last customer read; cleared when another user signs in
-    QString customerUser;    // the user code customer was read for
-    RowRecord configuration; // the configuration row, every column as read
-    PaymentSettings paymentSettings;
-    double earlyPaymentDiscountPercent = 0; // the customer's early-payment discount percent
-    bool hasWeeklyRoutes = false;           // weekly routes exist
+    // dbCliente: the last customer read; cleared when another user signs in.
+    Customer customer;
+    QString customerUser;                   // the user code the customer was read for
+    RowRecord configuration;                // the configuration row, every column as read
+    PaymentSettings paymentSettings;        // tpv
+    double earlyPaymentDiscountPercent = 0; // tpcdtoPP
+    bool hasWeeklyRoutes = false;           // rutesSemana
 
     // Catalogue.
-    QList<Article> articles;
-    QStringList habitualArticleCodes;  // habitual article codes, one per ESTADISTIQUES row
-    QStringList favouriteArticleCodes; // favourite article codes, one per FAVORITOS row
-    QList<QuantityScaleDiscount> quantityScaleDiscounts;
-    QMap<int, ProductType> productTypes; // by numeric code; entries are only added or replaced
-    bool hasVouchers = false;            // vouchers exist
+    QList<Article> articles;                             // dbArticles
+    QStringList habitualArticleCodes;                    // Habituales: one per ESTADISTIQUES row
+    QStringList favouriteArticleCodes;                   // Favoritos: one per FAVORITOS row
+    QList<QuantityScaleDiscount> quantityScaleDiscounts; // dbDescxClixPro
+    // dbTipoProducto: by numeric code; entries are only added or replaced.
+    QMap<int, ProductType> productTypes;
+    bool hasVouchers = false; // VALES: vouchers exist
 
     // Promotions and coupons.
-    QList<PromotionHeader> promotionHeaders;
-    QList<CouponPtr> coupons;
-    QList<CouponPtr> visibleCoupons; // the visible ones, the same objects as in coupons
+    QList<PromotionHeader> promotionHeaders; // dbCapPromociones
+    QList<CouponPtr> coupons;                // dbCupones
+    QList<CouponPtr> visibleCoupons;         // dbCuponesVisibles: the same objects as in coupons
 
     // Documents.
-    QList<HistoryDocument> historyDocuments;
-    QList<Receipt> receipts;
+    QList<HistoryDocument> historyDocuments; // dbHistorico
+    QList<Receipt> receipts;                 // dbRecibos
 
     // Delivery and shipping.
-    QList<DeliveryAddress> deliveryAddresses;
-    ShippingCharges shippingCharges;
+    QList<DeliveryAddress> deliveryAddresses; // dbDireEntrega
+    ShippingCharges shippingCharges;          // dbPortes
 };
 
 // Empties the cart records: lines, header (to its start values) and the applied coupon. The

@@ -10,8 +10,8 @@
 #include <optional>
 
 // Finding the coupon of the order. The cart table is the authority: the applied coupon is the
-// one named by the first LINVENTATEMP row with es_cupon 1, and its record is found among
-// dbCupones by that code. appliedCoupon only holds the amounts of a separate-mode reward.
+// one named by the first LINVENTATEMP row with es_cupon 1, and its record is found by that
+// code among the coupons. appliedCoupon only holds the amounts of a separate-mode reward.
 
 Q_DECLARE_METATYPE(CouponPtr)
 

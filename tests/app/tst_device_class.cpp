@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("iphone");
         QTest::addColumn<bool>("longScreen");
         QTest::addColumn<bool>("tallTablet");
-        QTest::addColumn<QList<int>>("sizes"); // sizeButton, HeightBar, actionButtonSize
+        QTest::addColumn<QList<int>>("sizes"); // buttonSize, barHeight, actionButtonSize
 
         const QString android = QStringLiteral("android");
         const QString ios = QStringLiteral("ios");
