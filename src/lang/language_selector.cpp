@@ -36,13 +36,6 @@ TextObject::Style textStyle(double size, const QColor &color, Qt::Alignment alig
     return style;
 }
 
-// Swallows every touch and tap, so that nothing beneath the object can be touched.
-void swallowTouches(DisplayObject *object)
-{
-    object->setTouchHandler([](const TouchEvent &) { return true; });
-    object->setTapHandler([](const TapEvent &) { return true; });
-}
-
 RectObject *rectangle(GroupObject *parent, const QRectF &rect, const QColor &fill)
 {
     auto *shape = new RectObject(parent, rect.size());
@@ -114,9 +107,9 @@ void LanguageSelectorOverlay::create(const SceneEvent &)
 void LanguageSelectorOverlay::drawFrame()
 {
     const QRectF safe = engine().stage().safeArea();
-    swallowTouches(rectangle(&view(), safe, QColor(0, 0, 0, 102))); // black at 40 %
+    rectangle(&view(), safe, QColor(0, 0, 0, 102))->swallowTouches(); // black at 40 %
     m_panel = rectangle(&view(), m_panelRect, Qt::white);
-    swallowTouches(m_panel);
+    m_panel->swallowTouches();
 }
 
 void LanguageSelectorOverlay::drawTopBar()
@@ -125,7 +118,7 @@ void LanguageSelectorOverlay::drawTopBar()
     const double bar = m_app.barHeight;
     QRectF cover = m_panelRect;
     cover.setBottom(m_listRect.top());
-    swallowTouches(rectangle(&view(), cover, Qt::white));
+    rectangle(&view(), cover, Qt::white)->swallowTouches();
 
     const double centreY = m_panelRect.top() + bar / 2;
     auto *backArea = rectangle(&view(), QRectF(m_panelRect.left(), m_panelRect.top(), bar, bar), Qt::transparent);
@@ -149,7 +142,7 @@ void LanguageSelectorOverlay::drawBottomBar()
     const double bar = m_app.barHeight;
     QRectF cover = m_panelRect;
     cover.setTop(m_listRect.bottom());
-    swallowTouches(rectangle(&view(), cover, Qt::white));
+    rectangle(&view(), cover, Qt::white)->swallowTouches();
 
     const QRectF barRect(m_panelRect.left(), m_panelRect.bottom() - bar, m_panelRect.width(), bar);
     m_acceptButton = rectangle(&view(), barRect, Qt::white);

@@ -68,8 +68,7 @@ std::unique_ptr<ActivityIndicator::Handle> ActivityIndicator::create()
     auto *box = new RoundedRectObject(m_layer, QSizeF(boxSize, boxSize), 10);
     box->setFillColor(QColor::fromRgbF(0.1f, 0.1f, 0.1f, 0.8f));
     box->setPos(centre);
-    box->setTouchHandler([](const TouchEvent &) { return true; });
-    box->setTapHandler([](const TapEvent &) { return true; });
+    box->swallowTouches();
     auto *spinner = new SpinnerObject(m_layer, m_engine.timers(), QSizeF(spinnerSize, spinnerSize));
     spinner->setPos(centre);
     spinner->start();

@@ -74,8 +74,7 @@ void SelectionOverlay::drawFrame()
     frame->setAnchor(0, 0);
     frame->setPos(m_layout.frame.topLeft());
     frame->setFillColor(Qt::white);
-    frame->setTouchHandler([](const TouchEvent &) { return true; });
-    frame->setTapHandler([](const TapEvent &) { return true; });
+    frame->swallowTouches();
 
     if (!m_layout.heading.isEmpty()) {
         auto *heading = new TextObject(&view(), m_layout.heading, UiStyle::text(app(), 12));

@@ -78,8 +78,7 @@ void TextEntryOverlay::draw()
     panel->setAnchor(0, 0);
     panel->setPos(m_panel.topLeft());
     panel->setFillColor(Qt::white);
-    panel->setTouchHandler([](const TouchEvent &) { return true; });
-    panel->setTapHandler([](const TapEvent &) { return true; });
+    panel->swallowTouches();
 
     auto *caption = new TextObject(&view(), m_params.label, UiStyle::text(app(), 10));
     caption->setAnchor(0, 0);

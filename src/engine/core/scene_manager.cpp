@@ -191,8 +191,7 @@ bool SceneManager::showOverlay(const QString &name, const OverlayOptions &option
     if (options.modality == OverlayModality::Modal) {
         m_overlayBlocker = new RectObject(m_overlayLayer, blockerSize);
         m_overlayBlocker->setFillColor(Qt::transparent);
-        m_overlayBlocker->setTouchHandler([](const TouchEvent &) { return true; });
-        m_overlayBlocker->setTapHandler([](const TapEvent &) { return true; });
+        m_overlayBlocker->swallowTouches();
     }
     made->m_isOverlay = true;
     made->m_parent = parent;

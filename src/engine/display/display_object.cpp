@@ -80,3 +80,9 @@ bool DisplayObject::receivesTouches() const
 {
     return m_hitTestable || (isVisible() && effectiveOpacity() > 0.0);
 }
+
+void DisplayObject::swallowTouches()
+{
+    setTouchHandler([](const TouchEvent &) { return true; });
+    setTapHandler([](const TapEvent &) { return true; });
+}

@@ -56,6 +56,9 @@ public:
 
     void setTouchHandler(TouchHandler handler) { m_touchHandler = std::move(handler); }
     void setTapHandler(TapHandler handler) { m_tapHandler = std::move(handler); }
+    // Takes every touch and tap that reaches it, so nothing beneath it can be touched (a
+    // modal panel, a backdrop).
+    void swallowTouches();
     bool hasTouchHandler() const { return bool(m_touchHandler); }
     bool hasTapHandler() const { return bool(m_tapHandler); }
     // For the touch dispatcher.

@@ -118,8 +118,7 @@ void SignInOverlay::draw()
     panel->setAnchor(0, 0);
     panel->setPos(m_panel.topLeft());
     panel->setFillColor(Qt::white);
-    panel->setTouchHandler([](const TouchEvent &) { return true; });
-    panel->setTapHandler([](const TapEvent &) { return true; });
+    panel->swallowTouches();
 
     const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
     auto *tab = new FlatButton(&view(), layout.tab.size(), Lang::upper(Lang::text(QStringLiteral("common_login"))),
