@@ -187,8 +187,10 @@ void readCustomer(AppState &app, DataState &data)
         data.earlyPaymentDiscountPercent = 0;
         data.customerUser = app.user;
     }
+    // Only the signed-in user's own row: a package that also carries other customers' rows
+    // must never hand their parameters to him; with no row of his own the record stays empty.
     QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, QStringLiteral("SELECT * FROM clients"), {}, kFunction))
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT * FROM clients WHERE codic_client = ?"), {app.user}, kFunction))
         return;
     const RecordReading::RowFiller<Customer> filler(query.record(), RecordColumns::customer());
     while (query.next()) {

@@ -220,17 +220,33 @@ private Q_SLOTS:
         QCOMPARE(settings().decPreus, 2);
     }
 
-    void theLastCustomerRowWins()
+    void onlyTheSignedInCustomersOwnRowIsRead_data()
     {
-        QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 3}}));
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("hasOwnRow");
+        QTest::newRow("own row before another's") << "C2" << true;
+        QTest::newRow("other customers' rows only") << "U1" << false;
+    }
+    void onlyTheSignedInCustomersOwnRowIsRead()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, hasOwnRow);
+        f().app.user = user;
         QVERIFY(f().insert(QStringLiteral("clients"),
                            {{"codic_client", "C2"},
                             {"descompte", null()},
                             {"dto_Cial", null()},
                             {"codi_entrega", null()},
                             {"num_dispositivo", 20240315123456LL}}));
+        QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 3}}));
         readConfiguration(f().app, *f().data);
         const Customer &customer = f().data->customer;
+        if (!hasOwnRow) {
+            QVERIFY(!customer.loaded);
+            QCOMPARE(customer.codic_client, QString());
+            QCOMPARE(f().data->earlyPaymentDiscountPercent, 0.0);
+            return;
+        }
         QVERIFY(customer.loaded);
         QCOMPARE(customer.codic_client, QStringLiteral("C2"));
         QCOMPARE(customer.dto_Cial, 0.0);
@@ -242,6 +258,7 @@ private Q_SLOTS:
 
     void anotherUserNeverSeesThePreviousCustomer()
     {
+        f().app.user = QStringLiteral("C1");
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"descompte", 4}}));
         readConfiguration(f().app, *f().data);
         QCOMPARE(f().data->earlyPaymentDiscountPercent, 4.0);
@@ -272,6 +289,7 @@ private Q_SLOTS:
                            {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", null()}}));
         QVERIFY(
             f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "UD"}}));
+        f().app.user = QStringLiteral("O'Brien");
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "O'Brien"}}));
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 1}, {"codic_client", "O'Brien"}}));
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 2}, {"codic_client", "Other"}}));
@@ -374,6 +392,7 @@ private Q_SLOTS:
         f().app.savedEditionValues.filtrarSiemprePorHabituales = false;
         f().app.savedEditionValues.colorHabituales = Colour::fromRgb255(237, 145, 33);
         QVERIFY(f().run(QStringLiteral("ALTER TABLE clients ADD COLUMN Concertados bit")));
+        f().app.user = QStringLiteral("C1");
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "C1"}, {"Concertados", 1}}));
         readConfiguration(f().app, *f().data);
         QVERIFY(settings().ocultarAccesoCatalogoEntero);
