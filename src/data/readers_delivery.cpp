@@ -69,15 +69,16 @@ QList<DeliveryAddress> addressRows(QSqlDatabase &db)
     return entries;
 }
 
-// The first customer row's address columns, NULL kept.
-QSqlRecord firstCustomerRow(QSqlDatabase &db)
+// The signed-in customer's own row's address columns, NULL kept; none when he has no row.
+QSqlRecord customerRow(QSqlDatabase &db, const QString &user)
 {
     QSqlQuery query(db);
     if (BoundQuery::exec(
             query,
-            QStringLiteral("SELECT codi_entrega, dom_entrega, nom_entrega, pob_entrega, pro_entrega, cp_ent, "
-                           "tel_entrega, domicili, nom_comercial, ciutat, provincia FROM clients LIMIT 1"),
-            {}, QStringLiteral("ReadDireEntrega"))
+            QStringLiteral(
+                "SELECT codi_entrega, dom_entrega, nom_entrega, pob_entrega, pro_entrega, cp_ent, "
+                "tel_entrega, domicili, nom_comercial, ciutat, provincia FROM clients WHERE codic_client = ?"),
+            {user}, QStringLiteral("ReadDireEntrega"))
         && query.next())
         return query.record();
     return {};
@@ -130,10 +131,10 @@ void chooseDefault(QSqlDatabase &db, QList<DeliveryAddress> &entries, const QSql
 
 } // namespace
 
-void readDeliveryAddresses(const AppState &, DataState &data)
+void readDeliveryAddresses(const AppState &app, DataState &data)
 {
     data.deliveryAddresses = addressRows(data.dbConn);
-    chooseDefault(data.dbConn, data.deliveryAddresses, firstCustomerRow(data.dbConn));
+    chooseDefault(data.dbConn, data.deliveryAddresses, customerRow(data.dbConn, app.user));
 }
 
 void readShippingCharges(const AppState &app, DataState &data)

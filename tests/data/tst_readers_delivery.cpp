@@ -69,7 +69,7 @@ private Q_SLOTS:
         }
         if (number.isValid() || street.isValid() || fiscal.isValid()) {
             QVERIFY(f().insert(QStringLiteral("clients"),
-                               {{"codic_client", "C1"},
+                               {{"codic_client", "U1"},
                                 {"codi_entrega", number},
                                 {"dom_entrega", street},
                                 {"domicili", fiscal},
@@ -80,10 +80,14 @@ private Q_SLOTS:
         QCOMPARE(entries(), expected);
     }
 
+    // Only the signed-in customer's own row counts, never another customer's.
     void anAddedEntryCarriesTheCustomersFields()
     {
         QVERIFY(f().insert(QStringLiteral("clients"),
-                           {{"dom_entrega", "Port 2"},
+                           {{"codic_client", "C9"}, {"dom_entrega", "Other 9"}, {"nom_entrega", "Elsewhere"}}));
+        QVERIFY(f().insert(QStringLiteral("clients"),
+                           {{"codic_client", "U1"},
+                            {"dom_entrega", "Port 2"},
                             {"nom_entrega", "Kitchen"},
                             {"pob_entrega", "Town"},
                             {"cp_ent", "08001"},
