@@ -3,14 +3,12 @@
 // line priced again, the totals and its row written). Each must fit well inside one frame at
 // 60 frames a second; the goal is 8 ms.
 
+#include "bench_cart_setup.h"
 #include "bench_support.h"
 
 #include "app/app_state.h"
 #include "data/bound_query.h"
 #include "data/data_state.h"
-#include "data/database_file.h"
-#include "data/schema_additions.h"
-#include "data/schema_step.h"
 #include "data/shared_connection.h"
 #include "engine/platform/directories.h"
 #include "sales/cart_line_store.h"
@@ -19,9 +17,7 @@
 #include "sales/order_totals.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -88,24 +84,12 @@ int main(int argc, char **argv)
     Directories::setRoot(root.path());
 
     AppState app;
-    applyStorageLocations(app);
-    QDir().mkpath(QFileInfo(app.databasePath).path());
-    {
-        DatabaseFile::ScopedConnection connection(app.databasePath);
-        SchemaStep::create(connection.database(), Schema::Holidays::Off);
-        SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
-    }
-
     {
         DataState data;
         SalesContext context{app, data};
-        data.earlyPaymentDiscountPercent = 2;
-        data.customer.loaded = true;
-        data.customer.codic_client = QStringLiteral("C1");
+        prepareCartBench(app, data);
         data.customer.codic_tarifa = QStringLiteral("T1");
         data.customer.codic_ivaneg = QStringLiteral("NAC");
-        data.customer.dto_Cial = 3;
-        app.user = QStringLiteral("C1");
         checkDbConn(app, data, QStringLiteral("bench"));
         fillCatalogue(context);
         fillCart(context);

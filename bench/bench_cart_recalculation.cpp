@@ -1,21 +1,17 @@
 // Recalculating a cart of 500 lines when the amount-triggered discount switches: every line is
 // computed again and its row rewritten, against the 16.7 ms of one frame at 60 frames a second.
 
+#include "bench_cart_setup.h"
 #include "bench_support.h"
 
 #include "app/app_state.h"
 #include "data/data_state.h"
-#include "data/database_file.h"
-#include "data/schema_additions.h"
-#include "data/schema_step.h"
 #include "engine/platform/directories.h"
 #include "sales/cart_line_store.h"
 #include "sales/order_totals.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -59,22 +55,10 @@ int main(int argc, char **argv)
     Directories::setRoot(root.path());
 
     AppState app;
-    applyStorageLocations(app);
-    QDir().mkpath(QFileInfo(app.databasePath).path());
-    {
-        DatabaseFile::ScopedConnection connection(app.databasePath);
-        SchemaStep::create(connection.database(), Schema::Holidays::Off);
-        SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
-    }
-
     {
         DataState data;
         SalesContext context{app, data};
-        data.earlyPaymentDiscountPercent = 2;
-        data.customer.loaded = true;
-        data.customer.codic_client = QStringLiteral("C1");
-        data.customer.dto_Cial = 3;
-        app.user = QStringLiteral("C1");
+        prepareCartBench(app, data);
         app.settings.descuentoAplicado = 5;
         for (int i = 0; i < lineCount; ++i) {
             data.cartLines.append(benchLine(i));
