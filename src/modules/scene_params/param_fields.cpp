@@ -1,30 +1,13 @@
 #include "modules/scene_params/param_fields.h"
 
+#include "app/value_conversions.h"
+
 namespace ParamFields {
-
-namespace {
-
-bool isNumeric(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 QString text(const QVariantMap &params, const QString &key, const QString &fallback)
 {
     const QVariant value = params.value(key);
-    if (value.typeId() == QMetaType::QString || isNumeric(value))
+    if (value.typeId() == QMetaType::QString || Values::isNumber(value))
         return value.toString();
     return fallback;
 }
@@ -32,7 +15,7 @@ QString text(const QVariantMap &params, const QString &key, const QString &fallb
 double number(const QVariantMap &params, const QString &key, double fallback)
 {
     const QVariant value = params.value(key);
-    if (isNumeric(value))
+    if (Values::isNumber(value))
         return value.toDouble();
     bool ok = false;
     const double parsed = value.typeId() == QMetaType::QString ? value.toString().toDouble(&ok) : 0;
@@ -44,7 +27,7 @@ int whole(const QVariantMap &params, const QString &key, int fallback)
     const QVariant value = params.value(key);
     bool ok = false;
     int parsed = 0;
-    if (isNumeric(value))
+    if (Values::isNumber(value))
         parsed = value.toInt(&ok);
     else if (value.typeId() == QMetaType::QString)
         parsed = value.toString().toInt(&ok);
@@ -54,7 +37,7 @@ int whole(const QVariantMap &params, const QString &key, int fallback)
 bool flag(const QVariantMap &params, const QString &key, bool fallback)
 {
     const QVariant value = params.value(key);
-    if (value.typeId() == QMetaType::Bool || isNumeric(value))
+    if (value.typeId() == QMetaType::Bool || Values::isNumber(value))
         return value.toBool();
     return fallback;
 }
