@@ -81,13 +81,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QTemporaryDir root;
-    Directories::setRoot(root.path());
 
     AppState app;
     {
         DataState data;
         SalesContext context{app, data};
-        prepareCartBench(app, data);
+        prepareCartBench(app, data, Directories::rootedIn(root.path()));
         data.customer.codic_tarifa = QStringLiteral("T1");
         data.customer.codic_ivaneg = QStringLiteral("NAC");
         checkDbConn(app, data, QStringLiteral("bench"));
@@ -118,6 +117,5 @@ int main(int argc, char **argv)
         printFigure(QStringLiteral("cart 500 lines: line insertion, ms"), median(inserting), goalMs);
         printFigure(QStringLiteral("cart 500 lines: quantity change, ms"), median(changing), goalMs);
     }
-    Directories::reset();
     return 0;
 }

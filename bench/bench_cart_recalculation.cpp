@@ -52,13 +52,12 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QTemporaryDir root;
-    Directories::setRoot(root.path());
 
     AppState app;
     {
         DataState data;
         SalesContext context{app, data};
-        prepareCartBench(app, data);
+        prepareCartBench(app, data, Directories::rootedIn(root.path()));
         app.settings.descuentoAplicado = 5;
         for (int i = 0; i < lineCount; ++i) {
             data.cartLines.append(benchLine(i));
@@ -96,6 +95,5 @@ int main(int argc, char **argv)
                     frameBudgetMs);
         printFigure(QStringLiteral("cart 500 lines: totals alone, ms"), median(plain), frameBudgetMs);
     }
-    Directories::reset();
     return 0;
 }

@@ -11,9 +11,9 @@
 
 // What the cart benchmarks start from: a new local store in the directories' caches folder,
 // and customer C1 signed in with a 2 % early-payment and a 3 % commercial discount.
-inline void prepareCartBench(AppState &app, DataState &data)
+inline void prepareCartBench(AppState &app, DataState &data, const Directories &directories)
 {
-    applyStorageLocations(app);
+    applyStorageLocations(app, directories);
     QDir().mkpath(QFileInfo(app.databasePath).path());
     {
         DatabaseFile::ScopedConnection connection(app.databasePath);

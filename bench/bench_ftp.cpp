@@ -5,7 +5,6 @@
 #include "bench_support.h"
 #include "vsftpd_server.h"
 
-#include "engine/platform/directories.h"
 #include "sync/ftp_connection.h"
 
 #include <QCoreApplication>
@@ -95,7 +94,6 @@ int main(int argc, char **argv)
     const QString local = work.filePath(QStringLiteral("local"));
     QDir().mkpath(served);
     QDir().mkpath(local);
-    Directories::setRoot(work.filePath(QStringLiteral("app")));
     if (!writeBigFile(served + QStringLiteral("/big.bin")) || !writeBigFile(local + QStringLiteral("/source.bin")))
         return 1;
 

@@ -162,7 +162,7 @@ bool benchScript(const QString &shell, QTemporaryDir &dir)
             timer.start();
             const ImportScript::Outcome outcome = ImportScript::run(connection.database(), scriptPath);
             ours.push_back(elapsedMs(timer));
-            if (!outcome.ran || outcome.failed != 0)
+            if (outcome.ending != ImportScript::Ending::Committed || outcome.failed != 0)
                 return false;
         }
         peer.push_back(shellOnce(shell, peerScript, peerDb));

@@ -116,23 +116,23 @@ QString shellScript(const QString &packagePath, const QString &definitionPath)
 }
 
 // Fresh copies of the device's database and of the package, as every merge finds them.
-bool reset(const QString &localTemplate, const QString &packageTemplate)
+bool reset(const Directories &directories, const QString &localTemplate, const QString &packageTemplate)
 {
-    QFile::remove(DatabaseFile::localPath());
-    QFile::remove(DatabaseFile::packagePath());
-    QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-    QDir().mkpath(QFileInfo(DatabaseFile::packagePath()).path());
-    return QFile::copy(localTemplate, DatabaseFile::localPath())
-        && QFile::copy(packageTemplate, DatabaseFile::packagePath());
+    QFile::remove(DatabaseFile::localPath(directories));
+    QFile::remove(DatabaseFile::packagePath(directories));
+    QDir().mkpath(QFileInfo(DatabaseFile::localPath(directories)).path());
+    QDir().mkpath(QFileInfo(DatabaseFile::packagePath(directories)).path());
+    return QFile::copy(localTemplate, DatabaseFile::localPath(directories))
+        && QFile::copy(packageTemplate, DatabaseFile::packagePath(directories));
 }
 
-double oursOnce(const PackageMerge::Settings &settings)
+double oursOnce(const Directories &directories, const PackageMerge::Settings &settings)
 {
-    DatabaseFile::ScopedConnection connection(DatabaseFile::localPath());
+    DatabaseFile::ScopedConnection connection(DatabaseFile::localPath(directories));
     QElapsedTimer timer;
     timer.start();
     const PackageMerge::Outcome outcome =
-        PackageMerge::merge(connection.database(), DatabaseFile::packagePath(), settings);
+        PackageMerge::merge(connection.database(), DatabaseFile::packagePath(directories), settings);
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     if (!outcome.merged || outcome.failedSteps > 0)
         std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps\n", int(outcome.merged),
@@ -140,14 +140,14 @@ double oursOnce(const PackageMerge::Settings &settings)
     return elapsed;
 }
 
-double shellOnce(const QString &shell, const QString &script)
+double shellOnce(const Directories &directories, const QString &shell, const QString &script)
 {
     QProcess process;
     process.setStandardInputFile(script);
     process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
-    process.start(shell, {DatabaseFile::localPath()});
+    process.start(shell, {DatabaseFile::localPath(directories)});
     process.waitForFinished(-1);
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -163,7 +163,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_package_merge: needs the sqlite3 shell and a temporary folder\n");
         return 1;
     }
-    Directories::setRoot(dir.path());
+    const Directories directories = Directories::rootedIn(dir.path());
     const QString localTemplate = dir.filePath(QStringLiteral("local-template.sqlite"));
     const QString packageTemplate = dir.filePath(QStringLiteral("package-template.sqlite"));
     if (!prepare(localTemplate) || !prepare(packageTemplate) || !fillPackage(packageTemplate)) {
@@ -173,28 +173,28 @@ int main(int argc, char **argv)
     PackageMerge::Settings settings;
     settings.user = QStringLiteral("U1");
     // The device as a previous import left it, so that every round replaces rows.
-    if (!reset(localTemplate, packageTemplate))
+    if (!reset(directories, localTemplate, packageTemplate))
         return 1;
-    oursOnce(settings);
+    oursOnce(directories, settings);
     QFile::remove(localTemplate);
-    QFile::copy(DatabaseFile::localPath(), localTemplate);
+    QFile::copy(DatabaseFile::localPath(directories), localTemplate);
 
     const QString script = dir.filePath(QStringLiteral("merge.sql"));
     {
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(shellScript(DatabaseFile::packagePath(), packageTemplate).toUtf8());
+        file.write(shellScript(DatabaseFile::packagePath(directories), packageTemplate).toUtf8());
     }
     std::vector<double> ours;
     std::vector<double> peer;
     for (int round = 0; round < rounds; ++round) {
-        if (!reset(localTemplate, packageTemplate))
+        if (!reset(directories, localTemplate, packageTemplate))
             return 1;
-        ours.push_back(oursOnce(settings));
-        if (!reset(localTemplate, packageTemplate))
+        ours.push_back(oursOnce(directories, settings));
+        if (!reset(directories, localTemplate, packageTemplate))
             return 1;
-        peer.push_back(shellOnce(shell, script));
+        peer.push_back(shellOnce(directories, shell, script));
     }
     printFigure(QStringLiteral("merge 50,000 articles vs sqlite3 shell copy, ms (median of %1)").arg(rounds),
                 median(ours), median(peer));

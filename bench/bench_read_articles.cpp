@@ -148,9 +148,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_read_articles: needs a temporary folder\n");
         return 1;
     }
-    Directories::setRoot(dir.path());
     AppState app;
-    applyStorageLocations(app);
+    applyStorageLocations(app, Directories::rootedIn(dir.path()));
     app.user = QStringLiteral("U1");
     QDir().mkpath(QFileInfo(app.databasePath).path());
     {

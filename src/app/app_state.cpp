@@ -3,14 +3,12 @@
 #include "app/calendar.h"
 #include "app/device_class.h"
 #include "app/log.h"
-#include "engine/platform/directories.h"
 
 void applyDeviceFacts(AppState &state, const DeviceInfo &device)
 {
     state.platform = device.platform;
     state.deviceId = device.deviceId;
     state.systemIsSimulator = device.isSimulator;
-    state.debugMode = device.isSimulator;
 
     const DeviceClass deviceClass = classifyDevice(device);
     state.isIpad = deviceClass.isIpad;
@@ -33,10 +31,11 @@ void applyDeviceFacts(AppState &state, const DeviceInfo &device)
     state.pathSlash = backslash ? QStringLiteral("\\") : QStringLiteral("/");
 }
 
-void applyStorageLocations(AppState &state)
+void applyStorageLocations(AppState &state, const Directories &directories)
 {
-    state.cacheDirectory = Directories::path(Directories::Base::Caches);
-    state.databasePath = Directories::filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
+    state.directories = directories;
+    state.cacheDirectory = directories.path(Directories::Base::Caches);
+    state.databasePath = directories.filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
 }
 
 void applyCalendar(AppState &state, int currentYear)
@@ -48,13 +47,13 @@ void applyCalendar(AppState &state, int currentYear)
 
 void applyDebugOutput(const AppState &state)
 {
-    AppLog::setDebugOutputEnabled(state.debugMode);
+    AppLog::setDebugOutputEnabled(state.systemIsSimulator);
 }
 
-void initialiseAppState(AppState &state, const DeviceInfo &device, int currentYear)
+void initialiseAppState(AppState &state, const DeviceInfo &device, const Directories &directories, int currentYear)
 {
     applyDeviceFacts(state, device);
-    applyStorageLocations(state);
+    applyStorageLocations(state, directories);
     applyCalendar(state, currentYear);
     applyDebugOutput(state);
 }

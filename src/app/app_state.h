@@ -3,6 +3,7 @@
 #include "app/edition_hooks.h"
 #include "app/edition_settings.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/directories.h"
 
 #include <QList>
 #include <QString>
@@ -79,7 +80,6 @@ struct AppState
 
     // Device facts (applyDeviceFacts).
     bool systemIsSimulator = false; // a development run, never the desktop app itself
-    bool debugMode = false;         // debug output on: equals systemIsSimulator
     QString deviceId;               // iddevice
     QString platform;               // "android", "ios", "linux", ...
     bool isIpad = false;            // esIpad
@@ -106,7 +106,8 @@ struct AppState
     int largeTextSize = 20;
     QString lastOrientation;
 
-    // Storage (applyStorageLocations).
+    // Storage (applyStorageLocations): the engine's directories, and two paths in them.
+    Directories directories;
     QString cacheDirectory; // directoriCache: the caches directory
     QString databasePath;   // pathDB: "database/trestal.sqlite" in the caches directory
 
@@ -148,11 +149,11 @@ struct AppState
 };
 
 // The start-up's defaults that depend on the run: device facts, storage paths, calendar and
-// the debug output. Settings are loaded separately (loadEditionConfiguration).
-void initialiseAppState(AppState &state, const DeviceInfo &device, int currentYear);
+// the debug output (AppLog's switch, the one record of whether this is a debug run). Settings are loaded separately (loadEditionConfiguration).
+void initialiseAppState(AppState &state, const DeviceInfo &device, const Directories &directories, int currentYear);
 
 void applyDeviceFacts(AppState &state, const DeviceInfo &device);
-void applyStorageLocations(AppState &state);
+void applyStorageLocations(AppState &state, const Directories &directories);
 void applyCalendar(AppState &state, int currentYear);
 // Debug output is on only in the simulator.
 void applyDebugOutput(const AppState &state);

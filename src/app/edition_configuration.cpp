@@ -14,7 +14,8 @@ void updateCatalogueViews(AppState &state, const TextLookup &text)
         state.catalogueViews.append({3, text(QStringLiteral("nav_catalog_type_replenishment"))});
 }
 
-void loadEditionConfiguration(AppState &state, const TextLookup &text, EditionSettings edition)
+void loadEditionConfiguration(AppState &state, const Preferences &preferences, const TextLookup &text,
+                              EditionSettings edition)
 {
     state.settings = std::move(edition);
     EditionSettings &settings = state.settings;
@@ -36,7 +37,7 @@ void loadEditionConfiguration(AppState &state, const TextLookup &text, EditionSe
     if (settings.colorHabitualesSiConcertados)
         state.savedEditionValues.colorHabituales = settings.colorHabituales;
 
-    Preferences::setValue(QStringLiteral("app"), QStringLiteral("client"), settings.codicClient);
+    preferences.setValue(QStringLiteral("app"), QStringLiteral("client"), settings.codicClient);
 
     state.hooks = thisEditionHooks();
 }

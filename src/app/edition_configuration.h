@@ -22,8 +22,9 @@ using TextLookup = std::function<QString(const QString &key)>;
 // call, so that what is derived here sees them:
 //     EditionSettings edition;
 //     SettingsRegistry::applyDeploymentValues(edition, deploymentJson);
-//     loadEditionConfiguration(state, text, edition);
-void loadEditionConfiguration(AppState &state, const TextLookup &text, EditionSettings edition = {});
+//     loadEditionConfiguration(state, engine.preferences(), text, edition);
+void loadEditionConfiguration(AppState &state, const Preferences &preferences, const TextLookup &text,
+                              EditionSettings edition = {});
 
 // Rebuilds state.catalogueViews from productListVisible, imagesCatalogueVisible and
 // repositionVisible, in the order list, image grid, replenishment. Run at load and again

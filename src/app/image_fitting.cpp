@@ -7,9 +7,9 @@
 
 namespace ImageFitting {
 
-std::optional<QSizeF> naturalSize(const QString &file, Directories::Base base)
+std::optional<QSizeF> naturalSize(const QString &path)
 {
-    QImageReader reader(Directories::filePath(base, file));
+    QImageReader reader(path);
     if (!reader.canRead())
         return std::nullopt;
     const QSize size = reader.size();
@@ -18,11 +18,11 @@ std::optional<QSizeF> naturalSize(const QString &file, Directories::Base base)
     return QSizeF(size);
 }
 
-QSizeF sizeByMax(const QString &file, QSizeF maxSize, const ScreenMetrics &screen, Directories::Base base)
+QSizeF sizeByMax(const QString &file, QSizeF maxSize, const ScreenMetrics &screen)
 {
     const QSizeF box(maxSize.width() == 0 ? screen.width : maxSize.width(),
                      maxSize.height() == 0 ? screen.height : maxSize.height());
-    const std::optional<QSizeF> image = naturalSize(file, base);
+    const std::optional<QSizeF> image = naturalSize(file);
     if (!image || box.height() == 0)
         return box;
     const double imageRatio = image->width() / image->height();
@@ -32,10 +32,10 @@ QSizeF sizeByMax(const QString &file, QSizeF maxSize, const ScreenMetrics &scree
     return {box.height() * imageRatio, box.height()};
 }
 
-QSizeF sizeByMin(const QString &file, QSizeF box, Directories::Base base)
+QSizeF sizeByMin(const QString &file, QSizeF box)
 {
     const QSizeF target(box.width() == 0 ? 1.0 : box.width(), box.height() == 0 ? 1.0 : box.height());
-    const std::optional<QSizeF> image = naturalSize(file, base);
+    const std::optional<QSizeF> image = naturalSize(file);
     if (!image)
         return target;
     const double imageRatio = image->width() / image->height();
@@ -62,10 +62,9 @@ struct PixelFit
     double factor = 1.0;
 };
 
-std::optional<PixelFit> fitPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device,
-                                  Directories::Base base)
+std::optional<PixelFit> fitPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device)
 {
-    const std::optional<QSizeF> image = naturalSize(file, base);
+    const std::optional<QSizeF> image = naturalSize(file);
     if (!image)
         return std::nullopt;
     const QSizeF box(maxPixels.width() == 0 ? device.pixels.width() : maxPixels.width(),
@@ -77,17 +76,17 @@ std::optional<PixelFit> fitPixels(const QString &file, QSizeF maxPixels, const D
 
 } // namespace
 
-QSizeF pixelSizeByMax(const QString &file, QSizeF maxPixels, const DeviceScreen &device, Directories::Base base)
+QSizeF pixelSizeByMax(const QString &file, QSizeF maxPixels, const DeviceScreen &device)
 {
-    const std::optional<PixelFit> fit = fitPixels(file, maxPixels, device, base);
+    const std::optional<PixelFit> fit = fitPixels(file, maxPixels, device);
     if (!fit)
         return maxPixels;
     return fit->natural * fit->factor;
 }
 
-QSizeF contentSizeByMaxPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device, Directories::Base base)
+QSizeF contentSizeByMaxPixels(const QString &file, QSizeF maxPixels, const DeviceScreen &device)
 {
-    const std::optional<PixelFit> fit = fitPixels(file, maxPixels, device, base);
+    const std::optional<PixelFit> fit = fitPixels(file, maxPixels, device);
     if (!fit || device.pixels.isEmpty())
         return maxPixels;
     const QSizeF pixels = fit->natural * fit->factor;

@@ -1,7 +1,5 @@
 #include "app/log.h"
 
-#include "engine/platform/directories.h"
-
 #include <QDebug>
 #include <QFile>
 
@@ -28,16 +26,16 @@ QByteArray localTimestamp()
 
 } // namespace
 
-QString logFilePath()
+QString logFilePath(const Directories &directories)
 {
-    return Directories::filePath(Directories::Base::Documents, QStringLiteral("log.txt"));
+    return directories.filePath(Directories::Base::Documents, QStringLiteral("log.txt"));
 }
 
-void appendLog(const QString &message)
+void appendLog(const QString &logFile, const QString &message)
 {
     // Append mode writes the same bytes as reading the file back and rewriting it, without
     // the rewrite; a file that cannot be opened loses the entry, as nothing can be shown.
-    QFile file(logFilePath());
+    QFile file(logFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(localTimestamp() + " --> " + message.toUtf8() + '\n');

@@ -20,10 +20,9 @@ bool staysInsideItsBase(const QString &name)
 
 bool fileExists(const QString &name, const QString &directory)
 {
-    const QString base = directory.isEmpty() ? Directories::path(Directories::Base::Resource) : directory;
-    if (base.isEmpty() || !staysInsideItsBase(name))
+    if (directory.isEmpty() || !staysInsideItsBase(name))
         return false;
-    QFile file(base + QLatin1Char('/') + name);
+    QFile file(directory + QLatin1Char('/') + name);
     return file.open(QIODevice::ReadOnly);
 }
 

@@ -1,7 +1,6 @@
 #include "data/database_file.h"
 
 #include "app/log.h"
-#include "engine/platform/directories.h"
 
 #include <QSqlError>
 
@@ -9,14 +8,14 @@
 
 namespace DatabaseFile {
 
-QString localPath()
+QString localPath(const Directories &directories)
 {
-    return Directories::filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
+    return directories.filePath(Directories::Base::Caches, QStringLiteral("database/trestal.sqlite"));
 }
 
-QString packagePath()
+QString packagePath(const Directories &directories)
 {
-    return Directories::filePath(Directories::Base::Caches, QStringLiteral("trestal.sqlite"));
+    return directories.filePath(Directories::Base::Caches, QStringLiteral("trestal.sqlite"));
 }
 
 QSqlDatabase open(const QString &path, const QString &connectionName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/directories.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,8 +13,8 @@
 // creates the folder first, so nothing is created before it).
 namespace DatabaseFile {
 
-QString localPath();
-QString packagePath();
+QString localPath(const Directories &directories);
+QString packagePath(const Directories &directories);
 
 // Opens `path` with the QSQLITE driver under `connectionName` (replacing a connection of that
 // name). The result is invalid or closed when the file cannot be opened; the failure goes to

@@ -203,7 +203,7 @@ void readArticles(AppState &app, DataState &data)
 
     QSqlQuery query(data.dbConn);
     if (BoundQuery::exec(query, statement.sql, statement.values, function)) {
-        const QString imagesFolder = Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images"));
+        const QString imagesFolder = app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images"));
         QDir images(imagesFolder);
         images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
         // Listed once: after the first load nearly every folder exists, and a failing mkdir
@@ -317,13 +317,13 @@ QColor productTypeColour(int code)
     }
 }
 
-void readProductTypes(const AppState &, DataState &data)
+void readProductTypes(const AppState &app, DataState &data)
 {
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query, QStringLiteral("SELECT Codigo, Descripcion, Filename FROM TIPOPRODUCTO"), {},
                           QStringLiteral("ReadTipoProducto")))
         return;
-    const QString caches = Directories::path(Directories::Base::Caches);
+    const QString &caches = app.cacheDirectory;
     while (query.next()) {
         const QString codeText = text(query.value(0)).trimmed();
         bool isNumber = codeText.isEmpty();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/preferences.h"
 #include "lang/language_choice.h"
 
 #include <QJsonObject>
@@ -10,11 +11,16 @@
 // The language module: which language the app speaks, its texts by key, the names of units
 // of measure, case of accented text and language-specific resource files.
 //
-//   Lang::setAvailableLanguages(edition.supportedClientLanguages);  // what the edition offers
-//   Lang::setLanguage();                        // resolve and load (also done on first use)
+//   Lang::setAvailableLanguages(prefs, edition.supportedClientLanguages); // what the edition offers
+//   Lang::setLanguage(prefs);                         // resolve and load
 //   alert.title = Lang::text("attention");
-//   label = Lang::format("stock_available_numeric", {"12"});        // fills %1, %2, ...
-//   Lang::setLanguage("ca", Lang::Choice::ByUser);                   // the selector's choice
+//   label = Lang::format("stock_available_numeric", {"12"});              // fills %1, %2, ...
+//   Lang::setLanguage(prefs, "ca", Lang::Choice::ByUser);                  // the selector's choice
+//
+// The language in force and its texts are the process's one translator, as a Qt translator
+// is once installed: every drawn text reads it. What decides the language is kept in the
+// preferences store the caller hands over (the engine's); until the first setLanguage() the
+// texts are those of the default language.
 //
 // Texts live in the resource files :/lang/es.json, ca.json and en.json; per-edition
 // overrides and unit names in :/lang/editions.json and :/lang/units.json. Callers read texts
@@ -30,22 +36,23 @@ namespace Lang {
 enum class Choice { Automatic, ByUser };
 
 // getApplicationLanguage: the stored "lang", "" when none.
-QString applicationLanguage();
+QString applicationLanguage(const Preferences &preferences);
 // isLangSelectedByClient: the user has picked a language at least once.
-bool isLanguageSelectedByUser();
-QString deviceLanguage();
+bool isLanguageSelectedByUser(const Preferences &preferences);
+QString deviceLanguage(const Preferences &preferences);
 // The offered languages: the preference "availableLanguages" split at ","; none when empty.
-QStringList availableLanguages();
+QStringList availableLanguages(const Preferences &preferences);
 // setAvailableLanguages: stores the codes joined by ","; an empty list stores the default
 // language alone.
-void setAvailableLanguages(const QStringList &codes);
+void setAvailableLanguages(const Preferences &preferences, const QStringList &codes);
 // getLanguage: chooseLanguage() over the stored inputs.
-QString resolveLanguage(const QString &requested = QString());
+QString resolveLanguage(const Preferences &preferences, const QString &requested = QString());
 
 // setLanguage: makes the resolved language current (its texts with the edition's overrides,
 // its unit names), stores it as "lang" and, for Choice::ByUser, marks it as the user's choice.
-void setLanguage(const QString &requested = QString(), Choice choice = Choice::Automatic);
-// The language in force; the first call of any text function sets it as setLanguage() does.
+void setLanguage(const Preferences &preferences, const QString &requested = QString(),
+                 Choice choice = Choice::Automatic);
+// The language in force.
 QString currentLanguage();
 
 // The text of a key in the current language. A key the language lacks falls back to its
@@ -73,9 +80,9 @@ QString lower(const QString &text);
 QString unitName(const QVariant &unit);
 
 // getFileNameWithLanguage: for "images/x.png" while Catalan is current, "images/x_ca.png" when that file
-// exists in the resource directory, else the name given. A name without "." gives a null
-// QString (no file name).
-QString fileNameWithLanguage(const QString &name);
+// exists in `directory` (the resource directory), else the name given. A name without "."
+// gives a null QString (no file name).
+QString fileNameWithLanguage(const QString &name, const QString &directory);
 
 // The per-edition rows, in the shape of :/lang/editions.json:
 //   {"texts": {edition: {language: {key: text}}}, "units": {edition: {language: {unit: name}}}}

@@ -21,8 +21,10 @@ struct State
 };
 
 State &state();
-// Sets the language once, as the module's first loading does, when nothing has set it yet.
+// The default language's texts when no language was set yet.
 State &loadedState();
+// Makes `language` current with the overrides of the edition `edition` ("" for none).
+void loadLanguage(const QString &language, const QString &edition);
 void ensureResources();
 
 } // namespace Lang::detail

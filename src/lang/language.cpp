@@ -3,7 +3,6 @@
 
 #include "app/log.h"
 #include "app/text_split.h"
-#include "engine/platform/preferences.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -21,7 +20,7 @@ State &state()
 State &loadedState()
 {
     if (!state().loaded)
-        setLanguage();
+        loadLanguage(defaultLanguage(), QString());
     return state();
 }
 
@@ -52,9 +51,8 @@ const QJsonObject &editionRows()
     return s.editionRows;
 }
 
-QJsonObject editionRowsFor(const QString &kind, const QString &language)
+QJsonObject editionRowsFor(const QString &kind, const QString &edition, const QString &language)
 {
-    const QString edition = Preferences::value(appGroup, QStringLiteral("client")).toString();
     if (edition.isEmpty())
         return {};
     return editionRows().value(kind).toObject().value(edition).toObject().value(language).toObject();
@@ -62,7 +60,7 @@ QJsonObject editionRowsFor(const QString &kind, const QString &language)
 
 // getStringTableByLanguage + updateTableLanguageByClient: the valid table of a language with
 // the edition's overrides, or an empty table.
-TextTable textTableFor(const QString &language)
+TextTable textTableFor(const QString &language, const QString &edition)
 {
     detail::ensureResources();
     QString error;
@@ -71,13 +69,13 @@ TextTable textTableFor(const QString &language)
         AppLog::debugPrint(QStringLiteral("lang"), QStringLiteral("textTableFor"), error);
     if (!table.isValid())
         return {};
-    table.applyOverrides(editionRowsFor(QStringLiteral("texts"), language));
+    table.applyOverrides(editionRowsFor(QStringLiteral("texts"), edition, language));
     return table;
 }
 
 // updateTableLanguageByUnit: the unit names of a language with the edition's rows applied;
 // none when the language has no unit names.
-QHash<QString, QString> unitNamesFor(const QString &language)
+QHash<QString, QString> unitNamesFor(const QString &language, const QString &edition)
 {
     QHash<QString, QString> names;
     const QJsonObject base = jsonResource(QStringLiteral(":/lang/units.json")).value(language).toObject();
@@ -85,7 +83,7 @@ QHash<QString, QString> unitNamesFor(const QString &language)
         names.insert(it.key(), it.value().toString());
     if (names.isEmpty())
         return names;
-    const QJsonObject rows = editionRowsFor(QStringLiteral("units"), language);
+    const QJsonObject rows = editionRowsFor(QStringLiteral("units"), edition, language);
     for (auto it = rows.begin(); it != rows.end(); ++it)
         names.insert(it.key(), it.value().toString());
     return names;
@@ -93,59 +91,77 @@ QHash<QString, QString> unitNamesFor(const QString &language)
 
 } // namespace
 
-QString applicationLanguage()
+namespace detail {
+
+void loadLanguage(const QString &language, const QString &edition)
 {
-    return Preferences::value(appGroup, QStringLiteral("lang")).toString();
+    State &s = state();
+    s.language = language;
+    s.texts = textTableFor(language, edition);
+    s.spanish = language == defaultLanguage() ? s.texts : textTableFor(defaultLanguage(), edition);
+    s.units = unitNamesFor(language, edition);
+    s.loaded = true;
 }
 
-bool isLanguageSelectedByUser()
+} // namespace detail
+
+namespace {
+
+QString systemLanguage()
 {
-    return Preferences::value(appGroup, QStringLiteral("lang_selected_by_client")).toString() == QLatin1String("true");
+    return QLocale::system().name().left(2).toLower();
 }
 
-QString deviceLanguage()
+} // namespace
+
+QString applicationLanguage(const Preferences &preferences)
 {
-    const QVariant stored = Preferences::value(QStringLiteral("ui"), QStringLiteral("language"));
-    const QString language = stored.isValid() ? stored.toString() : QLocale::system().name();
-    return language.left(2).toLower();
+    return preferences.value(appGroup, QStringLiteral("lang")).toString();
 }
 
-QStringList availableLanguages()
+bool isLanguageSelectedByUser(const Preferences &preferences)
 {
-    const QString stored = Preferences::value(appGroup, QStringLiteral("availableLanguages")).toString();
+    return preferences.value(appGroup, QStringLiteral("lang_selected_by_client")).toString() == QLatin1String("true");
+}
+
+QString deviceLanguage(const Preferences &preferences)
+{
+    const QVariant stored = preferences.value(QStringLiteral("ui"), QStringLiteral("language"));
+    return stored.isValid() ? stored.toString().left(2).toLower() : systemLanguage();
+}
+
+QStringList availableLanguages(const Preferences &preferences)
+{
+    const QString stored = preferences.value(appGroup, QStringLiteral("availableLanguages")).toString();
     if (stored.isEmpty())
         return {};
     return TextSplit::splitText(stored, QStringLiteral(","));
 }
 
-void setAvailableLanguages(const QStringList &codes)
+void setAvailableLanguages(const Preferences &preferences, const QStringList &codes)
 {
     const QString joined = codes.isEmpty() ? defaultLanguage() : codes.join(QLatin1Char(','));
-    Preferences::setValue(appGroup, QStringLiteral("availableLanguages"), joined);
+    preferences.setValue(appGroup, QStringLiteral("availableLanguages"), joined);
 }
 
-QString resolveLanguage(const QString &requested)
+QString resolveLanguage(const Preferences &preferences, const QString &requested)
 {
     LanguageInputs inputs;
     inputs.requested = requested;
-    inputs.offered = availableLanguages();
-    inputs.stored = applicationLanguage();
-    inputs.selectedByUser = isLanguageSelectedByUser();
-    inputs.device = deviceLanguage();
+    inputs.offered = availableLanguages(preferences);
+    inputs.stored = applicationLanguage(preferences);
+    inputs.selectedByUser = isLanguageSelectedByUser(preferences);
+    inputs.device = deviceLanguage(preferences);
     return chooseLanguage(inputs);
 }
 
-void setLanguage(const QString &requested, Choice choice)
+void setLanguage(const Preferences &preferences, const QString &requested, Choice choice)
 {
-    detail::State &s = detail::state();
-    s.language = resolveLanguage(requested);
-    s.texts = textTableFor(s.language);
-    s.spanish = s.language == defaultLanguage() ? s.texts : textTableFor(defaultLanguage());
-    s.units = unitNamesFor(s.language);
-    s.loaded = true;
-    Preferences::setValue(appGroup, QStringLiteral("lang"), s.language);
+    const QString language = resolveLanguage(preferences, requested);
+    detail::loadLanguage(language, preferences.value(appGroup, QStringLiteral("client")).toString());
+    preferences.setValue(appGroup, QStringLiteral("lang"), language);
     if (choice == Choice::ByUser)
-        Preferences::setValue(appGroup, QStringLiteral("lang_selected_by_client"), QStringLiteral("true"));
+        preferences.setValue(appGroup, QStringLiteral("lang_selected_by_client"), QStringLiteral("true"));
 }
 
 QString currentLanguage()

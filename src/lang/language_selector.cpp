@@ -47,9 +47,9 @@ RectObject *rectangle(GroupObject *parent, const QRectF &rect, const QColor &fil
 
 // The edition's icon, `size` units square, centred on `centre`; where the edition's file is
 // missing, `sign` in its place, so that the control stays visible and usable.
-DisplayObject *icon(GroupObject *parent, const QString &image, const QString &sign, double size, QPointF centre)
+DisplayObject *icon(GroupObject *parent, const QString &imagePath, const QString &sign, double size, QPointF centre)
 {
-    auto *picture = new ImageObject(parent, Directories::Base::Resource, image);
+    auto *picture = new ImageObject(parent, imagePath);
     if (!picture->isNull()) {
         picture->setSize(QSizeF(size, size));
         picture->setPos(centre);
@@ -125,7 +125,7 @@ void LanguageSelectorOverlay::drawTopBar()
     backArea->setHitTestable(true);
     makeSelectorButton(backArea, Qt::transparent, toQColor(m_app.settings.colorBarra, 0.2),
                        {[this] { close(); }, {}}); // id "back"
-    icon(&view(), m_app.settings.imgBack, QStringLiteral("<"), m_app.buttonSize,
+    icon(&view(), resourcePath(m_app.settings.imgBack), QStringLiteral("<"), m_app.buttonSize,
          QPointF(m_panelRect.left() + bar / 2, centreY));
     m_backButton = backArea;
 
@@ -197,8 +197,9 @@ void LanguageSelectorOverlay::drawRows()
         row.label->setPos(row.button->stageBounds().left() + labelInset, rowRect.center().y());
 
         if (isCurrent) {
-            row.checkMark = icon(group, m_app.settings.icCheckOKLightBlack, QStringLiteral("\u2713"), m_app.buttonSize,
-                                 QPointF(rowRect.left() + rowRect.width() * 0.85, rowRect.center().y()));
+            row.checkMark =
+                icon(group, resourcePath(m_app.settings.icCheckOKLightBlack), QStringLiteral("\u2713"),
+                     m_app.buttonSize, QPointF(rowRect.left() + rowRect.width() * 0.85, rowRect.center().y()));
             row.checkMark->setOpacity(0.5);
         }
         group->setVisible(rowRect.intersects(m_listRect));
@@ -206,11 +207,16 @@ void LanguageSelectorOverlay::drawRows()
     }
 }
 
+QString LanguageSelectorOverlay::resourcePath(const QString &name) const
+{
+    return engine().directories().filePath(Directories::Base::Resource, name);
+}
+
 void LanguageSelectorOverlay::choose(const QString &code)
 {
     if (m_closing || !offeredLanguages(m_app.settings.supportedClientLanguages).contains(code))
         return;
-    Lang::setLanguage(code, Lang::Choice::ByUser);
+    Lang::setLanguage(engine().preferences(), code, Lang::Choice::ByUser);
     drawRows();
     relabel();
 }

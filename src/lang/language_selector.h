@@ -67,6 +67,7 @@ private:
     void drawRows();
     void relabel();
     void choose(const QString &code);
+    QString resourcePath(const QString &name) const;
     void close();
     void closeForResize();
     void stopListening();

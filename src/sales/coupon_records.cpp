@@ -51,7 +51,7 @@ void showSelector(CouponContext &context, const CouponPtr &coupon, SelectorKind 
 
 void logCartLines(const SalesContext &context)
 {
-    if (!context.app.debugMode)
+    if (!AppLog::isDebugOutputEnabled())
         return;
     for (const CartLine &line : context.data.cartLines) {
         AppLog::debugPrint(QStringLiteral("cuponLib"), QStringLiteral("LogdbLineas"),

@@ -48,6 +48,8 @@ Application::Application(std::unique_ptr<Engine> engine, EditionSettings edition
     , m_resumeCheck(std::make_unique<ResumeCheck>(m_context))
     , m_edition(std::move(edition))
 {
+    // Where files go is known with the engine, before anything starts.
+    applyStorageLocations(m_state, m_engine->directories());
     if (!m_context.hooks.importScript) {
         m_context.hooks.importScript = [this](const QString &scriptPath) {
             ImportScript::importScript(m_state, m_data, scriptPath);
@@ -93,7 +95,9 @@ void Application::connectSyncDefaults()
         };
     }
     if (!hooks.initFileInfo)
-        hooks.initFileInfo = [this] { FileInfo::initFileInfo(m_state.user, m_state.settings.dateinit); };
+        hooks.initFileInfo = [this] {
+            FileInfo::initFileInfo(m_state.directories, m_state.user, m_state.settings.dateinit);
+        };
 
     DownloadChain::Services chain;
     chain.ftp = [this] { return m_context.ftp(); };
@@ -114,11 +118,14 @@ void Application::connectSyncDefaults()
 
 void Application::loadLanguages()
 {
-    // The edition configuration, then the languages it offers.
+    // The language last in force for the view captions, the edition configuration, then the
+    // languages it offers.
+    const Preferences &preferences = m_engine->preferences();
+    Lang::setLanguage(preferences);
     loadEditionConfiguration(
-        m_state, [](const QString &key) { return Lang::text(key); }, m_edition);
-    Lang::setAvailableLanguages(m_state.settings.supportedClientLanguages);
-    Lang::setLanguage();
+        m_state, preferences, [](const QString &key) { return Lang::text(key); }, m_edition);
+    Lang::setAvailableLanguages(preferences, m_state.settings.supportedClientLanguages);
+    Lang::setLanguage(preferences);
 }
 
 void Application::start()
@@ -129,7 +136,7 @@ void Application::start()
     m_state.validVersion = false;
     m_state.offerSignIn = true;
     m_state.existHighlights = true;
-    initialiseAppState(m_state, m_engine->device(), m_context.now().date().year());
+    initialiseAppState(m_state, m_engine->device(), m_engine->directories(), m_context.now().date().year());
     m_state.checkUpdatesMaxSeconds = 300;
     m_state.user.clear();
     m_state.session.clear();
@@ -174,8 +181,8 @@ void Application::recordUsage(const QString &article, const QString &kind, const
 
 Status Application::decryptPackage(const QString &fileName)
 {
-    const Status decrypted =
-        PackageDecryption::decryptFile(fileName, Directories::Base::Caches, m_state.settings.packageKey.reveal());
+    const Status decrypted = PackageDecryption::decryptFile(
+        m_state.directories.filePath(Directories::Base::Caches, fileName), m_state.settings.packageKey.reveal());
     if (!decrypted)
         AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("DecryptFile"),
                            fileName + QStringLiteral(": ") + decrypted.failure().text);
@@ -184,8 +191,8 @@ Status Application::decryptPackage(const QString &fileName)
 
 void Application::checkSincro()
 {
-    UserScript::checkSincro(m_state.settings.url, m_state.user, m_context.hooks.importScript, m_engine->errors(),
-                            &m_requests);
+    UserScript::checkSincro(m_state.settings.url, m_state.user, ImportScript::defaultPath(m_state.directories),
+                            m_context.hooks.importScript, m_engine->errors(), &m_requests);
 }
 
 void Application::startTimers()
@@ -210,5 +217,5 @@ void Application::runMigrations()
     if (!StoreFile::isUsable(m_state.databasePath))
         return;
     if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
-        DbVersion::update(m_data.dbConn);
+        DbVersion::update(m_data.dbConn, AppLog::logFilePath(m_state.directories));
 }

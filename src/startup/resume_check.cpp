@@ -51,7 +51,7 @@ void ResumeCheck::checkDataUpdate()
 
 bool ResumeCheck::needCheckDataUpdate() const
 {
-    const qint64 last = Preferences::value(preferenceGroup, lastCheckKey, 0).toLongLong();
+    const qint64 last = m_context.engine.preferences().value(preferenceGroup, lastCheckKey, 0).toLongLong();
     return last + m_context.app.checkUpdatesMaxSeconds < m_context.now().toSecsSinceEpoch();
 }
 
@@ -59,7 +59,7 @@ void ResumeCheck::updateCheckUpdateDate() const
 {
     const qint64 now = m_context.now().toSecsSinceEpoch();
     m_context.app.checkUpdatesDate = now;
-    Preferences::setValue(preferenceGroup, lastCheckKey, now);
+    m_context.engine.preferences().setValue(preferenceGroup, lastCheckKey, now);
 }
 
 void ResumeCheck::runCheck()

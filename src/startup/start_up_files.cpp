@@ -28,7 +28,7 @@ QString readText(const QString &path, bool *opened = nullptr)
 bool downloadRootFile(StartupContext &context, const QString &fileName)
 {
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
-    return remote && context.ftp().download({Directories::path(Directories::Base::Caches), fileName, *remote});
+    return remote && context.ftp().download({context.app.cacheDirectory, fileName, *remote});
 }
 
 // A registration form with at least one field, or nothing.
@@ -52,7 +52,7 @@ void getFtpJsonByFilename(StartupContext &context, const QString &fileName,
         onError();
         return;
     }
-    onSuccess(readText(Directories::filePath(Directories::Base::Caches, fileName)));
+    onSuccess(readText(context.app.directories.filePath(Directories::Base::Caches, fileName)));
 }
 
 QJsonValue decodeJson(const QString &text)
@@ -78,7 +78,7 @@ void loadRegistrationForm(StartupContext &context)
     QString text; // a failed download yields no fields
     if (downloadRootFile(context, fileName)) {
         bool opened = false;
-        text = readText(Directories::filePath(Directories::Base::Caches, fileName), &opened);
+        text = readText(context.app.directories.filePath(Directories::Base::Caches, fileName), &opened);
         if (!opened)
             text = fallback;
     }

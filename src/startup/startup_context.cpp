@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/connectivity.h"
+#include "app/log.h"
 #include "sync/edition_ftp.h"
 
 QDateTime StartupContext::now() const
@@ -21,5 +22,6 @@ FtpConnection StartupContext::ftp() const
     FtpOptions options = hooks.ftpOptions;
     const std::chrono::milliseconds left{qMax<qint64>(1, ftpDeadline->remainingTime())};
     options.timeout = std::min(options.timeout, left);
+    options.logFile = AppLog::logFilePath(app.directories);
     return editionFtpConnection(app.settings, options);
 }

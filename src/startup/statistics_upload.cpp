@@ -123,7 +123,7 @@ Status uploadScript(StartupContext &context, const QByteArray &content)
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code, nothing sent")};
-    const QString localPath = Directories::filePath(Directories::Base::Caches, fileName);
+    const QString localPath = context.app.directories.filePath(Directories::Base::Caches, fileName);
     if (!WholeFile::write(localPath, content))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("cannot write ") + fileName};
     const Result<FtpSuccess> uploaded = context.ftp().upload({localPath, *remote});
@@ -138,29 +138,26 @@ Result<Delivery> uploadRows(StartupContext &context, const QDateTime &now)
 {
     if (!checkDbConn(context.app, context.data, QStringLiteral("EnviaStatS")))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("no database connection")};
-    bool hasStatements = false;
-    const QByteArray content = script(context.data.dbConn, context.app.user, &hasStatements);
+    const QByteArray content = script(context.data.dbConn, context.app.user);
     // An empty script is never written, so there is nothing to delete either.
-    if (!hasStatements)
+    if (content.isEmpty())
         return Delivery::NothingToSend;
     if (const Status uploaded = uploadScript(context, content); !uploaded)
         return uploaded.failure();
     emptyTables(context.data.dbConn);
-    WholeFile::write(Directories::filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
+    WholeFile::write(context.app.directories.filePath(Directories::Base::Caches, QStringLiteral("stats.txt")),
                      now.toString(QStringLiteral("yyyyMMdd")).toLatin1());
     return Delivery::Sent;
 }
 
 } // namespace
 
-QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements)
+QByteArray script(QSqlDatabase &db, const QString &user)
 {
     QByteArray text;
     addSessionRows(db, text);
     addUsageRows(db, text);
     addFavourites(db, user, text);
-    if (hasStatements)
-        *hasStatements = !text.isEmpty();
     return text;
 }
 

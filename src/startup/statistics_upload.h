@@ -14,8 +14,8 @@ namespace StatisticsUpload {
 // The statistics script: an INSERT for every USER_SESSIONS row, then for every USER_STATS row,
 // in table order, then, when `user` has favourite articles, the replacement of that user's
 // favourite lists and articles. One statement a line, each ending in CR LF; text values quoted
-// by the one SQL text escape. `hasStatements` says whether any line was written.
-QByteArray script(QSqlDatabase &db, const QString &user, bool *hasStatements = nullptr);
+// by the one SQL text escape. Empty when there is nothing to send.
+QByteArray script(QSqlDatabase &db, const QString &user);
 
 // EnviaStatS: moves the app to a new session number, writes the script
 // "sessions_<session>_<user>.dll" in the caches directory and, when it holds anything, uploads

@@ -40,13 +40,13 @@ void debug(const QString &function, const QString &message)
     AppLog::debugPrint(module, function, message);
 }
 
-void createFolders()
+void createFolders(const Directories &directories)
 {
     for (const char *name :
          {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
-        QDir().mkpath(Directories::filePath(Base::Caches, QString::fromLatin1(name)));
+        QDir().mkpath(directories.filePath(Base::Caches, QString::fromLatin1(name)));
     for (const char *name : {"Images", "documentoscomerciales"})
-        QDir().mkpath(Directories::filePath(Base::Temporary, QString::fromLatin1(name)));
+        QDir().mkpath(directories.filePath(Base::Temporary, QString::fromLatin1(name)));
 }
 
 // A database file is about to be replaced: nothing may hold it open.
@@ -79,7 +79,7 @@ void removeWithJournal(const QString &path)
 // and no new store takes its place.
 Status moveOldDatabase(StartupContext &context)
 {
-    const QString old = Directories::filePath(Base::Documents, databaseName);
+    const QString old = context.app.directories.filePath(Base::Documents, databaseName);
     if (!QFile::exists(old))
         return {};
     if (StoreFile::isUsable(context.app.databasePath)) {
@@ -99,9 +99,9 @@ Status moveOldDatabase(StartupContext &context)
     return {};
 }
 
-Status writeInstallInfo(const QDateTime &now)
+Status writeInstallInfo(const Directories &directories, const QDateTime &now)
 {
-    if (!WholeFile::write(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")),
+    if (!WholeFile::write(directories.filePath(Base::Caches, QStringLiteral("installinfo.txt")),
                           now.toString(QStringLiteral("yyyyMMddHHmm")).toLatin1() + '\n'))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("installinfo.txt could not be written")};
     return {};
@@ -115,7 +115,7 @@ Schema::Holidays holidays(const AppState &app)
 // The shipped database, or the schema step and the additions (creaDatabase), into `path`.
 void buildDatabase(StartupContext &context, const QString &path)
 {
-    const QString shipped = Directories::filePath(Base::Resource, databaseName);
+    const QString shipped = context.app.directories.filePath(Base::Resource, databaseName);
     if (QFile::exists(shipped)) {
         if (!FileCopy::copyFile(shipped, path))
             debug(QStringLiteral("checkDatabase"), QStringLiteral("the shipped database could not be copied"));
@@ -143,7 +143,7 @@ Status createDatabase(StartupContext &context)
         removeWithJournal(building);
         return Failure{Failure::Kind::LocalFile, QStringLiteral("the new database could not be put in place")};
     }
-    return writeInstallInfo(context.now());
+    return writeInstallInfo(context.app.directories, context.now());
 }
 
 // The local store as this start leaves it: the one found when it is usable (with a pending
@@ -180,10 +180,10 @@ void refuseStart(StartupContext &context, const Failure &failure)
     context.engine.alerts().show(alert, [&control](int) { control.exit(); });
 }
 
-void removeLeftoverPackages()
+void removeLeftoverPackages(const Directories &directories)
 {
     for (const char *name : {"destacados.zip", "highlights.zip", "PELLAMO2.zip", "cupones.zip", "tipoproducto.zip"}) {
-        const QString path = Directories::filePath(Base::Caches, QString::fromLatin1(name));
+        const QString path = directories.filePath(Base::Caches, QString::fromLatin1(name));
         if (QFile::exists(path))
             QFile::remove(path);
     }
@@ -191,9 +191,9 @@ void removeLeftoverPackages()
 
 } // namespace
 
-QString installDate()
+QString installDate(const Directories &directories)
 {
-    QFile file(Directories::filePath(Base::Caches, QStringLiteral("installinfo.txt")));
+    QFile file(directories.filePath(Base::Caches, QStringLiteral("installinfo.txt")));
     QString line;
     if (file.open(QIODevice::ReadOnly))
         line = QString::fromUtf8(file.readLine()).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -202,16 +202,17 @@ QString installDate()
 
 void supportUpload(StartupContext &context)
 {
-    const QString marker = Directories::filePath(Base::Caches, QStringLiteral("easterEgg.txt"));
+    const Directories &directories = context.app.directories;
+    const QString marker = directories.filePath(Base::Caches, QStringLiteral("easterEgg.txt"));
     if (!QFile::exists(marker))
         return;
-    const QString packageDatabase = Directories::filePath(Base::Caches, databaseName);
-    const QString archive = Directories::filePath(
+    const QString packageDatabase = directories.filePath(Base::Caches, databaseName);
+    const QString archive = directories.filePath(
         Base::Caches,
         QStringLiteral("_!BDD") + context.now().toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".zip"));
     // The copy that leaves the device has its secrets blanked; it keeps the package
     // database's name inside the archive.
-    const QString blanked = Directories::filePath(Base::Caches, QStringLiteral("Tmp/") + databaseName);
+    const QString blanked = directories.filePath(Base::Caches, QStringLiteral("Tmp/") + databaseName);
     if (QFile::exists(packageDatabase) && SupportCopy::writeBlankedCopy(packageDatabase, blanked)
         && ZipArchive::packFile(blanked, archive)) {
         const std::optional<QString> remote =
@@ -231,8 +232,8 @@ void checkDatabase(StartupContext &context)
 {
     AppState &app = context.app;
     adaptMeasures(app);
-    createFolders();
-    DownloadChainFiles::deleteFiles(QStringLiteral("Tmp"), Base::Caches);
+    createFolders(app.directories);
+    DownloadChainFiles::deleteFiles(app.directories.filePath(Base::Caches, QStringLiteral("Tmp")));
     if (const Status store = prepareStore(context); !store) {
         refuseStart(context, store.failure());
         return;
@@ -243,7 +244,7 @@ void checkDatabase(StartupContext &context)
         app.hooks.copyInitialFiles();
     if (context.hooks.initFileInfo)
         context.hooks.initFileInfo();
-    removeLeftoverPackages();
+    removeLeftoverPackages(app.directories);
     // Every platform: a phone's back key, Escape on a desktop.
     context.shell.back().installKeyHandler();
     app.lastOrientation = context.engine.stage().orientation() == Orientation::Landscape ? QStringLiteral("landscape")

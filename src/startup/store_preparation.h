@@ -22,7 +22,7 @@ void checkDatabase(StartupContext &context);
 
 // ReturnInstallDate: the first line of "installinfo.txt" in the caches directory (twelve
 // digits, year to minute), "201701010001" when the file or its first line is missing.
-QString installDate();
+QString installDate(const Directories &directories);
 
 // The support upload: when the marker "easterEgg.txt" exists, the package database of the
 // caches root (its secrets blanked) goes to the edition folder as "_BDD.zip"; the package

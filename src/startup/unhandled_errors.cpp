@@ -12,10 +12,10 @@ void install(ErrorHook &hook, const AppState &app)
 {
     hook.setHandler([&app](const QString &message) {
         const QString entry = QStringLiteral("ERROR: Handling the unhandled error ") + message;
-        if (app.debugMode)
+        if (AppLog::isDebugOutputEnabled())
             qDebug().noquote() << entry;
         else
-            AppLog::appendLog(entry);
+            AppLog::appendLog(AppLog::logFilePath(app.directories), entry);
     });
 }
 

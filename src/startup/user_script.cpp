@@ -3,7 +3,6 @@
 #include "app/log.h"
 #include "engine/core/error_hook.h"
 #include "engine/network/http_transfer.h"
-#include "engine/platform/directories.h"
 #include "sync/edition_folder.h"
 
 #include <QFile>
@@ -19,8 +18,8 @@ QString scriptUrl(const QString &editionUrl, const QString &userCode)
         + QStringLiteral("/DurvelPC.dll");
 }
 
-QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, Import import,
-                                   const ErrorHook &errors, QObject *context)
+QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, const QString &scriptPath,
+                                   Import import, const ErrorHook &errors, QObject *context)
 {
     const QString address = scriptUrl(editionUrl, userCode);
     if (address.isEmpty()) {
@@ -30,7 +29,7 @@ QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &use
     }
     HttpRequest request{QUrl(address)};
     request.timeoutMs = 60000;
-    request.targetFile = Directories::filePath(Directories::Base::Caches, QStringLiteral("DurvelPC.dll"));
+    request.targetFile = scriptPath;
     return HttpTransfer::start(
         request,
         [import = std::move(import), &errors](const HttpEvent &event) {

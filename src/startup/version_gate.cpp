@@ -47,10 +47,10 @@ Result<QByteArray> downloadList(StartupContext &context)
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe edition folder")};
-    const QString caches = Directories::path(Directories::Base::Caches);
+    const QString &caches = context.app.cacheDirectory;
     if (const Result<FtpSuccess> downloaded = context.ftp().download({caches, fileName, *remote}); !downloaded)
         return downloaded.failure();
-    QFile list(Directories::filePath(Directories::Base::Caches, fileName));
+    QFile list(context.app.directories.filePath(Directories::Base::Caches, fileName));
     const QByteArray content = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
     list.close();
     list.remove();

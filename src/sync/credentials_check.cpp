@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/crypto.h"
-#include "engine/platform/directories.h"
 #include "lang/lang.h"
 #include "sales/coupon_usage_online.h"
 #include "sync/edition_folder.h"
@@ -53,17 +52,17 @@ QString fileName()
     return QStringLiteral("credenciales.dll");
 }
 
-QString filePath()
+QString filePath(const Directories &directories)
 {
-    return Directories::path(Directories::Base::Caches) + QLatin1Char('/') + fileName();
+    return directories.filePath(Directories::Base::Caches, fileName());
 }
 
 namespace {
 
 // Written whole and then put in place, readable by the app's user alone.
-Status write(const Credentials &credentials)
+Status write(const Directories &directories, const Credentials &credentials)
 {
-    QSaveFile file(filePath());
+    QSaveFile file(filePath(directories));
     if (!file.open(QIODevice::WriteOnly))
         return Failure{Failure::Kind::LocalFile, file.errorString()};
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -75,19 +74,19 @@ Status write(const Credentials &credentials)
 
 } // namespace
 
-Status store(const QString &userCode, const QString &password)
+Status store(const Directories &directories, const QString &userCode, const QString &password)
 {
-    return write({userCode, Crypto::sha256Hex(withoutBlanks(password))});
+    return write(directories, {userCode, Crypto::sha256Hex(withoutBlanks(password))});
 }
 
-bool exists()
+bool exists(const Directories &directories)
 {
-    return QFile::exists(filePath());
+    return QFile::exists(filePath(directories));
 }
 
-std::optional<Credentials> read()
+std::optional<Credentials> read(const Directories &directories)
 {
-    QFile file(filePath());
+    QFile file(filePath(directories));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QStringList lines = TextSplit::splitPieces(QString::fromUtf8(file.readAll()), QStringLiteral("\n"));
@@ -99,7 +98,7 @@ std::optional<Credentials> read()
         return Credentials{lines.at(0).trimmed(), second.toLower()};
     // The password of an older version, in clear: the first read replaces it by its digest.
     const Credentials credentials{lines.at(0).trimmed(), Crypto::sha256Hex(second)};
-    if (const Status rewritten = write(credentials); !rewritten) {
+    if (const Status rewritten = write(directories, credentials); !rewritten) {
         // Kept in clear rather than lost: the user stays remembered and the next read tries again.
         AppLog::debugPrint(QStringLiteral("credentials"), QStringLiteral("read"),
                            QStringLiteral("could not replace the password by its digest: ") + rewritten.failure().text);
@@ -107,9 +106,9 @@ std::optional<Credentials> read()
     return credentials;
 }
 
-void remove()
+void remove(const Directories &directories)
 {
-    QFile::remove(filePath());
+    QFile::remove(filePath(directories));
 }
 
 bool matches(const QString &passwordDigest, const QByteArray &serverFile, ServerFile kind)
@@ -131,13 +130,13 @@ bool isAcceptableUserCode(const QString &userCode)
 namespace {
 
 // Fetches one of the user's password files and reads it; none when it cannot be fetched.
-std::optional<QByteArray> fetch(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
-                                const QString &name)
+std::optional<QByteArray> fetch(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+                                const QString &userCode, const QString &name)
 {
     const std::optional<QString> remote = EditionFolder(ftpFolder).userFile(userCode, name);
     if (!remote)
         return std::nullopt;
-    const QString caches = Directories::path(Directories::Base::Caches);
+    const QString caches = directories.path(Directories::Base::Caches);
     const QString downloaded = QStringLiteral("user.dll");
     if (!ftp.download({caches, downloaded, *remote}))
         return std::nullopt;
@@ -152,15 +151,16 @@ std::optional<QByteArray> fetch(const FtpConnection &ftp, const QString &ftpFold
 
 } // namespace
 
-Verdict verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
-                       const QString &passwordDigest)
+Verdict verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+                       const QString &userCode, const QString &passwordDigest)
 {
     if (!isAcceptableUserCode(userCode))
         return Verdict::NoServerFile;
-    std::optional<QByteArray> file = fetch(ftp, ftpFolder, userCode, EditionFiles::userPasswordDigest(userCode));
+    std::optional<QByteArray> file =
+        fetch(directories, ftp, ftpFolder, userCode, EditionFiles::userPasswordDigest(userCode));
     ServerFile kind = ServerFile::Digest;
     if (!file) {
-        file = fetch(ftp, ftpFolder, userCode, EditionFiles::userPassword(userCode));
+        file = fetch(directories, ftp, ftpFolder, userCode, EditionFiles::userPassword(userCode));
         kind = ServerFile::Password;
     }
     if (!file)
@@ -184,7 +184,7 @@ void refuse(OrderSendingContext &context, const QString &titleKey, const QString
 bool passwordStillValid(const OrderSendingContext &context, const StoredCredentials::Credentials &stored)
 {
     const AppState &app = context.sales.app;
-    return StoredCredentials::verifyOnServer(editionFtpConnection(app.settings, context.ftpOptions),
+    return StoredCredentials::verifyOnServer(app.directories, editionFtpConnection(app.settings, context.ftpOptions),
                                              app.settings.ftpFolder, stored.userCode, stored.passwordDigest)
         == StoredCredentials::Verdict::Match;
 }
@@ -199,8 +199,9 @@ Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &i
     }
     // The sign-in remembers the credentials only when the user asks for it, and it checked the
     // password itself: with nothing remembered there is nothing left to check.
-    if (StoredCredentials::exists()) {
-        const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read();
+    if (StoredCredentials::exists(context.sales.app.directories)) {
+        const std::optional<StoredCredentials::Credentials> stored =
+            StoredCredentials::read(context.sales.app.directories);
         if (!stored || !passwordStillValid(context, *stored)) {
             refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
             return Result::LoginFailed;

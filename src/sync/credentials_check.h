@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/failure.h"
+#include "engine/platform/directories.h"
 #include "sync/ftp_connection.h"
 #include "sync/order_sending.h"
 
@@ -22,18 +23,18 @@ struct Credentials
     QString passwordDigest; // 64 lower-case hex digits
 };
 
-QString fileName(); // "credenciales.dll"
-QString filePath(); // in the caches directory
+QString fileName();                               // "credenciales.dll"
+QString filePath(const Directories &directories); // in the caches directory
 
 // Writes the file for a user and the password as typed (written whole, then put in place).
-Status store(const QString &userCode, const QString &password);
-bool exists();
+Status store(const Directories &directories, const QString &userCode, const QString &password);
+bool exists(const Directories &directories);
 // The file's two lines; none when the file is missing or has no second line. A second line
 // that is not a digest (a file of an older version that kept the password itself) is turned
 // into the digest of that password, blanks removed, and the file is rewritten with the digest
 // at once, so the password in clear does not outlive its first read.
-std::optional<Credentials> read();
-void remove();
+std::optional<Credentials> read(const Directories &directories);
+void remove(const Directories &directories);
 
 // The server's password files of a user: "<code>.nd" holds the digest, "<code>.dll" the
 // password. Only the last line of the file counts (a final line end adds no line), with every
@@ -48,8 +49,8 @@ bool isAcceptableUserCode(const QString &userCode);
 // The password digest against the user's files on the server, digest file first, each fetched
 // into "user.dll" of the caches directory and deleted once read.
 enum class Verdict { Match, Mismatch, NoServerFile };
-Verdict verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
-                       const QString &passwordDigest);
+Verdict verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+                       const QString &userCode, const QString &passwordDigest);
 
 } // namespace StoredCredentials
 

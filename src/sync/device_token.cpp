@@ -38,13 +38,14 @@ QByteArray script(const Facts &facts)
     return lines.toUtf8();
 }
 
-bool upload(const Facts &facts, const QString &deviceId, const QString &ftpFolder, const FtpConnection &ftp)
+bool upload(const Directories &directories, const Facts &facts, const QString &deviceId, const QString &ftpFolder,
+            const FtpConnection &ftp)
 {
     if (!isToken(facts.token))
         return false;
     const std::optional<QString> remote = EditionFolder(ftpFolder).docsFile(
         EditionFiles::deviceToken(deviceId, facts.now.toString(QStringLiteral("yyyyMMddHHmmss"))));
-    const QString local = Directories::filePath(Directories::Base::Documents, QStringLiteral("token.dll"));
+    const QString local = directories.filePath(Directories::Base::Documents, QStringLiteral("token.dll"));
     return remote && WholeFile::write(local, script(facts)) && ftp.upload({local, *remote}).ok();
 }
 

@@ -2,8 +2,10 @@
 
 #include "sync/ftp_connection.h"
 
+#include "engine/platform/directories.h"
 #include <QByteArray>
 #include <QDateTime>
+
 #include <QString>
 
 // The device-token script the end of a sign-in leaves for the back office, when the server's
@@ -29,6 +31,7 @@ QByteArray script(const Facts &facts);
 
 // Writes the script as "token.dll" of the documents directory and uploads it as
 // "docs/durvel_token_<device>_<time>.dll" of the edition folder; false when it did not go.
-bool upload(const Facts &facts, const QString &deviceId, const QString &ftpFolder, const FtpConnection &ftp);
+bool upload(const Directories &directories, const Facts &facts, const QString &deviceId, const QString &ftpFolder,
+            const FtpConnection &ftp);
 
 } // namespace DeviceToken

@@ -44,9 +44,9 @@ QList<LineRequest> oldLines(SalesContext &context, const Source &source)
     return lines;
 }
 
-bool thumbnailMissing(const QString &articleCode)
+bool thumbnailMissing(const Directories &directories, const QString &articleCode)
 {
-    return !QFile::exists(Directories::path(Directories::Base::Temporary) + QStringLiteral("/Images/")
+    return !QFile::exists(directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/")
                           + FileSafeCode::toFileSafe(articleCode) + QStringLiteral("/thumb.jpg"));
 }
 
@@ -63,7 +63,7 @@ void copyIntoCart(SalesContext &context, const Source &source,
     for (const LineRequest &line : oldLines(context, source)) {
         if (!insertLine(context, line))
             continue;
-        if (fetchThumbnail && thumbnailMissing(line.num_producto))
+        if (fetchThumbnail && thumbnailMissing(context.app.directories, line.num_producto))
             fetchThumbnail(line.num_producto);
     }
     recalculateTotals(context);

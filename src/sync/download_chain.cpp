@@ -34,11 +34,6 @@ void debug(const QString &function, const QString &message)
     AppLog::debugPrint(QStringLiteral("main"), function, message);
 }
 
-QString cachesFile(const QString &name)
-{
-    return Directories::filePath(Base::Caches, name);
-}
-
 const QString packageDatabase = QStringLiteral("trestal.sqlite");
 const QString backOfficeScript = QStringLiteral("DurvelPC.dll");
 // No banner, highlight, category or coupon picture comes near this; a larger entry is not one.
@@ -124,6 +119,11 @@ void DownloadChain::fetch(const Package &package, const QString &userCode)
               QString::fromLatin1(package.fileName) + QStringLiteral(" skipped: ") + placed.failure().text);
 }
 
+QString DownloadChain::cachesFile(const QString &name) const
+{
+    return m_sales.app.directories.filePath(Base::Caches, name);
+}
+
 Status DownloadChain::download(const Package &package, const QString &remoteFolderUser) const
 {
     const QString name = QString::fromLatin1(package.fileName);
@@ -133,8 +133,7 @@ Status DownloadChain::download(const Package &package, const QString &remoteFold
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
     if (!m_services.ftp)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("no edition connection")};
-    if (const Result<FtpSuccess> downloaded =
-            m_services.ftp().download({Directories::path(Base::Caches), name, *remote});
+    if (const Result<FtpSuccess> downloaded = m_services.ftp().download({m_sales.app.cacheDirectory, name, *remote});
         !downloaded)
         return downloaded.failure();
     return {};
@@ -170,8 +169,7 @@ Status DownloadChain::unpackAndPlace(const Package &package, const QString &user
             QFile::remove(archive); // its time is not recorded, so the next check asks again
             return unpacked;
         }
-        if (const Status decryption =
-                PackageDecryption::decryptFile(name, Base::Caches, m_sales.app.settings.packageKey.reveal());
+        if (const Status decryption = PackageDecryption::decryptFile(archive, m_sales.app.settings.packageKey.reveal());
             !decryption) {
             QFile::remove(archive);
             return decryption;
@@ -196,7 +194,7 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
                            + QStringLiteral(" is not a database")};
     AppState &app = m_sales.app;
     if (userCode.isEmpty() || userCode == app.user) {
-        const QString caches = Directories::path(Base::Caches);
+        const QString &caches = app.cacheDirectory;
         if (withDatabase && !DownloadChainFiles::moveReplacing(folder, packageDatabase, caches))
             return Failure{Failure::Kind::LocalFile, QStringLiteral("could not place ") + packageDatabase};
         if (names.contains(backOfficeScript) && !DownloadChainFiles::moveReplacing(folder, backOfficeScript, caches))
@@ -210,7 +208,7 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
     }
     const qint64 arrival =
         QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(packages[0].position, QString::number(arrival), app.user);
+    FileInfo::saveFileDownload(app.directories, packages[0].position, QString::number(arrival), app.user);
     return {};
 }
 
@@ -243,8 +241,8 @@ Status DownloadChain::importData(PackageDatabase database)
 
 void DownloadChain::placeImages(const Package &package, const QString &folder, const QStringList &names)
 {
-    const qint64 arrival = QFileInfo(Directories::path(Base::Caches)).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(package.position, QString::number(arrival), m_sales.app.user);
+    const qint64 arrival = QFileInfo(m_sales.app.cacheDirectory).lastModified().toSecsSinceEpoch();
+    FileInfo::saveFileDownload(m_sales.app.directories, package.position, QString::number(arrival), m_sales.app.user);
     const QString target = cachesFile(QString::fromLatin1(package.folder));
     for (const QString &name : names) {
         // An image package feeds its own folder and nothing below or beside it.
@@ -263,7 +261,7 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     m_dataImported = false;
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
-    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes();
+    const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);
     // Decided before anything reaches the network, and acted on whatever it does: another
     // customer's documents, receipts, orders, cart and images never stay beside the new one's.
     const bool customerChanged = app.user != device.user || (!previousUser.isEmpty() && app.user != previousUser);
@@ -306,7 +304,7 @@ void DownloadChain::forgetPreviousUser()
         data.dbConn.commit();
     }
     for (const char *folder : {"destacados", "highlights", "cupones", "tipoproducto"})
-        DownloadChainFiles::deleteFiles(QString::fromLatin1(folder), Base::Caches);
+        DownloadChainFiles::deleteFiles(app.directories.filePath(Base::Caches, QString::fromLatin1(folder)));
 }
 
 void repriceCartLines(SalesContext &sales)

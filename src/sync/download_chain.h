@@ -72,6 +72,7 @@ public:
 
 private:
     void fetch(const Package &package, const QString &userCode);
+    QString cachesFile(const QString &name) const;
     Status download(const Package &package, const QString &remoteFolderUser) const;
     Status unpackAndPlace(const Package &package, const QString &userCode);
     Status placeData(const QString &folder, const QStringList &names, const QString &userCode);

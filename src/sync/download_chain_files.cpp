@@ -6,14 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace DownloadChainFiles {
 
-void deleteFiles(const QString &folder, Directories::Base base)
+void deleteFiles(const QString &folderPath)
 {
-    const QString path = Directories::filePath(base, folder);
-    for (const FileEntry &entry : DirectoryListing::entries(path, DirectoryListing::Filter::FilesOnly)) {
+    for (const FileEntry &entry : DirectoryListing::entries(folderPath, DirectoryListing::Filter::FilesOnly)) {
         if (!QFile::remove(entry.path))
             AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("delFiles"),
                                QStringLiteral("could not delete ") + entry.name);
@@ -23,8 +23,8 @@ void deleteFiles(const QString &folder, Directories::Base base)
 Status unpackAside(const QString &archive, const std::function<void(const QString &, const QStringList &)> &deliver,
                    const ZipArchive::UnpackLimits &limits)
 {
-    // Beside the places the package feeds, so that its files move there by a rename.
-    QTemporaryDir folder(Directories::filePath(Directories::Base::Caches, QStringLiteral("unpack-XXXXXX")));
+    // Beside the archive, where the places it feeds are, so that its files move there by a rename.
+    QTemporaryDir folder(QFileInfo(archive).absolutePath() + QStringLiteral("/unpack-XXXXXX"));
     if (!folder.isValid())
         return Failure{Failure::Kind::LocalFile, folder.errorString()};
     QString error;

@@ -16,7 +16,7 @@
 namespace DownloadChainFiles {
 
 // delFiles: deletes every file directly inside `folder` of `base`; sub-folders stay.
-void deleteFiles(const QString &folder, Directories::Base base);
+void deleteFiles(const QString &folderPath);
 
 // Unpacks the package `archive` into a fresh folder of the caches directory and hands it and
 // the relative names of its files to `deliver`; the folder and anything `deliver` left in it

@@ -13,9 +13,9 @@ namespace FileInfo {
 
 namespace {
 
-QString cachesFile(const QString &name)
+QString cachesFile(const Directories &directories, const QString &name)
 {
-    return Directories::filePath(Directories::Base::Caches, name);
+    return directories.filePath(Directories::Base::Caches, name);
 }
 
 qint64 readTime(const QByteArray &text)
@@ -42,18 +42,18 @@ QList<QByteArray> readLines(const QString &path, bool *exists = nullptr)
 }
 
 // Written whole or not at all: a device file cut short would ask for every package again.
-void writeDeviceFile(const QString &user, const QStringList &times)
+void writeDeviceFile(const Directories &directories, const QString &user, const QStringList &times)
 {
     QByteArray content = user.toUtf8() + '\n';
     for (const QString &time : times)
         content += time.toUtf8() + '\n';
-    WholeFile::write(cachesFile(deviceFileName()), content);
+    WholeFile::write(cachesFile(directories, deviceFileName()), content);
 }
 
 // The modification time of an earlier installation's marker, which is then removed.
-std::optional<qint64> takeMarkerTime(const QString &name)
+std::optional<qint64> takeMarkerTime(const Directories &directories, const QString &name)
 {
-    const QString path = cachesFile(name);
+    const QString path = cachesFile(directories, name);
     const QFileInfo info(path);
     if (!info.exists())
         return std::nullopt;
@@ -84,9 +84,9 @@ ServerTimes readServerTimes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? parseServerTimes(file.readAll()) : ServerTimes{};
 }
 
-DeviceTimes readDeviceTimes()
+DeviceTimes readDeviceTimes(const Directories &directories)
 {
-    const QList<QByteArray> lines = readLines(cachesFile(deviceFileName()));
+    const QList<QByteArray> lines = readLines(cachesFile(directories, deviceFileName()));
     DeviceTimes times;
     if (lines.isEmpty())
         return times;
@@ -96,35 +96,35 @@ DeviceTimes readDeviceTimes()
     return times;
 }
 
-void initFileInfo(const QString &currentUser, const QString &dateinit)
+void initFileInfo(const Directories &directories, const QString &currentUser, const QString &dateinit)
 {
-    if (QFileInfo::exists(cachesFile(deviceFileName())))
+    if (QFileInfo::exists(cachesFile(directories, deviceFileName())))
         return;
-    std::optional<qint64> start = takeMarkerTime(QStringLiteral("userfile.txt"));
+    std::optional<qint64> start = takeMarkerTime(directories, QStringLiteral("userfile.txt"));
     if (!start)
-        start = takeMarkerTime(QStringLiteral("nouserfile.txt"));
+        start = takeMarkerTime(directories, QStringLiteral("nouserfile.txt"));
     const QString startTime = start ? QString::number(*start) : dateinit;
     QStringList times{QStringLiteral("0")};
     for (int line = 3; line <= 8; ++line)
         times << startTime;
-    writeDeviceFile(currentUser, times);
+    writeDeviceFile(directories, currentUser, times);
 }
 
-void saveFileDownload(int position, const QString &value, const QString &currentUser)
+void saveFileDownload(const Directories &directories, int position, const QString &value, const QString &currentUser)
 {
-    const QList<QByteArray> lines = readLines(cachesFile(deviceFileName()));
+    const QList<QByteArray> lines = readLines(cachesFile(directories, deviceFileName()));
     QStringList times;
     for (qsizetype line = 1; line < 8; ++line)
         times << (line < lines.size() ? QString::fromUtf8(lines[line]) : QString());
     if (position >= 2 && position <= 8)
         times[position - 2] = value;
-    writeDeviceFile(currentUser, times);
+    writeDeviceFile(directories, currentUser, times);
 }
 
-QString lastUser()
+QString lastUser(const Directories &directories)
 {
     bool exists = false;
-    const QList<QByteArray> lines = readLines(cachesFile(QStringLiteral("lastuser.txt")), &exists);
+    const QList<QByteArray> lines = readLines(cachesFile(directories, QStringLiteral("lastuser.txt")), &exists);
     if (!exists)
         return {};
     // The last line that holds anything: a file ended by a line feed still names its user.
@@ -135,9 +135,9 @@ QString lastUser()
     return {};
 }
 
-void setLastUser(const QString &userCode)
+void setLastUser(const Directories &directories, const QString &userCode)
 {
-    WholeFile::write(cachesFile(QStringLiteral("lastuser.txt")), userCode.toUtf8());
+    WholeFile::write(cachesFile(directories, QStringLiteral("lastuser.txt")), userCode.toUtf8());
 }
 
 } // namespace FileInfo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/directories.h"
+
 #include <QString>
 
 #include <array>
@@ -39,18 +41,20 @@ ServerTimes parseServerTimes(const QByteArray &content);
 // An unreadable file reads as all zeros, which asks for a full renewal.
 ServerTimes readServerTimes(const QString &path);
 // The device file of the caches directory; a missing one reads as an empty user and zeros.
-DeviceTimes readDeviceTimes();
+DeviceTimes readDeviceTimes(const Directories &directories);
 
 // initFileInfo: makes the device file when it is missing: the user, "0" for the data package,
 // and for every other package the start time (the modification time of an earlier
 // installation's "userfile.txt", else "nouserfile.txt", which is then removed; else dateinit).
-void initFileInfo(const QString &currentUser, const QString &dateinit);
+void initFileInfo(const Directories &directories, const QString &currentUser, const QString &dateinit);
 
 // savefiledownload: rewrites the device file with the current user on line 1 and `value` on
 // line `position` (2 to 8); another position only refreshes line 1.
-void saveFileDownload(int position, const QString &value, const QString &currentUser);
+void saveFileDownload(const Directories &directories, int position, const QString &value, const QString &currentUser);
 
-QString lastUser();                        // GetLastUser: the file's last line, "" when missing
-void setLastUser(const QString &userCode); // SetLastUser
+// GetLastUser: the file's last line, "" when missing.
+QString lastUser(const Directories &directories);
+// SetLastUser.
+void setLastUser(const Directories &directories, const QString &userCode);
 
 } // namespace FileInfo

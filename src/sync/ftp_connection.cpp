@@ -31,8 +31,8 @@ QString FtpConnection::describe() const
 
 void FtpConnection::log(const QString &line) const
 {
-    if (m_account.host != m_options.makerHost)
-        AppLog::appendLog(line);
+    if (!m_options.logFile.isEmpty() && m_account.host != m_options.makerHost)
+        AppLog::appendLog(m_options.logFile, line);
 }
 
 Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) const

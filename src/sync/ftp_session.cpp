@@ -98,8 +98,8 @@ TlsOptions FtpSession::tlsOptions() const
 
 void FtpSession::log(const QString &line) const
 {
-    if (m_account.host != m_options.makerHost)
-        AppLog::appendLog(line);
+    if (!m_options.logFile.isEmpty() && m_account.host != m_options.makerHost)
+        AppLog::appendLog(m_options.logFile, line);
 }
 
 QString FtpSession::transferArgument() const

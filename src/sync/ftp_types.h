@@ -45,4 +45,7 @@ struct FtpOptions
     std::optional<QSslCertificate> trustedCertificate;
     // The app maker's own server: sessions with it are always plain and write no log lines.
     QString makerHost;
+    // The app's log (AppLog::logFilePath), where sessions append their outcome lines; none
+    // are written when empty.
+    QString logFile;
 };

@@ -138,9 +138,9 @@ bool execute(sqlite3 *handle, const char *sql)
 
 } // namespace
 
-QString defaultPath()
+QString defaultPath(const Directories &directories)
 {
-    return Directories::filePath(Directories::Base::Caches, QStringLiteral("DurvelPC.dll"));
+    return directories.filePath(Directories::Base::Caches, QStringLiteral("DurvelPC.dll"));
 }
 
 QByteArray rewriteLine(const QByteArray &line)
@@ -178,6 +178,7 @@ Outcome run(QSqlDatabase &db, const QString &path)
     QFile file(path);
     if (!file.exists())
         return outcome;
+    outcome.ending = Ending::NotCommitted;
     if (!file.open(QIODevice::ReadOnly)) {
         AppLog::debugPrint(module, function, path + QStringLiteral(": ") + file.errorString());
         return outcome;
@@ -209,7 +210,7 @@ Outcome run(QSqlDatabase &db, const QString &path)
         outcome.executed = 0;
         return outcome;
     }
-    outcome.ran = true;
+    outcome.ending = Ending::Committed;
     if (!QFile::remove(path))
         AppLog::debugPrint(module, function, QStringLiteral("cannot delete ") + path);
     return outcome;

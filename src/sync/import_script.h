@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/directories.h"
+
 #include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
@@ -17,7 +19,7 @@ struct DataState;
 namespace ImportScript {
 
 // "DurvelPC.dll" in the caches root, where the download chains unzip it.
-QString defaultPath();
+QString defaultPath(const Directories &directories);
 
 // The rewrites of one line, applied outside quoted values only: runs of "*" removed, a
 // "DELETE" that no "FROM" follows completed to "DELETE FROM", and every UTF-8 byte-order mark
@@ -25,9 +27,15 @@ QString defaultPath();
 // Upper case only, as the back office writes its keywords.
 QByteArray rewriteLine(const QByteArray &line);
 
+enum class Ending {
+    NoScript,    // there was no file: nothing to do
+    Committed,   // its transaction committed and the file is gone
+    NotCommitted // it could not be read, begun or committed: nothing of it stays, the file is kept
+};
+
 struct Outcome
 {
-    bool ran = false; // the file existed and its transaction committed
+    Ending ending = Ending::NoScript;
     int executed = 0; // statements that succeeded
     int failed = 0;   // statements that failed (or were refused by the guard)
 };
@@ -39,6 +47,6 @@ Outcome run(QSqlDatabase &db, const QString &path);
 
 // ImportarSincro on the app's state: the script at `path` on the shared connection (opened
 // when it is not). Callers reload the shared records afterwards.
-Outcome importScript(const AppState &app, DataState &data, const QString &path = defaultPath());
+Outcome importScript(const AppState &app, DataState &data, const QString &path);
 
 } // namespace ImportScript

@@ -309,7 +309,7 @@ Outcome sendOrder(OrderSendingContext &context)
 
     const QString fileName = EditionFiles::orderScript(orderNumber, sales.app.user);
     const QString localPath =
-        Directories::path(Directories::Base::Caches) + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.user);
+        sales.app.cacheDirectory + QLatin1Char('/') + localScriptPath(orderNumber, sales.app.user);
     const Status sent =
         writeAndUpload(context, fileName, localPath, ExportScript::scriptText(sales.app, sales.data, stamp, lines));
     if (sent) {

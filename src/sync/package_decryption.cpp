@@ -7,9 +7,8 @@
 
 namespace PackageDecryption {
 
-Status decryptFile(const QString &fileName, Directories::Base base, const QString &packageKey)
+Status decryptFile(const QString &path, const QString &packageKey)
 {
-    const QString path = Directories::filePath(base, fileName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{Failure::Kind::LocalFile, file.errorString()};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/failure.h"
-#include "engine/platform/directories.h"
 
 #include <QString>
 
@@ -12,6 +11,6 @@
 // a Data failure; no key an InvalidRequest, a file that cannot be read or written a LocalFile.
 namespace PackageDecryption {
 
-Status decryptFile(const QString &fileName, Directories::Base base, const QString &packageKey);
+Status decryptFile(const QString &path, const QString &packageKey);
 
 } // namespace PackageDecryption

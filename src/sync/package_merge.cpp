@@ -484,7 +484,7 @@ Outcome merge(QSqlDatabase &db, const QString &packagePath, const Settings &sett
 
 Status importPackage(const AppState &app, DataState &data)
 {
-    if (!QFile::exists(DatabaseFile::packagePath()))
+    if (!QFile::exists(DatabaseFile::packagePath(app.directories)))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("no package database")};
     if (!checkDbConn(app, data, QStringLiteral("ImportarSincro2")))
         return Failure{Failure::Kind::LocalFile, QStringLiteral("no local database")};
@@ -494,7 +494,7 @@ Status importPackage(const AppState &app, DataState &data)
     settings.holidays = app.settings.checkFestivos;
     settings.showCoupons = shouldShowCoupons(app, data);
     settings.user = app.user;
-    const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(), settings);
+    const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(app.directories), settings);
     if (!outcome.merged)
         return Failure{Failure::Kind::Data, QStringLiteral("the package database did not merge")};
     if (outcome.packageHasRoutes)

@@ -52,10 +52,10 @@ Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const A
         EditionFolder(app.settings.ftpFolder).userOrRootFile(app.user, EditionFiles::updateTimes());
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
-    const QString caches = Directories::path(Directories::Base::Caches);
+    const QString &caches = app.cacheDirectory;
     if (const Result<FtpSuccess> downloaded = ftp.download({caches, EditionFiles::updateTimes(), *remote}); !downloaded)
         return downloaded.failure();
-    const QString local = Directories::filePath(Directories::Base::Caches, EditionFiles::updateTimes());
+    const QString local = app.directories.filePath(Directories::Base::Caches, EditionFiles::updateTimes());
     const FileInfo::ServerTimes times = FileInfo::readServerTimes(local);
     QFile::remove(local);
     return times;
@@ -79,7 +79,7 @@ Result<Updates> checkDataUpdate(AppState &app, const Services &services)
     // Categories and documents are not compared here: their server times stand at the base.
     server.lines[1] = baseTime;
     server.lines[4] = baseTime;
-    app.downloadFlags = compareForResume(server, FileInfo::readDeviceTimes(), app.user);
+    app.downloadFlags = compareForResume(server, FileInfo::readDeviceTimes(app.directories), app.user);
     services.recordCheckTime();
     return app.downloadFlags.any() ? Updates::Pending : Updates::None;
 }

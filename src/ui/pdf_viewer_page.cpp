@@ -17,9 +17,9 @@
 namespace PdfViewerPage {
 namespace {
 
-QString temporaryPath(const QString &name)
+QString temporaryPath(const Directories &directories, const QString &name)
 {
-    return Directories::filePath(Directories::Base::Temporary, name);
+    return directories.filePath(Directories::Base::Temporary, name);
 }
 
 void report(const QString &function, const QString &message)
@@ -28,9 +28,9 @@ void report(const QString &function, const QString &message)
 }
 
 // Written under a temporary name and renamed, so a failed write never leaves half a file.
-bool readResource(const QString &name, QByteArray &bytes)
+bool readResource(const Directories &directories, const QString &name, QByteArray &bytes)
 {
-    QFile file(Directories::filePath(Directories::Base::Resource, name));
+    QFile file(directories.filePath(Directories::Base::Resource, name));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     bytes = file.readAll();
@@ -49,18 +49,19 @@ namespace {
 
 // Copies a resource into the temporary folder through `transform`, unless the target is
 // there already and may not be overwritten.
-bool copyResource(const QString &function, const QString &sourceName, const QString &targetName, Overwrite overwrite,
+bool copyResource(const Directories &directories, const QString &function, const QString &sourceName,
+                  const QString &targetName, Overwrite overwrite,
                   const std::function<QByteArray(const QByteArray &)> &transform)
 {
     if (!isPlainFileName(sourceName) || !isPlainFileName(targetName)) {
         report(function, QStringLiteral("refused file name ") + targetName);
         return false;
     }
-    const QString target = temporaryPath(targetName);
+    const QString target = temporaryPath(directories, targetName);
     if (overwrite == Overwrite::No && QFile::exists(target))
         return true;
     QByteArray bytes;
-    if (!readResource(sourceName, bytes)) {
+    if (!readResource(directories, sourceName, bytes)) {
         report(function, QStringLiteral("missing resource ") + sourceName);
         return false;
     }
@@ -73,16 +74,16 @@ bool copyResource(const QString &function, const QString &sourceName, const QStr
 
 } // namespace
 
-bool copyToTemporary(const QString &fileName, Overwrite overwrite)
+bool copyToTemporary(const Directories &directories, const QString &fileName, Overwrite overwrite)
 {
-    return copyResource(QStringLiteral("copyToDocumentsDirectory"), fileName, fileName, overwrite,
+    return copyResource(directories, QStringLiteral("copyToDocumentsDirectory"), fileName, fileName, overwrite,
                         [](const QByteArray &bytes) { return bytes; });
 }
 
-bool copyTemplate(const QString &sourceName, const QString &targetName, const QStringList &markers,
-                  const QStringList &replacements, Overwrite overwrite)
+bool copyTemplate(const Directories &directories, const QString &sourceName, const QString &targetName,
+                  const QStringList &markers, const QStringList &replacements, Overwrite overwrite)
 {
-    return copyResource(QStringLiteral("copyTemplate"), sourceName, targetName, overwrite,
+    return copyResource(directories, QStringLiteral("copyTemplate"), sourceName, targetName, overwrite,
                         [&](const QByteArray &bytes) {
                             QString page = QString::fromUtf8(bytes);
                             for (qsizetype index = 0; index < markers.size(); ++index)
@@ -91,13 +92,13 @@ bool copyTemplate(const QString &sourceName, const QString &targetName, const QS
                         });
 }
 
-QString makeViewerPage(const QString &pdfFileName, double htmlObjHeight)
+QString makeViewerPage(const Directories &directories, const QString &pdfFileName, double htmlObjHeight)
 {
     if (!isPlainFileName(pdfFileName))
         return {};
     const QString pageName = pdfFileName + QStringLiteral(".html");
     const QString address = QString::fromUtf8(QUrl::toPercentEncoding(pdfFileName));
-    const bool made = copyTemplate(templateFileName, pageName, {fileNameMarker, heightMarker},
+    const bool made = copyTemplate(directories, templateFileName, pageName, {fileNameMarker, heightMarker},
                                    {address, Values::valueText(htmlObjHeight)});
     return made ? pageName : QString();
 }
@@ -115,7 +116,10 @@ PdfViewer::~PdfViewer() = default;
 bool PdfViewer::display(const QString &pdfFileName, double documentHeight, double webViewY)
 {
     using namespace PdfViewerPage;
-    const QString page = copyToTemporary(pdfFileName) ? makeViewerPage(pdfFileName, documentHeight) : QString();
+    const Directories &directories = m_engine.directories();
+    const QString page = copyToTemporary(directories, pdfFileName)
+        ? makeViewerPage(directories, pdfFileName, documentHeight)
+        : QString();
     if (page.isEmpty()) {
         m_engine.errors().report(QStringLiteral("displayPdfFile: cannot show ") + pdfFileName);
         return false;
@@ -124,7 +128,7 @@ bool PdfViewer::display(const QString &pdfFileName, double documentHeight, doubl
     WebPopup::Options options;
     options.geometry = QRectF(0, webViewY, content.width(), content.height());
     options.background = true;
-    return m_popup->showFile(page, Directories::path(Directories::Base::Temporary), options);
+    return m_popup->showFile(page, m_engine.directories().path(Directories::Base::Temporary), options);
 }
 
 void PdfViewer::close()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/directories.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,19 +27,19 @@ inline const QString heightMarker = QStringLiteral("##html_obj_height##");
 // copyToDocumentsDirectory: copies the resource `fileName` whole into the temporary folder
 // under the same name when it is not there yet, or always with Overwrite::Yes. True when the
 // file is there afterwards.
-bool copyToTemporary(const QString &fileName, Overwrite overwrite = Overwrite::No);
+bool copyToTemporary(const Directories &directories, const QString &fileName, Overwrite overwrite = Overwrite::No);
 
 // copyTemplate: when the target is missing from the temporary folder (or with Overwrite::Yes),
 // writes the resource `sourceName` with every occurrence of each marker replaced, in list
 // order, by the text at the same place of `replacements` (plain text, no patterns). An
 // existing target is kept as it is otherwise. True when the target is there afterwards.
-bool copyTemplate(const QString &sourceName, const QString &targetName, const QStringList &markers,
-                  const QStringList &replacements, Overwrite overwrite = Overwrite::No);
+bool copyTemplate(const Directories &directories, const QString &sourceName, const QString &targetName,
+                  const QStringList &markers, const QStringList &replacements, Overwrite overwrite = Overwrite::No);
 
 // makeViewerPage: the page of `pdfFileName` (its name plus ".html") with the file name and
 // the document height filled in; a page made before is reused, height and all. Returns the
 // page's name, "" on failure. The name goes into the page percent-encoded, as an address.
-QString makeViewerPage(const QString &pdfFileName, double htmlObjHeight);
+QString makeViewerPage(const Directories &directories, const QString &pdfFileName, double htmlObjHeight);
 
 // Whether `name` is a plain file name: not empty, no "/" or "\\", not "." or "..".
 bool isPlainFileName(const QString &name);

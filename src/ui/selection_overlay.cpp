@@ -122,7 +122,7 @@ void SelectionOverlay::drawRow(TableRow &group) const
         second->setPos(size.width() / 2, size.height() / 2);
     }
     if (!shown.mark.isEmpty()) {
-        auto *mark = new ImageObject(&group, Directories::Base::Resource, shown.mark);
+        auto *mark = new ImageObject(&group, engine().directories().filePath(Directories::Base::Resource, shown.mark));
         mark->setSize(shown.markRect.size());
         mark->setAnchor(0, 0);
         mark->setPos(shown.markRect.topLeft());

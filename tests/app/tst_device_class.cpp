@@ -104,13 +104,12 @@ private Q_SLOTS:
 
         AppState state;
         AppLog::setDebugOutputEnabled(!simulator);
-        initialiseAppState(state, device, 2024);
+        initialiseAppState(state, device, root.directories(), 2024);
 
         QCOMPARE(state.platform, platform);
         QCOMPARE(state.deviceId, QStringLiteral("device-42"));
         QCOMPARE(state.productCode, productCode);
         QCOMPARE(state.systemIsSimulator, simulator);
-        QCOMPARE(state.debugMode, simulator);
         QCOMPARE(AppLog::isDebugOutputEnabled(), simulator);
         QVERIFY(state.isPhone);
         QCOMPARE(state.barHeight, 44);
@@ -120,7 +119,11 @@ private Q_SLOTS:
         QCOMPARE(state.pickerBaseYear, 1974);
     }
 
-    void theDesktopAppIsNoSimulator() { QVERIFY(!Device::desktopInfo().isSimulator); }
+    void theDesktopAppIsNoSimulator()
+    {
+        const TestRoot root;
+        QVERIFY(!Device::desktopInfo(root.preferences()).isSimulator);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDeviceClass)

@@ -29,7 +29,7 @@ private Q_SLOTS:
     {
         AppState state;
         state.settings.tipoCatalogo = 3; // anything set before the load is replaced
-        loadEditionConfiguration(state, caption);
+        loadEditionConfiguration(state, m_root.preferences(), caption);
 
         QCOMPARE(state.settings.tipoCatalogo, 2);
         // visualizarObservaciones is on in this edition, so the delivery overlay shows.
@@ -46,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(form.object().value(QStringLiteral("fields")).toArray().isEmpty());
 
         QCOMPARE(state.settings.supportedClientLanguages, QStringList{QString()});
-        QCOMPARE(Preferences::value(QStringLiteral("app"), QStringLiteral("client")).toString(),
+        QCOMPARE(Preferences(m_root.directories()).value(QStringLiteral("app"), QStringLiteral("client")).toString(),
                  state.settings.codicClient);
         // This edition changes nothing for agreed-products customers, so nothing is saved.
         QVERIFY(!state.savedEditionValues.ocultarAccesoCatalogoEntero);
@@ -58,18 +58,18 @@ private Q_SLOTS:
         EditionSettings edition;
         edition.visualizarObservaciones = false;
         AppState state;
-        loadEditionConfiguration(state, caption, edition);
+        loadEditionConfiguration(state, m_root.preferences(), caption, edition);
         QVERIFY(!state.settings.mostrarInfoPedidoEntrega);
 
         edition.visualizarDirEntrega = true;
-        loadEditionConfiguration(state, caption, edition);
+        loadEditionConfiguration(state, m_root.preferences(), caption, edition);
         QVERIFY(state.settings.mostrarInfoPedidoEntrega);
     }
 
     void viewsFollowTheSwitchesWhenRebuilt()
     {
         AppState state;
-        loadEditionConfiguration(state, caption);
+        loadEditionConfiguration(state, m_root.preferences(), caption);
 
         state.settings.productListVisible = false;
         updateCatalogueViews(state, caption);
@@ -89,14 +89,14 @@ private Q_SLOTS:
         edition.colorHabitualesSiConcertados = true;
         edition.filtrarSiemprePorHabituales = true;
         AppState state;
-        loadEditionConfiguration(state, caption, edition);
+        loadEditionConfiguration(state, m_root.preferences(), caption, edition);
 
         QCOMPARE(state.savedEditionValues.ocultarAccesoCatalogoEntero, std::optional<bool>(false));
         QCOMPARE(state.savedEditionValues.filtrarSiemprePorHabituales, std::optional<bool>(true));
         QCOMPARE(state.savedEditionValues.colorHabituales, std::optional<Colour>(Colour::fromRgb255(237, 145, 33)));
 
         // A later load of an edition without the rules drops the saved values.
-        loadEditionConfiguration(state, caption);
+        loadEditionConfiguration(state, m_root.preferences(), caption);
         QVERIFY(!state.savedEditionValues.filtrarSiemprePorHabituales);
     }
 
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(bool, proceeds);
 
         AppState state;
-        loadEditionConfiguration(state, caption);
+        loadEditionConfiguration(state, m_root.preferences(), caption);
         QList<EditionAlert> shown;
         const ProductHookContext context{status, [&shown](const EditionAlert &alert) { shown.append(alert); }};
         QCOMPARE(state.hooks.preSaveProd(context), proceeds);
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void otherHooksLetThingsGoOn()
     {
         AppState state;
-        loadEditionConfiguration(state, caption);
+        loadEditionConfiguration(state, m_root.preferences(), caption);
         QVERIFY(state.hooks.preSaveDoc());
         // A caller without an alert service still gets the refusal.
         QVERIFY(!state.hooks.preSaveProd(ProductHookContext{QStringLiteral("2"), {}}));

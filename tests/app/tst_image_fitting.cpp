@@ -43,13 +43,13 @@ private:
     QTemporaryDir m_resources;
     TestRoot m_root;
 
-    // An image file of that pixel size in the resource directory; an empty size: no file.
+    // The path of an image file of that pixel size in the resource directory; an empty size: no file.
     QString imageFile(QSize pixels)
     {
         if (pixels.isEmpty())
-            return QStringLiteral("images/missing.png");
+            return m_root.directories().filePath(Directories::Base::Resource, QStringLiteral("images/missing.png"));
         const QString name = QStringLiteral("images/%1x%2.png").arg(pixels.width()).arg(pixels.height());
-        const QString path = Directories::filePath(Directories::Base::Resource, name);
+        const QString path = m_root.directories().filePath(Directories::Base::Resource, name);
         if (!QFile::exists(path)) {
             QDir().mkpath(QFileInfo(path).path());
             QImage image(pixels, QImage::Format_RGB32);
@@ -57,7 +57,7 @@ private:
             if (!image.save(path))
                 qFatal("cannot write the test image %s", qPrintable(path));
         }
-        return name;
+        return path;
     }
 
 private Q_SLOTS:
@@ -120,24 +120,26 @@ private Q_SLOTS:
     // Product images come from the temporary directory, not the resources.
     void otherBaseDirectory()
     {
-        const QString path = Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images/A1/big.png"));
+        const QString path =
+            m_root.directories().filePath(Directories::Base::Temporary, QStringLiteral("Images/A1/big.png"));
         QDir().mkpath(QFileInfo(path).path());
         QImage image(QSize(300, 100), QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(path));
-        COMPARE_SIZE(ImageFitting::sizeByMax(QStringLiteral("Images/A1/big.png"), QSizeF(150, 150), phoneScreen(),
-                                             Directories::Base::Temporary),
-                     QSizeF(150, 50));
+        COMPARE_SIZE(ImageFitting::sizeByMax(path, QSizeF(150, 150), phoneScreen()), QSizeF(150, 50));
         // The same name is not in the resources: the box.
-        COMPARE_SIZE(ImageFitting::sizeByMax(QStringLiteral("Images/A1/big.png"), QSizeF(150, 150), phoneScreen()),
+        COMPARE_SIZE(ImageFitting::sizeByMax(m_root.directories().filePath(Directories::Base::Resource,
+                                                                           QStringLiteral("Images/A1/big.png")),
+                                             QSizeF(150, 150), phoneScreen()),
                      QSizeF(150, 150));
     }
 
     // A file that is there but is no image (a failed download's error page) is unreadable.
     void notAnImage()
     {
-        const QString name = QStringLiteral("images/broken.png");
-        QFile file(Directories::filePath(Directories::Base::Resource, name));
+        const QString name =
+            m_root.directories().filePath(Directories::Base::Resource, QStringLiteral("images/broken.png"));
+        QFile file(name);
         QDir().mkpath(QFileInfo(file).path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("<html>404</html>");

@@ -13,14 +13,14 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_root.isValid());
-        QFile::remove(AppLog::logFilePath());
+        QFile::remove(AppLog::logFilePath(m_root.directories()));
     }
 
     void entriesAreAppendedInOrderEachOnItsOwnLine()
     {
-        AppLog::appendLog(QStringLiteral("first"));
-        AppLog::appendLog(QStringLiteral("second"));
-        AppLog::appendLog(QStringLiteral("tercera línea"));
+        AppLog::appendLog(AppLog::logFilePath(m_root.directories()), QStringLiteral("first"));
+        AppLog::appendLog(AppLog::logFilePath(m_root.directories()), QStringLiteral("second"));
+        AppLog::appendLog(AppLog::logFilePath(m_root.directories()), QStringLiteral("tercera línea"));
 
         QFile file(m_root.filePath(QStringLiteral("documents/log.txt")));
         QVERIFY(file.open(QIODevice::ReadOnly));

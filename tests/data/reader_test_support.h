@@ -29,8 +29,8 @@ class ReaderFixture
 public:
     explicit ReaderFixture(const QString &user = QStringLiteral("U1"))
     {
-        SchemaTestSupport::newLocalDatabase().reset();
-        applyStorageLocations(app);
+        SchemaTestSupport::newLocalDatabase(m_root.directories()).reset();
+        applyStorageLocations(app, m_root.directories());
         app.user = user;
         data = std::make_unique<DataState>();
         checkDbConn(app, *data, QStringLiteral("test"));

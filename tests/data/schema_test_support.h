@@ -22,17 +22,17 @@
 namespace SchemaTestSupport {
 
 // The local database file opened as the store preparation opens it: its folder first.
-inline std::unique_ptr<DatabaseFile::ScopedConnection> openLocalDatabase()
+inline std::unique_ptr<DatabaseFile::ScopedConnection> openLocalDatabase(const Directories &directories)
 {
-    QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-    return std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath());
+    QDir().mkpath(QFileInfo(DatabaseFile::localPath(directories)).path());
+    return std::make_unique<DatabaseFile::ScopedConnection>(DatabaseFile::localPath(directories));
 }
 
 // A local database as a first launch leaves it: the schema step, then the additions.
 inline std::unique_ptr<DatabaseFile::ScopedConnection>
-newLocalDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
+newLocalDatabase(const Directories &directories, Schema::Holidays holidays = Schema::Holidays::Off)
 {
-    std::unique_ptr<DatabaseFile::ScopedConnection> connection = openLocalDatabase();
+    std::unique_ptr<DatabaseFile::ScopedConnection> connection = openLocalDatabase(directories);
     SchemaStep::create(connection->database(), holidays);
     SchemaAdditions::apply(connection->database(), holidays);
     return connection;

@@ -209,7 +209,7 @@ private Q_SLOTS:
         TestRoot root;
         QVERIFY(root.isValid());
         AppState app;
-        applyStorageLocations(app);
+        applyStorageLocations(app, root.directories());
         DataState data;
         if (setup != QLatin1String("-")) {
             QVERIFY(QDir().mkpath(QFileInfo(app.databasePath).path()));

@@ -25,7 +25,7 @@ private:
 
     QSqlDatabase &prepared()
     {
-        m_connection = newLocalDatabase();
+        m_connection = newLocalDatabase(m_root->directories());
         return m_connection->database();
     }
 
@@ -39,9 +39,9 @@ private:
         return versions;
     }
 
-    static QString logText()
+    QString logText() const
     {
-        QFile file(AppLog::logFilePath());
+        QFile file(AppLog::logFilePath(m_root->directories()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
@@ -79,11 +79,11 @@ private Q_SLOTS:
         for (int version : before)
             QVERIFY(exec(db, QStringLiteral("INSERT INTO versiones (version) VALUES (%1)").arg(version)));
 
-        DbVersion::update(db);
+        DbVersion::update(db, AppLog::logFilePath(m_root->directories()));
         QCOMPARE(recorded(db), after);
         QCOMPARE(columnNames(db, QStringLiteral("articles")).contains(QStringLiteral("PrecioRecomendado")),
                  recommendedPrice);
-        DbVersion::update(db);
+        DbVersion::update(db, AppLog::logFilePath(m_root->directories()));
         QCOMPARE(recorded(db), after);
     }
 
@@ -91,17 +91,17 @@ private Q_SLOTS:
     {
         QSqlDatabase &db = prepared();
         QVERIFY(exec(db, QStringLiteral("ALTER TABLE articles ADD COLUMN PRECIORECOMENDADO")));
-        DbVersion::update(db);
+        DbVersion::update(db, AppLog::logFilePath(m_root->directories()));
         QCOMPARE(recorded(db), QList<int>({1, 2}));
         QCOMPARE(columnInfo(db, QStringLiteral("LinVentaTemp")).at(70).type, QStringLiteral("nvarchar(10)"));
-        QVERIFY(!QFileInfo::exists(AppLog::logFilePath()));
+        QVERIFY(!QFileInfo::exists(AppLog::logFilePath(m_root->directories())));
     }
 
     void aFailedStepIsLoggedAndRunsAgain()
     {
         QSqlDatabase &db = prepared();
         QVERIFY(exec(db, QStringLiteral("ALTER TABLE articles RENAME TO articles_away")));
-        DbVersion::update(db);
+        DbVersion::update(db, AppLog::logFilePath(m_root->directories()));
         QCOMPARE(recorded(db), QList<int>({1}));
         const QString log = logText();
         QVERIFY2(log.contains(QStringLiteral("db_version > step 2 failed")), qPrintable(log));
@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         // The next start, on a store that has its table again, runs it.
         QVERIFY(exec(db, QStringLiteral("ALTER TABLE articles_away RENAME TO articles")));
-        DbVersion::update(db);
+        DbVersion::update(db, AppLog::logFilePath(m_root->directories()));
         QCOMPARE(recorded(db), QList<int>({1, 2}));
         QVERIFY(columnNames(db, QStringLiteral("articles")).contains(QStringLiteral("PrecioRecomendado")));
     }
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void aClosedConnectionChangesNothing()
     {
         QSqlDatabase closed;
-        DbVersion::update(closed);
+        DbVersion::update(closed, AppLog::logFilePath(m_root->directories()));
         QSqlDatabase &db = prepared();
         QCOMPARE(DbVersion::highestRecordedStep(db), 0);
         QVERIFY(columnNames(db, QStringLiteral("versiones")).isEmpty());

@@ -30,9 +30,9 @@ QJsonObject queryRoute(int status, const QString &body, const QJsonObject &extra
     return route;
 }
 
-QStringList cacheFiles()
+QStringList cacheFiles(const Directories &directories)
 {
-    return QDir(Directories::path(Directories::Base::Caches))
+    return QDir(directories.path(Directories::Base::Caches))
         .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
@@ -42,9 +42,9 @@ QString sentText(const QByteArray &receivedHeader)
     return QString::fromUtf8(QString::fromUtf8(receivedHeader).toLatin1());
 }
 
-void writeCacheFile(const QString &name, const QByteArray &contents)
+void writeCacheFile(const Directories &directories, const QString &name, const QByteArray &contents)
 {
-    QFile file(Directories::filePath(Directories::Base::Caches, name));
+    QFile file(directories.filePath(Directories::Base::Caches, name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
 }
@@ -63,6 +63,7 @@ private Q_SLOTS:
         m_http.emplace();
         QVERIFY2(m_http->start(), qPrintable(m_http->errorString()));
         m_state = AppState();
+        applyStorageLocations(m_state, m_root->directories());
         m_state.settings.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(m_http->port());
         m_context = std::make_unique<QObject>();
     }
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(received.at(0).header("Version"), QByteArray("0"));
         QCOMPARE(received.at(0).header("Os"), QByteArray("IOS"));
         QCOMPARE(sentText(received.at(0).header("response_query")), request.queryText);
-        QCOMPARE(cacheFiles(), QStringList());
+        QCOMPARE(cacheFiles(m_root->directories()), QStringList());
     }
 
     void replyInAnotherFolder()
@@ -111,7 +112,7 @@ private Q_SLOTS:
         const OnlineQueryAnswer answer = send(request);
 
         QCOMPARE(answer.lines, QStringList{"STOCK#4"});
-        QVERIFY(!QFile::exists(Directories::filePath(Directories::Base::Documents, request.replyFileName)));
+        QVERIFY(!QFile::exists(m_root->directories().filePath(Directories::Base::Documents, request.replyFileName)));
     }
 
     // Every failure ends with the failure answer and without a reply file, and a stale reply
@@ -139,7 +140,7 @@ private Q_SLOTS:
         m_http->setRoutes(routes);
         if (serverDown)
             m_state.settings.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(HttpFixture::closedPort());
-        writeCacheFile(QStringLiteral("A1.txt"), "STOCK#7\n");
+        writeCacheFile(m_root->directories(), QStringLiteral("A1.txt"), "STOCK#7\n");
         OnlineQueryRequest request;
         request.queryText = QStringLiteral("PELLAMO_STOCK;A1");
         request.replyFileName = QStringLiteral("A1.txt");
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(answer.outcome, Outcome::Failed);
         QVERIFY(answer.lines.isEmpty());
         QVERIFY(!answer.errorMessage.isEmpty());
-        QCOMPARE(cacheFiles(), QStringList());
+        QCOMPARE(cacheFiles(m_root->directories()), QStringList());
     }
 
     // Queries that are never sent: no server configured (this edition), or a query that is not
@@ -231,7 +232,7 @@ private Q_SLOTS:
 
         QTest::qWait(1000);
         QVERIFY(!called);
-        QCOMPARE(cacheFiles(), QStringList());
+        QCOMPARE(cacheFiles(m_root->directories()), QStringList());
     }
 
     // The per-user query: its text with and without a user code, the app's version and platform
@@ -254,7 +255,7 @@ private Q_SLOTS:
         m_http->setRoutes({queryRoute(200, QStringLiteral("a#1~int\nb#2~int\n"))});
         m_state.settings.appversion = QStringLiteral("1.2.21");
         m_state.platform = QStringLiteral("android");
-        writeCacheFile(QStringLiteral("remote_query_result_PELLAMO_MYAPP.txt"), "stale\n");
+        writeCacheFile(m_root->directories(), QStringLiteral("remote_query_result_PELLAMO_MYAPP.txt"), "stale\n");
 
         std::optional<QStringList> lines;
         getDataByQuery(m_state, m_context.get(), QStringLiteral("PELLAMO_MYAPP"), arguments,
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(sentText(received.at(0).header("response_query")), expectedText);
         QCOMPARE(received.at(0).header("Version"), QByteArray("1.2.21"));
         QCOMPARE(received.at(0).header("Os"), QByteArray("android"));
-        QCOMPARE(cacheFiles(), QStringList());
+        QCOMPARE(cacheFiles(m_root->directories()), QStringList());
     }
 
     void perUserQueryFailures_data()

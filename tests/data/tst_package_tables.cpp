@@ -53,14 +53,14 @@ private:
     void attachPackage(const QStringList &statements)
     {
         {
-            DatabaseFile::ScopedConnection package(DatabaseFile::packagePath());
+            DatabaseFile::ScopedConnection package(DatabaseFile::packagePath(m_root->directories()));
             for (const QString &sql : statements)
                 QVERIFY2(exec(package.database(), sql), qPrintable(sql));
         }
-        QVERIFY(SchemaAdditions::applyToFile(DatabaseFile::packagePath(), Schema::Holidays::Off));
+        QVERIFY(SchemaAdditions::applyToFile(DatabaseFile::packagePath(m_root->directories()), Schema::Holidays::Off));
         QSqlQuery attach(local());
         attach.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));
-        attach.addBindValue(DatabaseFile::packagePath());
+        attach.addBindValue(DatabaseFile::packagePath(m_root->directories()));
         QVERIFY(attach.exec());
     }
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        m_local = newLocalDatabase();
+        m_local = newLocalDatabase(m_root->directories());
     }
     void cleanup()
     {

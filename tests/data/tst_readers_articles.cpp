@@ -374,10 +374,11 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A/B:1"}}));
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", ".."}}));
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "PLAIN"}}));
-        QDir(Directories::path(Directories::Base::Temporary)).mkpath(QStringLiteral("Images/PLAIN")); // already there
+        QDir(f().root().directories().path(Directories::Base::Temporary))
+            .mkpath(QStringLiteral("Images/PLAIN")); // already there
         readArticles(f().app, data());
         QCOMPARE(data().articles.size(), 3);
-        QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        QDir images(f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         folders.sort();
         QCOMPARE(folders, (QStringList{"A@2@B@3@1", "PLAIN"}));
@@ -414,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(sample.familia, QStringLiteral("F2"));
         QCOMPARE(sample.habitual, 1);
         QCOMPARE(data().habitualArticleCodes, QStringList{"ART00042"});
-        QDir images(Directories::filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        QDir images(f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         QCOMPARE(images.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), count);
     }
 
@@ -515,7 +516,7 @@ private Q_SLOTS:
         const QMap<int, ProductType> &types = data().productTypes;
         QCOMPARE(types.keys(), (QList<int>{0, 2, 7, 9}));
         QCOMPARE(types.value(2).Filename, QStringLiteral("tipoproducto/fresh.png"));
-        QCOMPARE(types.value(2).baseDir, Directories::path(Directories::Base::Caches));
+        QCOMPARE(types.value(2).baseDir, f().root().directories().path(Directories::Base::Caches));
         QCOMPARE(types.value(2).color, QColor(0, 145, 202));
         QCOMPARE(types.value(7).Filename, QString());
         QCOMPARE(types.value(7).color, QColor(255, 255, 255));

@@ -1,3 +1,4 @@
+#include "app/log.h"
 #include "data/database_file.h"
 #include "data/db/db_version.h"
 #include "data/schema_additions.h"
@@ -44,15 +45,15 @@ private:
 
     QSqlDatabase &openLocal()
     {
-        m_connection = openLocalDatabase();
+        m_connection = openLocalDatabase(m_root->directories());
         return db();
     }
 
     // A first launch, then the numbered steps of the next start.
     QSqlDatabase &newDatabase(Schema::Holidays holidays = Schema::Holidays::Off)
     {
-        m_connection = newLocalDatabase(holidays);
-        DbVersion::update(db());
+        m_connection = newLocalDatabase(m_root->directories(), holidays);
+        DbVersion::update(db(), AppLog::logFilePath(m_root->directories()));
         return db();
     }
 
@@ -70,16 +71,16 @@ private Q_SLOTS:
 
     void filesLiveInTheCachesDirectory()
     {
-        const QString caches = Directories::path(Directories::Base::Caches);
-        QCOMPARE(DatabaseFile::localPath(), caches + QStringLiteral("/database/trestal.sqlite"));
-        QCOMPARE(DatabaseFile::packagePath(), caches + QStringLiteral("/trestal.sqlite"));
+        const QString caches = m_root->directories().path(Directories::Base::Caches);
+        QCOMPARE(DatabaseFile::localPath(m_root->directories()), caches + QStringLiteral("/database/trestal.sqlite"));
+        QCOMPARE(DatabaseFile::packagePath(m_root->directories()), caches + QStringLiteral("/trestal.sqlite"));
     }
 
     void openingWithoutTheFolderCreatesNothing()
     {
-        DatabaseFile::ScopedConnection connection(DatabaseFile::localPath());
+        DatabaseFile::ScopedConnection connection(DatabaseFile::localPath(m_root->directories()));
         QVERIFY(!connection.isOpen());
-        QVERIFY(!QFileInfo::exists(DatabaseFile::localPath()));
+        QVERIFY(!QFileInfo::exists(DatabaseFile::localPath(m_root->directories())));
     }
 
     // Every table, column (name, case, declared type, order) and index of the description is
@@ -373,7 +374,7 @@ private Q_SLOTS:
         }
 
         SchemaAdditions::apply(database, Schema::Holidays::On);
-        DbVersion::update(database);
+        DbVersion::update(database, AppLog::logFilePath(m_root->directories()));
 
         for (const Schema::Table &table : Schema::tables()) {
             const QString name = QString::fromLatin1(table.name);
@@ -412,7 +413,7 @@ private Q_SLOTS:
     // local columns at their end.
     void packageFileGainsTablesAndColumns()
     {
-        const QString path = DatabaseFile::packagePath();
+        const QString path = DatabaseFile::packagePath(m_root->directories());
         {
             DatabaseFile::ScopedConnection package(path);
             QSqlDatabase &database = package.database();
@@ -444,8 +445,8 @@ private Q_SLOTS:
     {
         QVERIFY(!SchemaAdditions::applyToFile(m_root->filePath(QStringLiteral("nowhere/trestal.sqlite")),
                                               Schema::Holidays::Off));
-        QVERIFY(!SchemaAdditions::applyToFile(DatabaseFile::packagePath(), Schema::Holidays::Off));
-        QVERIFY(!QFileInfo::exists(DatabaseFile::packagePath()));
+        QVERIFY(!SchemaAdditions::applyToFile(DatabaseFile::packagePath(m_root->directories()), Schema::Holidays::Off));
+        QVERIFY(!QFileInfo::exists(DatabaseFile::packagePath(m_root->directories())));
     }
 };
 

@@ -161,8 +161,9 @@ private Q_SLOTS:
     void imagesHaveTheirNaturalSize()
     {
         TestRoot folder;
-        writeImage(Directories::filePath(Directories::Base::Documents, "logo.png"), QSize(60, 30));
-        auto *logo = new ImageObject(&root(), Directories::Base::Documents, "logo.png");
+        const QString path = folder.directories().filePath(Directories::Base::Documents, "logo.png");
+        writeImage(path, QSize(60, 30));
+        auto *logo = new ImageObject(&root(), path);
         QVERIFY(!logo->isNull());
         QCOMPARE(logo->naturalSize(), QSizeF(60, 30));
         QCOMPARE(logo->size(), QSizeF(60, 30));

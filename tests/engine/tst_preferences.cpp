@@ -20,29 +20,29 @@ private Q_SLOTS:
 
     void valuesAreKeptByGroupAndKey()
     {
-        QCOMPARE(Preferences::value("app", "lang", "none").toString(), QStringLiteral("none"));
-        Preferences::setValue("app", "lang", "ca");
-        Preferences::setValue("ui", "lang", "en");
-        QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("ca"));
-        QCOMPARE(Preferences::value("ui", "lang").toString(), QStringLiteral("en"));
-        Preferences::remove("app", "lang");
-        QVERIFY(!Preferences::value("app", "lang").isValid());
-        QCOMPARE(Preferences::value("ui", "lang").toString(), QStringLiteral("en"));
+        QCOMPARE(m_root->preferences().value("app", "lang", "none").toString(), QStringLiteral("none"));
+        m_root->preferences().setValue("app", "lang", "ca");
+        m_root->preferences().setValue("ui", "lang", "en");
+        QCOMPARE(m_root->preferences().value("app", "lang").toString(), QStringLiteral("ca"));
+        QCOMPARE(m_root->preferences().value("ui", "lang").toString(), QStringLiteral("en"));
+        m_root->preferences().remove("app", "lang");
+        QVERIFY(!m_root->preferences().value("app", "lang").isValid());
+        QCOMPARE(m_root->preferences().value("ui", "lang").toString(), QStringLiteral("en"));
     }
 
     void aNewRootStartsWithAnEmptyStore()
     {
-        Preferences::setValue("app", "client", "C001");
-        QTemporaryDir other;
-        Directories::setRoot(other.path());
-        QVERIFY(!Preferences::value("app", "client").isValid());
+        m_root->preferences().setValue("app", "client", "C001");
+        const TestRoot other;
+        QVERIFY(!other.preferences().value("app", "client").isValid());
+        QCOMPARE(m_root->preferences().value("app", "client").toString(), QStringLiteral("C001"));
     }
 
     void theDesktopIdIsStable()
     {
-        const QString id = Device::desktopInfo().deviceId;
+        const QString id = Device::desktopInfo(m_root->preferences()).deviceId;
         QVERIFY(!id.isEmpty());
-        QCOMPARE(Device::desktopInfo().deviceId, id);
+        QCOMPARE(Device::desktopInfo(m_root->preferences()).deviceId, id);
     }
 
 private:

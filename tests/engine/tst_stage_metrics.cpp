@@ -18,7 +18,7 @@ private Q_SLOTS:
     {
         const TestRoot root; // the desktop id may be kept in the preferences
         QVERIFY(root.isValid());
-        TestEngine phoneEngine;
+        TestEngine phoneEngine(root.directories());
         DeviceInfo phone;
         phone.platform = QStringLiteral("android");
         phone.model = QStringLiteral("Pixel 7");
@@ -28,8 +28,8 @@ private Q_SLOTS:
         QCOMPARE(phoneEngine.device().model, QStringLiteral("Pixel 7"));
         QCOMPARE(phoneEngine.device().pixelSize, QSize(1080, 2400));
 
-        const TestEngine desktopEngine;
-        QCOMPARE(desktopEngine.device().deviceId, Device::desktopInfo().deviceId);
+        const TestEngine desktopEngine(root.directories());
+        QCOMPARE(desktopEngine.device().deviceId, Device::desktopInfo(root.preferences()).deviceId);
     }
 
     void contentAreaFollowsTheScaleSteps_data()

@@ -93,60 +93,61 @@ private Q_SLOTS:
         QFETCH(QStringList, codes);
         QFETCH(QString, stored);
         QFETCH(QStringList, offered);
-        Lang::setAvailableLanguages(codes);
-        QCOMPARE(Preferences::value("app", "availableLanguages").toString(), stored);
-        QCOMPARE(Lang::availableLanguages(), offered);
+        Lang::setAvailableLanguages(m_root->preferences(), codes);
+        QCOMPARE(Preferences(m_root->directories()).value("app", "availableLanguages").toString(), stored);
+        QCOMPARE(Lang::availableLanguages(m_root->preferences()), offered);
     }
 
     void deviceLanguageIsTwoLowerCaseLetters()
     {
-        Preferences::setValue("ui", "language", "CA-es");
-        QCOMPARE(Lang::deviceLanguage(), QStringLiteral("ca"));
-        Preferences::remove("ui", "language");
-        QCOMPARE(Lang::deviceLanguage(), QLocale::system().name().left(2).toLower());
+        Preferences(m_root->directories()).setValue("ui", "language", "CA-es");
+        QCOMPARE(Lang::deviceLanguage(m_root->preferences()), QStringLiteral("ca"));
+        Preferences(m_root->directories()).remove("ui", "language");
+        QCOMPARE(Lang::deviceLanguage(m_root->preferences()), QLocale::system().name().left(2).toLower());
     }
 
     void thisEditionAlwaysSpeaksSpanish()
     {
-        Preferences::setValue("ui", "language", "en");
-        Preferences::setValue("app", "lang", "ca");
-        Preferences::setValue("app", "lang_selected_by_client", "true");
-        Lang::setAvailableLanguages(QStringList{""}); // the edition offers no language
-        Lang::setLanguage();
+        Preferences(m_root->directories()).setValue("ui", "language", "en");
+        Preferences(m_root->directories()).setValue("app", "lang", "ca");
+        Preferences(m_root->directories()).setValue("app", "lang_selected_by_client", "true");
+        Lang::setAvailableLanguages(m_root->preferences(), QStringList{""}); // the edition offers no language
+        Lang::setLanguage(m_root->preferences());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
         QCOMPARE(Lang::text("action_accept"), QStringLiteral("Aceptar"));
-        QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("es"));
+        QCOMPARE(Preferences(m_root->directories()).value("app", "lang").toString(), QStringLiteral("es"));
     }
 
     void theUsersChoiceOutlivesTheDevice()
     {
-        Lang::setAvailableLanguages({"es", "ca", "en"});
-        Preferences::setValue("ui", "language", "ca");
-        Lang::setLanguage();
+        Lang::setAvailableLanguages(m_root->preferences(), {"es", "ca", "en"});
+        Preferences(m_root->directories()).setValue("ui", "language", "ca");
+        Lang::setLanguage(m_root->preferences());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("ca"));
-        QVERIFY(!Lang::isLanguageSelectedByUser());
+        QVERIFY(!Lang::isLanguageSelectedByUser(m_root->preferences()));
 
-        Lang::setLanguage("en", Lang::Choice::ByUser);
+        Lang::setLanguage(m_root->preferences(), "en", Lang::Choice::ByUser);
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
         QCOMPARE(Lang::text("action_accept"), QStringLiteral("Accept"));
-        QCOMPARE(Preferences::value("app", "lang_selected_by_client").toString(), QStringLiteral("true"));
-        QCOMPARE(Lang::applicationLanguage(), QStringLiteral("en"));
+        QCOMPARE(Preferences(m_root->directories()).value("app", "lang_selected_by_client").toString(),
+                 QStringLiteral("true"));
+        QCOMPARE(Lang::applicationLanguage(m_root->preferences()), QStringLiteral("en"));
 
         // A later start: the device says Catalan, the stored choice still wins, and an
         // automatic set-up never clears the user's mark.
-        Lang::setLanguage();
+        Lang::setLanguage(m_root->preferences());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
-        QVERIFY(Lang::isLanguageSelectedByUser());
+        QVERIFY(Lang::isLanguageSelectedByUser(m_root->preferences()));
     }
 
     void anAutomaticChoiceIsNotRememberedAsTheUsers()
     {
-        Lang::setAvailableLanguages({"es", "ca", "en"});
-        Preferences::setValue("ui", "language", "en");
-        Lang::setLanguage("ca");
-        QCOMPARE(Lang::applicationLanguage(), QStringLiteral("ca"));
+        Lang::setAvailableLanguages(m_root->preferences(), {"es", "ca", "en"});
+        Preferences(m_root->directories()).setValue("ui", "language", "en");
+        Lang::setLanguage(m_root->preferences(), "ca");
+        QCOMPARE(Lang::applicationLanguage(m_root->preferences()), QStringLiteral("ca"));
         // Next start without a request: "ca" was never the user's, so the device decides.
-        Lang::setLanguage();
+        Lang::setLanguage(m_root->preferences());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("en"));
     }
 

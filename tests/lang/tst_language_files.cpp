@@ -59,7 +59,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, inOwnDirectory);
         QFETCH(bool, expected);
-        const QString directory = inOwnDirectory ? m_resources + "/images" : QString();
+        const QString directory = inOwnDirectory ? m_resources + "/images" : m_resources;
         QCOMPARE(SharedFiles::fileExists(name, directory), expected);
     }
 
@@ -88,9 +88,9 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        Lang::setAvailableLanguages({"es", "ca", "en"});
-        Lang::setLanguage(language, Lang::Choice::ByUser);
-        const QString result = Lang::fileNameWithLanguage(name);
+        Lang::setAvailableLanguages(m_root->preferences(), {"es", "ca", "en"});
+        Lang::setLanguage(m_root->preferences(), language, Lang::Choice::ByUser);
+        const QString result = Lang::fileNameWithLanguage(name, m_resources);
         QCOMPARE(result, expected);
         QCOMPARE(result.isNull(), expected.isNull());
     }
@@ -98,9 +98,9 @@ private Q_SLOTS:
     void lastDotVariantIsBuiltBeforeTheExtension()
     {
         touch(m_resources + "/a.b_ca.png");
-        Lang::setAvailableLanguages({"ca"});
-        Lang::setLanguage("ca");
-        QCOMPARE(Lang::fileNameWithLanguage("a.b.png"), QStringLiteral("a.b_ca.png"));
+        Lang::setAvailableLanguages(m_root->preferences(), {"ca"});
+        Lang::setLanguage(m_root->preferences(), "ca");
+        QCOMPARE(Lang::fileNameWithLanguage("a.b.png", m_resources), QStringLiteral("a.b_ca.png"));
     }
 
 private:

@@ -106,9 +106,9 @@ private:
     void open(const QStringList &offered, const QString &current = QStringLiteral("es"), QSize window = {320, 480})
     {
         m_app.settings.supportedClientLanguages = offered;
-        Lang::setAvailableLanguages(offered);
-        Lang::setLanguage(current);
-        m_engine = std::make_unique<TestEngine>(window);
+        Lang::setAvailableLanguages(m_root->preferences(), offered);
+        Lang::setLanguage(m_root->preferences(), current);
+        m_engine = std::make_unique<TestEngine>(m_root->directories(), window);
         m_engine->scenes().registerScene(SceneNames::menu, [this] {
             auto home = std::make_unique<HomeScene>();
             m_home = home.get();
@@ -126,7 +126,7 @@ private Q_SLOTS:
     {
         m_root.emplace();
         QVERIFY(m_root->isValid());
-        Preferences::setValue("ui", "language", "en"); // a device in English
+        Preferences(m_root->directories()).setValue("ui", "language", "en"); // a device in English
         m_app = AppState();
     }
     void cleanup()
@@ -173,7 +173,7 @@ private Q_SLOTS:
         open({"es", "ca"});
         QCOMPARE(selector()->title()->text(), QStringLiteral("SELECCIONAR IDIOMA"));
         QCOMPARE(selector()->acceptLabel()->text(), QStringLiteral("ACEPTAR"));
-        QVERIFY(!Lang::isLanguageSelectedByUser());
+        QVERIFY(!Lang::isLanguageSelectedByUser(m_root->preferences()));
 
         tapRow("ca");
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("ca"));
@@ -185,9 +185,9 @@ private Q_SLOTS:
         // Catalan although the device speaks English (and Spanish would be the default).
         QVERIFY(m_engine->scenes().isOverlayShowing());
         QVERIFY(m_app.overlayShown);
-        QVERIFY(Lang::isLanguageSelectedByUser());
-        QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("ca"));
-        QCOMPARE(Lang::resolveLanguage(), QStringLiteral("ca"));
+        QVERIFY(Lang::isLanguageSelectedByUser(m_root->preferences()));
+        QCOMPARE(Preferences(m_root->directories()).value("app", "lang").toString(), QStringLiteral("ca"));
+        QCOMPARE(Lang::resolveLanguage(m_root->preferences()), QStringLiteral("ca"));
     }
 
     void choosingTheCurrentLanguageStoresItAsTheUsersOwn()
@@ -196,8 +196,8 @@ private Q_SLOTS:
         tapRow("es");
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
         QCOMPARE(checkedOf(selector()->rows()), QStringList{"es"});
-        QVERIFY(Lang::isLanguageSelectedByUser());
-        QCOMPARE(Lang::resolveLanguage(), QStringLiteral("es")); // no longer the device's English
+        QVERIFY(Lang::isLanguageSelectedByUser(m_root->preferences()));
+        QCOMPARE(Lang::resolveLanguage(m_root->preferences()), QStringLiteral("es")); // no longer the device's English
     }
 
     void aTouchThatWandersOffARowChoosesNothing()
@@ -212,7 +212,7 @@ private Q_SLOTS:
         touches().touch(TouchPhase::Ended, start + QPointF(0, 100));
         QCOMPARE(row.button->fillColor(), idle);
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
-        QVERIFY(!Lang::isLanguageSelectedByUser());
+        QVERIFY(!Lang::isLanguageSelectedByUser(m_root->preferences()));
     }
 
     void closingLeavesTheLanguageAndTellsTheParentOnce_data()
@@ -234,7 +234,7 @@ private Q_SLOTS:
         m_engine->advance(300);
         QVERIFY(!m_engine->scenes().overlay());
         QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
-        QVERIFY(!Lang::isLanguageSelectedByUser());
+        QVERIFY(!Lang::isLanguageSelectedByUser(m_root->preferences()));
         QCOMPARE(m_home->hidden, 1);
         QCOMPARE(m_home->touched, 0);
     }

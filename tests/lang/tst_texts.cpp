@@ -12,10 +12,10 @@
 
 namespace {
 
-void speak(const QString &language)
+void speak(const Preferences &preferences, const QString &language)
 {
-    Lang::setAvailableLanguages({"es", "ca", "en"});
-    Lang::setLanguage(language);
+    Lang::setAvailableLanguages(preferences, {"es", "ca", "en"});
+    Lang::setLanguage(preferences, language);
     QCOMPARE(Lang::currentLanguage(), language);
 }
 
@@ -42,9 +42,10 @@ private Q_SLOTS:
     void theFirstUseSetsTheLanguage()
     {
         // Runs first (QtTest keeps declaration order), before anything has set a language:
-        // the first text asked for loads the default one.
+        // the first text asked for loads the default one, and nothing is stored for it.
         QCOMPARE(Lang::text("attention"), QStringLiteral("Atención"));
-        QCOMPARE(Preferences::value("app", "lang").toString(), QStringLiteral("es"));
+        QCOMPARE(Lang::currentLanguage(), QStringLiteral("es"));
+        QVERIFY(!m_root->preferences().value("app", "lang").isValid());
     }
 
     void languageFilesAreCompiledIntoTheLibrary()
@@ -89,16 +90,16 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        speak(language);
+        speak(m_root->preferences(), language);
         QCOMPARE(Lang::text(key), expected);
     }
 
     void aMissingKeyFallsBackToSpanishThenToTheKey()
     {
-        speak("en");
+        speak(m_root->preferences(), "en");
         Lang::setEditionRows(json(R"({"texts": {"000123": {"es": {"only_in_spanish": "Sólo aquí"}}}})"));
-        Preferences::setValue("app", "client", "000123");
-        Lang::setLanguage("en");
+        Preferences(m_root->directories()).setValue("app", "client", "000123");
+        Lang::setLanguage(m_root->preferences(), "en");
         QVERIFY(!Lang::hasText("only_in_spanish"));
         QCOMPARE(Lang::text("only_in_spanish"), QStringLiteral("Sólo aquí"));
         QCOMPARE(Lang::text("no_such_key"), QStringLiteral("no_such_key"));
@@ -110,19 +111,19 @@ private Q_SLOTS:
         Lang::setEditionRows(json(R"({"texts": {"000123": {
             "es": {"request_confirmation_to_send_order": "Entrega en 24/48 h laborables. ¿Enviar?"},
             "en": {"request_confirmation_to_send_order": "Delivery in 24/48 working hours. Send?"}}}})"));
-        speak("es");
+        speak(m_root->preferences(), "es");
         QCOMPARE(Lang::text("request_confirmation_to_send_order"), QStringLiteral("¿Desea enviar el pedido?"));
 
-        Preferences::setValue("app", "client", "000123");
-        Lang::setLanguage("es");
+        Preferences(m_root->directories()).setValue("app", "client", "000123");
+        Lang::setLanguage(m_root->preferences(), "es");
         QCOMPARE(Lang::text("request_confirmation_to_send_order"),
                  QStringLiteral("Entrega en 24/48 h laborables. ¿Enviar?"));
         QCOMPARE(Lang::text("action_accept"), QStringLiteral("Aceptar"));
-        Lang::setLanguage("ca"); // no Catalan row: the table's own text
+        Lang::setLanguage(m_root->preferences(), "ca"); // no Catalan row: the table's own text
         QCOMPARE(Lang::text("request_confirmation_to_send_order"), QStringLiteral("Voleu enviar la comanda?"));
 
-        Preferences::setValue("app", "client", "999999");
-        Lang::setLanguage("en");
+        Preferences(m_root->directories()).setValue("app", "client", "999999");
+        Lang::setLanguage(m_root->preferences(), "en");
         QCOMPARE(Lang::text("request_confirmation_to_send_order"), QStringLiteral("Do you want to send the order?"));
     }
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
 
     void formatFillsAKeysText()
     {
-        speak("en");
+        speak(m_root->preferences(), "en");
         QCOMPARE(Lang::format("stock_available_numeric", {"12"}), QStringLiteral("Stock: 12"));
         QCOMPARE(Lang::format("action_select_products_with_params", {"3", "s"}), QStringLiteral("Select 3 products"));
         const QStringList pair = Lang::texts("coupon_requirements_op12");
@@ -236,15 +237,15 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QVariant, unit);
         QFETCH(QString, expected);
-        speak(language);
+        speak(m_root->preferences(), language);
         QCOMPARE(Lang::unitName(unit), expected);
     }
 
     void editionUnitRowsReplaceSingleNames()
     {
         Lang::setEditionRows(json(R"({"units": {"000123": {"es": {"box": "Caja"}}}})"));
-        Preferences::setValue("app", "client", "000123");
-        speak("es");
+        Preferences(m_root->directories()).setValue("app", "client", "000123");
+        speak(m_root->preferences(), "es");
         QCOMPARE(Lang::unitName(QStringLiteral("BOX")), QStringLiteral("Caja"));
         QCOMPARE(Lang::unitName(QStringLiteral("uds")), QStringLiteral("UDS"));
     }

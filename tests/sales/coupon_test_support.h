@@ -53,7 +53,7 @@ public:
         }
     }
 
-    TestEngine engine;
+    TestEngine engine{root.directories()};
     CouponContext rules{context, engine};
     QMap<QString, int> shows; // per scene name
 

@@ -45,8 +45,8 @@ class SalesFixture
 public:
     SalesFixture()
     {
-        applyStorageLocations(app);
-        m_db = freshLocalDatabase();
+        applyStorageLocations(app, root.directories());
+        m_db = freshLocalDatabase(root.directories());
         app.user = QStringLiteral("C1");
         data.customer.loaded = true;
         data.customer.codic_client = QStringLiteral("C1");
@@ -176,21 +176,22 @@ public:
 private:
     // Building the schema is the slow part of a test; it is built once per run and each test
     // starts from a copy of that file.
-    static std::unique_ptr<DatabaseFile::ScopedConnection> freshLocalDatabase()
+    static std::unique_ptr<DatabaseFile::ScopedConnection> freshLocalDatabase(const Directories &directories)
     {
         static QByteArray schemaFile;
+        const QString path = DatabaseFile::localPath(directories);
         if (schemaFile.isEmpty()) {
-            SchemaTestSupport::newLocalDatabase().reset();
-            QFile file(DatabaseFile::localPath());
+            SchemaTestSupport::newLocalDatabase(directories).reset();
+            QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 schemaFile = file.readAll();
         } else {
-            QDir().mkpath(QFileInfo(DatabaseFile::localPath()).path());
-            QFile file(DatabaseFile::localPath());
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
             if (file.open(QIODevice::WriteOnly))
                 file.write(schemaFile);
         }
-        return SchemaTestSupport::openLocalDatabase();
+        return SchemaTestSupport::openLocalDatabase(directories);
     }
 
     std::unique_ptr<DatabaseFile::ScopedConnection> m_db;

@@ -32,7 +32,7 @@ private Q_SLOTS:
     void init()
     {
         f.emplace();
-        Lang::setLanguage(QStringLiteral("en"));
+        Lang::setLanguage(f->root.preferences(), QStringLiteral("en"));
         f->app.settings.ventaSiConcertado = false;
     }
     void cleanup() { f.reset(); }

@@ -33,6 +33,7 @@
 #include "screens/screens_application.h"
 
 #include "screen_pictures.h"
+#include "test_root.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,22 +70,18 @@ public:
     // the start-up's road points them at loopback servers and calls app().start()).
     explicit ScreenHarness(QSize window, EditionSettings edition = {}, StartupHooks hooks = {})
     {
-        Directories::setRoot(m_root.path());
-        Directories::setResourceDirectory(QStringLiteral(PELLAMO_RESOURCES_DIR));
-        Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
-        Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
-        auto engine = std::make_unique<TestEngine>(window);
+        m_root.useResources(QStringLiteral(PELLAMO_RESOURCES_DIR));
+        const Preferences preferences = m_root.preferences();
+        Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+        Lang::setLanguage(preferences, QStringLiteral("en"), Lang::Choice::ByUser);
+        auto engine = std::make_unique<TestEngine>(m_root.directories(), window);
         m_engine = engine.get();
         m_app = std::make_unique<ScreensApplication>(std::move(engine), std::move(edition), std::move(hooks));
         registerStubs();
         // The start-up installs the back key's rules once the local store is ready.
         m_app->app().shell().back().installKeyHandler();
     }
-    ~ScreenHarness()
-    {
-        m_app.reset();
-        Directories::reset();
-    }
+    ~ScreenHarness() { m_app.reset(); }
     ScreenHarness(const ScreenHarness &) = delete;
     ScreenHarness &operator=(const ScreenHarness &) = delete;
 
@@ -175,7 +172,7 @@ private:
         return texts;
     }
 
-    QTemporaryDir m_root;
+    TestRoot m_root;
     TestEngine *m_engine = nullptr;
     std::unique_ptr<ScreensApplication> m_app;
 };

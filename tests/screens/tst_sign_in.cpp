@@ -49,6 +49,8 @@ struct SignInDevice
     bool network = true;
     std::unique_ptr<ScreenHarness> harness;
 
+    const Directories &directories() const { return harness->engine().directories(); }
+
     bool start(QSize window, bool identification, const QString &token = {})
     {
         if (!ftp.start())
@@ -67,7 +69,7 @@ struct SignInDevice
             "INSERT INTO clients (codic_client, nom_comercial) VALUES ('C1', 'Bar El Puerto');\r\n"
             "INSERT INTO articles (codic_article, desc_article) VALUES ('A1', 'Aceite de oliva');\r\n";
         const QByteArray package =
-            zipOf({{QStringLiteral("DurvelPC.dll"), script}}, cachesFile(QStringLiteral("../made.zip")));
+            zipOf({{QStringLiteral("DurvelPC.dll"), script}}, cachesFile(directories(), QStringLiteral("../made.zip")));
         return !package.isEmpty() && publish(QStringLiteral("ver.dll"), "1.2.21\n")
             && publish(QStringLiteral("docs/.keep"), {})
             && publish(QStringLiteral("users/C1/C1.nd"), "C1\n" + Crypto::sha256Hex(password).toUtf8())
@@ -181,8 +183,8 @@ private slots:
         QCOMPARE(device.data().customer.codic_client, QStringLiteral("C1"));
         QCOMPARE(device.data().articles.size(), qsizetype(1));
         QCOMPARE(device.state().session, QStringLiteral("20260316101500"));
-        QCOMPARE(StoredCredentials::read()->userCode, QStringLiteral("C1"));
-        QCOMPARE(FileInfo::lastUser(), QStringLiteral("C1"));
+        QCOMPARE(StoredCredentials::read(device.directories())->userCode, QStringLiteral("C1"));
+        QCOMPARE(FileInfo::lastUser(device.directories()), QStringLiteral("C1"));
         QVERIFY(!device.state().overlayShown);
     }
 
@@ -202,7 +204,7 @@ private slots:
         SignInDevice device;
         QVERIFY(device.start(QSize(375, 667), false));
         if (remembered)
-            QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+            QVERIFY(StoredCredentials::store(device.directories(), QStringLiteral("C1"), password));
 
         device.reachSignIn();
         device.finishDownload();
@@ -252,9 +254,9 @@ private slots:
         QVERIFY(device.overlay());
         QVERIFY(!device.overlay()->isBusy());
         QCOMPARE(device.state().user, QString());
-        QVERIFY(!StoredCredentials::read());
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("user.dll"))));
+        QVERIFY(!StoredCredentials::read(device.directories()));
+        QVERIFY(!QFile::exists(cachesFile(device.directories(), QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(device.directories(), QStringLiteral("user.dll"))));
     }
 
     // Remembered credentials the server no longer accepts: forgotten, and the form shows.
@@ -262,12 +264,13 @@ private slots:
     {
         SignInDevice device;
         QVERIFY(device.start(QSize(375, 667), false));
-        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), QStringLiteral("an old password")));
+        QVERIFY(
+            StoredCredentials::store(device.directories(), QStringLiteral("C1"), QStringLiteral("an old password")));
 
         device.reachSignIn();
 
         QCOMPARE(device.alertTexts(), QStringList{text("error_login_invalid_password")});
-        QVERIFY(!StoredCredentials::read());
+        QVERIFY(!StoredCredentials::read(device.directories()));
         QVERIFY(device.overlay());
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2));
         QCOMPARE(device.current(), SceneNames::identify);
@@ -292,7 +295,7 @@ private slots:
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
         QCOMPARE(device.current(), SceneNames::menu);
         QCOMPARE(device.state().user, QStringLiteral("C1"));
-        QVERIFY(!QFile::exists(StoredCredentials::filePath()));
+        QVERIFY(!QFile::exists(StoredCredentials::filePath(device.directories())));
     }
 
     // Over another scene the overlay has a way back, which reports nothing; a sign-in closes
@@ -340,7 +343,7 @@ private slots:
     {
         SignInDevice device;
         QVERIFY(device.start(QSize(375, 667), false, QStringLiteral("tok'1")));
-        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
+        QVERIFY(StoredCredentials::store(device.directories(), QStringLiteral("C1"), password));
 
         device.reachSignIn();
         device.finishDownload();
@@ -362,7 +365,7 @@ private slots:
         SignInDevice device;
         QVERIFY(device.start(QSize(375, 667), true));
         device.reachSignIn();
-        FileInfo::setLastUser(QStringLiteral("C0"));
+        FileInfo::setLastUser(device.directories(), QStringLiteral("C0"));
         QSqlDatabase &db = device.data().dbConn;
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('C0')")));
@@ -435,7 +438,7 @@ private slots:
         QCOMPARE(device.alertTexts(), QStringList());
         QCOMPARE(device.current(), SceneNames::menu);
         QVERIFY(device.data().articles.isEmpty());
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(device.directories(), QStringLiteral("PELLAMO2.zip"))));
     }
 };
 

@@ -88,6 +88,7 @@ public:
     }
     FtpFixture &server() { return m_server; }
     QString rootPath(const QString &name) const { return m_root.filePath(name); }
+    const Directories &directories() const { return m_root.directories(); }
 
     // The edition as deployed against the loopback server.
     EditionSettings edition() const
@@ -115,7 +116,7 @@ public:
         hooks.now = [this] { return now; };
         hooks.ftpOptions.timeout = 5s;
         hooks.ftpBudget = ftpBudget;
-        m_engine = new TestEngine;
+        m_engine = new TestEngine(m_root.directories());
         m_engine->setDevice(m_device);
         m_app = std::make_unique<Application>(std::unique_ptr<Engine>(m_engine), std::move(settings), hooks,
                                               [this] { ++quitCount; });

@@ -70,7 +70,7 @@ private slots:
         const Deployment::Reading reading = Deployment::read();
         QCOMPARE(reading.problems, QStringList());
         QCOMPARE(reading.edition.ftpHost, QStringLiteral("127.0.0.1"));
-        const QString caches = Directories::path(Directories::Base::Caches);
+        const QString caches = m_root.directories().path(Directories::Base::Caches);
         QVERIFY(
             editionFtpConnection(reading.edition)
                 .download({caches, QStringLiteral("ver.dll"), reading.edition.ftpFolder + QStringLiteral("ver.dll")}));

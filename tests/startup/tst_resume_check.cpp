@@ -78,8 +78,8 @@ private slots:
         Application &app = launch.launch();
         QCOMPARE(launch.splash.openings.size(), 1);
         if (secondsSinceLastCheck >= 0)
-            Preferences::setValue(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate"),
-                                  launch.now.toSecsSinceEpoch() - secondsSinceLastCheck);
+            launch.engine().preferences().setValue(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate"),
+                                                   launch.now.toSecsSinceEpoch() - secondsSinceLastCheck);
         QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/ver.dll"), versionList));
         launch.network = network;
 
@@ -92,9 +92,11 @@ private slots:
         if (!alertKey.isEmpty())
             QCOMPARE(launch.alerts().shown().first().message, Lang::text(alertKey));
         if (dataChecked)
-            QCOMPARE(
-                Preferences::value(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate")).toLongLong(),
-                launch.now.toSecsSinceEpoch());
+            QCOMPARE(launch.engine()
+                         .preferences()
+                         .value(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate"))
+                         .toLongLong(),
+                     launch.now.toSecsSinceEpoch());
         if (alertKey == QLatin1String("alert_restart_for_update")) {
             QCOMPARE(dimmingRectangles(app.engine().scenes().currentScene()), 1);
             QVERIFY(launch.alerts().answer(0));

@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(outcome(app.sendStatistics()), outcomeSent);
         QCOMPARE(launch.server().readFile(sentName), expectedScript);
         QCOMPARE(app.state().session, QStringLiteral("20260314100000"));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("sessions_20260314100000_U1.dll"))));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("stats.txt"))), QByteArray("20260314"));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("sessions_20260314100000_U1.dll"))));
+        QCOMPARE(readFile(cachesFile(launch.directories(), QStringLiteral("stats.txt"))), QByteArray("20260314"));
         QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_STATS")), QStringList{QStringLiteral("0")});
         // The sessions sent are gone; the session that goes on has its row, so its time counts.
         QCOMPARE(rows(app, QStringLiteral("SELECT ID||'|'||USUARIO||'|'||TIEMPOCONEXION FROM USER_SESSIONS")),
@@ -134,7 +134,7 @@ private slots:
                  QStringList{QStringLiteral("30")});
 
         // The FTP sessions of the launch and the upload were logged without their secrets.
-        const QByteArray log = readFile(AppLog::logFilePath());
+        const QByteArray log = readFile(AppLog::logFilePath(launch.directories()));
         QVERIFY(log.contains("sessions_20260314100000_U1.dll"));
         QVERIFY(!log.contains(launch.server().options().password.toUtf8()));
         QVERIFY(!log.contains(app.state().settings.packageKey.reveal().toUtf8()));
@@ -146,15 +146,15 @@ private slots:
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         Application &app = signedIn(launch);
         QVERIFY(fillRows(app));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("stats.txt")), "20260301"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("stats.txt")), "20260301"));
         app.state().settings.ftpPass = SecretText(QStringLiteral("wrong"));
 
         const Result<StatisticsUpload::Delivery> failed = app.sendStatistics();
         QVERIFY(!failed);
         QCOMPARE(failed.failure().kind, Failure::Kind::UnexpectedReply);
         QCOMPARE(launch.server().files().filter(QStringLiteral("sessions_")), QStringList{});
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("sessions_20260314100000_U1.dll"))));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("stats.txt"))), QByteArray("20260301"));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("sessions_20260314100000_U1.dll"))));
+        QCOMPARE(readFile(cachesFile(launch.directories(), QStringLiteral("stats.txt"))), QByteArray("20260301"));
         QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_STATS")), QStringList{QStringLiteral("2")});
         QCOMPARE(rows(app, QStringLiteral("SELECT ID FROM USER_SESSIONS ORDER BY ID")),
                  (QStringList{QStringLiteral("20260314080000"), QStringLiteral("20260314083000"),
@@ -183,7 +183,8 @@ private slots:
         QCOMPARE(launch.server().files().filter(QStringLiteral("sessions_")), QStringList{});
         QCOMPARE(rows(app, QStringLiteral("SELECT COUNT(*) FROM USER_STATS")), QStringList{QStringLiteral("2")});
         QVERIFY(!QFile::exists(launch.rootPath(QStringLiteral("escaped.dll"))));
-        QVERIFY(!QFile::exists(Directories::filePath(Directories::Base::Caches, QStringLiteral("../../escaped.dll"))));
+        QVERIFY(!QFile::exists(
+            launch.directories().filePath(Directories::Base::Caches, QStringLiteral("../../escaped.dll"))));
     }
 
     void whatIsSent_data()
@@ -227,7 +228,7 @@ private slots:
         if (!sent.isEmpty())
             QVERIFY(launch.server().readFile(sent).startsWith(firstLine));
         QCOMPARE(app.state().session, QStringLiteral("20260314100000"));
-        for (const FileEntry &entry : DirectoryListing::entries(Directories::path(Directories::Base::Caches)))
+        for (const FileEntry &entry : DirectoryListing::entries(launch.directories().path(Directories::Base::Caches)))
             QVERIFY2(!entry.name.startsWith(QStringLiteral("sessions_")), qPrintable(entry.name));
     }
 

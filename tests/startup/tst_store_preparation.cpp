@@ -39,9 +39,9 @@ bool writeDatabase(const QString &path, const QString &mark, Tables tables = Tab
         && query.exec(QStringLiteral("INSERT INTO marks VALUES ('%1')").arg(mark));
 }
 
-QStringList filesAside()
+QStringList filesAside(const Launch &launch)
 {
-    return QDir(cachesFile(QStringLiteral("database")))
+    return QDir(cachesFile(launch.directories(), QStringLiteral("database")))
         .entryList({QStringLiteral("trestal.sqlite.aside-*")}, QDir::Files);
 }
 
@@ -96,28 +96,29 @@ private slots:
     {
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/a.dll")), "a"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/b.txt")), "b"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("Tmp/kept/c.txt")), "c"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), "half a package"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("cupones.zip")), "half a package"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("Tmp/a.dll")), "a"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("Tmp/b.txt")), "b"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("Tmp/kept/c.txt")), "c"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("PELLAMO2.zip")), "half a package"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("cupones.zip")), "half a package"));
 
         const QString database = launch.launch().state().databasePath;
         for (const char *folder :
              {"database", "highlights", "destacados", "categorias", "cupones", "tipoproducto", "Docs", "Tmp"})
-            QVERIFY2(QFileInfo(cachesFile(QString::fromLatin1(folder))).isDir(), folder);
+            QVERIFY2(QFileInfo(cachesFile(launch.directories(), QString::fromLatin1(folder))).isDir(), folder);
         for (const char *folder : {"Images", "documentoscomerciales"})
-            QVERIFY2(
-                QFileInfo(Directories::filePath(Directories::Base::Temporary, QString::fromLatin1(folder))).isDir(),
-                folder);
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/a.dll"))));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("Tmp/b.txt"))));
-        QVERIFY(QFile::exists(cachesFile(QStringLiteral("Tmp/kept/c.txt"))));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("cupones.zip"))));
+            QVERIFY2(QFileInfo(launch.directories().filePath(Directories::Base::Temporary, QString::fromLatin1(folder)))
+                         .isDir(),
+                     folder);
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("Tmp/a.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("Tmp/b.txt"))));
+        QVERIFY(QFile::exists(cachesFile(launch.directories(), QStringLiteral("Tmp/kept/c.txt"))));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("cupones.zip"))));
 
-        QCOMPARE(readFile(cachesFile(QStringLiteral("installinfo.txt"))), QByteArray("202603140926\n"));
-        QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
+        QCOMPARE(readFile(cachesFile(launch.directories(), QStringLiteral("installinfo.txt"))),
+                 QByteArray("202603140926\n"));
+        QCOMPARE(StorePreparation::installDate(launch.directories()), QStringLiteral("202603140926"));
         // Schema and additions: a created table and a column only the additions bring.
         QVERIFY(hasTable(database, QStringLiteral("articles")));
         QVERIFY(!column(database, QStringLiteral("SELECT name FROM pragma_table_info('USER_STATS') WHERE name='TIPO'"))
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(column(database, QStringLiteral("SELECT version FROM versiones ORDER BY version")),
                  (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
         // The database was not created again, so its creation time stands.
-        QCOMPARE(StorePreparation::installDate(), QStringLiteral("202603140926"));
+        QCOMPARE(StorePreparation::installDate(launch.directories()), QStringLiteral("202603140926"));
     }
 
     // The back key works once the store is ready, on phones and desktops alike.
@@ -159,9 +160,9 @@ private slots:
     void installDateWithoutItsFile()
     {
         Launch launch;
-        QCOMPARE(StorePreparation::installDate(), QStringLiteral("201701010001"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("installinfo.txt")), "\n"));
-        QCOMPARE(StorePreparation::installDate(), QStringLiteral("201701010001"));
+        QCOMPARE(StorePreparation::installDate(launch.directories()), QStringLiteral("201701010001"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("installinfo.txt")), "\n"));
+        QCOMPARE(StorePreparation::installDate(launch.directories()), QStringLiteral("201701010001"));
     }
 
     void oldDatabase_data()
@@ -175,18 +176,20 @@ private slots:
         QFETCH(bool, currentExists);
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
-        const QString old = Directories::filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
+        const QString old =
+            launch.directories().filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
         QVERIFY(writeDatabase(old, QStringLiteral("old")));
         if (currentExists)
-            QVERIFY(writeDatabase(cachesFile(QStringLiteral("database/trestal.sqlite")), QStringLiteral("current")));
+            QVERIFY(writeDatabase(cachesFile(launch.directories(), QStringLiteral("database/trestal.sqlite")),
+                                  QStringLiteral("current")));
 
         const QString database = launch.launch().state().databasePath;
         QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")),
                  QStringList{currentExists ? QStringLiteral("current") : QStringLiteral("old")});
         QCOMPARE(QFile::exists(old), currentExists);
         // A database that was moved or kept is no new one: no creation time, nothing put aside.
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
-        QVERIFY(filesAside().isEmpty());
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("installinfo.txt"))));
+        QVERIFY(filesAside(launch).isEmpty());
         // The additions still ran on it.
         QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));
     }
@@ -216,9 +219,10 @@ private slots:
 
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
-        const QString store = cachesFile(QStringLiteral("database/trestal.sqlite"));
-        const QString blocked = cachesFile(QStringLiteral("database"));
-        const QString old = Directories::filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
+        const QString store = cachesFile(launch.directories(), QStringLiteral("database/trestal.sqlite"));
+        const QString blocked = cachesFile(launch.directories(), QStringLiteral("database"));
+        const QString old =
+            launch.directories().filePath(Directories::Base::Documents, QStringLiteral("trestal.sqlite"));
         if (setup == QLatin1String("zero bytes")) {
             QVERIFY(writeFile(store, ""));
         } else if (setup == QLatin1String("half written")) {
@@ -256,14 +260,15 @@ private slots:
         QVERIFY(Lang::text(QStringLiteral("error_local_store_unavailable"))
                 != QLatin1String("error_local_store_unavailable"));
         QCOMPARE(StoreFile::isUsable(store), !refused);
-        QCOMPARE(QFileInfo::exists(cachesFile(QStringLiteral("installinfo.txt"))), !refused);
+        QCOMPARE(QFileInfo::exists(cachesFile(launch.directories(), QStringLiteral("installinfo.txt"))), !refused);
         QCOMPARE(QFileInfo::exists(store), !refused);
-        QCOMPARE(filesAside().size(), putAside);
+        QCOMPARE(filesAside(launch).size(), putAside);
         QVERIFY(!QFileInfo::exists(store + QStringLiteral(".building")));
         QVERIFY(!QFileInfo::exists(store + QStringLiteral("-journal")));
         if (setup == QLatin1String("foreign")) {
             // Kept as it was: none of our tables planted in it.
-            const QString aside = cachesFile(QStringLiteral("database/") + filesAside().value(0));
+            const QString aside =
+                cachesFile(launch.directories(), QStringLiteral("database/") + filesAside(launch).value(0));
             QCOMPARE(column(aside, QStringLiteral("SELECT name FROM sqlite_master")),
                      QStringList{QStringLiteral("marks")});
             QCOMPARE(column(aside, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("theirs")});
@@ -279,7 +284,7 @@ private slots:
         launch.launch();
         QVERIFY(launch.alerts().shown().isEmpty());
         QVERIFY(StoreFile::isUsable(store));
-        QCOMPARE(filesAside().size(), putAside);
+        QCOMPARE(filesAside(launch).size(), putAside);
         // The migrations ran on a whole store, all of them recorded.
         QCOMPARE(column(store, QStringLiteral("SELECT version FROM versiones ORDER BY version")),
                  refused ? QStringList() : QStringList({QStringLiteral("1"), QStringLiteral("2")}));
@@ -296,7 +301,7 @@ private slots:
         QVERIFY(writeDatabase(launch.rootPath(QStringLiteral("resources/trestal.sqlite")), QStringLiteral("shipped")));
         const QString database = launch.launch().state().databasePath;
         QCOMPARE(column(database, QStringLiteral("SELECT mark FROM marks")), QStringList{QStringLiteral("shipped")});
-        QVERIFY(QFile::exists(cachesFile(QStringLiteral("installinfo.txt"))));
+        QVERIFY(QFile::exists(cachesFile(launch.directories(), QStringLiteral("installinfo.txt"))));
         QVERIFY(hasTable(database, QStringLiteral("USER_STATS")));
     }
 
@@ -319,9 +324,9 @@ private slots:
 
         Launch launch;
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
-        const QString local = cachesFile(QStringLiteral("database/trestal.sqlite"));
-        const QString package = cachesFile(QStringLiteral("trestal.sqlite"));
-        const QString marker = cachesFile(QStringLiteral("easterEgg.txt"));
+        const QString local = cachesFile(launch.directories(), QStringLiteral("database/trestal.sqlite"));
+        const QString package = cachesFile(launch.directories(), QStringLiteral("trestal.sqlite"));
+        const QString marker = cachesFile(launch.directories(), QStringLiteral("easterEgg.txt"));
         if (localDatabase)
             QVERIFY(writeDatabase(local, QStringLiteral("local")));
         if (packageDatabase) {
@@ -336,8 +341,8 @@ private slots:
         launch.launch();
         QCOMPARE(launch.server().exists(QStringLiteral("Pellamo/_BDD.zip")), uploaded);
         QCOMPARE(QFile::exists(marker), markerStays);
-        QVERIFY(DirectoryListing::entries(Directories::path(Directories::Base::Caches)).size() > 0);
-        for (const FileEntry &entry : DirectoryListing::entries(Directories::path(Directories::Base::Caches)))
+        QVERIFY(DirectoryListing::entries(launch.directories().path(Directories::Base::Caches)).size() > 0);
+        for (const FileEntry &entry : DirectoryListing::entries(launch.directories().path(Directories::Base::Caches)))
             QVERIFY2(!entry.name.startsWith(QStringLiteral("_!BDD")), qPrintable(entry.name));
         if (localDatabase) {
             QVERIFY(!QFile::exists(package));

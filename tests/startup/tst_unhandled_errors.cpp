@@ -17,9 +17,9 @@
 
 namespace {
 
-QByteArray logText()
+QByteArray logText(const Directories &directories)
 {
-    QFile file(AppLog::logFilePath());
+    QFile file(AppLog::logFilePath(directories));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -34,7 +34,11 @@ class TestUnhandledErrors : public QObject
 
 private slots:
     void init() { m_root.emplace(); }
-    void cleanup() { m_root.reset(); }
+    void cleanup()
+    {
+        AppLog::setDebugOutputEnabled(false);
+        m_root.reset();
+    }
 
     void errorInAButtonHandler_data()
     {
@@ -47,11 +51,12 @@ private slots:
     {
         QFETCH(bool, debugMode);
         QFETCH(bool, logged);
-        TestEngine engine;
+        TestEngine engine(m_root->directories());
         AppState app;
-        app.debugMode = debugMode;
+        applyStorageLocations(app, m_root->directories());
+        AppLog::setDebugOutputEnabled(debugMode);
         UnhandledErrors::install(engine.errors(), app);
-        AppLog::appendLog(QStringLiteral("an earlier entry"));
+        AppLog::appendLog(AppLog::logFilePath(m_root->directories()), QStringLiteral("an earlier entry"));
 
         auto *button = new RectObject(&engine.stage().root(), QSizeF(100, 40));
         button->setPos(160, 240);
@@ -72,7 +77,7 @@ private slots:
 
         QCOMPARE(taps, 2);
         QVERIFY(laterTimerRan);
-        const QList<QByteArray> lines = logText().split('\n');
+        const QList<QByteArray> lines = logText(m_root->directories()).split('\n');
         QVERIFY(lines.first().endsWith(" --> an earlier entry"));
         QCOMPARE(lines.size(), logged ? 3 : 2); // the last line end leaves an empty remainder
         if (logged)

@@ -4,6 +4,7 @@
 #include "engine/core/error_hook.h"
 #include "engine/network/http_transfer.h"
 #include "startup_test_support.h"
+#include "sync/import_script.h"
 
 #include "http_fixture.h"
 
@@ -58,21 +59,25 @@ private slots:
         HttpFixture web;
         QVERIFY2(web.start({HttpFixture::route(QStringLiteral("/ed/users/C%201/DurvelPC.dll"), status, body)}),
                  qPrintable(web.errorString()));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "left from before"));
+        QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("DurvelPC.dll")), "left from before"));
 
         QStringList importedPaths;
         QPointer<HttpTransfer> transfer = UserScript::checkSincro(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C 1"),
-            [&](const QString &path) { importedPaths << path; }, m_errors);
+            ImportScript::defaultPath(launch.directories()), [&](const QString &path) { importedPaths << path; },
+            m_errors);
         QVERIFY(transfer);
         QTRY_VERIFY(transfer.isNull());
         QCOMPARE(web.requests().size(), 1);
         QCOMPARE(web.requests().first().path, QStringLiteral("/ed/users/C%201/DurvelPC.dll"));
-        QCOMPARE(importedPaths, imported ? QStringList{cachesFile(QStringLiteral("DurvelPC.dll"))} : QStringList{});
+        QCOMPARE(importedPaths,
+                 imported ? QStringList{cachesFile(launch.directories(), QStringLiteral("DurvelPC.dll"))}
+                          : QStringList{});
         if (imported)
-            QCOMPARE(readFile(cachesFile(QStringLiteral("DurvelPC.dll"))), body.toUtf8());
+            QCOMPARE(readFile(cachesFile(launch.directories(), QStringLiteral("DurvelPC.dll"))), body.toUtf8());
         else if (status != 200)
-            QCOMPARE(readFile(cachesFile(QStringLiteral("DurvelPC.dll"))), QByteArray("left from before"));
+            QCOMPARE(readFile(cachesFile(launch.directories(), QStringLiteral("DurvelPC.dll"))),
+                     QByteArray("left from before"));
     }
 
     void theAppFetchesTheSignedInUsersScript()
@@ -102,6 +107,7 @@ private slots:
         errors.setHandler([&](const QString &message) { reported << message; });
         QPointer<HttpTransfer> transfer = UserScript::checkSincro(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C1"),
+            ImportScript::defaultPath(launch.directories()),
             [](const QString &) { throw std::runtime_error("database is locked"); }, errors);
         QTRY_VERIFY(transfer.isNull());
         QCOMPARE(reported, QStringList{QStringLiteral("database is locked")});
@@ -115,7 +121,7 @@ private slots:
         bool called = false;
         QVERIFY(!UserScript::checkSincro(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
-            [&](const QString &) { called = true; }, m_errors));
+            ImportScript::defaultPath(launch.directories()), [&](const QString &) { called = true; }, m_errors));
         QTest::qWait(50);
         QVERIFY(web.requests().isEmpty());
         QVERIFY(!called);

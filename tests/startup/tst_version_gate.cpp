@@ -87,7 +87,7 @@ private slots:
             QCOMPARE(launch.splash.openings.first().value(QStringLiteral("validVersion")).toBool(), valid);
         // The store is prepared only behind a valid version.
         QCOMPARE(QFile::exists(app.state().databasePath), valid);
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("ver.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(launch.directories(), QStringLiteral("ver.dll"))));
 
         // Whatever alert stands, its answer ends the app.
         if (!alertTitles.isEmpty()) {

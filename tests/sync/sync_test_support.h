@@ -29,9 +29,9 @@ inline bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-inline QString cachesFile(const QString &name)
+inline QString cachesFile(const Directories &directories, const QString &name)
 {
-    return Directories::filePath(Directories::Base::Caches, name);
+    return directories.filePath(Directories::Base::Caches, name);
 }
 
 // What a back office runs to encrypt a package: the standard command-line tool. A salt of the

@@ -20,9 +20,9 @@ QByteArray digestOf(const QString &text)
     return Crypto::sha256Hex(text).toLatin1();
 }
 
-void writeCredentials(const QByteArray &content)
+void writeCredentials(const Directories &directories, const QByteArray &content)
 {
-    QFile file(StoredCredentials::filePath());
+    QFile file(StoredCredentials::filePath(directories));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
@@ -86,7 +86,7 @@ private slots:
         f.app.user = signedIn;
         f.addLine(QStringLiteral("A1"), 2, 10);
         if (!remembered.isNull())
-            writeCredentials(remembered);
+            writeCredentials(f.app.directories, remembered);
         if (!digestFile.isNull())
             QVERIFY(f.server.writeFile(QStringLiteral("Pellamo/users/C1/C1.nd"), digestFile));
         if (!passwordFile.isNull())
@@ -94,9 +94,10 @@ private slots:
 
         QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return true; }), result);
 
-        const QString caches = Directories::path(Directories::Base::Caches);
+        const QString caches = f.app.directories.path(Directories::Base::Caches);
         QVERIFY(!QFile::exists(caches + QStringLiteral("/user.dll")));
-        QCOMPARE(QFile::exists(StoredCredentials::filePath()), !remembered.isNull()); // never removed here
+        QCOMPARE(QFile::exists(StoredCredentials::filePath(f.app.directories)),
+                 !remembered.isNull()); // never removed here
         QCOMPARE(f.alerts().shown().size(), 1);
         if (result == CheckResult::LoginFailed) {
             QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
@@ -109,13 +110,13 @@ private slots:
             QVERIFY(f.data.cartLines.isEmpty());
             QVERIFY(!QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
         }
-        StoredCredentials::remove();
+        StoredCredentials::remove(f.app.directories);
     }
 
     void noNetworkSendsNothing()
     {
         SendingFixture f;
-        writeCredentials("C1\n" + digestOf(password));
+        writeCredentials(f.app.directories, "C1\n" + digestOf(password));
         QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return false; }), CheckResult::NoNetwork);
         QCOMPARE(f.alerts().shown().size(), 1);
         QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_tittle_send_order")));
@@ -123,16 +124,16 @@ private slots:
         QCOMPARE(f.data.cartLines.size(), 0);
         f.engine.advance(150);
         QCOMPARE(f.busyHidden, 1);
-        StoredCredentials::remove();
+        StoredCredentials::remove(f.app.directories);
     }
 
     // The device keeps the digest only, readable by the app's user alone.
     void storedCredentialsKeepTheDigestOnly()
     {
         TestRoot root;
-        QDir().mkpath(Directories::path(Directories::Base::Caches));
-        QVERIFY(StoredCredentials::store(QStringLiteral("C1"), password));
-        QFile file(StoredCredentials::filePath());
+        QDir().mkpath(root.directories().path(Directories::Base::Caches));
+        QVERIFY(StoredCredentials::store(root.directories(), QStringLiteral("C1"), password));
+        QFile file(StoredCredentials::filePath(root.directories()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QCOMPARE(content, "C1\n" + digestOf(password));
@@ -140,33 +141,33 @@ private slots:
             file.permissions()
                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
             QFileDevice::Permissions());
-        const auto read = StoredCredentials::read();
+        const auto read = StoredCredentials::read(root.directories());
         QVERIFY(read);
         QCOMPARE(read->userCode, QStringLiteral("C1"));
         QVERIFY(StoredCredentials::matches(read->passwordDigest, " s3cret ", ServerFile::Password));
-        StoredCredentials::remove();
-        QVERIFY(!StoredCredentials::read());
+        StoredCredentials::remove(root.directories());
+        QVERIFY(!StoredCredentials::read(root.directories()));
     }
 
     // A file of an older version kept the password itself: its first read leaves the digest.
     void aPasswordInClearIsReplacedByItsDigest()
     {
         TestRoot root;
-        QDir().mkpath(Directories::path(Directories::Base::Caches));
-        writeCredentials("C1\n s3cret");
-        QFile(StoredCredentials::filePath())
+        QDir().mkpath(root.directories().path(Directories::Base::Caches));
+        writeCredentials(root.directories(), "C1\n s3cret");
+        QFile(StoredCredentials::filePath(root.directories()))
             .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
-        const auto read = StoredCredentials::read();
+        const auto read = StoredCredentials::read(root.directories());
         QVERIFY(read);
         QCOMPARE(read->passwordDigest, QString::fromLatin1(digestOf(password)));
-        QFile file(StoredCredentials::filePath());
+        QFile file(StoredCredentials::filePath(root.directories()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), "C1\n" + digestOf(password));
         QCOMPARE(
             file.permissions()
                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
             QFileDevice::Permissions());
-        StoredCredentials::remove();
+        StoredCredentials::remove(root.directories());
     }
 };
 

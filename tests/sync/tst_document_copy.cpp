@@ -58,7 +58,7 @@ private slots:
         if (!ownOrder)
             oldLine(f, table, QStringLiteral("F"), 4, QStringLiteral("A3"), 5);
         // The thumbnail of A1 is there already.
-        const QString thumbs = Directories::path(Directories::Base::Temporary) + QStringLiteral("/Images/");
+        const QString thumbs = f.app.directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/");
         QVERIFY(QDir().mkpath(thumbs + QStringLiteral("A1")));
         QFile(thumbs + QStringLiteral("A1/thumb.jpg")).open(QIODevice::WriteOnly);
 

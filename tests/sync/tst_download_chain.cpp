@@ -32,8 +32,8 @@ using Entries = QList<QPair<QString, QByteArray>>;
 QByteArray zipOf(const Entries &entries, const QStringList &links = {})
 {
     static int serial = 0;
-    const QString path =
-        Directories::filePath(Directories::Base::Temporary, QStringLiteral("made-%1.zip").arg(++serial));
+    static const QTemporaryDir made;
+    const QString path = made.filePath(QStringLiteral("made-%1.zip").arg(++serial));
     QStringList arguments{
         QStringLiteral("-c"),
         QStringLiteral("import base64, sys, zipfile\n"
@@ -114,8 +114,8 @@ struct ChainDevice
         useServer(app.settings, ftp);
         app.settings.ftpFolder = QStringLiteral("Pellamo/");
         app.settings.packageKey = SecretText(key);
-        app.databasePath = cachesFile(QStringLiteral("database/trestal.sqlite"));
-        QDir().mkpath(cachesFile(QStringLiteral("database")));
+        applyStorageLocations(app, sandbox.directories());
+        QDir().mkpath(cachesFile(sandbox.directories(), QStringLiteral("database")));
         if (!checkDbConn(app, data, QStringLiteral("test")))
             return false;
         SchemaStep::create(data.dbConn, Schema::Holidays::Off);
@@ -124,6 +124,7 @@ struct ChainDevice
         services.ftp = [this] {
             FtpOptions options;
             options.timeout = 5s;
+            options.logFile = AppLog::logFilePath(sandbox.directories());
             return editionFtpConnection(app.settings, options);
         };
         services.checkInternet = [this] { return network; };
@@ -147,8 +148,8 @@ struct ChainDevice
     {
         QStringList names;
         const QString marker = QStringLiteral(" --> ftp get ");
-        const QString log =
-            QString::fromUtf8(readFile(Directories::filePath(Directories::Base::Documents, QStringLiteral("log.txt"))));
+        const QString log = QString::fromUtf8(
+            readFile(sandbox.directories().filePath(Directories::Base::Documents, QStringLiteral("log.txt"))));
         for (const QString &line : log.split(u'\n')) {
             const qsizetype at = line.indexOf(marker);
             if (at >= 0)
@@ -159,7 +160,7 @@ struct ChainDevice
 
     QStringList folderFiles(const QString &folder) const
     {
-        return QDir(cachesFile(folder)).entryList(QDir::Files, QDir::Name);
+        return QDir(cachesFile(sandbox.directories(), folder)).entryList(QDir::Files, QDir::Name);
     }
 
     int rows(const QString &table)
@@ -236,7 +237,7 @@ private slots:
                                        zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         }
         const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
-        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()), deviceTimes));
         device.app.downloadFlags = allFlags();
 
         device.chain->downloadFiles();
@@ -253,12 +254,12 @@ private slots:
         }
         QCOMPARE(filled, filledFolders);
         // A package that did not arrive keeps its old time, so the next check asks again.
-        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes();
+        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes(device.sandbox.directories());
         QCOMPARE(times.line(5) != 4, filledFolders.contains(QStringLiteral("categorias")));
         QCOMPARE(times.line(3) != 2, filledFolders.contains(QStringLiteral("highlights")));
         QCOMPARE(times.line(2) != 1, publishedIn == QStringLiteral("users/U1/"));
         // The documents package is left as it came.
-        QCOMPARE(QFile::exists(cachesFile(QStringLiteral("DocComerciales.zip"))),
+        QCOMPARE(QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("DocComerciales.zip"))),
                  publishedIn == QStringLiteral("users/U1/"));
     }
 
@@ -289,12 +290,12 @@ private slots:
         device.chain->downloadFiles();
 
         QCOMPARE(device.merges, withPackageDatabase ? 1 : 0);
-        QCOMPARE(device.scripts, QStringList{cachesFile(QStringLiteral("DurvelPC.dll"))});
+        QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
         QCOMPARE(device.sincros, 1);
-        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.txt"))), QByteArray("   "));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("PELLAMO2.zip"))));
-        QVERIFY(FileInfo::readDeviceTimes().line(2) > FileInfo::baseTime);
-        QCOMPARE(FileInfo::readDeviceTimes().user, QStringLiteral("U1"));
+        QCOMPARE(readFile(cachesFile(device.sandbox.directories(), QStringLiteral("PELLAMO2.txt"))), QByteArray("   "));
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > FileInfo::baseTime);
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).user, QStringLiteral("U1"));
     }
 
     // A script an earlier package left behind never runs with a later package's data.
@@ -302,7 +303,8 @@ private slots:
     {
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("DurvelPC.dll")), "DELETE FROM articles;\r\n"));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll")),
+                          "DELETE FROM articles;\r\n"));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"),
                                zipOf({dataEntries().first()})));
         device.app.downloadFlags.dataPackage = true;
@@ -311,7 +313,7 @@ private slots:
 
         QCOMPARE(device.merges, 1);
         QCOMPARE(device.scripts, QStringList());
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("DurvelPC.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))));
     }
 
     // A package that is not what the back office makes changes nothing on the device; the
@@ -352,7 +354,7 @@ private slots:
         const QByteArray localDatabase = readFile(device.app.databasePath);
         QVERIFY(!localDatabase.isEmpty());
         const QByteArray deviceTimes("U1\n1\n2\n3\n4\n5\n6\n7\n");
-        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), deviceTimes));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()), deviceTimes));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), package, content));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("cupones.zip"), zipOf(imageEntries)));
         device.app.downloadFlags.dataPackage = device.app.downloadFlags.carouselImages =
@@ -363,12 +365,12 @@ private slots:
         QCOMPARE(readFile(device.app.databasePath), localDatabase);
         QCOMPARE(device.merges, 0);
         QCOMPARE(device.scripts, QStringList());
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("trestal.sqlite"))));
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("DurvelPC.dll"))));
-        QVERIFY(!QFile::exists(cachesFile(package))); // read once, never again
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("trestal.sqlite"))));
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), package))); // read once, never again
         QCOMPARE(device.folderFiles(QStringLiteral("highlights")), delivered);
         QCOMPARE(device.folderFiles(QStringLiteral("cupones")), QStringList{QStringLiteral("a.png")});
-        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes();
+        const FileInfo::DeviceTimes times = FileInfo::readDeviceTimes(device.sandbox.directories());
         QCOMPARE(times.line(2), qint64(1));
         QCOMPARE(times.line(3) != 2, !delivered.isEmpty());
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
@@ -399,7 +401,8 @@ private slots:
         const QString old = QStringLiteral("1700000000\n");
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
                                QStringLiteral("1700000001\n").toUtf8() + old.repeated(6).toUtf8()));
-        QVERIFY(writeFile(cachesFile(FileInfo::deviceFileName()), "U1\n" + old.repeated(7).toUtf8()));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
+                          "U1\n" + old.repeated(7).toUtf8()));
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), content));
         if (mergeRefuses)
             device.mergeResult = Failure{Failure::Kind::Data, QStringLiteral("not merged")};
@@ -411,15 +414,15 @@ private slots:
         QCOMPARE(device.merges, mergeRefuses ? 1 : 0);
         QCOMPARE(device.scripts, QStringList());
         QCOMPARE(device.sincros, 0);
-        QCOMPARE(FileInfo::readDeviceTimes().line(2), qint64(1700000000));
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2), qint64(1700000000));
 
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
         device.mergeResult = {};
         device.chain->checkAndDownload();
 
         QCOMPARE(device.gets(), check + check);
-        QCOMPARE(device.scripts, QStringList{cachesFile(QStringLiteral("DurvelPC.dll"))});
-        QVERIFY(FileInfo::readDeviceTimes().line(2) > 1700000001);
+        QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
+        QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > 1700000001);
     }
 
     // DescargarSN: what it fetches after comparing, and what a change of user clears first.
@@ -476,10 +479,10 @@ private slots:
         if (!serverTimes.isEmpty())
             QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"), serverTimes));
         QVERIFY(
-            writeFile(cachesFile(FileInfo::deviceFileName()),
+            writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
                       deviceUser.toUtf8()
                           + "\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("destacados/old.png")), "old"));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), QStringLiteral("destacados/old.png")), "old"));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
         QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
         QVERIFY(

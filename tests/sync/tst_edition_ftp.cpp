@@ -19,10 +19,10 @@ using Security = FtpFixture::Security;
 namespace {
 
 // Downloads the edition's ver.dll into the caches; the error, empty on success.
-QString downloadVersion(const FtpConnection &ftp)
+QString downloadVersion(const Directories &directories, const FtpConnection &ftp)
 {
     const Result<FtpSuccess> downloaded = ftp.download(
-        {Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll")});
+        {directories.path(Directories::Base::Caches), QStringLiteral("ver.dll"), QStringLiteral("Pellamo/ver.dll")});
     return downloaded ? QString() : downloaded.failure().text;
 }
 
@@ -96,7 +96,7 @@ private slots:
         serverOptions.security = server;
         QVERIFY2(fixture.start(serverOptions, &m_certificates), qPrintable(fixture.errorString()));
         QVERIFY(fixture.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
-        QFile::remove(Directories::filePath(Directories::Base::Caches, QStringLiteral("ver.dll")));
+        QFile::remove(m_root.directories().filePath(Directories::Base::Caches, QStringLiteral("ver.dll")));
 
         EditionSettings settings = editionFor(fixture, TestCertificates::hostName());
         settings.ftpSsl = ftpSsl;
@@ -104,10 +104,10 @@ private slots:
         FtpOptions options = trustingTheTestCa();
         options.security = askedOfTheOptions;
 
-        const QString error = downloadVersion(editionFtpConnection(settings, options));
+        const QString error = downloadVersion(m_root.directories(), editionFtpConnection(settings, options));
         if (accepted) {
             QCOMPARE(error, QString());
-            QVERIFY(QFile::exists(Directories::filePath(Directories::Base::Caches, QStringLiteral("ver.dll"))));
+            QVERIFY(QFile::exists(m_root.directories().filePath(Directories::Base::Caches, QStringLiteral("ver.dll"))));
         } else {
             QVERIFY(!error.isEmpty());
         }
@@ -134,7 +134,7 @@ private slots:
         EditionSettings settings = editionFor(fixture, host);
         settings.ftpPort += portShift;
 
-        QVERIFY(!downloadVersion(editionFtpConnection(settings, trustingTheTestCa())).isEmpty());
+        QVERIFY(!downloadVersion(m_root.directories(), editionFtpConnection(settings, trustingTheTestCa())).isEmpty());
     }
 };
 

@@ -57,25 +57,29 @@ class TestFtpConnection : public QObject
     std::optional<TestRoot> m_root;
     TestCertificates m_certificates;
 
-    static FtpConnection connectionTo(const FtpFixture &server, FtpOptions options = {})
+    FtpConnection connectionTo(const FtpFixture &server, FtpOptions options = {}) const
     {
         options.timeout = 5s;
+        options.logFile = AppLog::logFilePath(m_root->directories());
         return FtpConnection({server.host(), server.options().user, server.options().password, server.port()}, options);
     }
 
-    static QString caches() { return Directories::path(Directories::Base::Caches); }
-    static QString cachesFile(const QString &name) { return Directories::filePath(Directories::Base::Caches, name); }
+    QString caches() const { return m_root->directories().path(Directories::Base::Caches); }
+    QString cachesFile(const QString &name) const
+    {
+        return m_root->directories().filePath(Directories::Base::Caches, name);
+    }
 
-    static QByteArray logText() { return readFile(AppLog::logFilePath()); }
+    QByteArray logText() const { return readFile(AppLog::logFilePath(m_root->directories())); }
 
     // Downloads into the caches; the error text, empty on success.
-    static QString download(const FtpConnection &ftp, const QString &remote, const QString &local)
+    QString download(const FtpConnection &ftp, const QString &remote, const QString &local)
     {
         const Result<FtpSuccess> downloaded = ftp.download({caches(), local, remote});
         return downloaded ? QString() : downloaded.failure().text;
     }
 
-    static QString upload(const FtpConnection &ftp, const QString &local, const QString &remote)
+    QString upload(const FtpConnection &ftp, const QString &local, const QString &remote)
     {
         const Result<FtpSuccess> uploaded = ftp.upload({local, remote});
         return uploaded ? QString() : uploaded.failure().text;
@@ -233,7 +237,7 @@ private Q_SLOTS:
         FtpFixture server;
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         FtpConnection ftp({server.host(), server.options().user, QStringLiteral("not-it"), server.port()},
-                          FtpOptions{FtpSecurity::Plain, 5s, {}, {}, {}});
+                          FtpOptions{FtpSecurity::Plain, 5s, {}, {}, {}, {}});
         const QString error = download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
         QVERIFY2(error.startsWith(QStringLiteral("530 ")), qPrintable(error));
     }
@@ -339,6 +343,7 @@ private Q_SLOTS:
         options.caCertificates =
             Tls::certificatesFromFile(rightCa ? m_certificates.caCertificate() : m_certificates.otherCaCertificate());
         options.timeout = 5s;
+        options.logFile = AppLog::logFilePath(m_root->directories());
         FtpConnection ftp(
             {TestCertificates::hostName(), server.options().user, server.options().password, server.port()}, options);
 

@@ -69,15 +69,19 @@ class TestFtpDialogue : public QObject
     FtpConnection connection(quint16 port, FtpOptions options = {}) const
     {
         options.timeout = 2s;
+        options.logFile = AppLog::logFilePath(m_root->directories());
         return FtpConnection({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), QString::fromUtf8(password), port},
                              options);
     }
 
-    QString cachesFile(const QString &name) const { return Directories::filePath(Directories::Base::Caches, name); }
+    QString cachesFile(const QString &name) const
+    {
+        return m_root->directories().filePath(Directories::Base::Caches, name);
+    }
 
     QByteArray logText() const
     {
-        QFile log(AppLog::logFilePath());
+        QFile log(AppLog::logFilePath(m_root->directories()));
         return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
     }
 
@@ -151,9 +155,9 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
 
         FtpConnection ftp({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), password, server.port()},
-                          FtpOptions{FtpSecurity::Plain, 2s, {}, {}, {}});
-        const Result<FtpSuccess> downloaded =
-            ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+                          FtpOptions{FtpSecurity::Plain, 2s, {}, {}, {}, AppLog::logFilePath(m_root->directories())});
+        const Result<FtpSuccess> downloaded = ftp.download(
+            {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY2(downloaded, qPrintable(downloaded ? QString() : downloaded.failure().text));
         const QString successPath = downloaded->path;
         QCOMPARE(successPath, cachesFile(QStringLiteral("ver.dll")));
@@ -234,11 +238,11 @@ private Q_SLOTS:
         old.close();
 
         const Result<FtpSuccess> downloaded = connection(port).download(
-            {Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+            {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().text, expectedError);
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.20\r\n"));
-        QCOMPARE(QDir(Directories::path(Directories::Base::Caches)).entryList(QDir::Files),
+        QCOMPARE(QDir(m_root->directories().path(Directories::Base::Caches)).entryList(QDir::Files),
                  QStringList{QStringLiteral("ver.dll")});
         if (script)
             QVERIFY2(server.waitForEnd(), server.transcript().constData());
@@ -421,7 +425,8 @@ private Q_SLOTS:
         options.security = FtpSecurity::ControlTls;
         options.caCertificates = Tls::certificatesFromFile(m_certificates.caCertificate());
         QVERIFY(connection(server.port(), options)
-                    .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile}));
+                    .download({m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"),
+                               remoteFile}));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.21\r\n"));
 
@@ -439,9 +444,9 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         FtpOptions options;
         options.security = FtpSecurity::ControlAndDataTls;
-        const Result<FtpSuccess> downloaded =
-            connection(server.port(), options)
-                .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        const Result<FtpSuccess> downloaded = connection(server.port(), options)
+                                                  .download({m_root->directories().path(Directories::Base::Caches),
+                                                             QStringLiteral("ver.dll"), remoteFile});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().text, QStringLiteral("502 no TLS here"));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
@@ -459,9 +464,10 @@ private Q_SLOTS:
         options.security = FtpSecurity::ControlAndDataTls;
         options.makerHost = QStringLiteral("127.0.0.1");
         QVERIFY(!connection(server.port(), options)
-                     .download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile}));
+                     .download({m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"),
+                                remoteFile}));
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
-        QVERIFY(!QFile::exists(AppLog::logFilePath()));
+        QVERIFY(!QFile::exists(AppLog::logFilePath(m_root->directories())));
     }
 
     void refusedBeforeAnyContact_data()
@@ -490,17 +496,17 @@ private Q_SLOTS:
 
         // The port has no server: any contact would fail as "connection refused".
         const Result<FtpSuccess> downloaded =
-            connection(freePort()).download({Directories::path(Directories::Base::Caches), localFile, remote});
+            connection(freePort()).download({m_root->directories().path(Directories::Base::Caches), localFile, remote});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().kind, kind);
-        QVERIFY(!QFile::exists(AppLog::logFilePath()));
+        QVERIFY(!QFile::exists(AppLog::logFilePath(m_root->directories())));
     }
 
     void aConnectionWithoutAHostFailsAtOnce()
     {
         const FtpConnection ftp({QString(), QStringLiteral("u"), QStringLiteral("p"), freePort()}, {});
-        const Result<FtpSuccess> downloaded =
-            ftp.download({Directories::path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
+        const Result<FtpSuccess> downloaded = ftp.download(
+            {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY(!downloaded);
         QCOMPARE(downloaded.failure().kind, Failure::Kind::InvalidRequest);
         QCOMPARE(downloaded.failure().text, QStringLiteral("missing hostname"));

@@ -126,7 +126,7 @@ void TestImportScript::runsEveryLineInOneTransactionAndDeletesFile()
 
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
 
-    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QCOMPARE(outcome.executed, 4);
     QCOMPARE(outcome.failed, 1); // the lower-case line runs as written, and fails
     QCOMPARE(column(QStringLiteral("SELECT codic_article || ':' || desc_article FROM articles ORDER BY 1")),
@@ -138,7 +138,7 @@ void TestImportScript::runsEveryLineInOneTransactionAndDeletesFile()
 void TestImportScript::missingScriptDoesNothing()
 {
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
-    QVERIFY(!outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::NoScript);
     QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM articles")), QStringList{QStringLiteral("2")});
 }
 
@@ -165,7 +165,7 @@ void TestImportScript::guardRefusesHostileStatements()
 
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
 
-    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QCOMPARE(outcome.failed, 1);
     QCOMPARE(outcome.executed, 3);
     QCOMPARE(column(QStringLiteral("SELECT DISTINCT marca FROM articles")), QStringList{QStringLiteral("M1")});
@@ -213,7 +213,7 @@ void TestImportScript::readsOddlyEncodedScripts()
 
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
 
-    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QCOMPARE(outcome.failed, failed);
     QCOMPARE(column(QStringLiteral("SELECT codic_article || ':' || desc_article FROM articles")),
              QStringList{QStringLiteral("A2:ñ")});
@@ -228,7 +228,7 @@ void TestImportScript::keepsItsOwnTransaction()
 
     const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
 
-    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QCOMPARE(outcome.executed, 2);
     QCOMPARE(outcome.failed, 2);
     QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{QStringLiteral("A9")});
@@ -237,17 +237,18 @@ void TestImportScript::keepsItsOwnTransaction()
 void TestImportScript::importsOnTheSharedConnection()
 {
     AppState app;
-    applyStorageLocations(app);
+    applyStorageLocations(app, m_dir->directories());
     QVERIFY(QDir().mkpath(QFileInfo(app.databasePath).path()));
     DataState data;
-    QFile script(ImportScript::defaultPath());
+    QFile script(ImportScript::defaultPath(app.directories));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("CREATE TABLE marcas (codic TEXT)\nINSERT INTO marcas VALUES ('B1')\n");
     script.close();
 
-    const ImportScript::Outcome outcome = ImportScript::importScript(app, data);
+    const ImportScript::Outcome outcome =
+        ImportScript::importScript(app, data, ImportScript::defaultPath(app.directories));
 
-    QVERIFY(outcome.ran);
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QVERIFY(!script.exists());
     QSqlQuery query(data.dbConn);
     QVERIFY(query.exec(QStringLiteral("SELECT codic FROM marcas")) && query.next());

@@ -105,8 +105,7 @@ private slots:
             + "4,'',0,0,'',0,0,'A2','Article A2',1.25,0,1.25,0,0,4.10,4.10,0,0,21,0,5.125,1.08,0,0,0," + lineMiddle
             + "0,'','','0','','','0','0',0)\r\n";
         QCOMPARE(f.server.readFile(remote), expected);
-        QVERIFY(!QFile::exists(Directories::path(Directories::Base::Caches)
-                               + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
+        QVERIFY(!QFile::exists(f.app.cacheDirectory + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
     }
 
     // After a sent order the cart is empty, the order is in the history with its lines
@@ -159,7 +158,7 @@ private slots:
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
         QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(QDir(Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs")).isEmpty());
+        QVERIFY(QDir(f.app.cacheDirectory + QStringLiteral("/Docs")).isEmpty());
     }
 
     // Whatever stops the upload, only this order's local rows go again and the cart stays as
@@ -184,7 +183,7 @@ private slots:
             QVERIFY(QDir(f.server.rootPath()).rmdir(QStringLiteral("Pellamo/docs")));
         if (failure == QLatin1String("user"))
             f.app.user = QStringLiteral("../C1");
-        const QString localFolder = Directories::path(Directories::Base::Caches) + QStringLiteral("/Docs");
+        const QString localFolder = f.app.cacheDirectory + QStringLiteral("/Docs");
         if (failure == QLatin1String("local")) // a file where the scripts' folder should be
             QVERIFY(QFile(localFolder).open(QIODevice::WriteOnly));
         f.insertRow(QStringLiteral("CAPVENTA"),

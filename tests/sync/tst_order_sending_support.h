@@ -50,7 +50,7 @@ public:
 
     FtpFixture server;
     bool serverStarted = false;
-    TestEngine engine;
+    TestEngine engine{root.directories()};
     int busyHidden = 0;
     int statisticsSent = 0;
     OrderSendingContext sending{context, engine, {}, nullptr, [this] { ++busyHidden; }, [this] { ++statisticsSent; }};

@@ -39,14 +39,14 @@ private slots:
         const QString plain = m_sandbox->filePath(QStringLiteral("PELLAMO2.zip"));
         const QByteArray encrypted = encryptWithTheTool(plain, key, QString()); // a random salt
         QVERIFY(encrypted.startsWith("Salted__"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
-        QVERIFY(!ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))));
+        QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), encrypted));
+        QVERIFY(!ZipArchive::entryNames(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip"))));
 
         const Status decrypted =
-            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+            PackageDecryption::decryptFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), key);
         QVERIFY2(decrypted, qPrintable(decrypted ? QString() : decrypted.failure().text));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), m_package);
-        QCOMPARE(ZipArchive::entryNames(cachesFile(QStringLiteral("PELLAMO2.zip"))),
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip"))), m_package);
+        QCOMPARE(ZipArchive::entryNames(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip"))),
                  std::optional<QStringList>(QStringList{QStringLiteral("trestal.sqlite")}));
     }
 
@@ -74,13 +74,13 @@ private slots:
             content.truncate(truncateTo);
         else if (truncateTo < 0)
             content.chop(-truncateTo);
-        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), content));
+        QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), content));
 
-        const Status decrypted =
-            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, decryptKey);
+        const Status decrypted = PackageDecryption::decryptFile(
+            cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), decryptKey);
         QVERIFY(!decrypted);
         QVERIFY(!decrypted.failure().text.isEmpty());
-        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), content);
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip"))), content);
     }
 
     void decryptedContentMustBeAPackage()
@@ -88,22 +88,22 @@ private slots:
         const QString text = m_sandbox->filePath(QStringLiteral("notes.txt"));
         QVERIFY(writeFile(text, "not an archive"));
         const QByteArray encrypted = encryptWithTheTool(text, key);
-        QVERIFY(writeFile(cachesFile(QStringLiteral("PELLAMO2.zip")), encrypted));
+        QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), encrypted));
         const Status decrypted =
-            PackageDecryption::decryptFile(QStringLiteral("PELLAMO2.zip"), Directories::Base::Caches, key);
+            PackageDecryption::decryptFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip")), key);
         QVERIFY(!decrypted);
         QCOMPARE(decrypted.failure().kind, Failure::Kind::Data);
-        QCOMPARE(readFile(cachesFile(QStringLiteral("PELLAMO2.zip"))), encrypted);
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("PELLAMO2.zip"))), encrypted);
     }
 
     void missingFileIsReported()
     {
         const Status decrypted =
-            PackageDecryption::decryptFile(QStringLiteral("absent.zip"), Directories::Base::Caches, key);
+            PackageDecryption::decryptFile(cachesFile(m_sandbox->directories(), QStringLiteral("absent.zip")), key);
         QVERIFY(!decrypted);
         QCOMPARE(decrypted.failure().kind, Failure::Kind::LocalFile);
         QVERIFY(!decrypted.failure().text.isEmpty());
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("absent.zip"))));
+        QVERIFY(!QFile::exists(cachesFile(m_sandbox->directories(), QStringLiteral("absent.zip"))));
     }
 };
 

@@ -93,9 +93,9 @@ void TestPackageMerge::init()
 {
     m_dir.emplace();
     QVERIFY(m_dir->isValid());
-    m_local = appDatabase(DatabaseFile::localPath());
+    m_local = appDatabase(DatabaseFile::localPath(m_dir->directories()));
     QVERIFY(m_local->isOpen());
-    appDatabase(DatabaseFile::packagePath());
+    appDatabase(DatabaseFile::packagePath(m_dir->directories()));
     m_settings = {};
     m_settings.user = QStringLiteral("U1");
 }
@@ -108,13 +108,13 @@ void TestPackageMerge::cleanup()
 
 void TestPackageMerge::package(const QStringList &statements)
 {
-    Connection connection(DatabaseFile::packagePath());
+    Connection connection(DatabaseFile::packagePath(m_dir->directories()));
     QVERIFY(execAll(connection.database(), statements));
 }
 
 PackageMerge::Outcome TestPackageMerge::merge()
 {
-    return PackageMerge::merge(m_local->database(), DatabaseFile::packagePath(), m_settings);
+    return PackageMerge::merge(m_local->database(), DatabaseFile::packagePath(m_dir->directories()), m_settings);
 }
 
 QStringList TestPackageMerge::column(const QString &sql)
@@ -184,11 +184,11 @@ void TestPackageMerge::takesTablesByTheirRule()
     package({insert.arg(QLatin1String("package1")), insert.arg(QLatin1String("package2"))});
     QVERIFY(merge().merged);
     QCOMPARE(this->column(read), (QStringList{QStringLiteral("package1"), QStringLiteral("package2")}));
-    QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
+    QVERIFY(!QFile::exists(DatabaseFile::packagePath(m_dir->directories())));
 
     // A package whose table is empty.
     local({QStringLiteral("DELETE FROM ") + table, insert.arg(QLatin1String("local"))});
-    appDatabase(DatabaseFile::packagePath());
+    appDatabase(DatabaseFile::packagePath(m_dir->directories()));
     QVERIFY(merge().merged);
     QCOMPARE(this->column(read), keptWithoutPackageRows ? QStringList{QStringLiteral("local")} : QStringList{});
 }
@@ -248,7 +248,7 @@ void TestPackageMerge::raiseDoesNotAccumulateWhenCopyFails()
 
     // A package whose tariff rows do not line up with the local table: the local rows stay,
     // and are not raised a second time.
-    appDatabase(DatabaseFile::packagePath());
+    appDatabase(DatabaseFile::packagePath(m_dir->directories()));
     package(
         {QStringLiteral("ALTER TABLE TARIXPRODU ADD COLUMN sobrante TEXT"),
          QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, cant_minima) VALUES ('T2', 'B', 7)")});
@@ -281,7 +281,7 @@ void TestPackageMerge::tariffFixesWhileCopyingMatchTheFixesAfterIt()
     package(
         {QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article, preu, cant_minima) VALUES ") + values});
     const QString kept = m_dir->filePath(QStringLiteral("package-copy.sqlite"));
-    QVERIFY(QFile::copy(DatabaseFile::packagePath(), kept));
+    QVERIFY(QFile::copy(DatabaseFile::packagePath(m_dir->directories()), kept));
     QVERIFY(merge().merged);
 
     // The same package copied whole, then fixed by deleting and updating the copied rows.
@@ -414,7 +414,7 @@ void TestPackageMerge::takesWeekZeroRoutes()
     QCOMPARE(column(QStringLiteral("SELECT Cliente || ':' || Lunes || ':' || CodigoDireccion FROM RUTES_SEMANALS")),
              QStringList{"C0:1:D1"});
 
-    appDatabase(DatabaseFile::packagePath());
+    appDatabase(DatabaseFile::packagePath(m_dir->directories()));
     outcome = merge();
     QVERIFY(!outcome.packageHasRoutes);
     QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM RUTES_SEMANALS")), QStringList{"0"});
@@ -444,7 +444,7 @@ void TestPackageMerge::unreadablePackageLeavesLocalDatabase()
 {
     local({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('KEEP')")});
     {
-        QFile file(DatabaseFile::packagePath());
+        QFile file(DatabaseFile::packagePath(m_dir->directories()));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QByteArray(4096, 'x'));
     }
@@ -464,7 +464,7 @@ void TestPackageMerge::importsOnTheSharedConnection()
 {
     QFETCH(bool, promotions);
     AppState app;
-    applyStorageLocations(app);
+    applyStorageLocations(app, m_dir->directories());
     app.user = QStringLiteral("U1");
     app.settings.showPromociones = promotions;
     DataState data;
@@ -476,7 +476,7 @@ void TestPackageMerge::importsOnTheSharedConnection()
 
     QVERIFY2(imported, imported ? "" : qPrintable(imported.failure().text));
     QVERIFY(data.hasWeeklyRoutes);
-    QVERIFY(!QFile::exists(DatabaseFile::packagePath()));
+    QVERIFY(!QFile::exists(DatabaseFile::packagePath(m_dir->directories())));
     QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
              QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
 }
@@ -492,14 +492,14 @@ void TestPackageMerge::importWithoutAMergeFails_data()
 void TestPackageMerge::importWithoutAMergeFails()
 {
     QFETCH(bool, packageFile);
-    QVERIFY(QFile::remove(DatabaseFile::packagePath()));
+    QVERIFY(QFile::remove(DatabaseFile::packagePath(m_dir->directories())));
     if (packageFile) {
-        QFile file(DatabaseFile::packagePath());
+        QFile file(DatabaseFile::packagePath(m_dir->directories()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
     AppState app;
-    applyStorageLocations(app);
+    applyStorageLocations(app, m_dir->directories());
     DataState data;
 
     QVERIFY(!PackageMerge::importPackage(app, data));

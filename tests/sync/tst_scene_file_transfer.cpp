@@ -65,7 +65,7 @@ private slots:
         m_heard = {};
         m_network = true;
         m_hidden = 0;
-        m_engine = new TestEngine;
+        m_engine = new TestEngine(m_sandbox->directories());
         m_ownedEngine.reset(m_engine);
         m_engine->scenes().registerScene(SceneNames::validateUser,
                                          [this] { return std::make_unique<ReceivingScene>(m_heard); });
@@ -99,7 +99,7 @@ private slots:
         QFETCH(bool, onServer);
         if (onServer)
             QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), "digest"));
-        const QString caches = Directories::path(Directories::Base::Caches);
+        const QString caches = m_sandbox->directories().path(Directories::Base::Caches);
         m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"),
                             TransferStart::Run, SceneNames::validateUser, QStringLiteral("validacio"));
 
@@ -110,12 +110,13 @@ private slots:
         QCOMPARE(heard.localfile, QStringLiteral("C1.dll"));
         QCOMPARE(heard.remotefile, std::optional<QString>(QStringLiteral("Pellamo/users/C1/C1.dll")));
         QCOMPARE(heard.tipo, std::optional<QString>(QStringLiteral("validacio")));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("C1.dll"))), onServer ? QByteArray("digest") : QByteArray());
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("C1.dll"))),
+                 onServer ? QByteArray("digest") : QByteArray());
     }
 
     void upload()
     {
-        const QString local = cachesFile(QStringLiteral("Tmp/C1.dll"));
+        const QString local = cachesFile(m_sandbox->directories(), QStringLiteral("Tmp/C1.dll"));
         QVERIFY(writeFile(local, "new digest"));
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/docs/.keep"), {}));
         m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, SceneNames::validateUser,
@@ -132,7 +133,7 @@ private slots:
     void withoutNetwork()
     {
         m_network = false;
-        m_transfer->getFile(QStringLiteral("C1.dll"), Directories::path(Directories::Base::Caches),
+        m_transfer->getFile(QStringLiteral("C1.dll"), m_sandbox->directories().path(Directories::Base::Caches),
                             QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, SceneNames::validateUser,
                             QStringLiteral("validacio"));
         QCOMPARE(m_heard.downloads.size(), 1);
@@ -161,15 +162,15 @@ private slots:
         QFETCH(QString, scene);
         m_network = false;
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/ver.dll"), "1.0"));
-        m_transfer->getFile(QStringLiteral("ver.dll"), Directories::path(Directories::Base::Caches),
+        m_transfer->getFile(QStringLiteral("ver.dll"), m_sandbox->directories().path(Directories::Base::Caches),
                             QStringLiteral("Pellamo/ver.dll"), start, scene, QStringLiteral("x"));
-        m_transfer->putFile(cachesFile(QStringLiteral("ver.dll")), QStringLiteral("Pellamo/docs/ver.dll"), start, scene,
-                            QStringLiteral("x"));
+        m_transfer->putFile(cachesFile(m_sandbox->directories(), QStringLiteral("ver.dll")),
+                            QStringLiteral("Pellamo/docs/ver.dll"), start, scene, QStringLiteral("x"));
         m_engine->advance(300);
         QVERIFY(m_heard.downloads.isEmpty());
         QVERIFY(m_heard.uploads.isEmpty());
         QCOMPARE(m_hidden, 0);
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("ver.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(m_sandbox->directories(), QStringLiteral("ver.dll"))));
     }
 };
 

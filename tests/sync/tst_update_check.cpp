@@ -194,21 +194,22 @@ private slots:
         QFETCH(QStringList, markers);
         QFETCH(QString, takenFrom);
         for (const QString &marker : markers)
-            QVERIFY(writeFile(cachesFile(marker), "x"));
+            QVERIFY(writeFile(cachesFile(m_sandbox->directories(), marker), "x"));
         const QString start = takenFrom.isEmpty()
             ? QStringLiteral("1405909574")
-            : QString::number(QFileInfo(cachesFile(takenFrom)).lastModified().toSecsSinceEpoch());
+            : QString::number(
+                QFileInfo(cachesFile(m_sandbox->directories(), takenFrom)).lastModified().toSecsSinceEpoch());
 
-        FileInfo::initFileInfo(QString(), QStringLiteral("1405909574"));
+        FileInfo::initFileInfo(m_sandbox->directories(), QString(), QStringLiteral("1405909574"));
 
-        QCOMPARE(readFile(cachesFile(QStringLiteral("devicefileinfo.txt"))),
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("devicefileinfo.txt"))),
                  QByteArray("\n0\n") + (start.toUtf8() + '\n').repeated(6));
         if (!takenFrom.isEmpty())
-            QVERIFY(!QFile::exists(cachesFile(takenFrom)));
+            QVERIFY(!QFile::exists(cachesFile(m_sandbox->directories(), takenFrom)));
         // A file that exists is kept as it is.
-        FileInfo::saveFileDownload(2, QStringLiteral("42"), QStringLiteral("U1"));
-        FileInfo::initFileInfo(QString(), QStringLiteral("1"));
-        QCOMPARE(FileInfo::readDeviceTimes().line(2), qint64(42));
+        FileInfo::saveFileDownload(m_sandbox->directories(), 2, QStringLiteral("42"), QStringLiteral("U1"));
+        FileInfo::initFileInfo(m_sandbox->directories(), QString(), QStringLiteral("1"));
+        QCOMPARE(FileInfo::readDeviceTimes(m_sandbox->directories()).line(2), qint64(42));
     }
 
     void savingOnePackage_data()
@@ -230,19 +231,19 @@ private slots:
         QFETCH(int, position);
         QFETCH(QByteArray, after);
         if (!before.isEmpty())
-            QVERIFY(writeFile(cachesFile(QStringLiteral("devicefileinfo.txt")), before));
-        FileInfo::saveFileDownload(position, QStringLiteral("99"), QStringLiteral("U1"));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("devicefileinfo.txt"))), after);
+            QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("devicefileinfo.txt")), before));
+        FileInfo::saveFileDownload(m_sandbox->directories(), position, QStringLiteral("99"), QStringLiteral("U1"));
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("devicefileinfo.txt"))), after);
     }
 
     void lastUser()
     {
-        QCOMPARE(FileInfo::lastUser(), QString());
-        FileInfo::setLastUser(QStringLiteral("C1"));
-        QCOMPARE(readFile(cachesFile(QStringLiteral("lastuser.txt"))), QByteArray("C1"));
-        QCOMPARE(FileInfo::lastUser(), QStringLiteral("C1"));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("lastuser.txt")), "C1\nC2"));
-        QCOMPARE(FileInfo::lastUser(), QStringLiteral("C2"));
+        QCOMPARE(FileInfo::lastUser(m_sandbox->directories()), QString());
+        FileInfo::setLastUser(m_sandbox->directories(), QStringLiteral("C1"));
+        QCOMPARE(readFile(cachesFile(m_sandbox->directories(), QStringLiteral("lastuser.txt"))), QByteArray("C1"));
+        QCOMPARE(FileInfo::lastUser(m_sandbox->directories()), QStringLiteral("C1"));
+        QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("lastuser.txt")), "C1\nC2"));
+        QCOMPARE(FileInfo::lastUser(m_sandbox->directories()), QStringLiteral("C2"));
     }
 
     // checkDataUpdate against a real server: where it looks, what it answers, what it shows.
@@ -286,10 +287,11 @@ private slots:
         QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
         // Newer carousel images only; categories and documents are not compared here.
         QVERIFY(ftp.writeFile(serverFile, lines({t, t + 9, t, t + 1, t + 9, t, t})));
-        QVERIFY(writeFile(cachesFile(QStringLiteral("devicefileinfo.txt")),
+        QVERIFY(writeFile(cachesFile(m_sandbox->directories(), QStringLiteral("devicefileinfo.txt")),
                           user.toUtf8() + '\n' + lines({t, t, t, 0, t, t, t})));
 
         AppState app;
+        applyStorageLocations(app, m_sandbox->directories());
         app.user = user;
         useServer(app.settings, ftp);
         app.downloadFlags = flags("SCDHOUT");
@@ -308,7 +310,7 @@ private slots:
             QCOMPARE(app.downloadFlags, expected);
         QCOMPARE(shown, alerts);
         QCOMPARE(stored, recorded);
-        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("fileinfo.dll"))));
+        QVERIFY(!QFile::exists(cachesFile(m_sandbox->directories(), QStringLiteral("fileinfo.dll"))));
     }
 };
 

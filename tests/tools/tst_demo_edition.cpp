@@ -1,4 +1,5 @@
 // ctest-label: net
+#include "app/log.h"
 #include "demo_data.h"
 #include "edition_writer.h"
 #include "package_database.h"
@@ -242,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(local.isOpen());
         SchemaStep::create(local.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(local.database(), Schema::Holidays::Off);
-        DbVersion::update(local.database());
+        DbVersion::update(local.database(), AppLog::logFilePath(m_root.directories()));
         QVERIFY(SchemaAdditions::applyToFile(package, Schema::Holidays::Off));
         QSqlQuery attach(local.database());
         attach.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));

@@ -123,7 +123,7 @@ private Q_SLOTS:
             importedScripts << QFileInfo(path).fileName();
             ImportScript::importScript(*state, *dataState, path);
         };
-        auto *engine = new TestEngine;
+        auto *engine = new TestEngine(root.directories());
         engine->setDevice(device);
         int quits = 0;
         Application app(std::unique_ptr<Engine>(engine), deployment.edition, hooks, [&quits] { ++quits; });

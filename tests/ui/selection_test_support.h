@@ -23,7 +23,8 @@ public:
         : store(user)
     {
         useKitResourcesInEnglish(store.root());
-        engine = std::make_unique<TestEngine>(window);
+        applyStorageLocations(store.app, store.root().directories());
+        engine = std::make_unique<TestEngine>(store.root().directories(), window);
         scenes().registerScene<RecordingParent>(QStringLiteral("parent"));
         scenes().registerScene<HookedParent>(QStringLiteral("hookedParent"));
         registerKitOverlays(scenes(), app(), data());

@@ -16,21 +16,22 @@ class TestPdfViewerDisplay : public QObject
 private slots:
     void showsThePageUnderTheGivenTopAndCloses()
     {
-        UiFixture fixture;
-        const QString resources = fixture.rootPath() + "/resources";
+        TestRoot root;
+        const QString resources = root.filePath("resources");
         QDir().mkpath(resources);
         QVERIFY(QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"),
                             resources + "/pdf_viewer_template.html"));
         QVERIFY(
             QFile::copy(QStringLiteral(PELLAMO_RESOURCES_DIR "/pdf_viewer_template.html"), resources + "/guide.pdf"));
-        fixture.m_root.useResources(resources);
+        root.useResources(resources);
+        TestEngine engine(root.directories());
 
-        PdfViewer viewer(*fixture.engine);
+        PdfViewer viewer(engine);
         QVERIFY(viewer.display("guide.pdf", 900, 45));
         QVERIFY(viewer.popup().isShowing());
         QCOMPARE(viewer.popup().view()->geometry(), QRectF(0, 45, 320, 480));
-        QVERIFY(QFile::exists(Directories::filePath(Directories::Base::Temporary, "guide.pdf.html")));
-        QVERIFY(QFile::exists(Directories::filePath(Directories::Base::Temporary, "guide.pdf")));
+        QVERIFY(QFile::exists(root.directories().filePath(Directories::Base::Temporary, "guide.pdf.html")));
+        QVERIFY(QFile::exists(root.directories().filePath(Directories::Base::Temporary, "guide.pdf")));
         viewer.close();
         QVERIFY(!viewer.popup().isShowing());
 

@@ -22,9 +22,9 @@ void writeAll(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QString temporary(const QString &name)
+QString temporary(const Directories &directories, const QString &name)
 {
-    return Directories::filePath(Directories::Base::Temporary, name);
+    return directories.filePath(Directories::Base::Temporary, name);
 }
 
 } // namespace
@@ -54,20 +54,20 @@ private slots:
 
     void copiesOnlyWhenMissingUnlessOverwriting()
     {
-        QVERIFY(PdfViewerPage::copyToTemporary("manual de uso.pdf"));
-        QCOMPARE(readAll(temporary("manual de uso.pdf")), QByteArray("%PDF-1.4 first"));
+        QVERIFY(PdfViewerPage::copyToTemporary(fixture->m_root.directories(), "manual de uso.pdf"));
+        QCOMPARE(readAll(temporary(fixture->m_root.directories(), "manual de uso.pdf")), QByteArray("%PDF-1.4 first"));
         writeAll(resources + "/manual de uso.pdf", "%PDF-1.4 second");
-        QVERIFY(PdfViewerPage::copyToTemporary("manual de uso.pdf"));
-        QCOMPARE(readAll(temporary("manual de uso.pdf")), QByteArray("%PDF-1.4 first"));
-        QVERIFY(PdfViewerPage::copyToTemporary("manual de uso.pdf", Overwrite::Yes));
-        QCOMPARE(readAll(temporary("manual de uso.pdf")), QByteArray("%PDF-1.4 second"));
+        QVERIFY(PdfViewerPage::copyToTemporary(fixture->m_root.directories(), "manual de uso.pdf"));
+        QCOMPARE(readAll(temporary(fixture->m_root.directories(), "manual de uso.pdf")), QByteArray("%PDF-1.4 first"));
+        QVERIFY(PdfViewerPage::copyToTemporary(fixture->m_root.directories(), "manual de uso.pdf", Overwrite::Yes));
+        QCOMPARE(readAll(temporary(fixture->m_root.directories(), "manual de uso.pdf")), QByteArray("%PDF-1.4 second"));
     }
 
     void pageFillsBothMarkersEverywhere()
     {
-        const QString page = PdfViewerPage::makeViewerPage("manual de uso.pdf", 1234.5);
+        const QString page = PdfViewerPage::makeViewerPage(fixture->m_root.directories(), "manual de uso.pdf", 1234.5);
         QCOMPARE(page, QStringLiteral("manual de uso.pdf.html"));
-        const QString html = QString::fromUtf8(readAll(temporary(page)));
+        const QString html = QString::fromUtf8(readAll(temporary(fixture->m_root.directories(), page)));
         QVERIFY(!html.contains("##"));
         QCOMPARE(html.count("data=\"manual%20de%20uso.pdf\""), 1);
         QCOMPARE(html.count("src=\"manual%20de%20uso.pdf\""), 1);
@@ -76,9 +76,10 @@ private slots:
 
     void aSecondPageKeepsTheFirstHeight()
     {
-        PdfViewerPage::makeViewerPage("manual de uso.pdf", 800);
-        PdfViewerPage::makeViewerPage("manual de uso.pdf", 300);
-        const QString html = QString::fromUtf8(readAll(temporary("manual de uso.pdf.html")));
+        PdfViewerPage::makeViewerPage(fixture->m_root.directories(), "manual de uso.pdf", 800);
+        PdfViewerPage::makeViewerPage(fixture->m_root.directories(), "manual de uso.pdf", 300);
+        const QString html =
+            QString::fromUtf8(readAll(temporary(fixture->m_root.directories(), "manual de uso.pdf.html")));
         QVERIFY(html.contains("height=\"800\""));
         QVERIFY(!html.contains("height=\"300\""));
     }
@@ -87,12 +88,12 @@ private slots:
     {
         writeAll(resources + "/t.txt", "A-B-A");
         // The first replacement brings a text that holds the second marker: it is replaced too.
-        QVERIFY(PdfViewerPage::copyTemplate("t.txt", "out.txt", {"A", "B"}, {"B", "c"}));
-        QCOMPARE(readAll(temporary("out.txt")), QByteArray("c-c-c"));
+        QVERIFY(PdfViewerPage::copyTemplate(fixture->m_root.directories(), "t.txt", "out.txt", {"A", "B"}, {"B", "c"}));
+        QCOMPARE(readAll(temporary(fixture->m_root.directories(), "out.txt")), QByteArray("c-c-c"));
         // Markers are plain text, never patterns.
         writeAll(resources + "/p.txt", "x.*x");
-        QVERIFY(PdfViewerPage::copyTemplate("p.txt", "p-out.txt", {".*"}, {"dot-star"}));
-        QCOMPARE(readAll(temporary("p-out.txt")), QByteArray("xdot-starx"));
+        QVERIFY(PdfViewerPage::copyTemplate(fixture->m_root.directories(), "p.txt", "p-out.txt", {".*"}, {"dot-star"}));
+        QCOMPARE(readAll(temporary(fixture->m_root.directories(), "p-out.txt")), QByteArray("xdot-starx"));
     }
 
     void refusesNamesOutsideTheirFolderAndMissingFiles_data()
@@ -108,17 +109,17 @@ private slots:
     void refusesNamesOutsideTheirFolderAndMissingFiles()
     {
         QFETCH(QString, name);
-        QVERIFY(!PdfViewerPage::copyToTemporary(name));
+        QVERIFY(!PdfViewerPage::copyToTemporary(fixture->m_root.directories(), name));
         QVERIFY(!QFile::exists(fixture->rootPath() + "/manual de uso.pdf"));
         if (name != "absent.pdf")
-            QCOMPARE(PdfViewerPage::makeViewerPage(name, 100), QString());
+            QCOMPARE(PdfViewerPage::makeViewerPage(fixture->m_root.directories(), name, 100), QString());
     }
 
     void missingTemplateMakesNoPage()
     {
         QFile::remove(resources + "/pdf_viewer_template.html");
-        QCOMPARE(PdfViewerPage::makeViewerPage("manual de uso.pdf", 100), QString());
-        QVERIFY(!QFile::exists(temporary("manual de uso.pdf.html")));
+        QCOMPARE(PdfViewerPage::makeViewerPage(fixture->m_root.directories(), "manual de uso.pdf", 100), QString());
+        QVERIFY(!QFile::exists(temporary(fixture->m_root.directories(), "manual de uso.pdf.html")));
     }
 };
 

@@ -22,8 +22,9 @@ namespace UiTestSupport {
 inline void useKitResourcesInEnglish(TestRoot &root)
 {
     root.useResources(QStringLiteral(PELLAMO_RESOURCES_DIR));
-    Lang::setAvailableLanguages({QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
-    Lang::setLanguage(QStringLiteral("en"), Lang::Choice::ByUser);
+    const Preferences preferences = root.preferences();
+    Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+    Lang::setLanguage(preferences, QStringLiteral("en"), Lang::Choice::ByUser);
 }
 
 class UiFixture
@@ -32,7 +33,8 @@ public:
     explicit UiFixture(QSize window = QSize(320, 480))
     {
         useKitResourcesInEnglish(m_root);
-        engine = std::make_unique<TestEngine>(window);
+        engine = std::make_unique<TestEngine>(m_root.directories(), window);
+        applyStorageLocations(app, m_root.directories());
     }
     ~UiFixture() { engine.reset(); }
 

@@ -25,7 +25,7 @@ constexpr Step stepList[] = {
 
 // Runs one addition; whether it is done. A column that is there already counts as done; any
 // other failure is logged with the step number.
-bool runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &addition)
+bool runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &addition, const QString &logFile)
 {
     const QString table = QString::fromLatin1(addition.table);
     const QString column = QString::fromLatin1(addition.column);
@@ -41,17 +41,17 @@ bool runAddition(QSqlDatabase &db, int stepNumber, const ColumnAddition &additio
     const QString message =
         QStringLiteral("step %1 failed: %2 (%3)").arg(stepNumber).arg(query.lastError().text(), sql);
     AppLog::debugPrint(module, QStringLiteral("update"), message);
-    AppLog::appendLog(module + QStringLiteral(" > ") + message);
+    AppLog::appendLog(logFile, module + QStringLiteral(" > ") + message);
     return false;
 }
 
 // Runs every addition of a step, the later ones even when one fails (they count as done on
 // the next run once there).
-bool runStep(QSqlDatabase &db, int stepNumber)
+bool runStep(QSqlDatabase &db, int stepNumber, const QString &logFile)
 {
     bool done = true;
     for (const ColumnAddition &addition : stepList[stepNumber - 1])
-        done = runAddition(db, stepNumber, addition) && done;
+        done = runAddition(db, stepNumber, addition, logFile) && done;
     return done;
 }
 
@@ -70,7 +70,7 @@ int highestRecordedStep(QSqlDatabase &db)
     return query.value(0).toInt();
 }
 
-void update(QSqlDatabase &db)
+void update(QSqlDatabase &db, const QString &logFile)
 {
     if (!db.isOpen())
         return;
@@ -82,7 +82,7 @@ void update(QSqlDatabase &db)
     for (int number = highest + 1; number <= count; ++number) {
         // A failed step stays unrecorded, and so do the ones after it (a gap would never be
         // filled): the next start runs them again.
-        if (!runStep(db, number))
+        if (!runStep(db, number, logFile))
             return;
         QSqlQuery record(db);
         record.prepare(QStringLiteral("INSERT INTO versiones (version) VALUES (?)"));

@@ -31,6 +31,7 @@ std::span<const Step> steps();
 int highestRecordedStep(QSqlDatabase &db);
 
 // Does nothing when `db` is not open (the steps then run at a later start).
-void update(QSqlDatabase &db);
+// A failed step is written to `logFile` (AppLog::logFilePath()).
+void update(QSqlDatabase &db, const QString &logFile);
 
 } // namespace DbVersion

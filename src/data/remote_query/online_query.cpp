@@ -99,7 +99,7 @@ void sendOnlineQuery(const AppState &state, const OnlineQueryRequest &request, Q
     HttpRequest http(url);
     http.headers = OnlineQueryProtocol::headers(request.queryText, request.deviceHeaders);
     http.timeoutMs = request.timeoutMs;
-    http.targetFile = Directories::filePath(request.replyFolder, request.replyFileName);
+    http.targetFile = state.directories.filePath(request.replyFolder, request.replyFileName);
     // A reply file left by an earlier query must not pass for this one's answer.
     QFile::remove(http.targetFile);
     HttpTransfer::start(

@@ -20,7 +20,7 @@ class AppEngine : public Engine
 {
 public:
     explicit AppEngine(QSize windowSize)
-        : Engine(Clock::Mode::Real, windowSize)
+        : Engine(Clock::Mode::Real, windowSize, Directories::standard())
     {
         Services services;
         services.alerts = std::make_unique<WidgetAlerts>(&stage().view(), errors());
@@ -37,8 +37,10 @@ std::unique_ptr<Engine> Engine::forApp(QSize windowSize)
     return std::make_unique<AppEngine>(windowSize);
 }
 
-Engine::Engine(Clock::Mode clockMode, QSize windowSize)
-    : m_errors(std::make_unique<ErrorHook>())
+Engine::Engine(Clock::Mode clockMode, QSize windowSize, const Directories &directories)
+    : m_directories(directories)
+    , m_preferences(directories)
+    , m_errors(std::make_unique<ErrorHook>())
     , m_clock(std::make_unique<Clock>(clockMode))
     , m_graveyard(std::make_unique<Graveyard>())
     , m_transitions(std::make_unique<Transitions>(*m_clock, *m_errors))
@@ -67,7 +69,7 @@ Engine::~Engine()
 const DeviceInfo &Engine::device() const
 {
     if (!m_device)
-        m_device = Device::desktopInfo();
+        m_device = Device::desktopInfo(m_preferences);
     return *m_device;
 }
 

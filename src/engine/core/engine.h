@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/preferences.h"
 
 #include <QSize>
 
@@ -23,8 +25,9 @@ class Transitions;
 // services, handed by reference to whatever needs them. Nothing of it is global.
 //
 // Engine::forApp() is the real thing: a real clock on Qt's event loop, native alerts and text
-// inputs, Qt's application states as system events. Tests use TestEngine (test_engine.h): the
-// same engine with a virtual clock and scripted alerts and text inputs.
+// inputs, Qt's application states as system events, the platform's standard directories.
+// Tests use TestEngine (test_engine.h): the same engine with a virtual clock, scripted alerts
+// and text inputs, and directories rooted in a temporary folder.
 class Engine
 {
 public:
@@ -36,7 +39,7 @@ public:
 
     static std::unique_ptr<Engine> forApp(QSize windowSize);
 
-    Engine(Clock::Mode clockMode, QSize windowSize);
+    Engine(Clock::Mode clockMode, QSize windowSize, const Directories &directories);
     virtual ~Engine();
     Engine(const Engine &) = delete;
     Engine &operator=(const Engine &) = delete;
@@ -52,6 +55,8 @@ public:
     Alerts &alerts() const { return *m_alerts; }
     TextInput &textInput() const { return *m_textInput; }
     Graveyard &graveyard() const { return *m_graveyard; }
+    const Directories &directories() const { return m_directories; }
+    const Preferences &preferences() const { return m_preferences; }
 
     // The device facts in force: those given to setDevice(), else the desktop's own, read on
     // first use (the device id may come from the preferences store).
@@ -63,6 +68,8 @@ protected:
     void setServices(Services services);
 
 private:
+    Directories m_directories;
+    Preferences m_preferences;
     std::unique_ptr<ErrorHook> m_errors;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Graveyard> m_graveyard;

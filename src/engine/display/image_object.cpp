@@ -50,11 +50,6 @@ QString ImageObject::variantPath(const QString &path, double pixelsPerUnit, int 
     return path;
 }
 
-ImageObject::ImageObject(GroupObject *parent, Directories::Base base, const QString &name)
-    : ImageObject(parent, Directories::filePath(base, name))
-{
-}
-
 void ImageObject::setSize(QSizeF size)
 {
     geometryWillChange();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/display/display_object.h"
-#include "engine/platform/directories.h"
 
 #include <QPixmap>
 
@@ -18,7 +17,6 @@ public:
     ImageObject(GroupObject *parent, const QString &path);
     // The file drawn for `path` at `pixelsPerUnit`, and its variant factor.
     static QString variantPath(const QString &path, double pixelsPerUnit, int *variant);
-    ImageObject(GroupObject *parent, Directories::Base base, const QString &name);
 
     bool isNull() const { return m_pixmap.isNull(); }
     QSizeF naturalSize() const { return m_naturalSize; }

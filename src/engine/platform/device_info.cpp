@@ -21,16 +21,16 @@ QString desktopPlatform()
     return kernel; // "linux", "freebsd", ...
 }
 
-QString desktopDeviceId()
+QString desktopDeviceId(const Preferences &preferences)
 {
     // The machine id is private to the machine: publish only a digest of it.
     const QByteArray machineId = QSysInfo::machineUniqueId();
     if (!machineId.isEmpty())
         return QString::fromLatin1(QCryptographicHash::hash(machineId, QCryptographicHash::Sha256).toHex().left(32));
-    QString stored = Preferences::value(QStringLiteral("device"), QStringLiteral("id")).toString();
+    QString stored = preferences.value(QStringLiteral("device"), QStringLiteral("id")).toString();
     if (stored.isEmpty()) {
         stored = QUuid::createUuid().toString(QUuid::Id128);
-        Preferences::setValue(QStringLiteral("device"), QStringLiteral("id"), stored);
+        preferences.setValue(QStringLiteral("device"), QStringLiteral("id"), stored);
     }
     return stored;
 }
@@ -46,12 +46,12 @@ QSize primaryScreenPixels()
 
 } // namespace
 
-DeviceInfo desktopInfo()
+DeviceInfo desktopInfo(const Preferences &preferences)
 {
     DeviceInfo info;
     info.platform = desktopPlatform();
     info.model = QSysInfo::prettyProductName();
-    info.deviceId = desktopDeviceId();
+    info.deviceId = desktopDeviceId(preferences);
     info.pixelSize = primaryScreenPixels();
     return info;
 }

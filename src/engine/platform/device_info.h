@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+class Preferences;
+
 // Facts about the device the app runs on. The engine holds the facts in force
 // (Engine::device()): the platform's own, unless a test or a debug option sets its own with
 // Engine::setDevice(), e.g. a phone model and pixel size.
@@ -20,6 +22,6 @@ namespace Device {
 
 // The desktop's real facts: platform from the OS, model from the machine, a device id derived
 // from the machine's unique id (or a random one kept in the preferences), the primary screen.
-DeviceInfo desktopInfo();
+DeviceInfo desktopInfo(const Preferences &preferences);
 
 } // namespace Device

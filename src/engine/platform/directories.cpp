@@ -4,23 +4,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace Directories {
 namespace {
 
-struct Roots
+QString standardPath(Directories::Base base)
 {
-    QString root;
-    QString resource;
-};
-
-Roots &roots()
-{
-    static Roots instance;
-    return instance;
-}
-
-QString standardPath(Base base)
-{
+    using Base = Directories::Base;
     switch (base) {
     case Base::Resource:
         return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
@@ -34,50 +22,58 @@ QString standardPath(Base base)
     return {};
 }
 
-QString rootedPath(Base base)
+QString rootedPath(const QString &root, Directories::Base base)
 {
+    using Base = Directories::Base;
     switch (base) {
     case Base::Resource:
-        break;
+        return standardPath(base);
     case Base::Documents:
-        return roots().root + QStringLiteral("/documents");
+        return root + QStringLiteral("/documents");
     case Base::Caches:
-        return roots().root + QStringLiteral("/caches");
+        return root + QStringLiteral("/caches");
     case Base::Temporary:
-        return roots().root + QStringLiteral("/tmp");
+        return root + QStringLiteral("/tmp");
     }
     return {};
 }
 
 } // namespace
 
-QString path(Base base)
+Directories Directories::standard()
 {
+    Directories directories;
+    directories.m_kind = Kind::Standard;
+    return directories;
+}
+
+Directories Directories::rootedIn(const QString &root)
+{
+    Directories directories;
+    directories.m_kind = Kind::Rooted;
+    directories.m_root = root;
+    return directories;
+}
+
+Directories Directories::withResources(const QString &directory) const
+{
+    Directories copy = *this;
+    copy.m_resource = directory;
+    return copy;
+}
+
+QString Directories::path(Base base) const
+{
+    if (m_kind == Kind::Unset)
+        qFatal("A folder was asked of directories that name none");
     if (base == Base::Resource)
-        return roots().resource.isEmpty() ? standardPath(base) : roots().resource;
-    const QString dir = roots().root.isEmpty() ? standardPath(base) : rootedPath(base);
+        return m_resource.isEmpty() ? standardPath(base) : m_resource;
+    const QString dir = m_kind == Kind::Standard ? standardPath(base) : rootedPath(m_root, base);
     QDir().mkpath(dir);
     return dir;
 }
 
-QString filePath(Base base, const QString &name)
+QString Directories::filePath(Base base, const QString &name) const
 {
     return QDir(path(base)).filePath(name);
 }
-
-void setRoot(const QString &root)
-{
-    roots().root = root;
-}
-
-void setResourceDirectory(const QString &path)
-{
-    roots().resource = path;
-}
-
-void reset()
-{
-    roots() = Roots{};
-}
-
-} // namespace Directories

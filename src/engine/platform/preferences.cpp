@@ -1,16 +1,8 @@
 #include "engine/platform/preferences.h"
 
-#include "engine/platform/directories.h"
-
 #include <QSettings>
 
-namespace Preferences {
 namespace {
-
-QString storePath()
-{
-    return Directories::filePath(Directories::Base::Documents, QStringLiteral("preferences.ini"));
-}
 
 QString fullKey(const QString &group, const QString &key)
 {
@@ -19,25 +11,28 @@ QString fullKey(const QString &group, const QString &key)
 
 } // namespace
 
-// A QSettings per call re-reads the file, so a store re-rooted by a test is never stale;
-// these values are read a few times per session, not in hot paths.
-QVariant value(const QString &group, const QString &key, const QVariant &defaultValue)
+Preferences::Preferences(const Directories &directories)
+    : m_storePath(directories.filePath(Directories::Base::Documents, QStringLiteral("preferences.ini")))
 {
-    return QSettings(storePath(), QSettings::IniFormat).value(fullKey(group, key), defaultValue);
 }
 
-void setValue(const QString &group, const QString &key, const QVariant &value)
+// A QSettings per call re-reads the file, so two stores on the same folder never disagree;
+// these values are read a few times per session, not in hot paths.
+QVariant Preferences::value(const QString &group, const QString &key, const QVariant &defaultValue) const
 {
-    QSettings settings(storePath(), QSettings::IniFormat);
+    return QSettings(m_storePath, QSettings::IniFormat).value(fullKey(group, key), defaultValue);
+}
+
+void Preferences::setValue(const QString &group, const QString &key, const QVariant &value) const
+{
+    QSettings settings(m_storePath, QSettings::IniFormat);
     settings.setValue(fullKey(group, key), value);
     settings.sync();
 }
 
-void remove(const QString &group, const QString &key)
+void Preferences::remove(const QString &group, const QString &key) const
 {
-    QSettings settings(storePath(), QSettings::IniFormat);
+    QSettings settings(m_storePath, QSettings::IniFormat);
     settings.remove(fullKey(group, key));
     settings.sync();
 }
-
-} // namespace Preferences

@@ -4,7 +4,22 @@
 #include "engine/testing/scripted_text_input.h"
 
 TestEngine::TestEngine(QSize windowSize)
-    : Engine(Clock::Mode::Virtual, windowSize)
+    : OwnRoot(true)
+    , Engine(Clock::Mode::Virtual, windowSize, Directories::rootedIn(folder->path()))
+{
+    makeServices();
+}
+
+TestEngine::TestEngine(const Directories &directories, QSize windowSize)
+    : OwnRoot(false)
+    , Engine(Clock::Mode::Virtual, windowSize, directories)
+{
+    makeServices();
+}
+
+TestEngine::~TestEngine() = default;
+
+void TestEngine::makeServices()
 {
     auto alerts = std::make_unique<ScriptedAlerts>(clock(), errors());
     auto textInput = std::make_unique<ScriptedTextInput>(errors());
@@ -12,5 +27,3 @@ TestEngine::TestEngine(QSize windowSize)
     m_textInput = textInput.get();
     setServices({std::move(alerts), std::move(textInput)});
 }
-
-TestEngine::~TestEngine() = default;

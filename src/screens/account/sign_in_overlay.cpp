@@ -76,7 +76,7 @@ bool SignInOverlay::overSplash() const
 
 void SignInOverlay::begin()
 {
-    if (const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read()) {
+    if (const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read(engine().directories())) {
         checkPassword(stored->userCode, stored->passwordDigest, true);
         return;
     }
@@ -257,8 +257,8 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
         return;
     }
     using StoredCredentials::Verdict;
-    const Verdict verdict = StoredCredentials::verifyOnServer(m_context.app.startup().ftp(), app().settings.ftpFolder,
-                                                              userCode, passwordDigest);
+    const Verdict verdict = StoredCredentials::verifyOnServer(engine().directories(), m_context.app.startup().ftp(),
+                                                              app().settings.ftpFolder, userCode, passwordDigest);
     if (verdict == Verdict::NoServerFile) {
         failCheck(QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
         return;
@@ -267,7 +267,7 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
         failCheck(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_password"));
         return;
     }
-    m_previousUser = FileInfo::lastUser();
+    m_previousUser = FileInfo::lastUser(engine().directories());
     if (silent)
         signIn(userCode);
     else
@@ -277,7 +277,7 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
 void SignInOverlay::failCheck(const QString &titleKey, const QString &textKey)
 {
     alert(titleKey, textKey);
-    StoredCredentials::remove();
+    StoredCredentials::remove(engine().directories());
     m_busy = false;
     ActivityIndicator &busy = m_context.busy;
     engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
@@ -291,24 +291,24 @@ void SignInOverlay::askToRemember(const QString &userCode)
                          Lang::text(QStringLiteral("request_confirmation_remmember_password")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
     // The overlay stays busy until the answer: a second press of the login button does nothing.
-    engine().alerts().show(question,
-                           [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_pass](int button) {
-                               const std::shared_ptr<bool> living = alive.lock();
-                               if (!living || !*living)
-                                   return;
-                               if (button == 1) {
-                                   // Not being remembered only means typing the password next time: the sign-in goes on.
-                                   if (const Status stored = StoredCredentials::store(userCode, password); !stored)
-                                       AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"),
-                                                          stored.failure().text);
-                               }
-                               signIn(userCode);
-                           });
+    engine().alerts().show(
+        question, [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_pass](int button) {
+            const std::shared_ptr<bool> living = alive.lock();
+            if (!living || !*living)
+                return;
+            if (button == 1) {
+                // Not being remembered only means typing the password next time: the sign-in goes on.
+                if (const Status stored = StoredCredentials::store(engine().directories(), userCode, password); !stored)
+                    AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"),
+                                       stored.failure().text);
+            }
+            signIn(userCode);
+        });
 }
 
 void SignInOverlay::signIn(const QString &userCode)
 {
-    FileInfo::setLastUser(userCode);
+    FileInfo::setLastUser(engine().directories(), userCode);
     app().user = userCode == QLatin1String(" ") ? QString() : userCode;
     startDownload();
 }
@@ -358,11 +358,12 @@ void SignInOverlay::uploadDeviceToken()
     const DeviceToken::Facts facts{m_context.app.data().customer.codic_client,
                                    token,
                                    state.productCode,
-                                   StorePreparation::installDate(),
+                                   StorePreparation::installDate(engine().directories()),
                                    state.settings.appversion,
                                    m_context.app.startup().now()};
     // The back office learns the token again at the next sign-in: a failure is not reported.
-    DeviceToken::upload(facts, state.deviceId, state.settings.ftpFolder, m_context.app.startup().ftp());
+    DeviceToken::upload(engine().directories(), facts, state.deviceId, state.settings.ftpFolder,
+                        m_context.app.startup().ftp());
 }
 
 void SignInOverlay::sendForgottenPassword()
@@ -375,7 +376,8 @@ void SignInOverlay::sendForgottenPassword()
         alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_user"));
         return;
     }
-    const QString folder = Directories::filePath(Directories::Base::Caches, EditionFolder::localTemporaryFolder());
+    const QString folder =
+        engine().directories().filePath(Directories::Base::Caches, EditionFolder::localTemporaryFolder());
     QDir().mkpath(folder);
     const QString local = folder + QStringLiteral("/alta.dll");
     const QString stamp = m_context.app.startup().now().toString(QStringLiteral("yyyyMMddHHmmss"));

@@ -140,10 +140,10 @@ void SplashScene::drawLogo()
     const QRectF screen = stage.screen();
     const QRectF visible = screen.intersected(QRectF(QPointF(0, 0), stage.contentSize()));
     const ScreenMetrics &metrics = m_context.app.shell().screen().metrics();
-    const QString &file = app.settings.logoEmpresa;
+    const QString file = engine().directories().filePath(Directories::Base::Resource, app.settings.logoEmpresa);
     const QSizeF fit = ImageFitting::sizeByMax(file, screen.size(), metrics);
 
-    auto *image = new ImageObject(&view(), Directories::Base::Resource, file);
+    auto *image = new ImageObject(&view(), file);
     const QString align = app.settings.splashAlign;
     if (align == QLatin1String("FILL")) {
         image->setSize(visible.size());
