@@ -149,7 +149,8 @@ struct AppState
 };
 
 // The start-up's defaults that depend on the run: device facts, storage paths, calendar and
-// the debug output (AppLog's switch, the one record of whether this is a debug run). Settings are loaded separately (loadEditionConfiguration).
+// the debug output (AppLog's switch, the one record of whether this is a debug run).
+// Settings are loaded separately (loadEditionConfiguration).
 void initialiseAppState(AppState &state, const DeviceInfo &device, const Directories &directories, int currentYear);
 
 void applyDeviceFacts(AppState &state, const DeviceInfo &device);

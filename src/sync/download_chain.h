@@ -27,7 +27,8 @@
 // package only "trestal.sqlite" and "DurvelPC.dll" reach the caches root, and a data package
 // holding anything in a folder is refused whole; an image package delivers only plain file
 // names. A refused or failed package changes nothing on the device and records no time, so
-// the next check asks for it again; neither does a data package whose database did not merge. Every flag is cleared once its package was tried.
+// the next check asks for it again; neither does a data package whose database did not merge.
+// Every flag is cleared once its package was tried.
 class DownloadChain
 {
 public:
