@@ -1,5 +1,7 @@
 #include "demo_media.h"
 
+#include "data/readers_articles.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
@@ -47,16 +49,7 @@ QColor familyColour(const QString &familyCode)
 
 QColor productTypeColour(int number)
 {
-    switch (number) {
-    case 1:
-        return QColor(9, 34, 104);
-    case 2:
-        return QColor(0, 145, 202);
-    case 3:
-        return QColor(194, 97, 0);
-    default:
-        return QColor(46, 118, 47);
-    }
+    return ::productTypeColour(number);
 }
 
 QByteArray thumbnailJpeg(const QString &code, const QString &description, const QColor &colour)
