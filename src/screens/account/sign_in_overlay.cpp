@@ -77,6 +77,12 @@ bool SignInOverlay::overSplash() const
 
 void SignInOverlay::begin()
 {
+    // The change form asks for the current password: the remembered one is not used.
+    if (m_params.canviapass) {
+        if (m_params.amagarSN)
+            showForm();
+        return;
+    }
     if (const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read(engine().directories())) {
         checkPassword(stored->userCode, stored->passwordDigest, true);
         return;
