@@ -153,14 +153,6 @@ void CustomerDataScene::drawRows(const QRectF &area)
     options.bounce = Bounce::Off;
     m_table = new TableView(&view(), engine(), options);
     m_table->setPos(area.topLeft());
-    for (const CustomerSheetRows::Row &row : rows) {
-        TableRowOptions rowOptions;
-        rowOptions.height = app.barHeight;
-        const bool section = row.kind == CustomerSheetRows::Row::Kind::Section;
-        rowOptions.color = section ? QColor(235, 235, 235) : QColor(Qt::white);
-        rowOptions.pressedColor = rowOptions.color; // rows react to no touch
-        m_table->insertRow(rowOptions);
-    }
     const double textSize = UiStyle::rowTextSize(app);
     m_table->setRowRenderer([this, rows, textSize](TableRow &tableRow) {
         const CustomerSheetRows::Row &row = rows.at(tableRow.index());
@@ -182,6 +174,15 @@ void CustomerDataScene::drawRows(const QRectF &area)
             value->setPos(size.width() * 0.6, size.height() / 2);
         }
     });
+    // Rows in sight are drawn as they are inserted: the renderer is in place first.
+    for (const CustomerSheetRows::Row &row : rows) {
+        TableRowOptions rowOptions;
+        rowOptions.height = app.barHeight;
+        const bool section = row.kind == CustomerSheetRows::Row::Kind::Section;
+        rowOptions.color = section ? QColor(235, 235, 235) : QColor(Qt::white);
+        rowOptions.pressedColor = rowOptions.color; // rows react to no touch
+        m_table->insertRow(rowOptions);
+    }
     // The delivery section's magnifier, over the table so that it stays a button of its own.
     const double bar = app.barHeight;
     for (int index = 0; index < rows.size(); ++index) {

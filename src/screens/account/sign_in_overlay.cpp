@@ -29,6 +29,7 @@
 #include "sync/sign_in_completion.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 #include <QDir>
@@ -207,7 +208,11 @@ void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
 void SignInOverlay::drawInput(const SignInForm::InputRow &row)
 {
     const double textSize = UiStyle::rowTextSize(app());
-    auto *label = new TextObject(&view(), Lang::text(row.labelKey), UiStyle::text(app(), textSize, Qt::gray));
+    // The label keeps to its 40 % of the row, so that a long one never runs under the input.
+    const TextObject::Style labelStyle = UiStyle::text(app(), textSize, Qt::gray);
+    auto *label = new TextObject(
+        &view(), TextShortening::shortenToWidth(Lang::text(row.labelKey), labelStyle, row.rect.width() * 0.4 - 4),
+        labelStyle);
     label->setAnchor(0, 0.5);
     label->setPos(row.rect.left(), row.rect.center().y());
 
