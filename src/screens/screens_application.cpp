@@ -41,8 +41,8 @@ void ScreensApplication::registerScenes()
         scenes.registerScene<PlaceholderScene>(SceneNames::menu);
 }
 
-// The hooks of the lower layers that only this level can fill. The home's image release and
-// the device's idle timer are attached by the home scene and the platform once they exist.
+// The hooks of the lower layers that only this level can fill. The home's image release is
+// attached by the home scene once it exists.
 void ScreensApplication::attachScreenHooks()
 {
     m_app.fileTransfer().setHideBusyIndicator([this] { m_busy.setBusyIndicator(false); });

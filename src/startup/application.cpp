@@ -13,6 +13,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
 #include "engine/platform/alerts.h"
+#include "engine/platform/idle_timer.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
 #include "modules/shell.h"
@@ -111,6 +112,7 @@ void Application::connectSyncDefaults()
             m_context.hooks.importScript(path);
     };
     chain.checkSincro = [this] { checkSincro(); };
+    chain.keepAwake = [this](bool awake) { m_engine->idleTimer().keepAwake(awake); };
     m_downloadChain = std::make_unique<DownloadChain>(m_sales, std::move(chain));
     m_fileTransfer = std::make_unique<SceneFileTransfer>(SceneFileTransfer::Services{
         *m_engine, [this] { return m_context.ftp(); }, [this] { return m_context.checkInternet(); }, {}});

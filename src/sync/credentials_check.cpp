@@ -129,43 +129,65 @@ bool isAcceptableUserCode(const QString &userCode)
 
 namespace {
 
-// Fetches one of the user's password files and reads it; none when it cannot be fetched.
-std::optional<QByteArray> fetch(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-                                const QString &userCode, const QString &name)
+// One of the user's password files as the server has it.
+struct Fetched
+{
+    enum class Outcome { Read, Missing, Unreachable } outcome = Outcome::Missing;
+    QByteArray content;
+};
+
+// Fetches one of the user's password files and reads it. A refusal of the server (no such
+// file) is Missing; a failure on the way to it (refused connection, time-out, TLS) is
+// Unreachable, so that a server that is down never reads as a wrong user.
+Fetched fetch(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+              const QString &userCode, const QString &name)
 {
     const std::optional<QString> remote = EditionFolder(ftpFolder).userFile(userCode, name);
     if (!remote)
-        return std::nullopt;
+        return {};
     const QString caches = directories.path(Directories::Base::Caches);
     const QString downloaded = QStringLiteral("user.dll");
-    if (!ftp.download({caches, downloaded, *remote}))
-        return std::nullopt;
+    const Result<FtpSuccess> arrived = ftp.download({caches, downloaded, *remote});
+    if (!arrived) {
+        const Failure::Kind kind = arrived.failure().kind;
+        const bool unreachable =
+            kind == Failure::Kind::Network || kind == Failure::Kind::Tls || kind == Failure::Kind::InvalidReply;
+        return {unreachable ? Fetched::Outcome::Unreachable : Fetched::Outcome::Missing, {}};
+    }
     QFile file(caches + QLatin1Char('/') + downloaded);
-    std::optional<QByteArray> content;
-    if (file.open(QIODevice::ReadOnly))
-        content = file.readAll();
+    Fetched fetched;
+    if (file.open(QIODevice::ReadOnly)) {
+        fetched.outcome = Fetched::Outcome::Read;
+        fetched.content = file.readAll();
+    }
     file.close();
     file.remove();
-    return content;
+    return fetched;
+}
+
+QString serverFileName(const QString &userCode, ServerFile kind)
+{
+    return kind == ServerFile::Digest ? EditionFiles::userPasswordDigest(userCode)
+                                      : EditionFiles::userPassword(userCode);
 }
 
 } // namespace
 
-Verdict verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-                       const QString &userCode, const QString &passwordDigest)
+ServerCheck verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+                           const QString &userCode, const QString &passwordDigest, FileOrder order)
 {
     if (!isAcceptableUserCode(userCode))
-        return Verdict::NoServerFile;
-    std::optional<QByteArray> file =
-        fetch(directories, ftp, ftpFolder, userCode, EditionFiles::userPasswordDigest(userCode));
-    ServerFile kind = ServerFile::Digest;
-    if (!file) {
-        file = fetch(directories, ftp, ftpFolder, userCode, EditionFiles::userPassword(userCode));
-        kind = ServerFile::Password;
+        return {};
+    const ServerFile first = order == FileOrder::DigestFirst ? ServerFile::Digest : ServerFile::Password;
+    const ServerFile second = first == ServerFile::Digest ? ServerFile::Password : ServerFile::Digest;
+    for (const ServerFile kind : {first, second}) {
+        const Fetched file = fetch(directories, ftp, ftpFolder, userCode, serverFileName(userCode, kind));
+        if (file.outcome == Fetched::Outcome::Unreachable)
+            return {Verdict::Unreachable, kind};
+        if (file.outcome == Fetched::Outcome::Read)
+            return {matches(passwordDigest, file.content, kind) ? Verdict::Match : Verdict::Mismatch, kind};
     }
-    if (!file)
-        return Verdict::NoServerFile;
-    return matches(passwordDigest, *file, kind) ? Verdict::Match : Verdict::Mismatch;
+    return {};
 }
 
 } // namespace StoredCredentials
@@ -181,12 +203,14 @@ void refuse(OrderSendingContext &context, const QString &titleKey, const QString
     OrderSending::hideBusyIndicatorLater(context);
 }
 
-bool passwordStillValid(const OrderSendingContext &context, const StoredCredentials::Credentials &stored)
+StoredCredentials::Verdict checkRemembered(const OrderSendingContext &context,
+                                           const StoredCredentials::Credentials &stored)
 {
     const AppState &app = context.sales.app;
     return StoredCredentials::verifyOnServer(app.directories, editionFtpConnection(app.settings, context.ftpOptions),
-                                             app.settings.ftpFolder, stored.userCode, stored.passwordDigest)
-        == StoredCredentials::Verdict::Match;
+                                             app.settings.ftpFolder, stored.userCode, stored.passwordDigest,
+                                             StoredCredentials::FileOrder::DigestFirst)
+        .verdict;
 }
 
 } // namespace
@@ -202,7 +226,14 @@ Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &i
     if (StoredCredentials::exists(context.sales.app.directories)) {
         const std::optional<StoredCredentials::Credentials> stored =
             StoredCredentials::read(context.sales.app.directories);
-        if (!stored || !passwordStillValid(context, *stored)) {
+        const StoredCredentials::Verdict verdict =
+            stored ? checkRemembered(context, *stored) : StoredCredentials::Verdict::NoServerFile;
+        // A server that cannot be reached says nothing of the password.
+        if (verdict == StoredCredentials::Verdict::Unreachable) {
+            refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
+            return Result::NoNetwork;
+        }
+        if (verdict != StoredCredentials::Verdict::Match) {
             refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
             return Result::LoginFailed;
         }

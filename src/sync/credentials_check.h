@@ -46,11 +46,23 @@ bool matches(const QString &passwordDigest, const QByteArray &serverFile, Server
 // holds no "..". Anything else is refused before it reaches the server.
 bool isAcceptableUserCode(const QString &userCode);
 
-// The password digest against the user's files on the server, digest file first, each fetched
-// into "user.dll" of the caches directory and deleted once read.
-enum class Verdict { Match, Mismatch, NoServerFile };
-Verdict verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-                       const QString &userCode, const QString &passwordDigest);
+// The password digest against the user's files on the server, each fetched into "user.dll"
+// of the caches directory and deleted once read. The first file of `order` that the server
+// has decides; the other is asked for only when the first is not there. A server that cannot
+// be reached (or drops the line) is no verdict on the password: Unreachable, never Mismatch.
+//
+//     order         who asks
+//     DigestFirst   the remembered digest (silent sign-in, the check before an order)
+//     PasswordFirst a password typed in the form (login, old password of a change)
+enum class FileOrder { DigestFirst, PasswordFirst };
+enum class Verdict { Match, Mismatch, NoServerFile, Unreachable };
+struct ServerCheck
+{
+    Verdict verdict = Verdict::NoServerFile;
+    ServerFile answered = ServerFile::Digest; // which file decided (Match and Mismatch)
+};
+ServerCheck verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
+                           const QString &userCode, const QString &passwordDigest, FileOrder order);
 
 } // namespace StoredCredentials
 
@@ -63,9 +75,10 @@ Verdict verifyOnServer(const Directories &directories, const FtpConnection &ftp,
 // of the caches directory and deleted as soon as it has been read.
 //
 // Nothing is sent, the cart is left as it was and the busy indicator is hidden 100 ms later
-// when: the network does not answer (alert alert_tittle_send_order / error_network_required);
-// the remembered credentials lack the password line, or neither server file can be fetched,
-// or the password does not match (alert alert_title_login / error_login). With no credentials
+// when: the network or the FTP server does not answer (alert alert_tittle_send_order /
+// error_network_required); the remembered credentials lack the password line, or neither
+// server file is there, or the password does not match (alert alert_title_login /
+// error_login). With no credentials
 // remembered the order is sent at once: the sign-in remembers them only when the user asks it
 // to, and it checked the password itself.
 namespace CredentialsCheck {

@@ -111,6 +111,11 @@ void DownloadChain::fetch(const Package &package, const QString &userCode)
     Status arrived = download(package, signedIn);
     if (!arrived && package.secondTry != Package::SecondTry::None)
         arrived = download(package, package.secondTry == Package::SecondTry::Root ? QString() : signedIn);
+    if (!arrived && package.kind == Package::Kind::Data) {
+        // A package the server does not have is no news; one the line lost on the way is.
+        const Failure::Kind kind = arrived.failure().kind;
+        m_dataPackageCutOff = kind == Failure::Kind::Network || kind == Failure::Kind::Tls;
+    }
     if (!arrived || package.kind == Package::Kind::Documents)
         return;
     // A package that cannot be placed stays where it is; the next check asks for it again.
@@ -259,6 +264,7 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
 {
     AppState &app = m_sales.app;
     m_dataImported = false;
+    m_dataPackageCutOff = false;
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);

@@ -67,6 +67,10 @@ public:
 
     // Whether the last checkAndDownload() merged or imported a data package.
     bool dataImported() const { return m_dataImported; }
+    // Whether the last checkAndDownload() wanted the data package and lost it on the way (the
+    // server dropped or stalled the transfer in both tries): the device goes on with the data
+    // it had, and the user is to be told that it was not brought up to date.
+    bool dataPackageCutOff() const { return m_dataPackageCutOff; }
 
     // One row of the chain's table (download_chain.cpp).
     struct Package;
@@ -86,6 +90,7 @@ private:
     SalesContext &m_sales;
     Services m_services;
     bool m_dataImported = false;
+    bool m_dataPackageCutOff = false;
 };
 
 // CheckProductesCarrito: with a user signed in, every cart line without a custom price is

@@ -4,9 +4,12 @@
 #include "sync/edition_folder.h"
 #include "sync/ftp_session.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -94,4 +97,24 @@ Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMo
     if (!sent)
         return sent.failure();
     return FtpSuccess{m_account.host + request.remoteFile, *sent};
+}
+
+Result<bool> FtpConnection::exists(const QString &remoteFile) const
+{
+    if (!EditionFolder::isSafeRemotePath(remoteFile))
+        return unsafeName(QStringLiteral("remote file"), remoteFile);
+    AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("exists"), describe() + u' ' + remoteFile);
+    QBuffer listing;
+    listing.open(QIODevice::WriteOnly);
+    FtpSession session(m_account, m_options);
+    const Result<qint64> asked = session.run({FtpTransfer::Command::Exists, remoteFile, nullptr, &listing});
+    if (!asked)
+        return asked.failure();
+    if (session.foundBySize())
+        return true;
+    // Servers list bare names or paths, with LF or CR LF: the last segment is the name.
+    const QString name = remoteFile.section(u'/', -1);
+    const QStringList entries = QString::fromUtf8(listing.data()).split(u'\n', Qt::SkipEmptyParts);
+    return std::any_of(entries.begin(), entries.end(),
+                       [&name](const QString &entry) { return entry.trimmed().section(u'/', -1) == name; });
 }

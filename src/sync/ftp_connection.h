@@ -49,6 +49,9 @@ public:
     Result<FtpSuccess> upload(const FtpUploadRequest &request) const;
     // Adds the local file's bytes to the end of remoteFile, creating it when missing (APPE).
     Result<FtpSuccess> append(const FtpUploadRequest &request) const;
+    // Whether remoteFile is on the server: its size when the server tells it (SIZE), else
+    // whether a listing of its folder names it. A failure means the server could not say.
+    Result<bool> exists(const QString &remoteFile) const;
 
 private:
     enum class UploadMode { Replace, Append };

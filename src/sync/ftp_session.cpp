@@ -24,6 +24,8 @@ QString commandWord(FtpTransfer::Command command)
         return QStringLiteral("stor");
     case FtpTransfer::Command::Append:
         return QStringLiteral("appe");
+    case FtpTransfer::Command::Exists:
+        return QStringLiteral("nlst");
     }
     return {};
 }
@@ -104,8 +106,17 @@ void FtpSession::log(const QString &line) const
 
 QString FtpSession::transferArgument() const
 {
-    return m_transfer->command == FtpTransfer::Command::Store ? stagingName(m_transfer->remotePath)
-                                                              : m_transfer->remotePath;
+    switch (m_transfer->command) {
+    case FtpTransfer::Command::Store:
+        return stagingName(m_transfer->remotePath);
+    case FtpTransfer::Command::Exists:
+        // The folder of the file; a name at the top lists the login folder.
+        return m_transfer->remotePath.contains(u'/') ? m_transfer->remotePath.section(u'/', 0, -2) : QString();
+    case FtpTransfer::Command::Retrieve:
+    case FtpTransfer::Command::Append:
+        break;
+    }
+    return m_transfer->remotePath;
 }
 
 Result<qint64> FtpSession::run(const FtpTransfer &transfer)
@@ -136,6 +147,8 @@ FtpSession::State FtpSession::advance()
         return logIn();
     case State::SettingType:
         return setType();
+    case State::QueryingSize:
+        return querySize();
     case State::EnteringPassiveMode:
         return enterPassiveMode();
     case State::OpeningData:
@@ -293,7 +306,21 @@ FtpSession::State FtpSession::setType()
 {
     if (!m_control.send(QStringLiteral("type"), QStringLiteral("I")) || !m_control.expectReply({"200"}))
         return failFromControl();
-    return State::EnteringPassiveMode;
+    return m_transfer->command == FtpTransfer::Command::Exists ? State::QueryingSize : State::EnteringPassiveMode;
+}
+
+// A size is proof that the file is there. Any other answer proves nothing (servers refuse
+// SIZE for want of the command, for a folder, or for a name they do not have), so the folder
+// is listed instead.
+FtpSession::State FtpSession::querySize()
+{
+    if (!m_control.send(QStringLiteral("size"), m_transfer->remotePath))
+        return failFromControl();
+    const std::optional<FtpReply> reply = m_control.readReply();
+    if (!reply)
+        return failFromControl();
+    m_foundBySize = reply->matches({"213"});
+    return m_foundBySize ? State::Quitting : State::EnteringPassiveMode;
 }
 
 FtpSession::State FtpSession::enterPassiveMode()
@@ -320,11 +347,23 @@ FtpSession::State FtpSession::openData()
 
 FtpSession::State FtpSession::startTransfer()
 {
-    if (!m_control.send(commandWord(m_transfer->command), transferArgument()))
+    const QString argument = transferArgument();
+    const bool sent = argument.isEmpty() ? m_control.send(commandWord(m_transfer->command))
+                                         : m_control.send(commandWord(m_transfer->command), argument);
+    if (!sent)
         return failFromControl();
-    const std::optional<FtpReply> reply = m_control.expectReply({"1..", "2.."});
+    const std::optional<FtpReply> reply = m_control.readReply();
     if (!reply)
         return failFromControl();
+    if (!reply->matches({"1..", "2.."})) {
+        // A folder that is not there (or is empty, for some servers) lists nothing: the name
+        // is not taken, which is an answer, not a failure.
+        if (m_transfer->command == FtpTransfer::Command::Exists && reply->matches({"4..", "5.."})) {
+            m_data.reset();
+            return State::Quitting;
+        }
+        return fail(Failure::Kind::UnexpectedReply, reply->text);
+    }
     m_finalReplyPending = reply->matches({"1.."});
     return dataTls() ? State::SecuringData : State::Transferring;
 }
@@ -343,7 +382,9 @@ FtpSession::State FtpSession::secureData()
 
 FtpSession::State FtpSession::transfer()
 {
-    return m_transfer->command == FtpTransfer::Command::Retrieve ? receiveData() : sendData();
+    const FtpTransfer::Command command = m_transfer->command;
+    return command == FtpTransfer::Command::Retrieve || command == FtpTransfer::Command::Exists ? receiveData()
+                                                                                                : sendData();
 }
 
 FtpSession::State FtpSession::sendData()

@@ -12,12 +12,14 @@
 // from or go to.
 struct FtpTransfer
 {
-    enum class Command { Retrieve, Store, Append };
+    // Exists asks SIZE of the remote file and, when the server gives no size, lists the
+    // file's folder (NLST) into the sink, where the caller looks for the name.
+    enum class Command { Retrieve, Store, Append, Exists };
 
     Command command = Command::Retrieve;
     QString remotePath;
     QIODevice *source = nullptr; // Store and Append: read from its position to its end
-    QIODevice *sink = nullptr;   // Retrieve: every byte received is written to it
+    QIODevice *sink = nullptr;   // Retrieve, Exists: every byte received is written to it
 };
 
 // One whole FTP session, connect to quit, for one transfer, run as an explicit state
@@ -40,6 +42,7 @@ public:
         NegotiatingProtection,
         LoggingIn,
         SettingType,
+        QueryingSize,
         EnteringPassiveMode,
         OpeningData,
         StartingTransfer,
@@ -62,6 +65,9 @@ public:
     // moved over the data connection.
     Result<qint64> run(const FtpTransfer &transfer);
 
+    // Exists: the server gave the file's size, so it is there and nothing was listed.
+    bool foundBySize() const { return m_foundBySize; }
+
     // The name a stored file has on the server until its transfer is confirmed.
     static QString stagingName(const QString &remotePath);
 
@@ -73,6 +79,7 @@ private:
     State negotiateProtection();
     State logIn();
     State setType();
+    State querySize();
     State enterPassiveMode();
     State openData();
     State startTransfer();
@@ -106,5 +113,6 @@ private:
     Failure m_error; // why the session ended in Failed
     quint16 m_dataPort = 0;
     bool m_finalReplyPending = false;
+    bool m_foundBySize = false;
     qint64 m_bytes = 0;
 };

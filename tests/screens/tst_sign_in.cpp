@@ -3,6 +3,7 @@
 // sign-in with remembered credentials, the form, the anonymous road, the data download, and
 // the bad input that must end in a clear alert with nothing lost.
 #include "engine/platform/crypto.h"
+#include "engine/platform/idle_timer.h"
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
 #include "sync/credentials_check.h"
@@ -13,6 +14,7 @@
 
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTcpServer>
 
 using namespace SyncTestSupport;
 using namespace std::chrono_literals;
@@ -41,19 +43,31 @@ QByteArray zipOf(const QList<QPair<QString, QByteArray>> &entries, const QString
     return readFile(path);
 }
 
+// A scene beneath the overlay that notes what the overlay reports as it closes.
+class ReceivingScene
+    : public StubScene
+    , public SignInReceiver
+{
+public:
+    QList<QVariantMap> results;
+    void validateUser(const QVariantMap &result) override { results.append(result); }
+};
+
 // One device and its edition folder on a loopback FTP server: customer C1 with his digest
 // file and a data package whose script brings his row of `clients` and one article.
 struct SignInDevice
 {
     FtpFixture ftp;
     bool network = true;
+    std::chrono::milliseconds timeout = 5s;
+    FtpFixture::Options server;
     std::unique_ptr<ScreenHarness> harness;
 
     const Directories &directories() const { return harness->engine().directories(); }
 
     bool start(QSize window, bool identification, const QString &token = {})
     {
-        if (!ftp.start())
+        if (!ftp.start(server))
             return false;
         EditionSettings edition;
         useServer(edition, ftp);
@@ -63,7 +77,7 @@ struct SignInDevice
         StartupHooks hooks;
         hooks.checkInternet = [this] { return network; };
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
-        hooks.ftpOptions.timeout = 5s;
+        hooks.ftpOptions.timeout = timeout;
         harness = std::make_unique<ScreenHarness>(window, edition, hooks);
         const QByteArray script =
             "INSERT INTO clients (codic_client, nom_comercial) VALUES ('C1', 'Bar El Puerto');\r\n"
@@ -80,13 +94,38 @@ struct SignInDevice
     bool publish(const QString &name, const QByteArray &content) { return ftp.writeFile(folder + name, content); }
 
     // The start-up's road to the splash, and one second on to the sign-in overlay.
-    void reachSignIn() const
+    void reachSplash() const
     {
         harness->app().start();
         harness->advance(200);
         harness->settle();
+    }
+    void reachSignIn() const
+    {
+        reachSplash();
         harness->advance(SplashScene::signInDelayMs);
         harness->settle();
+    }
+
+    // The edition's FTP port pointed at a port where nothing listens.
+    void takeServerDown() const
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        state().settings.ftpPort = probe.serverPort();
+    }
+
+    // Signed in silently as C1 and on the home scene, with the sign-in overlay then opened
+    // in its change mode over a scene that notes what it reports.
+    bool openChangeForm() const
+    {
+        if (!StoredCredentials::store(directories(), QStringLiteral("C1"), password))
+            return false;
+        reachSignIn();
+        finishDownload();
+        harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
+        return current() == SceneNames::menu && harness->open(QStringLiteral("receiving"))
+            && harness->openOverlay(SceneNames::validateUser, SignInParams{true, true}.toParams());
     }
 
     SignInOverlay *overlay() const { return dynamic_cast<SignInOverlay *>(harness->scenes().overlay()); }
@@ -122,16 +161,6 @@ struct SignInDevice
     QString current() const { return harness->scenes().currentSceneName(); }
     AppState &state() const { return harness->app().app().state(); }
     DataState &data() const { return harness->app().app().data(); }
-};
-
-// A scene beneath the overlay that notes what the overlay reports as it closes.
-class ReceivingScene
-    : public StubScene
-    , public SignInReceiver
-{
-public:
-    QList<QVariantMap> results;
-    void validateUser(const QVariantMap &result) override { results.append(result); }
 };
 
 QString text(const char *key)
@@ -186,6 +215,8 @@ private slots:
         QCOMPARE(StoredCredentials::read(device.directories())->userCode, QStringLiteral("C1"));
         QCOMPARE(FileInfo::lastUser(device.directories()), QStringLiteral("C1"));
         QVERIFY(!device.state().overlayShown);
+        // Kept awake for the download, let sleep again once it ended.
+        QCOMPARE(device.harness->engine().idleTimer().changes(), (QList<bool>{true, false}));
     }
 
     // Remembered credentials sign in without a form; without them and without the edition's
@@ -422,6 +453,221 @@ private slots:
         QVERIFY(!device.harness->scenes().overlay());
         QCOMPARE(device.alertTexts(), QStringList{text("error_app_version_update_required")});
         QCOMPARE(device.state().user, QString());
+    }
+
+    // A server that does not answer is not a wrong user: the network alert, the remembered
+    // credentials kept, the form usable.
+    void aServerThatIsDownReadsAsNoNetwork_data()
+    {
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("typed in the form") << false;
+        QTest::newRow("remembered: silent sign-in") << true;
+    }
+    void aServerThatIsDownReadsAsNoNetwork()
+    {
+        QFETCH(bool, remembered);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), !remembered));
+        if (remembered)
+            QVERIFY(StoredCredentials::store(device.directories(), QStringLiteral("C1"), password));
+        device.reachSplash();
+        device.takeServerDown();
+        device.harness->advance(SplashScene::signInDelayMs);
+        device.harness->settle();
+        if (!remembered)
+            device.typeAndLogIn(QStringLiteral("C1"), password);
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{text("error_network_required")});
+        QCOMPARE(device.current(), SceneNames::identify);
+        QVERIFY(device.overlay());
+        QVERIFY(!device.overlay()->isBusy());
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2)); // the form to try again
+        QCOMPARE(StoredCredentials::exists(device.directories()), remembered);
+        QCOMPARE(device.state().user, QString());
+    }
+
+    // A server that hangs half way through the data package: both tries time out, the customer
+    // gets in on the data the device had, is told the update failed, and no half file is left.
+    void aDownloadThatHangsHalfWayLosesNothing()
+    {
+        SignInDevice device;
+        device.server.stallingFile = QStringLiteral("PELLAMO2.zip");
+        device.timeout = 1s;
+        QVERIFY(device.start(QSize(375, 667), false));
+        QVERIFY(StoredCredentials::store(device.directories(), QStringLiteral("C1"), password));
+        QSqlDatabase &db = device.data().dbConn;
+        FileInfo::setLastUser(device.directories(), QStringLiteral("C1"));
+
+        device.reachSplash();
+        QVERIFY(QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO articles (codic_article, desc_article) VALUES ('A0', 'Sal marina')")));
+        device.harness->advance(SplashScene::signInDelayMs);
+        device.harness->settle();
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{text("error_unable_to_update")});
+        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.state().user, QStringLiteral("C1"));
+        QCOMPARE(device.data().articles.size(), qsizetype(1));
+        QCOMPARE(device.data().articles.first().codic_article, QStringLiteral("A0"));
+        const QStringList caches = QDir(device.directories().path(Directories::Base::Caches)).entryList(QDir::Files);
+        QVERIFY2(caches.filter(QStringLiteral("PELLAMO2")).isEmpty(), qPrintable(caches.join(u' ')));
+        QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
+    }
+
+    // The change form at every size: three hidden inputs, the eye beside the current password
+    // shows and hides all three.
+    void theChangeFormAndItsEye_data() { ScreenHarness::addWindowSizes(); }
+    void theChangeFormAndItsEye()
+    {
+        QFETCH(QSize, window);
+        SignInDevice device;
+        QVERIFY(device.start(window, false));
+        QVERIFY(device.openChangeForm());
+
+        // A long label is shortened to its part of the row: its start is what shows.
+        QVERIFY(!device.harness->texts().filter(text("common_old_password").left(8)).isEmpty());
+        QVERIFY(device.harness->texts().contains(text("action_confirm_password")));
+        QVERIFY(!device.harness->texts().contains(text("common_user")));
+        QCOMPARE(device.harness->textInput().fields().size(), qsizetype(3));
+        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-change")));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(device.field(i)->inputKind(), TextInputKind::Password);
+
+        device.harness->tap(device.overlay()->visibilityButtonRect().center());
+        QVERIFY(device.overlay()->passwordsVisible());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(device.field(i)->inputKind(), TextInputKind::Default);
+        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-change-shown")));
+        device.harness->tap(device.overlay()->visibilityButtonRect().center());
+        QCOMPARE(device.field(2)->inputKind(), TextInputKind::Password);
+    }
+
+    // The change of password against the user's file in either form, and what stops it: each
+    // refusal leaves the form, the server's files and the remembered password as they were.
+    void changingThePassword_data()
+    {
+        QTest::addColumn<bool>("digestFile"); // which file the server holds for C1
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("fresh");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("blockedUpload"); // "", "first" or "second"
+        QTest::addColumn<QString>("expectedAlert");
+        const QString changed = text("confirmation_password_changed");
+        QTest::newRow("digest file: changed") << true << password << "n3w"
+                                              << "n3w"
+                                              << "" << changed;
+        QTest::newRow("password file: changed") << false << password << "n3w'x"
+                                                << "n3w'x"
+                                                << "" << changed;
+        QTest::newRow("current password wrong") << true << "wrong"
+                                                << "n3w"
+                                                << "n3w"
+                                                << "" << text("error_login_invalid_password");
+        QTest::newRow("no current password") << true << ""
+                                             << "n3w"
+                                             << "n3w"
+                                             << "" << text("error_login_invalid_password");
+        QTest::newRow("no new password") << true << password << ""
+                                         << ""
+                                         << "" << text("error_login_specify_new_password");
+        QTest::newRow("the two entries differ") << true << password << "n3w"
+                                                << "n3W"
+                                                << "" << text("error_login_password_not_match");
+        QTest::newRow("a blank in the new password") << true << password << "n3 w"
+                                                     << "n3 w"
+                                                     << "" << text("error_login_invalid_password");
+        QTest::newRow("a control character in the new password") << true << password << "n3\tw"
+                                                                 << "n3\tw"
+                                                                 << "" << text("error_login_invalid_password");
+        QTest::newRow("the back office refuses the first upload")
+            << false << password << "n3w"
+            << "n3w"
+            << "first" << text("error_login_password_change_failed");
+        QTest::newRow("the line drops before the second upload")
+            << false << password << "n3w"
+            << "n3w"
+            << "second" << text("error_login_password_change_failed");
+    }
+    void changingThePassword()
+    {
+        QFETCH(bool, digestFile);
+        QFETCH(QString, current);
+        QFETCH(QString, fresh);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, blockedUpload);
+        QFETCH(QString, expectedAlert);
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        const QString userFile =
+            folder + (digestFile ? QStringLiteral("users/C1/C1.nd") : QStringLiteral("users/C1/C1.dll"));
+        if (!digestFile) {
+            QVERIFY(
+                QFile::remove(device.ftp.rootPath() + QStringLiteral("/") + folder + QStringLiteral("users/C1/C1.nd")));
+            QVERIFY(device.publish(QStringLiteral("users/C1/C1.dll"), password.toUtf8() + "\r\n"));
+        }
+        const QByteArray before = device.ftp.readFile(userFile);
+        QVERIFY(device.openChangeForm());
+        const QString backOffice =
+            QStringLiteral("docs/durvel_password") + device.state().deviceId + QStringLiteral(".dll");
+        // A folder where the upload's staging name must go makes the server refuse it.
+        if (blockedUpload == QLatin1String("first"))
+            QVERIFY(device.publish(backOffice + QStringLiteral(".part/x"), {}));
+        if (blockedUpload == QLatin1String("second"))
+            QVERIFY(device.publish(QStringLiteral("users/C1/C1.dll.part/x"), {}));
+        auto *beneath = dynamic_cast<ReceivingScene *>(device.harness->scenes().currentScene());
+        QVERIFY(beneath);
+
+        device.field(0)->type(current);
+        device.field(1)->type(fresh);
+        device.field(2)->type(confirmation);
+        device.harness->tap(device.overlay()->buttonRect().center());
+        device.harness->settle();
+
+        QCOMPARE(device.alertTexts().mid(0), QStringList{expectedAlert});
+        QVERIFY(
+            !QFile::exists(device.directories().filePath(Directories::Base::Documents, QStringLiteral("token.dll"))));
+        const bool changedAll = expectedAlert == text("confirmation_password_changed");
+        const bool reachedBackOffice = changedAll || blockedUpload == QLatin1String("second");
+        QCOMPARE(device.ftp.exists(folder + backOffice), reachedBackOffice);
+        if (reachedBackOffice) {
+            QCOMPARE(device.ftp.readFile(folder + backOffice),
+                     QByteArray("UPDATE CLIENTS_NDCATALOGO SET ND_PASS='") + fresh.toUtf8().replace("'", "''")
+                         + "' WHERE CODIC_CLIENT='C1'\r\n");
+        }
+        if (changedAll) {
+            const QByteArray expected = digestFile ? "C1\n" + Crypto::sha256Hex(fresh).toUtf8() : fresh.toUtf8();
+            QCOMPARE(device.ftp.readFile(userFile), expected);
+            QCOMPARE(StoredCredentials::read(device.directories())->passwordDigest, Crypto::sha256Hex(fresh));
+            QVERIFY(!device.harness->scenes().overlay());
+            QCOMPARE(beneath->results, QList<QVariantMap>{QVariantMap()});
+            return;
+        }
+        QCOMPARE(device.ftp.readFile(userFile), before);
+        QVERIFY(device.overlay());
+        QVERIFY(!device.overlay()->isBusy());
+        // Only a wrong current password forgets the remembered one.
+        const bool wrongCurrent = current == QLatin1String("wrong");
+        QCOMPARE(StoredCredentials::exists(device.directories()), !wrongCurrent);
+        if (!wrongCurrent)
+            QCOMPARE(StoredCredentials::read(device.directories())->passwordDigest, Crypto::sha256Hex(password));
+    }
+
+    // A request named by a second another request already took goes under the next second.
+    void aForgottenPasswordTakesTheNextFreeSecond()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), true));
+        QVERIFY(device.publish(QStringLiteral("actions/req_20260316101500.dll"), "C7\n"));
+        device.reachSignIn();
+
+        device.field(0)->type(QStringLiteral("C1"));
+        device.harness->tap(device.overlay()->forgottenRect().center());
+
+        QCOMPARE(device.alertTexts(), QStringList{text("confirmation_request_password_sended")});
+        QCOMPARE(device.ftp.readFile(folder + QStringLiteral("actions/req_20260316101500.dll")), QByteArray("C7\n"));
+        QCOMPARE(device.ftp.readFile(folder + QStringLiteral("actions/req_20260316101501.dll")), QByteArray("C1\n"));
     }
 
     // A package that does not unpack is skipped and deleted: the customer still gets in, on the

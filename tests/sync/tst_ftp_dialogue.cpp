@@ -521,6 +521,71 @@ private Q_SLOTS:
         QCOMPARE(sent.failure().kind, Failure::Kind::LocalFile);
         QVERIFY(!sent.failure().text.isEmpty());
     }
+    // Whether a name is taken: a size proves it at once; a server without SIZE (or one that
+    // does not know the name) has the folder listed, and a folder it refuses to list holds
+    // nothing.
+    void existsAsksTheSizeThenTheListing_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<bool>("expected");
+        const QByteArray name = "size Pellamo/actions/req_1.dll";
+        QTest::newRow("a size: there") << Script([name](ScriptedServer &s) {
+            s.login(user, password).expect(name).reply("213 3").expect("quit").reply("221 bye");
+        }) << true;
+        const auto listing = [name](const QByteArray &lines) {
+            return Script([name, lines](ScriptedServer &s) {
+                s.login(user, password)
+                    .expect(name)
+                    .reply("502 no SIZE here")
+                    .expect("pasv")
+                    .passive()
+                    .acceptData()
+                    .expect("nlst Pellamo/actions")
+                    .reply("150 listing")
+                    .sendData(lines)
+                    .closeData()
+                    .reply("226 done")
+                    .expect("quit")
+                    .reply("221 bye");
+            });
+        };
+        QTest::newRow("no SIZE, listed by name") << listing("req_0.dll\r\nreq_1.dll\r\n") << true;
+        QTest::newRow("no SIZE, listed as paths") << listing("Pellamo/actions/req_1.dll\n") << true;
+        QTest::newRow("no SIZE, another name only") << listing("req_10.dll\r\n") << false;
+        QTest::newRow("no such folder") << Script([name](ScriptedServer &s) {
+            s.login(user, password)
+                .expect(name)
+                .reply("550 not found")
+                .expect("pasv")
+                .passive()
+                .acceptData()
+                .expect("nlst Pellamo/actions")
+                .reply("550 no such folder")
+                .expect("quit")
+                .reply("221 bye");
+        }) << false;
+    }
+    void existsAsksTheSizeThenTheListing()
+    {
+        QFETCH(Script, script);
+        QFETCH(bool, expected);
+        ScriptedServer server;
+        script(server);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+
+        const Result<bool> taken = connection(server.port()).exists(QStringLiteral("Pellamo/actions/req_1.dll"));
+        QVERIFY2(taken, qPrintable(taken ? QString() : taken.failure().text));
+        QCOMPARE(*taken, expected);
+        QVERIFY2(server.waitForEnd(), server.transcript().constData());
+    }
+
+    // A server that cannot be reached gives no answer, never "free".
+    void existsFailsWithoutAServer()
+    {
+        const Result<bool> taken = connection(freePort()).exists(QStringLiteral("Pellamo/actions/req_1.dll"));
+        QVERIFY(!taken);
+        QCOMPARE(taken.failure().kind, Failure::Kind::Network);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFtpDialogue)

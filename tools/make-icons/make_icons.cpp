@@ -1,6 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
-// the no-image placeholder, minus and plus, the unit box) into resources/images. Shapes only,
-// no text, so the pictures do not depend on the fonts of the machine that makes them.
+// the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
+// the magnifier) into resources/images. Shapes only, no text, so the pictures do not depend
+// on the fonts of the machine that makes them.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -130,6 +131,42 @@ void noImage(QPainter &painter, double size)
     painter.drawPolygon(hills);
 }
 
+// An eye of two arcs around a pupil; crossed out by a stroke for "hidden".
+void eye(QPainter &painter, double size, bool crossed)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath outline;
+    outline.moveTo(size * 0.08, size * 0.5);
+    outline.quadTo(size * 0.5, size * 0.08, size * 0.92, size * 0.5);
+    outline.quadTo(size * 0.5, size * 0.92, size * 0.08, size * 0.5);
+    painter.drawPath(outline);
+    painter.setBrush(darkGrey);
+    painter.drawEllipse(QPointF(size * 0.5, size * 0.5), size * 0.12, size * 0.12);
+    if (crossed)
+        painter.drawLine(QPointF(size * 0.18, size * 0.82), QPointF(size * 0.82, size * 0.18));
+}
+
+// A chevron pointing left, for the back buttons of the title bars.
+void backArrow(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(Qt::white, size * 0.1));
+    QPainterPath chevron;
+    chevron.moveTo(size * 0.62, size * 0.2);
+    chevron.lineTo(size * 0.32, size * 0.5);
+    chevron.lineTo(size * 0.62, size * 0.8);
+    painter.drawPath(chevron);
+}
+
+// A magnifying glass.
+void magnifier(QPainter &painter, double size, const QColor &colour)
+{
+    painter.setPen(roundPen(colour, size * 0.09));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(size * 0.42, size * 0.42), size * 0.24, size * 0.24);
+    painter.drawLine(QPointF(size * 0.6, size * 0.6), QPointF(size * 0.84, size * 0.84));
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -185,5 +222,9 @@ int main(int argc, char **argv)
     ok &= save(folder, "Plus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, true); });
     ok &= save(folder, "icono-caixa.png", 64, packingBox);
     ok &= save(folder, "no_image.jpg", 256, noImage, true);
+    ok &= save(folder, "eye.png", 64, [](QPainter &p, double s) { eye(p, s, false); });
+    ok &= save(folder, "eye_off.png", 64, [](QPainter &p, double s) { eye(p, s, true); });
+    ok &= save(folder, "left_arrow-64-ios.png", 64, backArrow);
+    ok &= save(folder, "search-64.png", 64, [](QPainter &p, double s) { magnifier(p, s, darkGrey); });
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/timers.h"
 #include "engine/core/transitions.h"
 #include "engine/platform/alerts.h"
+#include "engine/platform/idle_timer.h"
 #include "engine/platform/text_fields.h"
 #include "engine/platform/widget_alerts.h"
 #include "engine/platform/widget_text_input.h"
@@ -49,6 +50,7 @@ Engine::Engine(Clock::Mode clockMode, QSize windowSize, const Directories &direc
     , m_system(std::make_unique<SystemEvents>(*m_errors))
     , m_stage(std::make_unique<Stage>(windowSize, *m_clock, *m_errors, *m_graveyard, *m_keys))
     , m_scenes(std::make_unique<SceneManager>(*this))
+    , m_idleTimer(std::make_unique<IdleTimer>())
 {
     // Last, so that each clock step ends by deleting what its handlers removed.
     m_clock->addClient(m_graveyard.get());

@@ -13,6 +13,7 @@
 class Alerts;
 class ErrorHook;
 class Graveyard;
+class IdleTimer;
 class KeyEvents;
 class SceneManager;
 class Stage;
@@ -54,6 +55,8 @@ public:
     SystemEvents &system() const { return *m_system; }
     Alerts &alerts() const { return *m_alerts; }
     TextInput &textInput() const { return *m_textInput; }
+    // The record-only idle timer of the desktop and the tests (idle_timer.h).
+    IdleTimer &idleTimer() const { return *m_idleTimer; }
     Graveyard &graveyard() const { return *m_graveyard; }
     const Directories &directories() const { return m_directories; }
     const Preferences &preferences() const { return m_preferences; }
@@ -81,5 +84,6 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<TextInput> m_textInput;
+    std::unique_ptr<IdleTimer> m_idleTimer;
     mutable std::optional<DeviceInfo> m_device;
 };

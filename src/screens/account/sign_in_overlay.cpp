@@ -7,13 +7,14 @@
 #include "engine/core/stage.h"
 #include "engine/core/timers.h"
 #include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/directories.h"
+#include "engine/platform/idle_timer.h"
 #include "engine/platform/text_fields.h"
-#include "engine/platform/whole_file.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/shell.h"
@@ -23,11 +24,12 @@
 #include "sync/credentials_check.h"
 #include "sync/device_token.h"
 #include "sync/download_chain.h"
-#include "sync/edition_folder.h"
 #include "sync/file_info.h"
+#include "sync/password_change.h"
 #include "sync/sign_in_completion.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 #include <QDir>
@@ -76,6 +78,12 @@ bool SignInOverlay::overSplash() const
 
 void SignInOverlay::begin()
 {
+    // The change form asks for the current password: the remembered one is not used.
+    if (m_params.canviapass) {
+        if (m_params.amagarSN)
+            showForm();
+        return;
+    }
     if (const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read(engine().directories())) {
         checkPassword(stored->userCode, stored->passwordDigest, true);
         return;
@@ -95,16 +103,59 @@ void SignInOverlay::showForm()
     redraw();
 }
 
+SignInForm::Kind SignInOverlay::formKind() const
+{
+    return m_params.canviapass ? SignInForm::Kind::ChangePassword : SignInForm::Kind::Login;
+}
+
+QString &SignInOverlay::FormValues::member(Input input)
+{
+    switch (input) {
+    case Input::User:
+        return user;
+    case Input::Password:
+        break;
+    case Input::NewPassword:
+        return newpass;
+    case Input::ConfirmPassword:
+        return confirmpass;
+    }
+    return pass;
+}
+
 void SignInOverlay::draw()
 {
     if (!m_formDrawn)
         return;
-    const Stage &stage = engine().stage();
-    const SignInForm::Layout layout = SignInForm::layOut(stage.safeArea(), app().barHeight);
-    m_panel = layout.panel;
-    m_loginButton = layout.loginButton;
-    m_forgotten = layout.forgotten;
+    m_layout =
+        SignInForm::layOut(engine().stage().safeArea(), app().barHeight, formKind(), app().settings.registration);
+    drawFrame(m_layout);
+    for (const SignInForm::InputRow &row : m_layout.inputs)
+        drawInput(row);
 
+    const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
+    const bool change = formKind() == SignInForm::Kind::ChangePassword;
+    const QString buttonLabel = change ? Lang::text(QStringLiteral("action_change_password"))
+                                       : Lang::upper(Lang::text(QStringLiteral("common_login")));
+    auto *button =
+        new FlatButton(&view(), m_layout.button.size(), buttonLabel, UiStyle::text(app(), 12, Qt::white), accent);
+    button->setPos(m_layout.button.topLeft());
+    button->setOnRelease([this] { pressButton(); });
+
+    if (m_layout.forgotten) {
+        TextObject::Style small = UiStyle::text(app(), 10, accent);
+        small.alignment = Qt::AlignHCenter;
+        auto *forgotten = new FlatButton(&view(), m_layout.forgotten->size(),
+                                         Lang::upper(Lang::text(QStringLiteral("button_remmember_password"))), small,
+                                         Qt::transparent);
+        forgotten->setPos(m_layout.forgotten->topLeft());
+        forgotten->setOnRelease([this] { sendForgottenPassword(); });
+    }
+}
+
+void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
+{
+    const Stage &stage = engine().stage();
     auto *backdrop = new RectObject(&view(), stage.screen().size());
     backdrop->setAnchor(0, 0);
     backdrop->setPos(stage.screen().topLeft());
@@ -114,26 +165,36 @@ void SignInOverlay::draw()
         return true;
     });
 
-    auto *panel = new RectObject(&view(), m_panel.size());
+    auto *panel = new RectObject(&view(), layout.panel.size());
     panel->setAnchor(0, 0);
-    panel->setPos(m_panel.topLeft());
+    panel->setPos(layout.panel.topLeft());
     panel->setFillColor(Qt::white);
     panel->swallowTouches();
 
     const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
-    auto *tab = new FlatButton(&view(), layout.tab.size(), Lang::upper(Lang::text(QStringLiteral("common_login"))),
+    const QString leftLabel = formKind() == SignInForm::Kind::ChangePassword ? QStringLiteral("action_change_password")
+                                                                             : QStringLiteral("common_login");
+    auto *tab = new FlatButton(&view(), layout.leftTab.size(), Lang::upper(Lang::text(leftLabel)),
                                UiStyle::text(app(), 12, accent), Qt::transparent);
-    tab->setPos(layout.tab.topLeft());
+    tab->setPos(layout.leftTab.topLeft());
     tab->setOnRelease([this] { showForm(); });
-    auto *underline = new RectObject(&view(), QSizeF(layout.tab.width(), 2));
+    auto *underline = new RectObject(&view(), QSizeF(layout.leftTab.width(), 2));
     underline->setAnchor(0, 0);
-    underline->setPos(layout.tab.left(), layout.tab.bottom());
+    underline->setPos(layout.leftTab.left(), layout.leftTab.bottom());
     underline->setFillColor(accent);
+
+    // The registration form behind it is not built yet: the tab is drawn as the edition has it.
+    if (layout.rightTab) {
+        auto *registration =
+            new FlatButton(&view(), layout.rightTab->size(), Lang::upper(Lang::text(QStringLiteral("action_register"))),
+                           UiStyle::text(app(), 12, Qt::gray), Qt::transparent);
+        registration->setPos(layout.rightTab->topLeft());
+    }
 
     if (!overSplash()) {
         auto *back = new FlatButton(&view(), QSizeF(app().barHeight, app().barHeight), QStringLiteral("\u2039"),
                                     UiStyle::text(app(), 20, Qt::darkGray), Qt::transparent);
-        back->setPos(m_panel.left(), m_panel.top() - app().barHeight);
+        back->setPos(layout.panel.left(), layout.panel.top() - app().barHeight);
         back->setOnRelease([this] {
             if (isClosing())
                 return;
@@ -142,59 +203,94 @@ void SignInOverlay::draw()
             close(closeFadeMs);
         });
     }
-
-    drawRow(layout.userRow, QStringLiteral("common_user"), m_userField, false);
-    drawRow(layout.passRow, QStringLiteral("common_password"), m_passField, true);
-
-    auto *loginButton =
-        new FlatButton(&view(), m_loginButton.size(), Lang::upper(Lang::text(QStringLiteral("common_login"))),
-                       UiStyle::text(app(), 12, Qt::white), accent);
-    loginButton->setPos(m_loginButton.topLeft());
-    loginButton->setOnRelease([this] { login(); });
-
-    TextObject::Style small = UiStyle::text(app(), 10, accent);
-    small.alignment = Qt::AlignHCenter;
-    auto *forgotten =
-        new FlatButton(&view(), m_forgotten.size(),
-                       Lang::upper(Lang::text(QStringLiteral("button_remmember_password"))), small, Qt::transparent);
-    forgotten->setPos(m_forgotten.topLeft());
-    forgotten->setOnRelease([this] { sendForgottenPassword(); });
 }
 
-void SignInOverlay::drawRow(QRectF row, const QString &labelKey, std::unique_ptr<TextField> &field, bool hidden)
+void SignInOverlay::drawInput(const SignInForm::InputRow &row)
 {
     const double textSize = UiStyle::rowTextSize(app());
-    auto *label = new TextObject(&view(), Lang::text(labelKey), UiStyle::text(app(), textSize, Qt::gray));
+    // The label keeps to its 40 % of the row, so that a long one never runs under the input.
+    const TextObject::Style labelStyle = UiStyle::text(app(), textSize, Qt::gray);
+    auto *label = new TextObject(
+        &view(), TextShortening::shortenToWidth(Lang::text(row.labelKey), labelStyle, row.rect.width() * 0.4 - 4),
+        labelStyle);
     label->setAnchor(0, 0.5);
-    label->setPos(row.left(), row.center().y());
+    label->setPos(row.rect.left(), row.rect.center().y());
 
-    const QRectF box(row.left() + row.width() * 0.4, row.top() + row.height() * 0.1, row.width() * 0.6,
-                     row.height() * 0.8);
+    // The user and password inputs leave room for the visibility button beside the password.
+    const bool narrower = row.input == Input::User || row.input == Input::Password;
+    const double boxWidth = row.rect.width() * 0.6 - (narrower ? row.rect.height() : 0);
+    const QRectF box(row.rect.left() + row.rect.width() * 0.4, row.rect.top() + row.rect.height() * 0.1, boxWidth,
+                     row.rect.height() * 0.8);
     auto *background = new RectObject(&view(), box.size());
     background->setAnchor(0, 0);
     background->setPos(box.topLeft());
     background->setFillColor(QColor(235, 235, 235));
 
     // The inputs start empty after every redraw; what was typed stays in the form record.
+    std::unique_ptr<TextField> &field = m_fields.at(std::size_t(row.input));
     field = engine().textInput().createField(TextLines::Single, box.adjusted(3, 0, -3, 0));
     field->setFontSize(textSize);
-    if (hidden)
+    const bool secret = row.input != Input::User;
+    if (secret && !m_values.passVisible)
         field->setInputKind(TextInputKind::Password);
-    QString &member = hidden ? m_pass : m_user;
-    field->setEditingListener([&member, labelKey, raw = field.get()](const EditingEvent &event) {
-        if (event.phase == EditingPhase::Began && event.text == Lang::text(labelKey))
-            raw->setText(QString());
-        if (event.phase == EditingPhase::Editing)
-            member = event.text;
+    field->setEditingListener(
+        [this, input = row.input, caption = Lang::text(row.labelKey), raw = field.get()](const EditingEvent &event) {
+            if (event.phase == EditingPhase::Began && event.text == caption)
+                raw->setText(QString());
+            if (event.phase == EditingPhase::Editing)
+                m_values.member(input) = event.text;
+        });
+    if (row.input == Input::Password)
+        drawVisibilityButton(QRectF(box.right(), row.rect.top(), row.rect.height(), row.rect.height()));
+}
+
+void SignInOverlay::drawVisibilityButton(const QRectF &place)
+{
+    m_visibilityButton = place;
+    auto *target = new RectObject(&view(), place.size());
+    target->setAnchor(0, 0);
+    target->setPos(place.topLeft());
+    target->setFillColor(Qt::transparent);
+    drawVisibilityIcon();
+    target->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended && !isClosing())
+            togglePasswordVisibility();
+        return true;
     });
+}
+
+// handleBtnVisibilityEvent: the three password inputs show or hide what is typed, and the
+// button shows the other image.
+void SignInOverlay::togglePasswordVisibility()
+{
+    m_values.passVisible = !m_values.passVisible;
+    for (const Input input : {Input::Password, Input::NewPassword, Input::ConfirmPassword}) {
+        if (TextField *field = m_fields.at(std::size_t(input)).get())
+            field->setInputKind(m_values.passVisible ? TextInputKind::Default : TextInputKind::Password);
+    }
+    // Drawn again whole, the inputs would lose what is typed in them: only the image changes.
+    if (m_visibilityIcon)
+        m_visibilityIcon->removeSelf();
+    drawVisibilityIcon();
+}
+
+// ic_Password_Visibility_ON while the passwords are hidden, _OFF while they show.
+void SignInOverlay::drawVisibilityIcon()
+{
+    const QString &image =
+        m_values.passVisible ? app().settings.icPasswordVisibilityOff : app().settings.icPasswordVisibilityOn;
+    auto *icon = new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, image));
+    icon->setSize(m_visibilityButton.size() * 0.7);
+    icon->setPos(m_visibilityButton.center());
+    m_visibilityIcon = icon;
 }
 
 void SignInOverlay::dropNativeWidgets()
 {
-    for (std::unique_ptr<TextField> *field : {&m_userField, &m_passField}) {
-        if (*field)
-            (*field)->releaseFocus();
-        field->reset();
+    for (std::unique_ptr<TextField> &field : m_fields) {
+        if (field)
+            field->releaseFocus();
+        field.reset();
     }
 }
 
@@ -213,26 +309,34 @@ void SignInOverlay::alert(const QString &titleKey, const QString &textKey)
                            [](int) {});
 }
 
-void SignInOverlay::login()
+void SignInOverlay::pressButton()
 {
     if (m_busy || isClosing())
         return;
     dropFocus();
-    const QString user = m_user == QLatin1String(" ") ? QString() : m_user;
+    if (formKind() == SignInForm::Kind::ChangePassword)
+        changePassword();
+    else
+        login();
+}
+
+void SignInOverlay::login()
+{
+    const QString user = m_values.user == QLatin1String(" ") ? QString() : m_values.user;
     if (!SignInForm::isTypedUser(user)) {
         alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_user"));
         return;
     }
-    if (!SignInForm::isTypedPassword(m_pass)) {
+    if (!SignInForm::isTypedPassword(m_values.pass)) {
         alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_password"));
         return;
     }
-    checkPassword(user, Crypto::sha256Hex(m_pass), false);
+    checkPassword(user, Crypto::sha256Hex(m_values.pass), false);
 }
 
 void SignInOverlay::dropFocus()
 {
-    for (TextField *field : {m_userField.get(), m_passField.get()}) {
+    for (const std::unique_ptr<TextField> &field : m_fields) {
         if (field)
             field->releaseFocus();
     }
@@ -243,28 +347,19 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
     m_busy = true;
     // A code that could name another folder of the edition never reaches the server.
     if (!StoredCredentials::isAcceptableUserCode(userCode)) {
-        failCheck(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_user"));
+        failCheck(QStringLiteral("error_login_invalid_user"));
         return;
     }
-    if (!m_context.app.startup().checkInternet()) {
-        engine().alerts().show({Lang::text(QStringLiteral("attention")),
-                                Lang::text(QStringLiteral("error_network_required")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
-        m_busy = false;
-        if (!m_formDrawn)
-            showForm();
+    // A remembered password is its digest; a typed one is first asked of the password file.
+    using StoredCredentials::FileOrder;
+    const std::optional<StoredCredentials::ServerCheck> check =
+        askServer(userCode, passwordDigest, silent ? FileOrder::DigestFirst : FileOrder::PasswordFirst);
+    if (!check)
         return;
-    }
-    using StoredCredentials::Verdict;
-    const Verdict verdict = StoredCredentials::verifyOnServer(engine().directories(), m_context.app.startup().ftp(),
-                                                              app().settings.ftpFolder, userCode, passwordDigest);
-    if (verdict == Verdict::NoServerFile) {
-        failCheck(QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
-        return;
-    }
-    if (verdict == Verdict::Mismatch) {
-        failCheck(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_password"));
+    if (check->verdict != StoredCredentials::Verdict::Match) {
+        failCheck(check->verdict == StoredCredentials::Verdict::Mismatch
+                      ? QStringLiteral("error_login_invalid_password")
+                      : QStringLiteral("error_login"));
         return;
     }
     m_previousUser = FileInfo::lastUser(engine().directories());
@@ -274,15 +369,89 @@ void SignInOverlay::checkPassword(const QString &userCode, const QString &passwo
         askToRemember(userCode);
 }
 
-void SignInOverlay::failCheck(const QString &titleKey, const QString &textKey)
+// The user's password files on the server; none when the network or the server does not
+// answer, which is told as such (never as a wrong user): the remembered credentials stay and
+// the form is usable.
+std::optional<StoredCredentials::ServerCheck>
+SignInOverlay::askServer(const QString &userCode, const QString &passwordDigest, StoredCredentials::FileOrder order)
 {
-    alert(titleKey, textKey);
-    StoredCredentials::remove(engine().directories());
+    std::optional<StoredCredentials::ServerCheck> check;
+    if (m_context.app.startup().checkInternet()) {
+        check = StoredCredentials::verifyOnServer(engine().directories(), m_context.app.startup().ftp(),
+                                                  app().settings.ftpFolder, userCode, passwordDigest, order);
+        if (check->verdict != StoredCredentials::Verdict::Unreachable)
+            return check;
+    }
+    alert(QStringLiteral("attention"), QStringLiteral("error_network_required"));
     m_busy = false;
-    ActivityIndicator &busy = m_context.busy;
-    engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
+    hideBusyIndicatorLater();
     if (!m_formDrawn)
         showForm();
+    return std::nullopt;
+}
+
+void SignInOverlay::failCheck(const QString &textKey)
+{
+    alert(QStringLiteral("alert_title_login"), textKey);
+    StoredCredentials::remove(engine().directories());
+    m_busy = false;
+    hideBusyIndicatorLater();
+    if (!m_formDrawn)
+        showForm();
+}
+
+void SignInOverlay::hideBusyIndicatorLater()
+{
+    ActivityIndicator &busy = m_context.busy;
+    engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
+}
+
+// The current password against the user's file, then the two uploads; the first that fails
+// stops the change with its alert, and the form stays as it was.
+void SignInOverlay::changePassword()
+{
+    if (const std::optional<QString> refusal =
+            SignInForm::changeRefusal(m_values.pass, m_values.newpass, m_values.confirmpass)) {
+        alert(QStringLiteral("alert_title_login"), *refusal);
+        return;
+    }
+    const QString user = app().user == QLatin1String(" ") ? QString() : app().user;
+    if (!StoredCredentials::isAcceptableUserCode(user)) {
+        alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
+        return;
+    }
+    m_busy = true;
+    const std::optional<StoredCredentials::ServerCheck> check =
+        askServer(user, Crypto::sha256Hex(m_values.pass), StoredCredentials::FileOrder::PasswordFirst);
+    if (!check)
+        return;
+    if (check->verdict != StoredCredentials::Verdict::Match) {
+        failCheck(check->verdict == StoredCredentials::Verdict::Mismatch
+                      ? QStringLiteral("error_login_invalid_password")
+                      : QStringLiteral("error_login"));
+        return;
+    }
+    const PasswordChange::Request request{user,
+                                          m_context.app.data().customer.codic_client,
+                                          app().deviceId,
+                                          app().settings.ftpFolder,
+                                          m_values.newpass,
+                                          check->answered};
+    const Directories &directories = engine().directories();
+    const FtpConnection ftp = m_context.app.startup().ftp();
+    m_busy = false;
+    if (!PasswordChange::sendToBackOffice(directories, ftp, request)
+        || !PasswordChange::replacePasswordFile(directories, ftp, request)) {
+        alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login_password_change_failed"));
+        return;
+    }
+    // The next start signs in silently with the new password, remembered or not before.
+    if (const Status stored = StoredCredentials::store(directories, user, m_values.newpass); !stored)
+        AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("canvipassword"), stored.failure().text);
+    alert(QStringLiteral("alert_title_login"), QStringLiteral("confirmation_password_changed"));
+    dropNativeWidgets();
+    app().overlayShown = false;
+    close(closeFadeMs);
 }
 
 void SignInOverlay::askToRemember(const QString &userCode)
@@ -292,7 +461,7 @@ void SignInOverlay::askToRemember(const QString &userCode)
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
     // The overlay stays busy until the answer: a second press of the login button does nothing.
     engine().alerts().show(
-        question, [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_pass](int button) {
+        question, [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_values.pass](int button) {
             const std::shared_ptr<bool> living = alive.lock();
             if (!living || !*living)
                 return;
@@ -338,8 +507,11 @@ void SignInOverlay::finish()
     m_busy = false;
     uploadDeviceToken();
     m_finished = true;
-    ActivityIndicator &busy = m_context.busy;
-    engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
+    engine().idleTimer().keepAwake(false);
+    hideBusyIndicatorLater();
+    // The customer goes on with the data the device had, but is told it is not up to date.
+    if (m_context.app.downloadChain().dataPackageCutOff())
+        alert(QStringLiteral("attention"), QStringLiteral("error_unable_to_update"));
     if (overSplash()) {
         // The change of scene closes the overlay, which is gone once the call returns.
         engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::CrossFade, 250, {}});
@@ -371,20 +543,15 @@ void SignInOverlay::sendForgottenPassword()
     if (m_busy || isClosing())
         return;
     dropFocus();
-    const QString user = m_user == QLatin1String(" ") ? QString() : m_user;
+    const QString user = m_values.user == QLatin1String(" ") ? QString() : m_values.user;
     if (!SignInForm::isTypedUser(user) || !StoredCredentials::isAcceptableUserCode(user)) {
         alert(QStringLiteral("alert_title_login"), QStringLiteral("error_login_invalid_user"));
         return;
     }
-    const QString folder =
-        engine().directories().filePath(Directories::Base::Caches, EditionFolder::localTemporaryFolder());
-    QDir().mkpath(folder);
-    const QString local = folder + QStringLiteral("/alta.dll");
-    const QString stamp = m_context.app.startup().now().toString(QStringLiteral("yyyyMMddHHmmss"));
-    const std::optional<QString> remote =
-        EditionFolder(app().settings.ftpFolder).actionsFile(EditionFiles::forgottenPasswordRequest(stamp));
-    const bool sent = remote && WholeFile::write(local, (user + QLatin1Char('\n')).toUtf8())
-        && m_context.app.startup().ftp().upload({local, *remote}).ok();
+    const Status sent = ForgottenPassword::send(engine().directories(), m_context.app.startup().ftp(),
+                                                app().settings.ftpFolder, user, m_context.app.startup().now());
+    if (!sent)
+        AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("EnviarOlvido"), sent.failure().text);
     engine().alerts().show({app().settings.nomEmpresa,
                             Lang::text(sent ? QStringLiteral("confirmation_request_password_sended")
                                             : QStringLiteral("error_on_sending_password_request")),

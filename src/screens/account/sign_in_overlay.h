@@ -1,14 +1,19 @@
 #pragma once
 
 #include "modules/scene_params/sign_in_params.h"
+#include "screens/account/sign_in_form.h"
+#include "sync/credentials_check.h"
 #include "ui/activity_indicator.h"
 #include "ui/kit_overlay.h"
 
 #include <QRectF>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 struct ScreenContext;
+class DisplayObject;
 class TextField;
 
 // The sign-in overlay `validateuser`, the app's sign-in gate. As it opens it signs in silently
@@ -18,11 +23,15 @@ class TextField;
 // download and the end of sign-in, which goes to the home scene over the splash and otherwise
 // closes, reporting {tipo "val"} to the scene beneath (SignInReceiver).
 //
+// Opened with canviapass it is the change-of-password form instead: the current password is
+// checked against the user's file on the server, then the new one goes to the back office and
+// into the user's file, in the form of the file that answered; the overlay then closes and
+// reports nothing.
+//
 // Over the splash there is no way back: no back button, and the back key does nothing.
 // While a check or the download runs the form ignores touches.
 //
-// Not built yet: the change-of-password form (canviapass opens the login form) and the
-// registration tab.
+// Not built yet: the registration form behind the registration tab.
 class SignInOverlay : public KitOverlay
 {
 public:
@@ -34,10 +43,13 @@ public:
     ~SignInOverlay() override;
 
     // What is drawn, for the screen tests.
-    QRectF panelRect() const { return m_panel; }
-    QRectF loginButtonRect() const { return m_loginButton; }
-    QRectF forgottenRect() const { return m_forgotten; }
+    QRectF panelRect() const { return m_layout.panel; }
+    QRectF buttonRect() const { return m_layout.button; }
+    QRectF loginButtonRect() const { return m_layout.button; }
+    QRectF forgottenRect() const { return m_layout.forgotten.value_or(QRectF()); }
+    QRectF visibilityButtonRect() const { return m_visibilityButton; }
     bool isBusy() const { return m_busy; }
+    bool passwordsVisible() const { return m_values.passVisible; }
 
 protected:
     void readParams(const QVariantMap &params) override;
@@ -48,21 +60,43 @@ protected:
     void destroy() override;
 
 private:
+    using Input = SignInForm::Input;
+    // valoresRegistro, as far as the login and change forms fill it.
+    struct FormValues
+    {
+        QString user;
+        QString pass;
+        QString newpass;
+        QString confirmpass;
+        bool passVisible = false;
+        QString &member(Input input);
+    };
+
+    SignInForm::Kind formKind() const;
     bool overSplash() const;
     void begin();
     void showForm();
-    void drawRow(QRectF row, const QString &labelKey, std::unique_ptr<TextField> &field, bool hidden);
+    void drawFrame(const SignInForm::Layout &layout);
+    void drawInput(const SignInForm::InputRow &row);
+    void drawVisibilityButton(const QRectF &passwordRow);
+    void drawVisibilityIcon();
+    void togglePasswordVisibility();
     void dropFocus();
+    void pressButton();
     void login();
+    void changePassword();
     void sendForgottenPassword();
     void checkPassword(const QString &userCode, const QString &passwordDigest, bool silent);
-    void failCheck(const QString &titleKey, const QString &textKey);
+    std::optional<StoredCredentials::ServerCheck> askServer(const QString &userCode, const QString &passwordDigest,
+                                                            StoredCredentials::FileOrder order);
+    void failCheck(const QString &textKey);
     void askToRemember(const QString &userCode);
     void signIn(const QString &userCode);
     void startDownload();
     void finish();
     void uploadDeviceToken();
     void alert(const QString &titleKey, const QString &textKey);
+    void hideBusyIndicatorLater();
 
     const ScreenContext &m_context;
     SignInParams m_params;
@@ -71,14 +105,12 @@ private:
     bool m_formDrawn = false;
     bool m_busy = false;
     bool m_finished = false;
-    QString m_user; // what was typed: kept across a redraw, when the inputs start empty
-    QString m_pass;
+    FormValues m_values; // what was typed: kept across a redraw, when the inputs start empty
     QString m_previousUser;
-    std::unique_ptr<TextField> m_userField;
-    std::unique_ptr<TextField> m_passField;
-    QRectF m_panel;
-    QRectF m_loginButton;
-    QRectF m_forgotten;
+    std::array<std::unique_ptr<TextField>, 4> m_fields; // by Input
+    SignInForm::Layout m_layout;
+    QRectF m_visibilityButton;
+    DisplayObject *m_visibilityIcon = nullptr; // drawn anew by each redraw
     // Answers and timers that outlive the overlay find it gone through this.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

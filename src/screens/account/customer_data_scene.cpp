@@ -1,0 +1,241 @@
+#include "screens/account/customer_data_scene.h"
+
+#include "app/screen_metrics.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/text_fields.h"
+#include "engine/widgets/table_view.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "screens/account/customer_sheet_rows.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/text_shortening.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+const QString deliveryAddressesKind = QStringLiteral("5");
+const QString optionsKind = QStringLiteral("optionsuser");
+
+} // namespace
+
+CustomerDataScene::CustomerDataScene(const ScreenContext &context)
+    : m_context(context)
+{
+}
+
+CustomerDataScene::~CustomerDataScene() = default;
+
+void CustomerDataScene::create(const SceneEvent &)
+{
+    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+}
+
+void CustomerDataScene::show(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will) {
+        draw();
+        return;
+    }
+    m_context.app.shell().navManager().pushScene(name());
+    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
+        AppState &state = m_context.app.state();
+        adaptMeasures(state);
+        setCoordinatesOrigin(state, m_context.app.shell().screen());
+        // An overlay laid out for the old size goes; the sheet is drawn for the new one.
+        if (engine().scenes().isOverlayShowing())
+            engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
+        draw();
+    });
+}
+
+void CustomerDataScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will)
+        stopListening();
+}
+
+void CustomerDataScene::destroy()
+{
+    stopListening();
+}
+
+void CustomerDataScene::stopListening()
+{
+    if (!hasView())
+        return;
+    if (m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+    if (m_openTimer)
+        engine().timers().cancel(m_openTimer);
+    m_openTimer = 0;
+}
+
+void CustomerDataScene::draw()
+{
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    m_table = nullptr;
+    const QRectF safe = engine().stage().safeArea();
+    auto *background = new RectObject(&view(), safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    drawHeader(safe);
+    const double bar = m_context.app.state().barHeight;
+    drawRows(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1));
+}
+
+void CustomerDataScene::drawHeader(const QRectF &safe)
+{
+    const AppState &app = m_context.app.state();
+    const double bar = app.barHeight;
+    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
+    header->setAnchor(0, 0);
+    header->setPos(safe.topLeft());
+    header->setFillColor(UiStyle::color(app.settings.colorBarra));
+    header->swallowTouches();
+    auto *rule = new RectObject(&view(), QSizeF(safe.width(), 1));
+    rule->setAnchor(0, 0);
+    rule->setPos(safe.left(), safe.top() + bar);
+    rule->setFillColor(Qt::black);
+
+    const QString title = app.user.isEmpty() ? Lang::text(QStringLiteral("nav_registration_form"))
+                                             : Lang::text(QStringLiteral("settings_nav_profile")) + QLatin1Char(' ');
+    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
+    style.bold = true;
+    auto *label = new TextObject(&view(), TextShortening::shortenToWidth(title, style, safe.width() - 3 * bar), style);
+    label->setPos(safe.center().x(), safe.top() + bar / 2);
+
+    m_backButton = drawImageButton(app.settings.imgBack, QPointF(safe.left() + bar / 2, safe.top() + bar / 2),
+                                   [this] { goBack(); });
+    m_optionsButton = {};
+    if (app.settings.canviPassword)
+        m_optionsButton =
+            drawImageButton(QStringLiteral("images/menu_2-64.png"),
+                            QPointF(safe.right() - bar / 2, safe.top() + bar / 2), [this] { openOptions(); });
+}
+
+QRectF CustomerDataScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
+{
+    const double side = m_context.app.state().barHeight;
+    const QRectF place(centre.x() - side / 2, centre.y() - side / 2, side, side);
+    auto *target = new RectObject(&view(), place.size());
+    target->setAnchor(0, 0);
+    target->setPos(place.topLeft());
+    target->setFillColor(Qt::transparent);
+    target->setTouchHandler([action = std::move(action)](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            action();
+        return true;
+    });
+    auto *icon = new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, image));
+    icon->setSize(place.size() * 0.7);
+    icon->setPos(centre);
+    return place;
+}
+
+void CustomerDataScene::drawRows(const QRectF &area)
+{
+    const AppState &app = m_context.app.state();
+    const QList<CustomerSheetRows::Row> rows = CustomerSheetRows::rows(m_context.app.data().customer);
+    ScrollView::Options options;
+    options.size = area.size();
+    options.bounce = Bounce::Off;
+    m_table = new TableView(&view(), engine(), options);
+    m_table->setPos(area.topLeft());
+    const double textSize = UiStyle::rowTextSize(app);
+    m_table->setRowRenderer([this, rows, textSize](TableRow &tableRow) {
+        const CustomerSheetRows::Row &row = rows.at(tableRow.index());
+        const QSizeF size = tableRow.size();
+        const AppState &state = m_context.app.state();
+        const bool section = row.kind == CustomerSheetRows::Row::Kind::Section;
+        TextObject::Style labelStyle = UiStyle::text(state, textSize, section ? Qt::black : Qt::gray);
+        labelStyle.bold = section;
+        const double labelWidth = section ? size.width() - 20 - size.height() : size.width() * 0.6 - 20;
+        auto *label = new TextObject(
+            &tableRow, TextShortening::shortenToWidth(Lang::text(row.labelKey), labelStyle, labelWidth), labelStyle);
+        label->setAnchor(0, 0.5);
+        label->setPos(10, size.height() / 2);
+        if (!section) {
+            const TextObject::Style valueStyle = UiStyle::text(state, textSize);
+            auto *value = new TextObject(
+                &tableRow, TextShortening::shortenToWidth(row.value, valueStyle, size.width() * 0.4 - 10), valueStyle);
+            value->setAnchor(0, 0.5);
+            value->setPos(size.width() * 0.6, size.height() / 2);
+        }
+    });
+    // Rows in sight are drawn as they are inserted: the renderer is in place first.
+    for (const CustomerSheetRows::Row &row : rows) {
+        TableRowOptions rowOptions;
+        rowOptions.height = app.barHeight;
+        const bool section = row.kind == CustomerSheetRows::Row::Kind::Section;
+        rowOptions.color = section ? QColor(235, 235, 235) : QColor(Qt::white);
+        rowOptions.pressedColor = rowOptions.color; // rows react to no touch
+        m_table->insertRow(rowOptions);
+    }
+    // The delivery section's magnifier, over the table so that it stays a button of its own.
+    const double bar = app.barHeight;
+    for (int index = 0; index < rows.size(); ++index) {
+        if (rows.at(index).kind == CustomerSheetRows::Row::Kind::Section
+            && rows.at(index).id == QLatin1String("entrega")) {
+            const QPointF centre(area.right() - bar / 2, area.top() + m_table->rowTop(index) + bar / 2);
+            m_addressesButton =
+                drawImageButton(QStringLiteral("images/search-64.png"), centre, [this] { openDeliveryAddresses(); });
+        }
+    }
+}
+
+void CustomerDataScene::goBack()
+{
+    SceneManager &scenes = engine().scenes();
+    const QString previous = m_context.app.shell().navManager().popScene();
+    const SceneEffect effect = previous == SceneNames::identify ? SceneEffect::SlideDown : SceneEffect::SlideRight;
+    scenes.gotoScene(previous, {effect, slideMs, {}});
+}
+
+void CustomerDataScene::openOptions()
+{
+    PopupParams params;
+    params.tipo = optionsKind;
+    engine().scenes().showOverlay(SceneNames::popup,
+                                  {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
+}
+
+void CustomerDataScene::openDeliveryAddresses()
+{
+    PopupParams params;
+    params.tipo = deliveryAddressesKind;
+    engine().scenes().showOverlay(SceneNames::popup,
+                                  {SceneEffect::Fade, popupFadeMs, params.toParams(), OverlayModality::Modal});
+}
+
+void CustomerDataScene::popupSelect(const std::optional<PopupResult> &result)
+{
+    if (!result || result->tipo != optionsKind)
+        return;
+    // The selection overlay is still on its way out; the sign-in opens once it has begun.
+    m_openTimer = engine().timers().performWithDelay(1, [this](const TimerEvent &) {
+        m_openTimer = 0;
+        openChangePassword();
+    });
+}
+
+void CustomerDataScene::openChangePassword()
+{
+    SignInParams params;
+    params.amagarSN = true;
+    params.canviapass = true;
+    engine().scenes().showOverlay(
+        SceneNames::validateUser,
+        {SceneEffect::ZoomInOutFade, signInFadeMs, params.toParams(), OverlayModality::Modal});
+}

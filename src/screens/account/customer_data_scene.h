@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
+#include "engine/core/timers.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "ui/selection_params.h"
+
+#include <QRectF>
+
+struct ScreenContext;
+class TableView;
+
+// The customer data sheet `fichausuario`: the signed-in customer's record, read only, in
+// three sections (general, delivery and, when the record has one, the salesperson). The
+// header's back button goes to the previous scene; its options button (when the edition lets
+// customers change the password) offers the change of password, which opens the sign-in
+// overlay in its change mode; the magnifier on the delivery section lists the delivery
+// addresses. Nothing on the sheet changes through either list.
+//
+// A change of screen size closes whatever overlay is open over the sheet and draws it anew.
+class CustomerDataScene
+    : public Scene
+    , public SelectionReceiver
+    , public SignInReceiver
+{
+public:
+    static constexpr int slideMs = 150;
+    static constexpr int popupFadeMs = 200;
+    static constexpr int signInFadeMs = 250;
+
+    explicit CustomerDataScene(const ScreenContext &context);
+    ~CustomerDataScene() override;
+
+    void popupSelect(const std::optional<PopupResult> &result) override;
+    // The sheet has nothing to do with the sign-in overlay's answer.
+    void validateUser(const QVariantMap &) override { }
+
+    // What is drawn, for the screen tests.
+    QRectF backButtonRect() const { return m_backButton; }
+    QRectF optionsButtonRect() const { return m_optionsButton; }
+    QRectF addressesButtonRect() const { return m_addressesButton; }
+    TableView *table() const { return m_table; }
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    void draw();
+    void drawHeader(const QRectF &safe);
+    void drawRows(const QRectF &area);
+    QRectF drawImageButton(const QString &image, QPointF centre, std::function<void()> action);
+    void goBack();
+    void openOptions();
+    void openDeliveryAddresses();
+    void openChangePassword();
+    void stopListening();
+
+    const ScreenContext &m_context;
+    ListenerId m_resizeListener = 0;
+    TimerId m_openTimer = 0;
+    TableView *m_table = nullptr;
+    QRectF m_backButton;
+    QRectF m_optionsButton;
+    QRectF m_addressesButton;
+};
