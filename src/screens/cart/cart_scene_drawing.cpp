@@ -130,7 +130,7 @@ void CartScene::drawBar()
     const double bar = app.barHeight;
     auto *line = new RectObject(&view(), QSizeF(safe.width(), 1));
     line->setAnchor(0, 0);
-    line->setPos(safe.left(), safe.top() + bar);
+    line->setPos(safe.left(), safe.top() + bar - 1);
     line->setFillColor(Qt::black);
 
     const double size = app.buttonSize;
