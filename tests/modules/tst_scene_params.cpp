@@ -83,6 +83,14 @@ private slots:
         QTest::newRow("cart document survives")
             << roundTrip(CartParams{QStringLiteral("3"), 812, QStringLiteral("A"), QStringLiteral("P"), 1, 4.5});
         QTest::newRow("cart mode survives as no params") << roundTrip(CartParams{});
+        QTest::newRow("cart document with a 14-digit number survives") << roundTrip(
+            CartParams{QStringLiteral("3"), 20260316101500, QStringLiteral(""), QStringLiteral("P"), 1, std::nullopt});
+        QTest::newRow("cart document with no shipping survives")
+            << roundTrip(CartParams{QStringLiteral("3"), 7, QStringLiteral("A"), QStringLiteral("F"), 0, std::nullopt});
+        QTest::newRow("cart document with a shipping of 0 survives")
+            << roundTrip(CartParams{QStringLiteral("3"), 7, QStringLiteral("A"), QStringLiteral("F"), 0, 0.0});
+        QTest::newRow("cart entered from the history keeps its kind")
+            << roundTrip(CartParams{{}, 0, {}, QStringLiteral("F"), 0, std::nullopt});
         QTest::newRow("payment page survives") << roundTrip(
             PaymentPageParams{QStringLiteral("A_12_093000_C1"), QStringLiteral("12345"), QStringLiteral("cobro")});
         QTest::newRow("search by category survives without a value")

@@ -92,6 +92,36 @@ void circledSign(QPainter &painter, double size, bool plus)
         painter.drawLine(QPointF(size / 2, size * 0.3), QPointF(size / 2, size * 0.7));
 }
 
+// A waste bin with its lid: the sign of emptying or deleting.
+void trashCan(QPainter &painter, double size)
+{
+    const double stroke = size * 0.07;
+    painter.setPen(roundPen(darkGrey, stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(QPointF(size * 0.18, size * 0.24), QPointF(size * 0.82, size * 0.24));
+    painter.drawLine(QPointF(size * 0.4, size * 0.14), QPointF(size * 0.6, size * 0.14));
+    QPainterPath bin;
+    bin.moveTo(size * 0.26, size * 0.3);
+    bin.lineTo(size * 0.32, size * 0.88);
+    bin.lineTo(size * 0.68, size * 0.88);
+    bin.lineTo(size * 0.74, size * 0.3);
+    painter.drawPath(bin);
+    for (const double x : {0.42, 0.58})
+        painter.drawLine(QPointF(size * x, size * 0.4), QPointF(size * x, size * 0.78));
+}
+
+// A pencil across the square: the sign of editing.
+void pencil(QPainter &painter, double size)
+{
+    const double stroke = size * 0.07;
+    painter.setPen(roundPen(darkGrey, stroke));
+    painter.drawLine(QPointF(size * 0.22, size * 0.78), QPointF(size * 0.72, size * 0.28));
+    painter.drawLine(QPointF(size * 0.34, size * 0.86), QPointF(size * 0.84, size * 0.36));
+    painter.drawLine(QPointF(size * 0.72, size * 0.28), QPointF(size * 0.84, size * 0.36));
+    painter.drawLine(QPointF(size * 0.22, size * 0.78), QPointF(size * 0.16, size * 0.9));
+    painter.drawLine(QPointF(size * 0.16, size * 0.9), QPointF(size * 0.34, size * 0.86));
+}
+
 // A carton box seen from the front and above: the sign of a unit of packing.
 void packingBox(QPainter &painter, double size)
 {
@@ -221,6 +251,8 @@ int main(int argc, char **argv)
     ok &= save(folder, "Minus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, false); });
     ok &= save(folder, "Plus-96.png", 96, [](QPainter &p, double s) { circledSign(p, s, true); });
     ok &= save(folder, "icono-caixa.png", 64, packingBox);
+    ok &= save(folder, "trash.png", 64, trashCan);
+    ok &= save(folder, "edit.png", 64, pencil);
     ok &= save(folder, "no_image.jpg", 256, noImage, true);
     ok &= save(folder, "eye.png", 64, [](QPainter &p, double s) { eye(p, s, false); });
     ok &= save(folder, "eye_off.png", 64, [](QPainter &p, double s) { eye(p, s, true); });

@@ -34,6 +34,18 @@ int whole(const QVariantMap &params, const QString &key, int fallback)
     return ok ? parsed : fallback;
 }
 
+qint64 wholeLong(const QVariantMap &params, const QString &key, qint64 fallback)
+{
+    const QVariant value = params.value(key);
+    bool ok = false;
+    qint64 parsed = 0;
+    if (Values::isNumber(value))
+        parsed = value.toLongLong(&ok);
+    else if (value.typeId() == QMetaType::QString)
+        parsed = value.toString().toLongLong(&ok);
+    return ok ? parsed : fallback;
+}
+
 bool flag(const QVariantMap &params, const QString &key, bool fallback)
 {
     const QVariant value = params.value(key);

@@ -14,6 +14,8 @@ QString text(const QVariantMap &params, const QString &key, const QString &fallb
 double number(const QVariantMap &params, const QString &key, double fallback = 0);
 // A whole number, or a text that is one.
 int whole(const QVariantMap &params, const QString &key, int fallback = 0);
+// The same for numbers past the int range (order numbers of 14 digits).
+qint64 wholeLong(const QVariantMap &params, const QString &key, qint64 fallback = 0);
 // A flag: a boolean, or a number (0 false).
 bool flag(const QVariantMap &params, const QString &key, bool fallback = false);
 // A record (map); an empty one for anything else.

@@ -1,12 +1,18 @@
 #include "screens/cart/cart_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/cart/cart_scene.h"
+#include "startup/application.h"
 #include "ui/screen_context.h"
 
 namespace CartScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::finPedido, [&context] { return std::make_unique<CartScene>(context); });
 }
 
 } // namespace CartScreens

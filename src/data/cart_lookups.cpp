@@ -1,0 +1,43 @@
+#include "data/cart_lookups.h"
+
+#include "data/bound_query.h"
+#include "data/shared_connection.h"
+
+#include <QSqlQuery>
+
+namespace CartLookups {
+
+QHash<QString, QString> unitDescriptions(const AppState &app, DataState &data)
+{
+    QHash<QString, QString> units;
+    if (!checkDbConn(app, data, QStringLiteral("finpedido:unidadmedida")))
+        return units;
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT codigo, descripcion FROM unidadmedida"), {},
+                          QStringLiteral("unitDescriptions")))
+        return units;
+    while (query.next())
+        units.insert(query.value(0).toString(), query.value(1).toString());
+    return units;
+}
+
+QString promotionLineText(const AppState &app, DataState &data, const QString &code, qint64 line)
+{
+    if (!checkDbConn(app, data, QStringLiteral("finpedido:LINPROMOCIONES")))
+        return {};
+    return BoundQuery::lastValue(data.dbConn,
+                                 QStringLiteral("SELECT desc_ampliada FROM LINPROMOCIONES WHERE CODIGO = ? AND "
+                                                "CODIGO_LINEA = ? LIMIT 1"),
+                                 {code, line}, QStringLiteral("promotionLineText"))
+        .toString();
+}
+
+bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article)
+{
+    if (!checkDbConn(app, data, QStringLiteral("finpedido:FAVORITOS")))
+        return false;
+    return BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE CODIC_ARTICLE = ?"), {article},
+                              QStringLiteral("hasFavouriteRow"));
+}
+
+} // namespace CartLookups

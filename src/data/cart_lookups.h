@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "data/data_state.h"
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+// Small reads the cart's rows need, each bound.
+namespace CartLookups {
+
+// The `unidadmedida` table as code -> description, read once per list build.
+QHash<QString, QString> unitDescriptions(const AppState &app, DataState &data);
+
+// The long text of a promotion line (LINPROMOCIONES.desc_ampliada); "" when none.
+QString promotionLineText(const AppState &app, DataState &data, const QString &code, qint64 line);
+
+// Whether the article has a FAVORITOS row.
+bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article);
+
+} // namespace CartLookups

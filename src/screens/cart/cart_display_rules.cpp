@@ -1,0 +1,72 @@
+#include "screens/cart/cart_display_rules.h"
+
+#include "sales/sales_numbers.h"
+
+#include <cmath>
+
+namespace CartDisplayRules {
+
+bool showCartInfo(const AppState &app)
+{
+    return !app.settings.ocultarInfoCarrito && !app.settings.ocultarPrecioSiArticleSinDto;
+}
+
+bool showLinePrice(const AppState &app, double articleDiscount)
+{
+    const EditionSettings &settings = app.settings;
+    if (settings.ocultarPrecioLinea)
+        return false;
+    if (settings.ocultarPrecioSiArticleSinDto && articleDiscount <= 0)
+        return false;
+    return settings.showPreus || !app.user.isEmpty();
+}
+
+double lineAmount(const AppState &app, const CartLine &line, bool document)
+{
+    if (!document && app.settings.preuNetPP)
+        return line.Importe - line.Importe_DtoPP;
+    return line.Importe;
+}
+
+double unitPrice(const AppState &app, const CartLine &line, bool document)
+{
+    if (line.Cantidad == 0)
+        return 0;
+    const double price = app.settings.preuNetPP ? lineAmount(app, line, document) / line.Cantidad
+                                                : line.Precio_unitario - line.Importe_DtoCliPro / line.Cantidad;
+    return std::isfinite(price) ? price : 0;
+}
+
+QString discountText(const AppState &app, double percent)
+{
+    QString number = SalesNumbers::formatNumber(SalesNumbers::Kind::Discount, percent, app.settings);
+    if (number.contains(QLatin1Char('.'))) {
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
+    }
+    return QStringLiteral("( ") + number + QStringLiteral("% )");
+}
+
+QColor whiteTint()
+{
+    return Qt::white;
+}
+
+QColor giftTint()
+{
+    return QColor::fromRgbF(11 / 255.0, 102 / 255.0, 35 / 255.0, 0.1);
+}
+
+QColor outOfStockTint()
+{
+    return QColor::fromRgbF(205 / 255.0, 0, 0, 0.5);
+}
+
+QColor promotionTextColour()
+{
+    return QColor::fromRgbF(0.043f, 0.4f, 0.137f);
+}
+
+} // namespace CartDisplayRules

@@ -1,0 +1,271 @@
+// The cart's rows: line rows (cart, gift and document) and the promotion and coupon headers.
+#include "screens/cart/cart_scene.h"
+
+#include "app/file_safe_code.h"
+#include "app/value_conversions.h"
+#include "data/cart_lookups.h"
+#include "engine/core/engine.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/table_view.h"
+#include "lang/lang.h"
+#include "sales/coupon_records.h"
+#include "sales/sales_numbers.h"
+#include "screens/cart/cart_display_rules.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+#include <QFile>
+
+namespace {
+
+const QStringList objectiveKinds{QStringLiteral("1-2"), QStringLiteral("1-3"), QStringLiteral("1-4")};
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+CartLine lineFromDocument(const RowRecord &row)
+{
+    CartLine line;
+    line.num_producto = row.text(QStringLiteral("num_producto"));
+    line.Descripcion = row.text(QStringLiteral("Descripcion"));
+    line.Cantidad = row.number(QStringLiteral("Cantidad"));
+    line.Precio_unitario = row.number(QStringLiteral("Precio_unitario"));
+    line.Importe = row.number(QStringLiteral("Importe"));
+    line.Importe_DtoCliPro = row.number(QStringLiteral("Importe_DtoCliPro"));
+    line.unidadmedida = row.text(QStringLiteral("unidadmedida"));
+    line.VARIANTE1 = row.text(QStringLiteral("dVARIANTE1"));
+    line.VARIANTE2 = row.text(QStringLiteral("dVARIANTE2"));
+    return line;
+}
+
+bool isGiftLine(const CartLine &line)
+{
+    return line.linea_promocion == QLatin1String("R") || line.linea_cupon == QLatin1String("R");
+}
+
+TextObject *addText(GroupObject *parent, const QString &value, const TextObject::Style &style, QPointF at,
+                    QPointF anchor, double wrap = 0)
+{
+    auto *object = new TextObject(parent, value, style, wrap);
+    object->setAnchor(anchor.x(), anchor.y());
+    object->setPos(at);
+    return object;
+}
+
+} // namespace
+
+QString CartScene::unitNameOf(const QString &unit) const
+{
+    const QString description = m_units.value(unit.isEmpty() ? QStringLiteral("Ud") : unit);
+    return Lang::unitName(description.isEmpty() ? (unit.isEmpty() ? QStringLiteral("Ud") : unit) : description);
+}
+
+void CartScene::renderRow(TableRow &row)
+{
+    if (row.index() >= m_plan.rows.size())
+        return;
+    const CartLineList::RowPlan &plan = m_plan.rows.at(row.index());
+    if (plan.kind != CartLineList::RowKind::Line)
+        renderHeaderRow(row, plan);
+    else if (isDocument())
+        renderDocumentRow(row, plan);
+    else
+        renderLineRow(row, plan);
+}
+
+void CartScene::renderDocumentRow(TableRow &row, const CartLineList::RowPlan &plan)
+{
+    if (plan.lineIndex >= m_document.lines.size())
+        return;
+    drawLineTexts(row, lineFromDocument(m_document.lines.at(plan.lineIndex)), plan, true);
+}
+
+void CartScene::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
+{
+    const QList<CartLine> &lines = m_context.app.data().cartLines;
+    if (plan.lineIndex >= lines.size())
+        return;
+    const CartLine &line = lines.at(plan.lineIndex);
+    drawLineTexts(row, line, plan, false);
+    if (!isGiftLine(line))
+        drawLineButtons(row, line, plan);
+    if (plan.height >= CartLineList::observationHeight)
+        drawObservation(row, line);
+}
+
+void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document)
+{
+    const AppState &app = m_context.app.state();
+    const DataState &data = m_context.app.data();
+    const double width = row.size().width();
+    const double area = std::min(plan.height, CartLineList::lineHeight);
+    const bool gift = !document && isGiftLine(line);
+    const Article *article = nullptr;
+    for (const Article &candidate : data.articles) {
+        if (candidate.codic_article == line.num_producto) {
+            article = &candidate;
+            break;
+        }
+    }
+    const QColor grey = plan.available ? QColor::fromRgbF(0.5, 0.5, 0.5) : QColor::fromRgbF(1, 1, 1, 0.75);
+    const QString unit = unitNameOf(line.unidadmedida);
+    QString reference = text("product_detail_reference") + QLatin1Char(' ') + line.num_producto;
+    if (!line.VARIANTE1.isEmpty() || !line.VARIANTE2.isEmpty())
+        reference +=
+            QLatin1Char('/') + Lang::unitName(line.VARIANTE2) + QLatin1Char(' ') + Lang::unitName(line.VARIANTE1);
+    if (gift) {
+        addText(&row, reference, UiStyle::text(app, 8, grey), QPointF(10, area / 2), QPointF(0, 0.5));
+        addText(&row,
+                text("common_gift") + QStringLiteral(": ") + Values::valueText(line.Cantidad) + QLatin1Char(' ') + unit,
+                UiStyle::text(app, 10, CartDisplayRules::promotionTextColour()), QPointF(width - 10, area / 2),
+                QPointF(1, 0.5));
+        return;
+    }
+    const double image = area * 0.9;
+    const QString thumbnail = engine().directories().path(Directories::Base::Temporary) + QStringLiteral("/Images/")
+        + FileSafeCode::toFileSafe(line.num_producto) + QStringLiteral("/thumb.jpg");
+    auto *picture = new ImageObject(
+        &row, QFile::exists(thumbnail) && article ? thumbnail : resource(QStringLiteral("images/no_image.jpg")));
+    picture->setSize(QSizeF(image, image));
+    picture->setAnchor(0, 0.5);
+    picture->setPos(5, area / 2);
+    const int rIndex = plan.lineIndex;
+    picture->setTouchHandler([this, rIndex, document](const TouchEvent &event) {
+        if (!document && event.phase == TouchPhase::Began)
+            m_touchedLine = rIndex;
+        return false;
+    });
+
+    const bool promotional = !document && (line.es_promocion || line.es_cupon);
+    const double left = image + 12;
+    QString description = line.Descripcion;
+    TextObject::Style descriptionStyle =
+        UiStyle::text(app, 14, promotional ? CartDisplayRules::promotionTextColour() : QColor(Qt::black));
+    auto *title = addText(&row, description, descriptionStyle, QPointF(left, 4), QPointF(0, 0), width * 0.45);
+    if (title->height() > area / 2)
+        title->setWrapWidth(width * 0.6);
+    addText(&row, reference, UiStyle::text(app, 8, grey), QPointF(left, area - 4), QPointF(0, 1));
+    addText(&row, unit, UiStyle::text(app, 8, grey), QPointF(left, area * 0.7), QPointF(0, 0.5));
+
+    const double articleDiscount = article ? article->dto : 0;
+    const bool pricesShown = CartDisplayRules::showLinePrice(app, articleDiscount);
+    if (pricesShown && !app.settings.ocultarPrecioDochistory) {
+        const QString price =
+            SalesNumbers::amountText(CartDisplayRules::unitPrice(app, line, document)) + QStringLiteral(" € / ") + unit;
+        auto *priceText =
+            addText(&row, price, UiStyle::text(app, 8, grey), QPointF(width - 10, area - 4), QPointF(1, 1));
+        const double percent = document ? 0 : line.Tpc_DtoCliProd;
+        if (percent > 0 && !app.settings.ocultarDescuentos)
+            addText(&row, CartDisplayRules::discountText(app, percent),
+                    UiStyle::text(app, 8, QColor::fromRgbF(0, 0.5, 0)),
+                    QPointF(priceText->x() - priceText->width() - 4, area - 4), QPointF(1, 1));
+    }
+    if (pricesShown && !app.settings.ocultarInfoCarrito)
+        addText(&row,
+                SalesNumbers::amountText(CartDisplayRules::lineAmount(app, line, document)) + QStringLiteral(" €"),
+                UiStyle::text(app, 14), QPointF(width - 10, area * 0.7), QPointF(1, 0.5));
+    addText(&row, Values::valueText(line.Cantidad),
+            UiStyle::text(app, 14, plan.available ? QColor::fromRgbF(1, 0.5, 0) : QColor(Qt::black)),
+            QPointF(width * 0.6, area * 0.7), QPointF(0.5, 0.5));
+}
+
+void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan)
+{
+    if (line.es_promocion || line.linea_cupon == QLatin1String("R"))
+        return;
+    if (line.es_cupon) {
+        const CouponPtr &coupon = m_context.app.data().appliedCoupon;
+        if (!coupon || objectiveKinds.contains(coupon->TipoObjetivo))
+            return;
+    }
+    const double width = row.size().width();
+    const double area = std::min(plan.height, CartLineList::lineHeight);
+    const double size = m_context.app.state().buttonSize;
+    const qint64 id = line.idlinea;
+    const auto button = [&](const char *name, const QString &image, QPointF centre, std::function<void()> action) {
+        ButtonObject::Options options;
+        options.id = QString::fromLatin1(name);
+        options.size = QSizeF(size, size);
+        options.defaultImage = resource(image);
+        auto *object = new ButtonObject(&row, options);
+        object->setPos(centre);
+        object->setReleaseHandler([action](ButtonObject &) { action(); });
+    };
+    button("minus", QStringLiteral("images/Minus-96.png"), QPointF(width * 0.5, area * 0.7),
+           [this, id] { decrease(id); });
+    button("plus", QStringLiteral("images/Plus-96.png"), QPointF(width * 0.7, area * 0.7),
+           [this, id] { increase(id); });
+    const Article *article = nullptr;
+    for (const Article &candidate : m_context.app.data().articles) {
+        if (candidate.codic_article == line.num_producto)
+            article = &candidate;
+    }
+    const bool observations = article && CartLineList::takesObservations(m_context.app.state(), *article);
+    const int rowIndex = row.index();
+    button("menu",
+           observations ? QStringLiteral("images/menu_2-64_orange.png") : QStringLiteral("images/menu_2-64.png"),
+           QPointF(width - 10 - size / 2, size / 2 + 4), [this, rowIndex, id] { openLineMenu(rowIndex, id); });
+}
+
+void CartScene::drawObservation(TableRow &row, const CartLine &line)
+{
+    const AppState &app = m_context.app.state();
+    const double width = row.size().width();
+    const double top = CartLineList::lineHeight;
+    addText(&row, text("item_observations"), UiStyle::text(app, 12, Qt::gray), QPointF(10, top), QPointF(0, 0));
+    ScrollView::Options options;
+    options.size = QSizeF(width - 20, CartLineList::observationHeight - top - 22);
+    options.background = QColor(235, 235, 235);
+    auto *box = new ScrollView(&row, engine(), options);
+    box->setAnchor(0, 0);
+    box->setPos(10, top + 18);
+    addText(&box->content(), line.observacions, UiStyle::text(app, 10, Qt::gray), QPointF(4, 2), QPointF(0, 0),
+            options.size.width() - 8);
+}
+
+void CartScene::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan)
+{
+    Application &app = m_context.app;
+    const double width = row.size().width();
+    auto *band = new RectObject(&row, row.size());
+    band->setAnchor(0, 0);
+    band->setFillColor(QColor::fromRgbF(0, 0, 0, 0.2f));
+    QString caption;
+    bool editable = true;
+    if (plan.kind == CartLineList::RowKind::PromotionHeader) {
+        caption = CartLookups::promotionLineText(app.state(), app.data(), plan.promotion, plan.promotionLine);
+    } else {
+        const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), plan.coupon);
+        if (const CouponPtr coupon = CouponRecords::atIndex(app.data(), index))
+            caption = coupon->Nombre;
+        const CouponPtr &applied = app.data().appliedCoupon;
+        editable = applied && objectiveKinds.contains(applied->TipoObjetivo);
+    }
+    const double size = std::min<double>(app.state().buttonSize, plan.height - 4);
+    addText(&row, caption, UiStyle::text(app.state(), 14), QPointF(10, plan.height / 2), QPointF(0, 0.5),
+            width - 3 * size - 40);
+    const auto button = [&](const char *name, const QString &image, double right) {
+        ButtonObject::Options options;
+        options.id = QString::fromLatin1(name);
+        options.size = QSizeF(size, size);
+        options.defaultImage = resource(image);
+        auto *object = new ButtonObject(&row, options);
+        object->setPos(right - size / 2, plan.height / 2);
+        return object;
+    };
+    const CartLineList::RowPlan header = plan;
+    button("delete", QStringLiteral("images/trash.png"), width - 10)->setReleaseHandler([this, header](ButtonObject &) {
+        onHeaderDelete(header);
+    });
+    if (editable)
+        button("edit", QStringLiteral("images/edit.png"), width - 20 - size)
+            ->setReleaseHandler([this, header](ButtonObject &) { onHeaderEdit(header); });
+}

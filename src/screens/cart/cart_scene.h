@@ -1,0 +1,157 @@
+#pragma once
+
+#include "data/stored_document.h"
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/timers.h"
+#include "engine/widgets/table_view.h"
+#include "modules/scene_params/cart_params.h"
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/search_result.h"
+#include "screens/cart/cart_line_list.h"
+#include "screens/cart/cart_totals_panel.h"
+#include "ui/activity_indicator.h"
+#include "ui/selection_params.h"
+#include "ui/text_entry_overlay.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+struct ScreenContext;
+class ButtonObject;
+class TableRow;
+class TableView;
+class TextField;
+class TextObject;
+
+// The cart `finpedido`: the order being built as a list of lines (with promotion and coupon
+// headers) beside or above a totals panel, a toolbar, the coupon code field, and the +/−
+// buttons of each line. Entered with {tipo "3"} it shows a stored document read-only and never
+// touches the cart.
+//
+// Placing the order (`fin`), the delivery overlay's result, the line menu's choices and the
+// row touch to the product sheet are not built yet: their buttons open what they open and the
+// results only clear the overlay flag.
+class CartScene
+    : public Scene
+    , public TextEntryReceiver
+    , public SelectionReceiver
+    , public OverlayParentHooks
+{
+public:
+    static constexpr int followUpDelayMs = 150;
+    static constexpr int searchDelayMs = 300;
+    static constexpr int dataCheckDelayMs = 500;
+
+    explicit CartScene(const ScreenContext &context);
+    ~CartScene() override;
+
+    // The overlays' results.
+    void popupTextSelect(const std::optional<TextEntryResult> &result) override;
+    void popupSelect(const std::optional<PopupResult> &result) override;
+    void resumeSearch(const std::optional<SearchResult> &result);
+    void childOverlayShown() override;
+    void childOverlayHidden() override;
+
+    // What is shown, for the screen tests.
+    TableView *lineTable() const { return m_table; }
+    TextField *couponField() const { return m_couponField.get(); }
+    int outOfStockCount() const { return m_plan.outOfStockCount; }
+    const CartLineList::Plan &rowPlan() const { return m_plan; }
+    bool isOverlayOpen() const { return m_overlayOpen; }
+    std::optional<int> touchedLine() const { return m_touchedLine; }
+    QString lastScrollPhase() const { return m_lastScrollPhase; }
+    QRectF couponApplyRect() const { return m_applyRect; }
+    bool isDocument() const { return m_params.isDocument(); }
+    const StoredDocument &document() const { return m_document; }
+
+    // ActualizaInfoCarrito: rewrites the panel's values.
+    void updateTotals(bool withEuro);
+    // OmpleList: the table's rows anew, keeping the scroll offset.
+    void fillList();
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    // Drawing (cart_scene_drawing.cpp).
+    void drawScene();
+    void clearScene();
+    void rebuildScene();
+    void drawBar();
+    void drawToolbar();
+    void drawTable(QRectF area);
+    void drawPanel(QRectF area);
+    void drawDeliveryLine(QRectF &area, double &top);
+    void drawCouponRow(QRectF area, double top);
+    void drawTotals(QRectF area);
+    void drawPlaceOrder(QRectF area);
+    ButtonObject *iconButton(const QString &id, const QString &image, QRectF rect);
+    QString resource(const QString &name) const;
+
+    // Rows (cart_line_row.cpp).
+    void renderRow(TableRow &row);
+    void renderLineRow(TableRow &row, const CartLineList::RowPlan &plan);
+    void renderDocumentRow(TableRow &row, const CartLineList::RowPlan &plan);
+    void renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan);
+    void drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document);
+    void drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan);
+    void drawObservation(TableRow &row, const CartLine &line);
+    QString unitNameOf(const QString &unit) const;
+    void onHeaderDelete(const CartLineList::RowPlan &header);
+    void onHeaderEdit(const CartLineList::RowPlan &header);
+
+    // Quantities (cart_quantity.cpp).
+    void increase(qint64 idlinea);
+    void decrease(qint64 idlinea);
+    void setQuantity(qint64 idlinea, double quantity);
+    void askToDeleteLine(qint64 idlinea);
+    void openLineMenu(int rowIndex, qint64 idlinea);
+    CartLine *lineById(qint64 idlinea);
+
+    // Toolbar and coupons (cart_toolbar.cpp).
+    void onButton(const QString &id);
+    void goBack();
+    void emptyCart();
+    void goLater(const std::function<void()> &action);
+    bool openScene(const QString &name, const GotoOptions &options);
+    bool openOverlay(const QString &name, const OverlayOptions &options);
+    void onCouponEditing(int phase);
+    void applyCouponCode(const QString &code);
+    void askCouponCode();
+    void showCouponInfo(qsizetype index);
+    void invalidCouponAlert(const std::function<void()> &then);
+    void dropFocus();
+    void stopListening();
+
+    const ScreenContext &m_context;
+    SceneBusyIndicator m_busy;
+    CartParams m_params;
+    StoredDocument m_document;
+    CartLineList::Plan m_plan;
+    QHash<QString, QString> m_units;
+    bool m_justCreated = false;
+    bool m_overlayOpen = false;
+    bool m_couponSubmitted = false;
+    QString m_enteredCode;
+    QString m_couponText; // what was typed in the coupon field: kept across a redraw
+    std::optional<int> m_touchedLine;
+    int m_selectedLine = 0;
+    QString m_lastScrollPhase;
+    QPointer<TableView> m_table;
+    std::unique_ptr<TextField> m_couponField;
+    QRectF m_applyRect;
+    QHash<int, QPointer<TextObject>> m_totalValues; // by CartTotalsPanel::Entry
+    ListenerId m_resizeListener = 0;
+    QList<TimerId> m_timers;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
