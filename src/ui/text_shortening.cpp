@@ -26,4 +26,17 @@ QString shortenToWidth(const QString &text, const TextObject::Style &style, doub
     return leftCharacters(text, characters - dropped) + QStringLiteral("...");
 }
 
+TextObject::Style shrunkToWidth(const QString &text, TextObject::Style style, double maxWidth, double smallestSize)
+{
+    // A text's width grows with its font size; one step down from the proportional size
+    // settles the rounding of glyph widths.
+    for (int attempt = 0; attempt < 4 && style.fontSize > smallestSize; ++attempt) {
+        const double width = TextObject::measureWidth(text, style);
+        if (width <= maxWidth || width <= 0)
+            break;
+        style.fontSize = std::max(smallestSize, std::floor(style.fontSize * maxWidth / width * 10) / 10 - 0.1);
+    }
+    return style;
+}
+
 } // namespace TextShortening

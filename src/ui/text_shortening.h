@@ -12,6 +12,11 @@ namespace TextShortening {
 // one (an "ñ", a "€" or a character beyond the basic plane stays whole or goes).
 QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth);
 
+// The style with its font made smaller, as far as `smallestSize`, until the text fits
+// `maxWidth`; a text that fits keeps the style as given. A label that must stay whole (a
+// field's caption) is shrunk first and shortened only if even the smallest size is too wide.
+TextObject::Style shrunkToWidth(const QString &text, TextObject::Style style, double maxWidth, double smallestSize);
+
 // The first `count` whole characters of text.
 QString leftCharacters(const QString &text, qsizetype count);
 

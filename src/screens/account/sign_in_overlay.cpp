@@ -208,11 +208,13 @@ void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
 void SignInOverlay::drawInput(const SignInForm::InputRow &row)
 {
     const double textSize = UiStyle::rowTextSize(app());
-    // The label keeps to its 40 % of the row, so that a long one never runs under the input.
-    const TextObject::Style labelStyle = UiStyle::text(app(), textSize, Qt::gray);
-    auto *label = new TextObject(
-        &view(), TextShortening::shortenToWidth(Lang::text(row.labelKey), labelStyle, row.rect.width() * 0.4 - 4),
-        labelStyle);
+    // The label keeps to its 40 % of the row, so that a long one never runs under the input:
+    // a smaller font first, and only then a shortened text.
+    const QString caption = Lang::text(row.labelKey);
+    const double labelWidth = row.rect.width() * 0.4 - 4;
+    const TextObject::Style labelStyle =
+        TextShortening::shrunkToWidth(caption, UiStyle::text(app(), textSize, Qt::gray), labelWidth, textSize * 0.7);
+    auto *label = new TextObject(&view(), TextShortening::shortenToWidth(caption, labelStyle, labelWidth), labelStyle);
     label->setAnchor(0, 0.5);
     label->setPos(row.rect.left(), row.rect.center().y());
 
