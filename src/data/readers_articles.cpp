@@ -14,9 +14,6 @@
 #include "data/shared_connection.h"
 #include "engine/platform/directories.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QSet>
 #include <QSqlQuery>
 
 namespace {
@@ -205,29 +202,17 @@ void readArticles(AppState &app, DataState &data)
     // the statement.
     NativeRows rows(data.dbConn, statement.sql, statement.values, function);
     if (rows.isActive()) {
-        const QString imagesFolder = app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images"));
-        QDir images(imagesFolder);
-        images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
-        // Listed once: after the first load nearly every folder exists, and a failing mkdir
-        // per article costs more than the rest of the row. Walked unsorted and of any kind, as
-        // a sorted list of folders costs more than the rows: a file of a folder's name would
-        // make its mkdir fail all the same.
-        QSet<QString> folders;
-        QDirIterator entries(imagesFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        while (entries.hasNext()) {
-            entries.next();
-            folders.insert(entries.fileName());
-        }
+        ImageFolders &folders = data.imageFolders;
+        folders.open(app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         while (rows.next()) {
             Article article = articleFrom(rows, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeCode::toFileSafe(article.codic_article);
-            if (FileSafeCode::isPlainFileName(folder) && !folders.contains(folder)) {
-                images.mkdir(folder); // a failure is of no concern
-                folders.insert(folder);
-            }
+            if (FileSafeCode::isPlainFileName(folder))
+                folders.ensure(folder);
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
             data.articles.append(std::move(article));
         }
+        folders.close();
     }
 
     data.hasVouchers = BoundQuery::hasRow(
