@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/image_folders.h"
 #include "data/records_cart.h"
 #include "data/records_catalogue.h"
 #include "data/records_coupons.h"
@@ -64,6 +65,7 @@ struct DataState
 
     // Catalogue.
     QList<Article> articles;                             // dbArticles
+    ImageFolders imageFolders;                           // what the articles' image folder holds
     QStringList habitualArticleCodes;                    // Habituales: one per ESTADISTIQUES row
     QStringList favouriteArticleCodes;                   // Favoritos: one per FAVORITOS row
     QList<QuantityScaleDiscount> quantityScaleDiscounts; // dbDescxClixPro

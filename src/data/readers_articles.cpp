@@ -5,6 +5,7 @@
 #include "data/bound_query.h"
 #include "data/customer_switches.h"
 #include "data/db/sql_catalog.h"
+#include "data/native_rows.h"
 #include "data/promotion_conditions.h"
 #include "data/readers_coupons.h"
 #include "data/readers_delivery.h"
@@ -13,14 +14,10 @@
 #include "data/shared_connection.h"
 #include "engine/platform/directories.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QSet>
 #include <QSqlQuery>
 
 namespace {
 
-using RecordReading::number;
 using RecordReading::text;
 
 // The article statement's result columns, in this order.
@@ -88,51 +85,51 @@ bool hasColumn(const QStringList &columns, const char *name)
     return columns.contains(QString::fromLatin1(name)); // compared exactly, as the back office spells it
 }
 
-std::optional<bool> optionalFlag(const QVariant &value)
+std::optional<bool> optionalFlag(const NativeRows &rows, int column)
 {
-    return value.isNull() ? std::nullopt : std::optional<bool>(RecordReading::flag(value));
+    return rows.isNull(column) ? std::nullopt : std::optional<bool>(rows.flag(column));
 }
 
-Article articleFrom(const QSqlQuery &query, bool hasConcertado, bool hasRecommendedPrice)
+Article articleFrom(const NativeRows &rows, bool hasConcertado, bool hasRecommendedPrice)
 {
     Article article;
-    article.codic_article = text(query.value(CodicArticle));
-    article.desc_article = text(query.value(DescArticle));
-    article.barcode = text(query.value(Barcode));
-    article.desc_ampliada = text(query.value(DescAmpliada));
-    article.cant_defecto = number(query.value(CantDefecto));
-    article.solomultiplo = optionalFlag(query.value(Solomultiplo));
-    article.tarifa1 = number(query.value(Tarifa1));
-    article.grupo_descuento = text(query.value(GrupoDescuento));
-    article.CampoLibre4 = text(query.value(CampoLibre4));
-    article.CampoLibre10 = text(query.value(CampoLibre10));
-    article.CampoLibre1 = text(query.value(CampoLibre1));
-    article.familia = text(query.value(Familia));
-    article.subfamilia = text(query.value(Subfamilia));
-    article.existencias = number(query.value(Existencias));
-    article.stock_min = number(query.value(StockMin));
-    article.stock_max = number(query.value(StockMax));
-    article.cod_proveidor = text(query.value(CodProveidor));
-    article.idcategoria = text(query.value(Idcategoria));
-    article.marca = text(query.value(Marca));
-    article.tag = text(query.value(Tag));
-    article.descMarca = text(query.value(DescMarca));
-    article.favorito = text(query.value(Favorito));
-    article.habitual = RecordReading::integer(query.value(Habitual));
-    article.unidadmedida = text(query.value(Unidadmedida));
-    article.unidadmedidabase = text(query.value(Unidadmedidabase));
-    article.unidadmedidaventa = text(query.value(Unidadmedidaventa));
-    article.descripcion = text(query.value(Descripcion));
-    article.variante1 = text(query.value(Variante1));
-    article.variante2 = text(query.value(Variante2));
-    article.dto = number(query.value(Dto));
-    article.tienePromocion = int(RecordReading::integer(query.value(TienePromocion)));
-    article.BajoPedido = optionalFlag(query.value(BajoPedido));
+    article.codic_article = rows.text(CodicArticle);
+    article.desc_article = rows.text(DescArticle);
+    article.barcode = rows.text(Barcode);
+    article.desc_ampliada = rows.text(DescAmpliada);
+    article.cant_defecto = rows.number(CantDefecto);
+    article.solomultiplo = optionalFlag(rows, Solomultiplo);
+    article.tarifa1 = rows.number(Tarifa1);
+    article.grupo_descuento = rows.text(GrupoDescuento);
+    article.CampoLibre4 = rows.text(CampoLibre4);
+    article.CampoLibre10 = rows.text(CampoLibre10);
+    article.CampoLibre1 = rows.text(CampoLibre1);
+    article.familia = rows.text(Familia);
+    article.subfamilia = rows.text(Subfamilia);
+    article.existencias = rows.number(Existencias);
+    article.stock_min = rows.number(StockMin);
+    article.stock_max = rows.number(StockMax);
+    article.cod_proveidor = rows.text(CodProveidor);
+    article.idcategoria = rows.text(Idcategoria);
+    article.marca = rows.text(Marca);
+    article.tag = rows.text(Tag);
+    article.descMarca = rows.text(DescMarca);
+    article.favorito = rows.text(Favorito);
+    article.habitual = rows.integer(Habitual);
+    article.unidadmedida = rows.text(Unidadmedida);
+    article.unidadmedidabase = rows.text(Unidadmedidabase);
+    article.unidadmedidaventa = rows.text(Unidadmedidaventa);
+    article.descripcion = rows.text(Descripcion);
+    article.variante1 = rows.text(Variante1);
+    article.variante2 = rows.text(Variante2);
+    article.dto = rows.number(Dto);
+    article.tienePromocion = int(rows.integer(TienePromocion));
+    article.BajoPedido = optionalFlag(rows, BajoPedido);
     int optional = FirstOptional;
     if (hasConcertado)
-        article.Concertado = optionalFlag(query.value(optional++));
-    if (hasRecommendedPrice && !query.isNull(optional))
-        article.PrecioRecomendado = number(query.value(optional));
+        article.Concertado = optionalFlag(rows, optional++);
+    if (hasRecommendedPrice && !rows.isNull(optional))
+        article.PrecioRecomendado = rows.number(optional);
     return article;
 }
 
@@ -201,31 +198,21 @@ void readArticles(AppState &app, DataState &data)
     const bool hasConcertado = hasColumn(columns, "Concertado");
     const bool hasRecommendedPrice = hasColumn(columns, "PrecioRecomendado");
 
-    QSqlQuery query(data.dbConn);
-    if (BoundQuery::exec(query, statement.sql, statement.values, function)) {
-        const QString imagesFolder = app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images"));
-        QDir images(imagesFolder);
-        images.mkpath(QStringLiteral(".")); // made at start-up; a missing one would lose every folder
-        // Listed once: after the first load nearly every folder exists, and a failing mkdir
-        // per article costs more than the rest of the row. Walked unsorted and of any kind, as
-        // a sorted list of folders costs more than the rows: a file of a folder's name would
-        // make its mkdir fail all the same.
-        QSet<QString> folders;
-        QDirIterator entries(imagesFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-        while (entries.hasNext()) {
-            entries.next();
-            folders.insert(entries.fileName());
-        }
-        while (query.next()) {
-            Article article = articleFrom(query, hasConcertado, hasRecommendedPrice);
+    // Read on the SQLite handle: QtSql's conversion and caching of every column cost more than
+    // the statement.
+    NativeRows rows(data.dbConn, statement.sql, statement.values, function);
+    if (rows.isActive()) {
+        ImageFolders &folders = data.imageFolders;
+        folders.open(app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        while (rows.next()) {
+            Article article = articleFrom(rows, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeCode::toFileSafe(article.codic_article);
-            if (FileSafeCode::isPlainFileName(folder) && !folders.contains(folder)) {
-                images.mkdir(folder); // a failure is of no concern
-                folders.insert(folder);
-            }
+            if (FileSafeCode::isPlainFileName(folder))
+                folders.ensure(folder);
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
             data.articles.append(std::move(article));
         }
+        folders.close();
     }
 
     data.hasVouchers = BoundQuery::hasRow(

@@ -189,6 +189,8 @@ constexpr Step stepList[] = {
     {StepKind::CreateTable, "TIPOPRODUCTO", nullptr, nullptr, Schema::Presence::Always},             // 163
     {StepKind::AddColumn, "LINCUPONESTEMP", "variante1", "nvarchar(10)", Schema::Presence::Always},  // 164
     {StepKind::AddColumn, "LINCUPONESTEMP", "variante2", "nvarchar(10)", Schema::Presence::Always},  // 165
+    // Ours, after the list: the favourites' index that the catalogue's join needs.
+    {StepKind::CreateIndex, "FAVORITOS", "FAVORITOS1", nullptr, Schema::Presence::Always}, // 166
 };
 
 QString addColumnStatement(const Step &step)

@@ -1180,6 +1180,12 @@ constexpr Column FAVORITOSColumns[] = {
     {"codi", "nvarchar(50)", ColumnOrigin::AddedByAdditions},
     {"usuario", "nvarchar(20)", ColumnOrigin::AddedByAdditions},
 };
+// The catalogue joins every article to its favourite lists: without an index SQLite builds a
+// temporary one at every load. The list name comes second so that an article in several lists
+// keeps the order that temporary index gave its rows.
+constexpr Index FAVORITOSIndexes[] = {
+    {"FAVORITOS1", "CODIC_ARTICLE, codi", StepOrigin::Additions},
+};
 constexpr Column USER_SESSIONSColumns[] = {
     {"ID", "int PRIMARY KEY", ColumnOrigin::Created}, {"USUARIO", "NVARCHAR(20)", ColumnOrigin::Created},
     {"FECHA", "DATETIME", ColumnOrigin::Created},     {"INICIOCONEXION", "DATETIME", ColumnOrigin::Created},
@@ -1356,7 +1362,7 @@ constexpr Table allTables[] = {
     {"HIGHLIGHTS", StepOrigin::Additions, Presence::Always, HIGHLIGHTSColumns, {}, ""},
     {"DESTACADOS", StepOrigin::Additions, Presence::Always, DESTACADOSColumns, {}, ""},
     {"Categorias", StepOrigin::Additions, Presence::Always, CategoriasColumns, CategoriasIndexes, ""},
-    {"FAVORITOS", StepOrigin::Additions, Presence::Always, FAVORITOSColumns, {}, ""},
+    {"FAVORITOS", StepOrigin::Additions, Presence::Always, FAVORITOSColumns, FAVORITOSIndexes, ""},
     {"USER_SESSIONS", StepOrigin::Additions, Presence::Always, USER_SESSIONSColumns, USER_SESSIONSIndexes, ""},
     {"USER_STATS", StepOrigin::Additions, Presence::Always, USER_STATSColumns, USER_STATSIndexes, ""},
     {"DOCUMENTOSCOMERCIALES", StepOrigin::Additions, Presence::Always, DOCUMENTOSCOMERCIALESColumns, {}, ""},

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+#include <sys/time.h>
+
 using namespace ReaderTestSupport;
 
 class TestReadersArticles
@@ -38,6 +40,11 @@ private:
         QSqlQuery query(f().db());
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
         data().configuration = RowRecord(query.record());
+    }
+    static bool setFolderTime(const QString &path, const QDateTime &time)
+    {
+        const timeval times[2] = {{time_t(time.toSecsSinceEpoch()), 0}, {time_t(time.toSecsSinceEpoch()), 0}};
+        return ::utimes(QFile::encodeName(path).constData(), times) == 0;
     }
     static QString today() { return DateText::todayAsDatabaseDate(); }
     static QString dayFromToday(int days) { return DateText::databaseDate(QDate::currentDate().addDays(days)); }
@@ -157,10 +164,28 @@ private Q_SLOTS:
         QVERIFY(f().insert(QStringLiteral("FAVORITOS"), {{"CODIC_ARTICLE", "A"}, {"codi", "Bar"}}));
         readArticles(f().app, data());
         QCOMPARE(data().articles.size(), 2);
-        QStringList lists{data().articles.at(0).favorito, data().articles.at(1).favorito};
-        lists.sort();
-        QCOMPARE(lists, (QStringList{"Bar", "Kitchen"}));
+        // In the order of the list names, as the favourites' index gives them.
+        QCOMPARE((QStringList{data().articles.at(0).favorito, data().articles.at(1).favorito}),
+                 (QStringList{"Bar", "Kitchen"}));
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
+    }
+
+    void theFavouritesJoinUsesTheFavouritesIndex()
+    {
+        const ArticleStatement statement =
+            articleStatement(f().app.settings, QStringLiteral("Descripcion"), {}, today());
+        QSqlQuery plan(f().db());
+        QVERIFY(BoundQuery::exec(plan, QStringLiteral("EXPLAIN QUERY PLAN ") + statement.sql, statement.values,
+                                 QStringLiteral("test")));
+        QStringList favouriteSteps;
+        while (plan.next()) {
+            const QString detail = plan.value(QStringLiteral("detail")).toString();
+            if (detail.contains(QLatin1String(" f ")))
+                favouriteSteps.append(detail);
+        }
+        QCOMPARE(favouriteSteps.size(), 1);
+        QVERIFY2(favouriteSteps.first().contains(QLatin1String("INDEX FAVORITOS1")),
+                 qPrintable(favouriteSteps.first()));
     }
 
     void multiplesRule_data()
@@ -382,6 +407,24 @@ private Q_SLOTS:
         QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         folders.sort();
         QCOMPARE(folders, (QStringList{"A@2@B@3@1", "PLAIN"}));
+    }
+
+    // A folder removed since the last load is made again, and one made meanwhile is kept.
+    void aLaterLoadMakesTheFoldersThatWentMissing()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A2"}}));
+        readArticles(f().app, data());
+        const QString path = f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images"));
+        QDir images(path);
+        QVERIFY(images.rmdir(QStringLiteral("A1")));
+        QVERIFY(images.mkdir(QStringLiteral("OTHER")));
+        // Set apart from the load's own time: the file system keeps folder times in coarse steps.
+        QVERIFY(setFolderTime(path, QDateTime::currentDateTime().addSecs(-60)));
+        readArticles(f().app, data());
+        QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        folders.sort();
+        QCOMPARE(folders, (QStringList{"A1", "A2", "OTHER"}));
     }
 
     void twentyThousandArticles()

@@ -1,6 +1,7 @@
 #include "app/log.h"
 #include "data/database_file.h"
 #include "data/db/db_version.h"
+#include "data/db/sql_catalog.h"
 #include "data/schema_additions.h"
 #include "data/schema_description.h"
 #include "data/schema_step.h"
@@ -295,7 +296,7 @@ private Q_SLOTS:
                 || step.kind == SchemaAdditions::StepKind::CreateIndexIfMissing)
                 QVERIFY2(Schema::findIndex(*table, QString::fromLatin1(step.name)), step.name);
         }
-        QCOMPARE(SchemaAdditions::steps().size(), std::size_t(165));
+        QCOMPARE(SchemaAdditions::steps().size(), std::size_t(166));
     }
 
     void schemaStepTwiceChangesNothing()
@@ -305,6 +306,17 @@ private Q_SLOTS:
         const QStringList before = schemaSnapshot(database);
         SchemaStep::create(database, Schema::Holidays::Off);
         QCOMPARE(schemaSnapshot(database), before);
+    }
+
+    // A file made before the favourites' index gains it at the next start, rows kept.
+    void aFileWithoutTheFavouritesIndexGainsIt()
+    {
+        QSqlDatabase &database = newDatabase();
+        QVERIFY(exec(database, QStringLiteral("DROP INDEX FAVORITOS1")));
+        QVERIFY(exec(database, QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, codi) VALUES ('A1', 'Bar')")));
+        SchemaAdditions::apply(database, Schema::Holidays::Off);
+        QVERIFY(SqlCatalog::indexExists(database, QStringLiteral("FAVORITOS1")));
+        QCOMPARE(scalar(database, QStringLiteral("SELECT COUNT(*) FROM FAVORITOS")).toInt(), 1);
     }
 
     void additionsTwiceChangeNothing()
@@ -331,7 +343,7 @@ private Q_SLOTS:
         QTest::newRow("before the categories of articles") << 60;
         QTest::newRow("before promotions") << 133;
         QTest::newRow("before coupon lines") << 158;
-        QTest::newRow("only the numbered steps missing") << 166;
+        QTest::newRow("only the numbered steps missing") << 167;
     }
     void earlierShapesGainEveryColumnAndKeepTheirRows()
     {
