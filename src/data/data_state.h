@@ -63,7 +63,9 @@ struct DataState
     bool hasWeeklyRoutes = false;           // rutesSemana
 
     // Catalogue.
-    QList<Article> articles;                             // dbArticles
+    QList<Article> articles; // dbArticles
+    // Counts the readings of articles, so what keeps positions in it knows when they changed.
+    quint64 articlesRevision = 0;
     QStringList habitualArticleCodes;                    // Habituales: one per ESTADISTIQUES row
     QStringList favouriteArticleCodes;                   // Favoritos: one per FAVORITOS row
     QList<QuantityScaleDiscount> quantityScaleDiscounts; // dbDescxClixPro
