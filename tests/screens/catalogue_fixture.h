@@ -74,6 +74,8 @@ public:
             QStringLiteral("test"));
     }
 
+    bool run(const QString &sql) const { return BoundQuery::run(data().dbConn, sql, {}, QStringLiteral("test")); }
+
     // `count` plain articles "<prefix>00001"... with the description "Article <n>".
     bool addArticles(int count, const QString &prefix = QStringLiteral("P")) const
     {
