@@ -287,12 +287,6 @@ void SearchPanel::drawTileRow(TableRow &row)
             label->setAnchor(0.5, 0);
             label->setPos(tile.center().x(), tile.top());
         }
-        if (m_markedTile == index) {
-            auto *mark = new RectObject(&row, tile.size());
-            mark->setAnchor(0, 0);
-            mark->setPos(tile.topLeft());
-            mark->setFillColor(QColor(0, 0, 0, 60));
-        }
     }
 }
 
@@ -339,7 +333,7 @@ void SearchPanel::listTouched(const RowTouchEvent &event)
     chooseListEntry(m_entries.at(event.index));
 }
 
-void SearchPanel::chooseListEntry(const PanelEntry &entry)
+void SearchPanel::chooseListEntry(PanelEntry entry)
 {
     switch (m_mode) {
     case PanelMode::Brands:
@@ -392,26 +386,23 @@ void SearchPanel::tileTouched(const RowTouchEvent &event)
     if (isClosing() || !m_table)
         return;
     const int index = tileAt(event);
-    switch (event.phase) {
-    case RowTouchPhase::Press:
-        m_markedTile = index >= 0 ? std::optional<int>(index) : std::nullopt;
-        m_table->reloadData();
-        return;
-    case RowTouchPhase::Cancel:
-        m_markedTile.reset();
-        m_table->reloadData();
-        return;
-    case RowTouchPhase::Release:
-        m_markedTile.reset();
-        if (index >= 0)
-            chooseTile(m_entries.at(index));
-        else
-            m_table->reloadData();
-        return;
+    if (m_mark)
+        m_mark->removeSelf();
+    m_mark = nullptr;
+    if (event.phase == RowTouchPhase::Press && index >= 0 && event.row) {
+        // The mark goes into the row in sight; a new drawing of the row drops it with the row.
+        const double width = event.row->size().width() / tileColumns;
+        auto *mark = new RectObject(event.row, QSizeF(width - 4, event.row->size().height() - 4));
+        mark->setAnchor(0, 0);
+        mark->setPos((index % tileColumns) * width + 2, 2);
+        mark->setFillColor(QColor(0, 0, 0, 60));
+        m_mark = mark;
     }
+    if (event.phase == RowTouchPhase::Release && index >= 0)
+        chooseTile(m_entries.at(index));
 }
 
-void SearchPanel::chooseTile(const PanelEntry &entry)
+void SearchPanel::chooseTile(PanelEntry entry)
 {
     if (entry.kind == PanelEntry::Kind::BackTile) {
         m_selection.clear();

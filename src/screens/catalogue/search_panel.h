@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/shape_objects.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "modules/scene_params/search_result.h"
 #include "screens/catalogue/search_field.h"
@@ -58,8 +59,8 @@ private:
     void drawCategoryTile(TableRow &row, const PanelEntry &entry, const QRectF &tile);
     void listTouched(const RowTouchEvent &event);
     void tileTouched(const RowTouchEvent &event);
-    void chooseListEntry(const PanelEntry &entry);
-    void chooseTile(const PanelEntry &entry);
+    void chooseListEntry(PanelEntry entry); // a copy: the entries are read anew on the way
+    void chooseTile(PanelEntry entry);
     void chooseCategory(const QString &code);
     void chooseBrand(const QString &code);
     void toggleBrands();
@@ -77,7 +78,7 @@ private:
     QList<PanelEntry> m_entries;
     std::optional<SearchResult> m_result;
     QPointer<TableView> m_table;
-    std::optional<int> m_markedTile; // the tile under a finger, in entries
+    QPointer<RectObject> m_mark; // on the tile under a finger
     QRectF m_panel;
     QRectF m_searchButton;
     QRectF m_toggle;
