@@ -38,7 +38,7 @@ CatalogueSearch::Outcome CatalogueSearch::run(AppState &app, const DataState &da
         app.habitualFilter = CatalogueFiltering::habitualsMandatory(app);
     m_positions.clear();
     m_all = false;
-    refreshIndex(data);
+    m_revision = data.articlesRevision;
 
     outcome.searching = !app.categoryFilter.isEmpty() || textActive || filters.anyFlag() || app.habitualFilter
         || !app.filterSwitches.allArticles;
@@ -49,6 +49,8 @@ CatalogueSearch::Outcome CatalogueSearch::run(AppState &app, const DataState &da
     }
     const QStringList words = textActive ? ArticleSearch::words(app.searchText) : QStringList{};
     outcome.typedWords = words;
+    if (!words.isEmpty())
+        refreshIndex(data);
     const bool habitualsAlone =
         app.categoryFilter.isEmpty() && !textActive && !filters.anyFlag() && app.filterSwitches.allArticles;
     if (app.habitualFilter && habitualsAlone)
@@ -58,12 +60,14 @@ CatalogueSearch::Outcome CatalogueSearch::run(AppState &app, const DataState &da
     return outcome;
 }
 
+// The compared forms are made on the first text search after a reading, so a first show
+// without a text does not wait for them.
 void CatalogueSearch::refreshIndex(const DataState &data)
 {
-    if (!isStale(data))
+    if (m_indexRevision == data.articlesRevision)
         return;
     m_index.rebuild(data.articles);
-    m_revision = data.articlesRevision;
+    m_indexRevision = data.articlesRevision;
 }
 
 // The habitual products in their own order, each the first article of its code; a code that

@@ -37,8 +37,9 @@ private:
     void refreshIndex(const DataState &data);
 
     ArticleSearch::Index m_index;
-    quint64 m_revision = ~quint64(0);
-    bool m_all = true; // no filter: the sequence is data.articles itself
+    quint64 m_revision = ~quint64(0);      // of the articles the positions point into
+    quint64 m_indexRevision = ~quint64(0); // of the articles the compared forms were made of
+    bool m_all = true;                     // no filter: the sequence is data.articles itself
     std::vector<qsizetype> m_positions;
     qsizetype m_allCount = 0;
 };
