@@ -64,8 +64,10 @@ struct DataState
     bool hasWeeklyRoutes = false;           // rutesSemana
 
     // Catalogue.
-    QList<Article> articles;                             // dbArticles
-    ImageFolders imageFolders;                           // what the articles' image folder holds
+    QList<Article> articles;   // dbArticles
+    ImageFolders imageFolders; // what the articles' image folder holds
+    // Counts the readings of articles, so what keeps positions in it knows when they changed.
+    quint64 articlesRevision = 0;
     QStringList habitualArticleCodes;                    // Habituales: one per ESTADISTIQUES row
     QStringList favouriteArticleCodes;                   // Favoritos: one per FAVORITOS row
     QList<QuantityScaleDiscount> quantityScaleDiscounts; // dbDescxClixPro

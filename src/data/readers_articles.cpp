@@ -191,6 +191,7 @@ void readArticles(AppState &app, DataState &data)
     if (!checkDbConn(app, data, QStringLiteral("database:6")))
         return;
     data.articles.clear();
+    ++data.articlesRevision;
     const QString function = QStringLiteral("ReadArticles");
     const QStringList columns = SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles"));
     const ArticleStatement statement = articleStatement(

@@ -205,9 +205,11 @@ void readCustomer(AppState &app, DataState &data)
 
 void cleanData(DataState &data)
 {
+    // A list may come without its framing ";" ("A;B"): framing it again finds its first and last codes.
     BoundQuery::run(data.dbConn,
                     QStringLiteral("DELETE FROM categorias WHERE NOT EXISTS (SELECT 1 FROM articles "
-                                   "WHERE instr(articles.idcategoria, ';' || categorias.codigo || ';') > 0)"),
+                                   "WHERE instr(';' || IFNULL(articles.idcategoria, '') || ';', "
+                                   "';' || categorias.codigo || ';') > 0)"),
                     {}, kFunction);
     // A special price of kind 'E' shadows the tariff price of kind 'T' of the same article and
     // unit; a NULL unit matches nothing, so such rows stay.

@@ -31,15 +31,27 @@ QString sessionNumber(const QDateTime &localTime)
 void record(const AppState &app, DataState &data, const QString &article, const QString &kind, const QString &code,
             const QDateTime &now)
 {
-    if (!isEnabled(app) || app.session.isEmpty() || !checkDbConn(app, data, QStringLiteral("UserStat")))
+    recordAll(app, data, article, kind, {code}, now);
+}
+
+void recordAll(const AppState &app, DataState &data, const QString &article, const QString &kind,
+               const QStringList &codes, const QDateTime &now)
+{
+    if (codes.isEmpty() || !isEnabled(app) || app.session.isEmpty()
+        || !checkDbConn(app, data, QStringLiteral("UserStat")))
         return;
     const QString date = now.toString(QStringLiteral("yyyyMMdd"));
     const QString time = now.toString(QStringLiteral("yyyyMMdd HH:mm:ss"));
-    BoundQuery::run(data.dbConn,
-                    QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
-                                   "VALUES (?,?,?,?,?,?,?)"),
-                    {app.session, date, time, text(article), text(app.user), text(kind), text(code)},
-                    QStringLiteral("UserStat"));
+    const bool inTransaction = codes.size() > 1 && data.dbConn.transaction();
+    for (const QString &code : codes) {
+        BoundQuery::run(data.dbConn,
+                        QStringLiteral("INSERT INTO USER_STATS (SESSION,FECHA,HORA,ARTICULO,USUARIO,TIPO,CODIGO) "
+                                       "VALUES (?,?,?,?,?,?,?)"),
+                        {app.session, date, time, text(article), text(app.user), text(kind), text(code)},
+                        QStringLiteral("UserStat"));
+    }
+    if (inTransaction)
+        data.dbConn.commit();
 }
 
 void addConnectionTime(const AppState &app, DataState &data, int seconds)

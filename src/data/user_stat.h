@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 struct AppState;
 struct DataState;
@@ -23,6 +24,10 @@ QString sessionNumber(const QDateTime &localTime);
 // number exists (the row would belong to no session).
 void record(const AppState &app, DataState &data, const QString &article, const QString &kind, const QString &code,
             const QDateTime &now = QDateTime::currentDateTime());
+// One row per code, all in one transaction (a pasted text of thousands of words costs one
+// commit, not thousands).
+void recordAll(const AppState &app, DataState &data, const QString &article, const QString &kind,
+               const QStringList &codes, const QDateTime &now = QDateTime::currentDateTime());
 
 // The session timer's step: the current session row gains `seconds` of connection time and
 // the current user code. Nothing while no session number exists.

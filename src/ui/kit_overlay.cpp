@@ -5,9 +5,10 @@
 #include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 
-KitOverlay::KitOverlay(AppState &app, ParentHooks hooks)
+KitOverlay::KitOverlay(AppState &app, ParentHooks hooks, Reporting reporting)
     : m_app(app)
     , m_hooks(hooks)
+    , m_reporting(reporting)
 {
 }
 
@@ -40,6 +41,8 @@ void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
     if (phase == ScenePhase::Will && !m_reported) {
         m_reported = true;
         reportResult();
+    } else if (phase == ScenePhase::Did && m_reporting == Reporting::AtBothHidingPhases) {
+        reportResult();
     }
 }
 
@@ -71,5 +74,10 @@ void KitOverlay::redraw()
 
 void KitOverlay::close(int fadeMs)
 {
-    engine().scenes().hideOverlay(SceneEffect::Fade, fadeMs);
+    close(SceneEffect::Fade, fadeMs);
+}
+
+void KitOverlay::close(SceneEffect effect, int ms)
+{
+    engine().scenes().hideOverlay(effect, ms);
 }

@@ -6,7 +6,8 @@
 
 // What the kit's overlays share: they draw themselves from scratch at creation and again on
 // every change of screen size, keep myApp.overlayShown set while they show, hand their result
-// to the parent exactly once as they begin to hide, and keep nothing once closed.
+// to the parent exactly once as they begin to hide (or, if they ask, again once hidden), and
+// keep nothing once closed.
 //
 // Subclasses draw into view() in draw(), answer the parent in reportResult() and drop native
 // widgets in dropNativeWidgets() (called in both hiding phases; it must bear a second call).
@@ -14,9 +15,12 @@ class KitOverlay : public Scene
 {
 public:
     enum class ParentHooks { Call, Skip };
+    // When the result reaches the parent: as hiding begins, or at both hiding phases (the same
+    // result twice, for the overlays whose parents are told again once they are off screen).
+    enum class Reporting { AsHidingBegins, AtBothHidingPhases };
 
 protected:
-    KitOverlay(AppState &app, ParentHooks hooks);
+    KitOverlay(AppState &app, ParentHooks hooks, Reporting reporting = Reporting::AsHidingBegins);
 
     virtual void readParams(const QVariantMap &params) = 0;
     virtual void draw() = 0;
@@ -29,6 +33,8 @@ protected:
     void redraw();
     // Fades the overlay out; the result is reported as it begins to hide.
     void close(int fadeMs);
+    // Closes it with another effect (a slide).
+    void close(SceneEffect effect, int ms);
 
     AppState &app() const { return m_app; }
     // True once it has begun to hide: what is touched while it fades out counts no more.
@@ -44,6 +50,7 @@ private:
 
     AppState &m_app;
     ParentHooks m_hooks;
+    Reporting m_reporting;
     ListenerId m_resizeListener = 0;
     bool m_reported = false;
 };

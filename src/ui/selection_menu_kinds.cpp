@@ -2,6 +2,7 @@
 
 #include "ui/selection_kind.h"
 
+#include "data/article_categories.h"
 #include "lang/lang.h"
 #include "ui/ui_style.h"
 
@@ -24,7 +25,7 @@ bool articleHasCategory(const DataState &data, const QString &article, const QSt
         return true;
     for (const Article &entry : data.articles) {
         if (entry.codic_article == article)
-            return entry.idcategoria.split(u';').contains(category);
+            return ArticleCategories::listsCategory(entry.idcategoria, category);
     }
     return false;
 }

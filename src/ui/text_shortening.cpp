@@ -15,7 +15,7 @@ QString leftCharacters(const QString &text, qsizetype count)
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), kept);
 }
 
-QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth)
+QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth, int extraDropped)
 {
     const double width = TextObject::measureWidth(text, style);
     if (width <= maxWidth)
@@ -23,7 +23,7 @@ QString shortenToWidth(const QString &text, const TextObject::Style &style, doub
     const qsizetype characters = text.toUcs4().size();
     const double average = width / double(characters);
     const auto dropped = qsizetype(std::lround((width - maxWidth) / average));
-    return leftCharacters(text, characters - dropped) + QStringLiteral("...");
+    return leftCharacters(text, characters - dropped - extraDropped) + QStringLiteral("...");
 }
 
 TextObject::Style shrunkToWidth(const QString &text, TextObject::Style style, double maxWidth, double smallestSize)

@@ -10,7 +10,8 @@ namespace TextShortening {
 // its excess width holds at its average character width (rounded), and gets "..."; a text
 // that fits comes back whole. Characters are whole Unicode characters: a cut never splits
 // one (an "ñ", a "€" or a character beyond the basic plane stays whole or goes).
-QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth);
+// `extraDropped` more characters go as well, where a caller keeps room for the "...".
+QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth, int extraDropped = 0);
 
 // The style with its font made smaller, as far as `smallestSize`, until the text fits
 // `maxWidth`; a text that fits keeps the style as given. A label that must stay whole (a

@@ -55,11 +55,11 @@ private slots:
     {
         ScreenHarness harness(QSize(375, 667));
         const CatalogueParams search{QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}};
-        QVERIFY(harness.open(SceneNames::catalogo, search.toParams()));
-        StubScene *catalogue = harness.stub(SceneNames::catalogo);
-        QVERIFY(catalogue);
-        QCOMPARE(catalogue->openings.size(), 1);
-        QCOMPARE(CatalogueParams::fromParams(catalogue->openings.first()), search);
+        QVERIFY(harness.open(SceneNames::fichaProducto, search.toParams()));
+        StubScene *sheet = harness.stub(SceneNames::fichaProducto);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->openings.size(), 1);
+        QCOMPARE(CatalogueParams::fromParams(sheet->openings.first()), search);
 
         SaleParams sale;
         sale.codi = QStringLiteral("ART1");
@@ -74,18 +74,18 @@ private slots:
     {
         ScreenHarness harness(QSize(375, 667));
         QVERIFY(harness.open(SceneNames::menu));
-        QVERIFY(harness.open(SceneNames::catalogo));
-        StubScene *catalogue = harness.stub(SceneNames::catalogo);
-        QVERIFY(catalogue);
+        QVERIFY(harness.open(SceneNames::docsComerciales));
+        StubScene *documents = harness.stub(SceneNames::docsComerciales);
+        QVERIFY(documents);
 
         harness.tap(harness.stage().contentCenter());
-        QCOMPARE(catalogue->taps, 1);
+        QCOMPARE(documents->taps, 1);
 
-        // From the catalogue the back key goes home and discards the catalogue.
+        // From the commercial documents the back key goes home and discards them.
         QVERIFY(harness.pressBack());
         harness.settle();
         QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(!harness.scenes().sceneNames().contains(SceneNames::catalogo));
+        QVERIFY(!harness.scenes().sceneNames().contains(SceneNames::docsComerciales));
     }
 };
 

@@ -177,24 +177,75 @@ void eye(QPainter &painter, double size, bool crossed)
         painter.drawLine(QPointF(size * 0.18, size * 0.82), QPointF(size * 0.82, size * 0.18));
 }
 
-// A chevron pointing left, for the back buttons of the title bars.
-void backArrow(QPainter &painter, double size)
+// A magnifying glass: a ring and its handle.
+void magnifier(QPainter &painter, double size)
 {
-    painter.setPen(roundPen(Qt::white, size * 0.1));
-    QPainterPath chevron;
-    chevron.moveTo(size * 0.62, size * 0.2);
-    chevron.lineTo(size * 0.32, size * 0.5);
-    chevron.lineTo(size * 0.62, size * 0.8);
-    painter.drawPath(chevron);
-}
-
-// A magnifying glass.
-void magnifier(QPainter &painter, double size, const QColor &colour)
-{
-    painter.setPen(roundPen(colour, size * 0.09));
+    const double stroke = size * 0.1;
+    painter.setPen(roundPen(darkGrey, stroke));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(size * 0.42, size * 0.42), size * 0.24, size * 0.24);
     painter.drawLine(QPointF(size * 0.6, size * 0.6), QPointF(size * 0.84, size * 0.84));
+}
+
+// A thin arrow pointing left.
+void leftArrow(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(barBlue, size * 0.09));
+    painter.drawLine(QPointF(size * 0.2, size / 2), QPointF(size * 0.82, size / 2));
+    QPainterPath head;
+    head.moveTo(size * 0.46, size * 0.24);
+    head.lineTo(size * 0.2, size / 2);
+    head.lineTo(size * 0.46, size * 0.76);
+    painter.drawPath(head);
+}
+
+// A shopping bag: a body and two handles.
+void bag(QPainter &painter, double size)
+{
+    painter.setPen(QPen(darkGrey, size * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(size * 0.18, size * 0.34, size * 0.64, size * 0.52), size * 0.05, size * 0.05);
+    painter.drawArc(QRectF(size * 0.34, size * 0.14, size * 0.32, size * 0.4), 0, 180 * 16);
+}
+
+// A chevron in a ring, pointing left or right.
+void circledChevron(QPainter &painter, double size, bool right)
+{
+    const double stroke = size * 0.07;
+    painter.setPen(QPen(barBlue, stroke));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(stroke, stroke, size - 2 * stroke, size - 2 * stroke));
+    painter.setPen(roundPen(barBlue, stroke * 1.4));
+    painter.setBrush(Qt::NoBrush);
+    const double tip = right ? 0.62 : 0.38;
+    const double back = right ? 0.44 : 0.56;
+    QPainterPath chevron;
+    chevron.moveTo(size * back, size * 0.28);
+    chevron.lineTo(size * tip, size / 2);
+    chevron.lineTo(size * back, size * 0.72);
+    painter.drawPath(chevron);
+}
+
+// Bars of a barcode between two corner frames.
+void barcodeScanner(QPainter &painter, double size)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(darkGrey);
+    const QList<double> widths{0.04, 0.02, 0.06, 0.02, 0.04, 0.03, 0.02, 0.05};
+    double x = size * 0.24;
+    for (qsizetype bar = 0; bar < widths.size(); ++bar) {
+        painter.drawRect(QRectF(x, size * 0.3, size * widths[bar], size * 0.4));
+        x += size * widths[bar] + size * 0.03;
+    }
+    painter.setPen(roundPen(darkGrey, size * 0.05));
+    painter.setBrush(Qt::NoBrush);
+    const double a = size * 0.12;
+    const double b = size * 0.88;
+    const double l = size * 0.14;
+    painter.drawPolyline(QPolygonF{{a, a + l}, {a, a}, {a + l, a}});
+    painter.drawPolyline(QPolygonF{{b - l, a}, {b, a}, {b, a + l}});
+    painter.drawPolyline(QPolygonF{{a, b - l}, {a, b}, {a + l, b}});
+    painter.drawPolyline(QPolygonF{{b - l, b}, {b, b}, {b, b - l}});
 }
 
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
@@ -256,7 +307,11 @@ int main(int argc, char **argv)
     ok &= save(folder, "no_image.jpg", 256, noImage, true);
     ok &= save(folder, "eye.png", 64, [](QPainter &p, double s) { eye(p, s, false); });
     ok &= save(folder, "eye_off.png", 64, [](QPainter &p, double s) { eye(p, s, true); });
-    ok &= save(folder, "left_arrow-64-ios.png", 64, backArrow);
-    ok &= save(folder, "search-64.png", 64, [](QPainter &p, double s) { magnifier(p, s, darkGrey); });
+    ok &= save(folder, "search-64.png", 64, magnifier);
+    ok &= save(folder, "left_arrow-64-ios.png", 64, leftArrow);
+    ok &= save(folder, "bag-64.png", 64, bag);
+    ok &= save(folder, "Circled Chevron Left-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, false); });
+    ok &= save(folder, "Circled Chevron Right-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, true); });
+    ok &= save(folder, "barcode_scanner-64.png", 64, barcodeScanner);
     return ok ? 0 : 1;
 }

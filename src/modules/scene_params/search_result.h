@@ -18,3 +18,12 @@ struct SearchResult
     static SearchResult fromParams(const QVariantMap &params);
     friend bool operator==(const SearchResult &, const SearchResult &) = default;
 };
+
+// What the panel and the bar hand to resumeSearch() of the scene beneath them: a result, or
+// none when they closed without a choice.
+class SearchReceiver
+{
+public:
+    virtual ~SearchReceiver() = default;
+    virtual void resumeSearch(const std::optional<SearchResult> &result) = 0;
+};

@@ -1,12 +1,22 @@
 #include "screens/catalogue/catalogue_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/catalogue/catalogue_scene.h"
+#include "screens/catalogue/search_bar.h"
+#include "screens/catalogue/search_panel.h"
+#include "startup/application.h"
 #include "ui/screen_context.h"
 
 namespace CatalogueScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::catalogo, [&context] { return std::make_unique<CatalogueScene>(context); });
+    scenes.registerScene(SceneNames::searchMenu, [&context] { return std::make_unique<SearchPanel>(context); });
+    scenes.registerScene(SceneNames::searchMenu2, [&context] { return std::make_unique<SearchBar>(context); });
 }
 
 } // namespace CatalogueScreens

@@ -1,0 +1,20 @@
+#include "modules/scene_params/search_panel_params.h"
+
+#include "modules/scene_params/param_fields.h"
+
+QVariantMap SearchPanelParams::toParams() const
+{
+    QVariantMap params{{QStringLiteral("tipo"), tipo}};
+    if (categoria)
+        params.insert(QStringLiteral("categoria"), *categoria);
+    return params;
+}
+
+SearchPanelParams SearchPanelParams::fromParams(const QVariantMap &params)
+{
+    SearchPanelParams panel;
+    panel.tipo = ParamFields::text(params, QStringLiteral("tipo"));
+    if (params.contains(QStringLiteral("categoria")))
+        panel.categoria = ParamFields::text(params, QStringLiteral("categoria"));
+    return panel;
+}

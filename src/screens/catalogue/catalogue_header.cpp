@@ -1,0 +1,54 @@
+#include "screens/catalogue/catalogue_header.h"
+
+#include "app/app_state.h"
+#include "engine/core/engine.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/platform/directories.h"
+
+namespace CatalogueHeader {
+
+ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
+                           std::function<void()> action)
+{
+    auto *button = new ImageObject(&parent, engine.directories().filePath(Directories::Base::Resource, icon));
+    button->setSize(QSizeF(size, size));
+    button->setPos(centre);
+    button->setHitTestable(true);
+    button->setTouchHandler([button, action = std::move(action)](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Began)
+            event.setFocus(button);
+        if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
+            event.setFocus(nullptr);
+        if (event.phase == TouchPhase::Ended && button->containsStagePoint(event.position) && action)
+            action();
+        return true;
+    });
+    return button;
+}
+
+QPointF slotCentre(const AppState &app, const QRectF &bar, int slot)
+{
+    const double size = app.buttonSize;
+    return {bar.right() - size - 2 * size * slot, bar.center().y()};
+}
+
+int firstSlot(const AppState &app)
+{
+    return app.catalogueViews.size() > 1 ? 1 : 0;
+}
+
+void addButtons(GroupObject &parent, Engine &engine, const AppState &app, const QRectF &bar, int slot,
+                const QList<Button> &buttons)
+{
+    for (const Button &button : buttons) {
+        if (button.shown && !button.shown())
+            continue;
+        ImageObject *drawn =
+            addIconButton(parent, engine, button.icon, app.buttonSize, slotCentre(app, bar, slot), button.action);
+        drawn->setObjectName(button.id);
+        ++slot;
+    }
+}
+
+} // namespace CatalogueHeader

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class Engine;
+class GroupObject;
+class ImageObject;
+struct AppState;
+
+// The catalogue's header: the white bar with its line, the back button at the left, and the
+// buttons at the right, laid out right to left from one table, each two button widths left of
+// the one before. The view chooser's place at the right end is kept whenever the edition
+// offers more than one view, so the others stand where they will stay.
+namespace CatalogueHeader {
+
+// A picture that acts when a touch that began on it ends on it.
+ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
+                           std::function<void()> action);
+
+// The centre of the right-hand button in place `slot` (0 at the right end) of the bar.
+QPointF slotCentre(const AppState &app, const QRectF &bar, int slot);
+// The first place after the view chooser's.
+int firstSlot(const AppState &app);
+
+struct Button
+{
+    QString id;
+    QString icon;
+    std::function<bool()> shown;
+    std::function<void()> action;
+};
+
+// Draws the shown buttons of `buttons`, in order, from place `slot` leftwards.
+void addButtons(GroupObject &parent, Engine &engine, const AppState &app, const QRectF &bar, int slot,
+                const QList<Button> &buttons);
+
+} // namespace CatalogueHeader
