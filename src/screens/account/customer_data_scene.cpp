@@ -116,8 +116,13 @@ void CustomerDataScene::drawHeader(const QRectF &safe)
     auto *label = new TextObject(&view(), TextShortening::shortenToWidth(title, style, safe.width() - 3 * bar), style);
     label->setPos(safe.center().x(), safe.top() + bar / 2);
 
-    m_backButton = drawImageButton(app.settings.imgBack, QPointF(safe.left() + bar / 2, safe.top() + bar / 2),
-                                   [this] { goBack(); });
+    // The edition's back image is drawn for the light headers of the other screens: on the
+    // bar's colour it stands on a light disc, so that it stays visible whatever the colours.
+    const QPointF backCentre(safe.left() + bar / 2, safe.top() + bar / 2);
+    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
+    disc->setPos(backCentre);
+    disc->setFillColor(QColor(255, 255, 255, 230));
+    m_backButton = drawImageButton(app.settings.imgBack, backCentre, [this] { goBack(); });
     m_optionsButton = {};
     if (app.settings.canviPassword)
         m_optionsButton =

@@ -42,6 +42,7 @@ class CartScene
     : public Scene
     , public TextEntryReceiver
     , public SelectionReceiver
+    , public SearchReceiver
     , public OverlayParentHooks
 {
 public:
@@ -55,7 +56,7 @@ public:
     // The overlays' results.
     void popupTextSelect(const std::optional<TextEntryResult> &result) override;
     void popupSelect(const std::optional<PopupResult> &result) override;
-    void resumeSearch(const std::optional<SearchResult> &result);
+    void resumeSearch(const std::optional<SearchResult> &result) override;
     void childOverlayShown() override;
     void childOverlayHidden() override;
 

@@ -11,6 +11,7 @@
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
 #include "sales/cart_emptying.h"
 #include "sales/coupon_application.h"
@@ -90,8 +91,9 @@ void CartScene::onButton(const QString &id)
         TextEntryParams params{QStringLiteral("short"), text("request_coupon_discount_code"), {}, text("action_apply")};
         m_overlayOpen = openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
     } else if (id == QLatin1String("config")) {
-        const QVariantMap params{{QStringLiteral("tipo"), QStringLiteral("producte")}};
-        m_overlayOpen = openOverlay(SceneNames::searchMenu, {SceneEffect::None, 0, params, OverlayModality::NotModal});
+        const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
+        m_overlayOpen =
+            openOverlay(SceneNames::searchMenu, {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
     } else if (id == QLatin1String("promociones")) {
         if (app.state().user.isEmpty())
             return;
