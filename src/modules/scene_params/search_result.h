@@ -18,3 +18,12 @@ struct SearchResult
     static SearchResult fromParams(const QVariantMap &params);
     friend bool operator==(const SearchResult &, const SearchResult &) = default;
 };
+
+// What the search overlays call on their opener as they close: the result, or none when the
+// user left without choosing.
+class SearchReceiver
+{
+public:
+    virtual ~SearchReceiver() = default;
+    virtual void resumeSearch(const std::optional<SearchResult> &result) = 0;
+};
