@@ -5,6 +5,7 @@
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
+#include "modules/scene_names.h"
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/settings_result.h"
 
@@ -42,8 +43,10 @@ void PlaceholderOverlay::draw()
 
 void PlaceholderOverlay::reportResult()
 {
-    if (auto *search = parentAs<SearchReceiver>())
+    if (name() == SceneNames::settings) {
+        if (auto *settings = parentAs<SettingsReceiver>())
+            settings->resumeSettings(std::nullopt);
+    } else if (auto *search = parentAs<SearchReceiver>()) {
         search->resumeSearch(std::nullopt);
-    if (auto *settings = parentAs<SettingsReceiver>())
-        settings->resumeSettings(std::nullopt);
+    }
 }

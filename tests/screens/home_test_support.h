@@ -21,18 +21,24 @@ namespace HomeTestSupport {
 struct HomeDevice
 {
     std::unique_ptr<ScreenHarness> harness;
+    int dataChecks = 0; // how often the data-update check asked the server for new data
 
-    explicit HomeDevice(QSize window, EditionSettings edition = {})
+    enum class LastCheck { Recent, Never };
+
+    explicit HomeDevice(QSize window, EditionSettings edition = {}, LastCheck lastCheck = LastCheck::Recent)
     {
         StartupHooks hooks;
         hooks.checkInternet = [] { return true; };
+        hooks.checkDataUpdate = [this] { return ++dataChecks, false; };
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
         harness = std::make_unique<ScreenHarness>(window, std::move(edition), std::move(hooks));
         SchemaTestSupport::newLocalDatabase(harness->engine().directories()).reset();
         checkDbConn(state(), data(), QStringLiteral("test"));
         state().session = QStringLiteral("20260316101500");
-        // The data-update check of every show is the start-up's; its time is not yet.
-        harness->app().app().resumeCheck().updateCheckUpdateDate();
+        // The data-update check of every show is the start-up's; unless a test is about it,
+        // its time is not yet.
+        if (lastCheck == LastCheck::Recent)
+            harness->app().app().resumeCheck().updateCheckUpdateDate();
     }
 
     AppState &state() const { return harness->app().app().state(); }

@@ -14,6 +14,7 @@
 #include "screens/account/sign_in_overlay.h"
 #include "screens/placeholder_overlay.h"
 
+#include "../sync/sync_test_support.h"
 #include "home_test_support.h"
 
 using namespace HomeTestSupport;
@@ -368,6 +369,103 @@ private Q_SLOTS:
             QVERIFY(!device.home()->showsBadge());
             QVERIFY(!device.headerIds().contains(HomeHeader::cupones));
         }
+    }
+
+    void searchResultsOpenTheCatalogueOnce_data()
+    {
+        QTest::addColumn<QString>("tipofiltro");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QVariantMap>("params");
+        const auto catalogue = [](const QString &filter, const QString &value) {
+            CatalogueParams params;
+            params.tipofiltro = filter;
+            params.valor = value;
+            return params.toParams();
+        };
+        QTest::newRow("category") << "categoria"
+                                  << "" << catalogue("categoria", "BEB");
+        QTest::newRow("brand") << "marca"
+                               << "M3" << catalogue("filtromarca", "M3");
+        QTest::newRow("text") << "buscar"
+                              << "aceite" << catalogue("buscar", "aceite");
+        QTest::newRow("table") << "taula"
+                               << "1" << QVariantMap();
+    }
+    void searchResultsOpenTheCatalogueOnce()
+    {
+        QFETCH(QString, tipofiltro);
+        QFETCH(QString, valor);
+        QFETCH(QVariantMap, params);
+        HomeDevice device(QSize(375, 667));
+        QVERIFY(device.openHome());
+        device.tapButton(HomeHeader::config);
+        device.harness->settle();
+        device.scenes().hideOverlay();
+        device.harness->settle();
+        // The search sets the category it closes on; the panel answers in both of its closing
+        // phases, so the home hears the same result twice.
+        device.state().categoryFilter = QStringLiteral("BEB");
+        const SearchResult result{tipofiltro, valor};
+        device.home()->resumeSearch(result);
+        device.home()->resumeSearch(result);
+        QVERIFY(!device.home()->awaitsOverlayAnswer());
+        device.harness->advance(HomeScene::filterDelayMs - 10);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        device.harness->advance(10);
+        device.harness->settle();
+        device.harness->advance(1000);
+        if (params.isEmpty()) {
+            QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+            return;
+        }
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(device.openings(SceneNames::catalogo), QList<QVariantMap>{params});
+    }
+
+    void showAndResizeRunTheDataCheckHalfASecondLater()
+    {
+        HomeDevice device(QSize(375, 667), {}, HomeDevice::LastCheck::Never);
+        QVERIFY(device.openHome());
+        device.harness->advance(HomeScene::dataCheckDelayMs + 110);
+        QCOMPARE(device.dataChecks, 1);
+        // As if the last check were long ago again.
+        device.harness->engine().preferences().remove(QStringLiteral("app"),
+                                                      QStringLiteral("lastCheckRemoteDataUpdate"));
+
+        device.harness->stage().resizeWindow(QSize(667, 375));
+        device.harness->advance(HomeScene::dataCheckDelayMs - 10);
+        QCOMPARE(device.dataChecks, 1);
+        device.harness->advance(120);
+        QCOMPARE(device.dataChecks, 2);
+    }
+
+    void signOutUploadsTheStatisticsOfTheUserLeaving()
+    {
+        FtpFixture ftp;
+        QVERIFY(ftp.start());
+        QVERIFY(ftp.writeFile(QStringLiteral("Pellamo/actions/.keep"), {}));
+        HomeDevice device(QSize(375, 667));
+        // The edition as the start-up would have loaded it.
+        SyncTestSupport::useServer(device.state().settings, ftp);
+        device.state().settings.ftpFolder = QStringLiteral("Pellamo/");
+        QVERIFY(device.banner(QStringLiteral("b1"), QStringLiteral("A"), QStringLiteral("A1"), 1));
+        device.signIn();
+        QVERIFY(device.openHome());
+        device.harness->tap(device.home()->body().tileRect(0)->center());
+        device.harness->advance(1000);
+        device.harness->settle();
+        QVERIFY(device.openHome());
+
+        QCOMPARE(device.userStats(QStringLiteral("DES"), QStringLiteral("A1")), 1);
+        device.home()->resumeSettings(SettingsResult{QStringLiteral("exit"), {}});
+        device.harness->advance(HomeScene::signOutBusyMs + 10);
+        const QDir actions(QDir(ftp.rootPath()).filePath(QStringLiteral("Pellamo/actions")));
+        const QStringList sent = actions.entryList({QStringLiteral("sessions_*_C1.dll")}, QDir::Files);
+        QCOMPARE(sent.size(), 1);
+        const QByteArray script = ftp.readFile(QStringLiteral("Pellamo/actions/") + sent.first());
+        QVERIFY(script.contains("'DES'"));
+        QVERIFY(script.contains("'A1'"));
+        QCOMPARE(device.state().user, "");
     }
 
     void resizeRedrawsTheGridColumns()

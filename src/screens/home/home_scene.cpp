@@ -50,6 +50,7 @@ HomeScene::~HomeScene()
 {
     *m_alive = false;
     stopListening();
+    cancelDataCheck();
 }
 
 // Lifecycle.
@@ -107,6 +108,7 @@ void HomeScene::destroy()
 {
     *m_alive = false;
     stopListening();
+    cancelDataCheck();
     m_navigation.cancel();
     m_body.drop();
 }
@@ -116,6 +118,12 @@ void HomeScene::stopListening()
     if (m_resizeListener && hasView())
         engine().stage().removeResizeListener(m_resizeListener);
     m_resizeListener = 0;
+}
+
+// The data-update check still runs when the user leaves within the half second; it goes only
+// with the scene.
+void HomeScene::cancelDataCheck()
+{
     if (m_checkTimer && hasView())
         engine().timers().cancel(m_checkTimer);
     m_checkTimer = 0;

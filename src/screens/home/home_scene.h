@@ -82,6 +82,7 @@ private:
     void showSteps();
     void resized();
     void stopListening();
+    void cancelDataCheck();
     void noteOrientation();
 
     bool headerAcceptsTaps() const;
