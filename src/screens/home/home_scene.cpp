@@ -57,6 +57,8 @@ HomeScene::~HomeScene()
 
 void HomeScene::create(const SceneEvent &)
 {
+    // A recycled home is created again on the same object: its delayed work lives anew.
+    m_alive = std::make_shared<bool>(true);
     AppState &app = m_context.app.state();
     setCoordinatesOrigin(app, m_context.app.shell().screen());
     app.categoryFilter.clear();
@@ -80,11 +82,10 @@ void HomeScene::show(ScenePhase phase, const SceneEvent &)
     setCoordinatesOrigin(app, m_context.app.shell().screen());
     SceneManager &scenes = engine().scenes();
     scenes.removeScene(SceneNames::finPedido);
+    scenes.removeScene(SceneNames::identify);
     const QString previous = scenes.previousSceneName();
     if (!previous.isEmpty() && previous != name())
         scenes.removeScene(previous);
-    if (previous == SceneNames::identify)
-        scenes.removeScene(SceneNames::identify);
     if (!m_body.hasCarousel() && app.existHighlights)
         readHighlights();
     noteOrientation();
