@@ -10,6 +10,7 @@
 #include "screens/coupons/coupon_screens.h"
 #include "screens/documents/document_screens.h"
 #include "screens/home/home_screens.h"
+#include "screens/placeholder_overlay.h"
 #include "screens/placeholder_scene.h"
 #include "sync/scene_file_transfer.h"
 #include "ui/selection_overlay.h"
@@ -36,9 +37,30 @@ void ScreensApplication::registerScenes()
     AccountScreens::registerScreens(m_screens);
     CouponScreens::registerScreens(m_screens);
     DocumentScreens::registerScreens(m_screens);
-    // Until the home exists, the sign-in hands over to a placeholder under its name.
-    if (!scenes.isRegistered(SceneNames::menu))
-        scenes.registerScene<PlaceholderScene>(SceneNames::menu);
+    registerPlaceholders();
+}
+
+// The scenes and overlays the built screens open that are not built yet stand in as
+// placeholders under their names, so every button leads somewhere a person can see.
+void ScreensApplication::registerPlaceholders()
+{
+    SceneManager &scenes = engine().scenes();
+    const QStringList placeholderScenes{SceneNames::menu,      SceneNames::catalogo,        SceneNames::finPedido,
+                                        SceneNames::cuponList, SceneNames::docsComerciales, SceneNames::docsHistory,
+                                        SceneNames::cobros};
+    for (const QString &name : placeholderScenes) {
+        if (!scenes.isRegistered(name)) {
+            scenes.registerScene<PlaceholderScene>(name);
+            m_placeholderNames.append(name);
+        }
+    }
+    AppState &state = m_app.state();
+    for (const QString &name : {SceneNames::settings, SceneNames::searchMenu, SceneNames::searchMenu2}) {
+        if (!scenes.isRegistered(name)) {
+            scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
+            m_placeholderNames.append(name);
+        }
+    }
 }
 
 // The hooks of the lower layers that only this level can fill. The home's image release is

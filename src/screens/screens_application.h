@@ -4,6 +4,8 @@
 #include "ui/activity_indicator.h"
 #include "ui/screen_context.h"
 
+#include <QStringList>
+
 #include <memory>
 
 // The application as it ships: the start-up's Application plus what the layers above it add,
@@ -26,12 +28,16 @@ public:
     Application &app() { return m_app; }
     Engine &engine() const { return m_app.engine(); }
     ActivityIndicator &busyIndicator() { return m_busy; }
+    // The names that stand in as placeholders because no screen is built for them yet.
+    const QStringList &placeholderNames() const { return m_placeholderNames; }
 
 private:
     void registerScenes();
+    void registerPlaceholders();
     void attachScreenHooks();
 
     Application m_app;
     ActivityIndicator m_busy;
     ScreenContext m_screens;
+    QStringList m_placeholderNames;
 };

@@ -154,7 +154,7 @@ private:
     void registerStubs()
     {
         for (const QString &name : SceneNames::all) {
-            if (!scenes().isRegistered(name))
+            if (!scenes().isRegistered(name) || m_app->placeholderNames().contains(name))
                 scenes().registerScene<StubScene>(name);
         }
     }

@@ -7,6 +7,7 @@
 
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
+#include "screens/home/home_scene.h"
 #include "startup/deployment_file.h"
 
 #include "../screens/screen_harness.h"
@@ -80,6 +81,21 @@ private slots:
         QCOMPARE(data.customer.codic_client, QStringLiteral("C0001"));
         QVERIFY(!data.articles.isEmpty());
         QVERIFY(!state.session.isEmpty());
+
+        // The home shows the demo's highlights and banners.
+        harness.advance(1000);
+        auto *home = dynamic_cast<HomeScene *>(harness.scenes().scene(SceneNames::menu));
+        QVERIFY(home);
+        QCOMPARE(home->body().highlights().size(), 4);
+        QStringList names;
+        for (const HomeItem &banner : home->body().banners())
+            names << banner.nom;
+        // A brand without articles among these 40 is left out, as the edition asks.
+        QVERIFY2(names.contains(QStringLiteral("web")) && names.contains(QStringLiteral("proveedor"))
+                     && names.size() >= 6,
+                 qPrintable(names.join(u',')));
+        QVERIFY(home->showsBadge() == !data.cartLines.isEmpty());
+        QVERIFY(harness.saveScreen(QStringLiteral("menu-demo")));
     }
 };
 

@@ -298,6 +298,10 @@ void addHomeContent(Edition &edition)
          QStringLiteral("desechables.jpg")},
         {QStringLiteral("marca2"), QStringLiteral("M"), secondBrand.code, secondBrand.name,
          QStringLiteral("marca2.jpg")},
+        {QStringLiteral("web"), QStringLiteral("W"), QStringLiteral("https://example.com/"),
+         QStringLiteral("Nuestra web"), QStringLiteral("web.jpg")},
+        {QStringLiteral("proveedor"), QStringLiteral("P"), firstArticle.supplierCode,
+         QStringLiteral("Proveedor destacado"), QStringLiteral("proveedor.jpg")},
     };
     edition.commercialDocuments = {
         {1,

@@ -72,7 +72,7 @@ QByteArray thumbnailJpeg(const QString &code, const QString &description, const 
     return encoded(image, "JPG", 80);
 }
 
-QByteArray bannerJpeg(const QString &caption, const QColor &colour, QSize size)
+QByteArray bannerJpeg(const QColor &colour, QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
@@ -81,9 +81,6 @@ QByteArray bannerJpeg(const QString &caption, const QColor &colour, QSize size)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour.lighter(130));
     painter.drawEllipse(QPointF(size.width() * 0.85, size.height() * 0.3), size.height() * 0.6, size.height() * 0.6);
-    painter.setPen(Qt::white);
-    painter.setFont(font(size.height() / 6, true));
-    painter.drawText(QRectF(24, 0, size.width() * 0.7, size.height()), Qt::AlignVCenter | Qt::TextWordWrap, caption);
     painter.end();
     return encoded(image, "JPG", 85);
 }

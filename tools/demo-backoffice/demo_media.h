@@ -14,8 +14,8 @@ namespace DemoMedia {
 
 // A product photo stand-in: a tinted card with the article's description and code.
 QByteArray thumbnailJpeg(const QString &code, const QString &description, const QColor &colour);
-// A wide picture with a caption, for highlights and banners.
-QByteArray bannerJpeg(const QString &caption, const QColor &colour, QSize size);
+// A plain picture of shapes in a colour, for highlights and banners (the app draws their captions).
+QByteArray bannerJpeg(const QColor &colour, QSize size);
 // A square badge with a short text, for categories, coupons and product types.
 QByteArray badgePng(const QString &text, const QColor &colour);
 // A one-page PDF with a title and a few lines of text.

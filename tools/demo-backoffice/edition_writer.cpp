@@ -284,13 +284,11 @@ ImagePackages imagePackageBytes(FolderWriter &writer, const Edition &edition)
     auto pictures = [&writer](const QList<HomePicture> &list, QSize size) {
         QList<PackageEntry> files;
         for (const HomePicture &picture : list)
-            files.append({picture.fileName,
-                          DemoMedia::bannerJpeg(picture.caption, DemoMedia::familyColour(picture.target), size),
-                          {}});
+            files.append({picture.fileName, DemoMedia::bannerJpeg(DemoMedia::familyColour(picture.target), size), {}});
         return writer.package(files);
     };
-    packages.banners = pictures(edition.banners, QSize(400, 200));
-    packages.highlights = pictures(edition.highlights, QSize(640, 280));
+    packages.banners = pictures(edition.banners, QSize(400, 400));       // square tiles
+    packages.highlights = pictures(edition.highlights, QSize(640, 384)); // 5:3 slides
 
     entries.clear();
     for (const CouponPicture &picture : edition.couponPictures)

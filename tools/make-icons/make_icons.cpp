@@ -1,7 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
 // the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
-// the magnifier) into resources/images. Shapes only, no text, so the pictures do not depend
-// on the fonts of the machine that makes them.
+// the magnifier, the home's header buttons) into resources/images. Shapes only, no text, so
+// the pictures do not depend on the fonts of the machine that makes them.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -199,10 +199,58 @@ void leftArrow(QPainter &painter, double size)
     painter.drawPath(head);
 }
 
-// A shopping bag: a body and two handles.
+// The home header's buttons: dark line drawings on a transparent ground.
+QPen iconPen(double size)
+{
+    return roundPen(darkGrey, size * 0.07);
+}
+
+// A box with a list on its front: the customer's usual products.
+void productBox(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(size * 0.16, size * 0.2, size * 0.68, size * 0.64), size * 0.06, size * 0.06);
+    for (const double y : {0.4, 0.54, 0.68})
+        painter.drawLine(QPointF(size * 0.32, size * y), QPointF(size * 0.68, size * y));
+}
+
+QPainterPath heartPath(double size)
+{
+    QPainterPath heart;
+    heart.moveTo(size * 0.5, size * 0.84);
+    heart.cubicTo(size * 0.1, size * 0.56, size * 0.06, size * 0.3, size * 0.28, size * 0.2);
+    heart.cubicTo(size * 0.4, size * 0.15, size * 0.48, size * 0.24, size * 0.5, size * 0.32);
+    heart.cubicTo(size * 0.52, size * 0.24, size * 0.6, size * 0.15, size * 0.72, size * 0.2);
+    heart.cubicTo(size * 0.94, size * 0.3, size * 0.9, size * 0.56, size * 0.5, size * 0.84);
+    return heart;
+}
+
+void heart(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(heartPath(size));
+}
+
+// A price tag with its hole.
+void tag(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.setBrush(Qt::NoBrush);
+    QPolygonF shape({{size * 0.14, size * 0.5},
+                     {size * 0.5, size * 0.14},
+                     {size * 0.86, size * 0.14},
+                     {size * 0.86, size * 0.5},
+                     {size * 0.5, size * 0.86}});
+    painter.drawPolygon(shape);
+    painter.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.06, size * 0.06);
+}
+
+// A shopping bag with its handle.
 void bag(QPainter &painter, double size)
 {
-    painter.setPen(QPen(darkGrey, size * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(iconPen(size));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(size * 0.18, size * 0.34, size * 0.64, size * 0.52), size * 0.05, size * 0.05);
     painter.drawArc(QRectF(size * 0.34, size * 0.14, size * 0.32, size * 0.4), 0, 180 * 16);
@@ -246,6 +294,29 @@ void barcodeScanner(QPainter &painter, double size)
     painter.drawPolyline(QPolygonF{{b - l, a}, {b, a}, {b, a + l}});
     painter.drawPolyline(QPolygonF{{a, b - l}, {a, b}, {a + l, b}});
     painter.drawPolyline(QPolygonF{{b - l, b}, {b, b}, {b, b - l}});
+}
+
+// An arrow down onto a tray.
+void download(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.drawLine(QPointF(size * 0.5, size * 0.14), QPointF(size * 0.5, size * 0.62));
+    painter.drawLine(QPointF(size * 0.32, size * 0.46), QPointF(size * 0.5, size * 0.64));
+    painter.drawLine(QPointF(size * 0.68, size * 0.46), QPointF(size * 0.5, size * 0.64));
+    QPolygonF tray({{size * 0.16, size * 0.66},
+                    {size * 0.16, size * 0.84},
+                    {size * 0.84, size * 0.84},
+                    {size * 0.84, size * 0.66}});
+    painter.drawPolyline(tray);
+}
+
+// A head and shoulders.
+void person(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(size * 0.5, size * 0.34), size * 0.16, size * 0.16);
+    painter.drawArc(QRectF(size * 0.2, size * 0.56, size * 0.6, size * 0.5), 0, 180 * 16);
 }
 
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
@@ -313,5 +384,11 @@ int main(int argc, char **argv)
     ok &= save(folder, "Circled Chevron Left-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, false); });
     ok &= save(folder, "Circled Chevron Right-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, true); });
     ok &= save(folder, "barcode_scanner-64.png", 64, barcodeScanner);
+    ok &= save(folder, "Product-64.png", 64, productBox);
+    ok &= save(folder, "hearts-64.png", 64, heart);
+    ok &= save(folder, "local_offer_black_64.png", 64, tag);
+    ok &= save(folder, "promos.png", 64, [](QPainter &p, double s) { discount(p, s, orange); });
+    ok &= save(folder, "Download-64.png", 64, download);
+    ok &= save(folder, "gender_neutral_user-64.png", 64, person);
     return ok ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/transitions.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/idle_timer.h"
+#include "engine/platform/system_opener.h"
 #include "engine/platform/text_fields.h"
 #include "engine/platform/widget_alerts.h"
 #include "engine/platform/widget_text_input.h"
@@ -26,6 +27,7 @@ public:
         Services services;
         services.alerts = std::make_unique<WidgetAlerts>(&stage().view(), errors());
         services.textInput = std::make_unique<WidgetTextInput>(stage(), errors());
+        services.opener = std::make_unique<DesktopOpener>();
         setServices(std::move(services));
         system().followApplication();
     }
@@ -62,6 +64,7 @@ Engine::~Engine()
     // Scenes first, while everything they may touch as they go still exists.
     m_scenes.reset();
     m_graveyard->flush();
+    m_opener.reset();
     m_textInput.reset();
     m_alerts.reset();
     m_stage.reset();
@@ -79,4 +82,5 @@ void Engine::setServices(Services services)
 {
     m_alerts = std::move(services.alerts);
     m_textInput = std::move(services.textInput);
+    m_opener = std::move(services.opener);
 }

@@ -18,6 +18,7 @@ class KeyEvents;
 class SceneManager;
 class Stage;
 class SystemEvents;
+class SystemOpener;
 class TextInput;
 class Timers;
 class Transitions;
@@ -36,6 +37,7 @@ public:
     {
         std::unique_ptr<Alerts> alerts;
         std::unique_ptr<TextInput> textInput;
+        std::unique_ptr<SystemOpener> opener;
     };
 
     static std::unique_ptr<Engine> forApp(QSize windowSize);
@@ -57,6 +59,8 @@ public:
     TextInput &textInput() const { return *m_textInput; }
     // The record-only idle timer of the desktop and the tests (idle_timer.h).
     IdleTimer &idleTimer() const { return *m_idleTimer; }
+    // Opens addresses and files in the system's programs (the browser for a web page).
+    SystemOpener &opener() const { return *m_opener; }
     Graveyard &graveyard() const { return *m_graveyard; }
     const Directories &directories() const { return m_directories; }
     const Preferences &preferences() const { return m_preferences; }
@@ -85,5 +89,6 @@ private:
     std::unique_ptr<Alerts> m_alerts;
     std::unique_ptr<TextInput> m_textInput;
     std::unique_ptr<IdleTimer> m_idleTimer;
+    std::unique_ptr<SystemOpener> m_opener;
     mutable std::optional<DeviceInfo> m_device;
 };

@@ -1,5 +1,6 @@
 #include "engine/testing/test_engine.h"
 
+#include "engine/testing/recording_opener.h"
 #include "engine/testing/scripted_alerts.h"
 #include "engine/testing/scripted_text_input.h"
 
@@ -24,6 +25,8 @@ void TestEngine::makeServices()
     auto alerts = std::make_unique<ScriptedAlerts>(clock(), errors());
     auto textInput = std::make_unique<ScriptedTextInput>(errors());
     m_alerts = alerts.get();
+    auto opener = std::make_unique<RecordingOpener>();
     m_textInput = textInput.get();
-    setServices({std::move(alerts), std::move(textInput)});
+    m_opener = opener.get();
+    setServices({std::move(alerts), std::move(textInput), std::move(opener)});
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class RecordingOpener;
 class ScriptedAlerts;
 class ScriptedTextInput;
 
@@ -39,10 +40,12 @@ public:
 
     ScriptedAlerts &scriptedAlerts() const { return *m_alerts; }
     ScriptedTextInput &scriptedTextInput() const { return *m_textInput; }
+    RecordingOpener &recordingOpener() const { return *m_opener; }
 
 private:
     void makeServices();
 
     ScriptedAlerts *m_alerts = nullptr;
     ScriptedTextInput *m_textInput = nullptr;
+    RecordingOpener *m_opener = nullptr;
 };

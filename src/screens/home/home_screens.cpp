@@ -1,12 +1,26 @@
 #include "screens/home/home_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/home/home_scene.h"
+#include "startup/application.h"
+#include "sync/download_chain.h"
 #include "ui/screen_context.h"
 
 namespace HomeScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::menu, [&context] { return std::make_unique<HomeScene>(context); });
+    // TreuImatges: the download chain asks the live home, if any, to let go of the pictures it
+    // is about to replace. The home is looked up on every call: the scene manager may have
+    // discarded it since.
+    context.app.downloadChain().setReleaseHomeImages([&scenes] {
+        if (auto *home = dynamic_cast<HomeScene *>(scenes.scene(SceneNames::menu)))
+            home->releaseImages();
+    });
 }
 
 } // namespace HomeScreens

@@ -1,0 +1,8 @@
+#include "engine/platform/system_opener.h"
+
+#include <QDesktopServices>
+
+bool DesktopOpener::open(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}

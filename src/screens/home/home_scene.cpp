@@ -1,0 +1,520 @@
+#include "screens/home/home_scene.h"
+
+#include "app/log.h"
+#include "app/screen_metrics.h"
+#include "data/customer_switches.h"
+#include "data/readers_documents.h"
+#include "data/readers_home.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/system_opener.h"
+#include "engine/widgets/button.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/search_menu_params.h"
+#include "modules/shell.h"
+#include "startup/application.h"
+#include "startup/resume_check.h"
+#include "startup/sign_out.h"
+#include "ui/screen_context.h"
+#include "ui/sign_in_gate.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+QVariantMap catalogueParams(const QString &filter, const QString &value)
+{
+    CatalogueParams params;
+    params.tipofiltro = filter;
+    params.valor = value;
+    return params.toParams();
+}
+
+} // namespace
+
+HomeScene::HomeScene(const ScreenContext &context)
+    : m_context(context)
+    , m_busy(context.busy)
+    , m_navigation(context.app.engine(), m_busy)
+    , m_body(context.app.engine(), context.app.state(),
+             [this](const HomeItem &item, HomeLinks::Item kind) { itemTapped(item, kind); })
+{
+}
+
+HomeScene::~HomeScene()
+{
+    *m_alive = false;
+    stopListening();
+    cancelDataCheck();
+}
+
+// Lifecycle.
+
+void HomeScene::create(const SceneEvent &)
+{
+    // A recycled home is created again on the same object: its delayed work lives anew.
+    m_alive = std::make_shared<bool>(true);
+    AppState &app = m_context.app.state();
+    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    app.categoryFilter.clear();
+    noteOrientation();
+    engine().scenes().removeHiddenScenes();
+    readHighlights();
+    drawView();
+    if (app.existHighlights)
+        m_body.restartTimer();
+}
+
+void HomeScene::show(ScenePhase phase, const SceneEvent &)
+{
+    AppState &app = m_context.app.state();
+    if (phase == ScenePhase::Did) {
+        m_context.app.shell().navManager().pushScene(name());
+        // The first-run prompts and the help tour start here once they are built.
+        return;
+    }
+    app.categoryFilter.clear();
+    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    SceneManager &scenes = engine().scenes();
+    scenes.removeScene(SceneNames::finPedido);
+    scenes.removeScene(SceneNames::identify);
+    const QString previous = scenes.previousSceneName();
+    if (!previous.isEmpty() && previous != name())
+        scenes.removeScene(previous);
+    if (!m_body.hasCarousel() && app.existHighlights)
+        readHighlights();
+    noteOrientation();
+    adaptMeasures(app);
+    rebuild();
+    showSteps();
+    if (!m_resizeListener)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { resized(); });
+}
+
+void HomeScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase != ScenePhase::Will)
+        return;
+    stopListening();
+    noteOrientation();
+    m_body.stopTimer();
+}
+
+void HomeScene::destroy()
+{
+    *m_alive = false;
+    stopListening();
+    cancelDataCheck();
+    m_navigation.cancel();
+    m_body.drop();
+}
+
+void HomeScene::stopListening()
+{
+    if (m_resizeListener && hasView())
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+}
+
+// The data-update check still runs when the user leaves within the half second; it goes only
+// with the scene.
+void HomeScene::cancelDataCheck()
+{
+    if (m_checkTimer && hasView())
+        engine().timers().cancel(m_checkTimer);
+    m_checkTimer = 0;
+}
+
+void HomeScene::noteOrientation()
+{
+    const bool landscape = engine().stage().orientation() == Orientation::Landscape;
+    m_context.app.state().lastOrientation = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+}
+
+void HomeScene::resized()
+{
+    AppState &app = m_context.app.state();
+    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    noteOrientation();
+    adaptMeasures(app);
+    rebuild();
+    // The help tour redraws its step here once it is built.
+    showSteps();
+}
+
+// Drawing.
+
+void HomeScene::readHighlights()
+{
+    m_highlights = HomeReaders::readHighlights(m_context.app.state(), m_context.app.data());
+}
+
+void HomeScene::drawView()
+{
+    const AppState &app = m_context.app.state();
+    const Stage &stage = engine().stage();
+    const QRectF safe = stage.safeArea();
+    drawHeader();
+
+    BannerSelection selection = BannerSelection::All;
+    if (app.settings.filtrarSiemprePorHabituales && !app.user.isEmpty())
+        selection = BannerSelection::WithHabitualArticles;
+    else if (app.settings.ocultarBannersVacios)
+        selection = BannerSelection::WithArticles;
+    QList<HomeItem> banners = HomeReaders::readBanners(app, m_context.app.data(), selection);
+    const double top = safe.top() + app.barHeight + 1;
+    const QRectF area(safe.left(), top, safe.width(), safe.bottom() - top);
+    m_body.build(view(), area, app.existHighlights, m_highlights, std::move(banners), HomeBody::columnsFor(stage, app));
+}
+
+void HomeScene::drawHeader()
+{
+    const AppState &app = m_context.app.state();
+    const QRectF safe = engine().stage().safeArea();
+    auto *header = new GroupObject(&view());
+    m_header = header;
+    auto *background = new RectObject(header, safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    auto *bar = new RectObject(header, QSizeF(safe.width(), app.barHeight));
+    bar->setAnchor(0, 0);
+    bar->setPos(safe.topLeft());
+    bar->setFillColor(Qt::white);
+    auto *line = new RectObject(header, QSizeF(safe.width(), 1));
+    line->setAnchor(0, 0);
+    line->setPos(safe.left(), safe.top() + app.barHeight);
+    line->setFillColor(QColor(0x33, 0x33, 0x33));
+
+    m_layout =
+        HomeHeader::layOut(HomeHeader::buttonIds(app, m_context.app.data()), safe, app.barHeight, app.buttonSize);
+    QList<std::pair<QString, QRectF>> buttons = m_layout.buttons;
+    buttons.append({HomeHeader::user, m_layout.user});
+    for (const auto &[id, rect] : buttons) {
+        ButtonObject::Options options;
+        options.id = id;
+        options.size = rect.size();
+        options.defaultImage = engine().directories().filePath(Directories::Base::Resource, HomeHeader::icon(app, id));
+        auto *button = new ButtonObject(header, options);
+        button->setPos(rect.center());
+        button->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
+    }
+}
+
+// AddCarrito: the cart in its step, with its badge while a customer has lines in it.
+void HomeScene::drawCart()
+{
+    const AppState &app = m_context.app.state();
+    if (m_cart)
+        m_cart->removeSelf();
+    if (m_badge)
+        m_badge->removeSelf();
+    m_cart = nullptr;
+    m_badge = nullptr;
+    const auto picture = [this, &app](const QString &id) {
+        return engine().directories().filePath(Directories::Base::Resource, HomeHeader::icon(app, id));
+    };
+    ButtonObject::Options cart;
+    cart.id = HomeHeader::carro;
+    cart.size = m_layout.cart.size();
+    cart.defaultImage = picture(HomeHeader::carro);
+    m_cart = new ButtonObject(&view(), cart);
+    m_cart->setPos(m_layout.cart.center());
+    m_cart->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
+    if (HomeHeader::showsBadge(app, m_context.app.data())) {
+        ButtonObject::Options badge;
+        badge.id = HomeHeader::globoCarro;
+        badge.size = m_layout.badge.size();
+        badge.defaultImage = picture(HomeHeader::globoCarro);
+        badge.label = QString::number(m_context.app.data().cartLines.size());
+        badge.labelStyle = UiStyle::text(app, 9, Qt::white);
+        badge.overLabelColor = Qt::white;
+        m_badge = new ButtonObject(&view(), badge);
+        m_badge->setPos(m_layout.badge.center());
+        m_badge->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
+    }
+    m_cartDrawn = true;
+}
+
+QString HomeScene::badgeText() const
+{
+    return m_badge ? m_badge->label() : QString();
+}
+
+void HomeScene::rebuild()
+{
+    if (m_header)
+        m_header->removeSelf();
+    if (m_cart)
+        m_cart->removeSelf();
+    if (m_badge)
+        m_badge->removeSelf();
+    m_header = nullptr;
+    m_cart = nullptr;
+    m_badge = nullptr;
+    m_body.drop();
+    drawView();
+    m_cartDrawn = false;
+}
+
+// onShow: the cart, the carousel's timer anew and, half a second later, the check for new data.
+void HomeScene::showSteps()
+{
+    if (!m_cartDrawn)
+        drawCart();
+    m_body.stopTimer();
+    if (m_context.app.state().existHighlights)
+        m_body.restartTimer();
+    if (m_checkTimer)
+        engine().timers().cancel(m_checkTimer);
+    m_checkTimer = engine().timers().performWithDelay(dataCheckDelayMs, [this, alive = m_alive](const TimerEvent &) {
+        if (!*alive)
+            return;
+        m_checkTimer = 0;
+        m_context.app.resumeCheck().checkDataUpdate();
+    });
+}
+
+void HomeScene::releaseImages()
+{
+    if (m_body.hasCarousel())
+        m_body.drop();
+}
+
+// Answers of the overlays.
+
+void HomeScene::validateUser(const QVariantMap &)
+{
+    readHighlights();
+    rebuild();
+    showSteps();
+    m_homeOverlayOpen = false;
+    // A pending help tour starts here once it is built.
+}
+
+void HomeScene::popupSelect(const std::optional<PopupResult> &)
+{
+    m_homeOverlayOpen = false;
+}
+
+void HomeScene::resumeSearch(const std::optional<SearchResult> &result)
+{
+    m_awaitingAnswer = false;
+    if (!result)
+        return;
+    const QString &type = result->tipofiltro;
+    if (type == QLatin1String("categoria"))
+        openCatalogue(QStringLiteral("categoria"), m_context.app.state().categoryFilter);
+    else if (type == QLatin1String("marca"))
+        openCatalogue(QStringLiteral("filtromarca"), result->valor.value_or(QString()));
+    else if (type == QLatin1String("buscar"))
+        openCatalogue(QStringLiteral("buscar"), result->valor.value_or(QString()));
+}
+
+void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
+{
+    m_awaitingAnswer = false;
+    if (!result)
+        return;
+    const QString &type = result->tipo;
+    if (type == QLatin1String("exit"))
+        signOut();
+    else if (type == QLatin1String("identify"))
+        passesGate();
+    else if (type == QLatin1String("docshistory"))
+        openHistory(result->codi);
+    else if (type == QLatin1String("cobros"))
+        openReceipts();
+}
+
+// Header.
+
+bool HomeScene::headerAcceptsTaps() const
+{
+    // The help tour, once built, keeps the header still while it shows.
+    return true;
+}
+
+void HomeScene::headerTapped(const QString &id)
+{
+    if (!headerAcceptsTaps())
+        return;
+    AppState &app = m_context.app.state();
+    if (id == HomeHeader::config || id == HomeHeader::user) {
+        toggleOverlay(id);
+    } else if (id == HomeHeader::habituales) {
+        if (!passesGate())
+            return;
+        app.habitualFilter = true;
+        goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("habituales"), {}), headerDelayMs, true);
+    } else if (id == HomeHeader::favorito) {
+        if (passesGate())
+            goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("favoritos"), {}), headerDelayMs, false);
+    } else if (id == HomeHeader::cupones) {
+        if (!passesGate())
+            return;
+        app.habitualFilter = false;
+        goTo(SceneNames::cuponList, {}, headerDelayMs, true);
+    } else if (id == HomeHeader::promociones) {
+        if (passesGate())
+            goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("promociones"), {}), headerDelayMs, false);
+    } else if (id == HomeHeader::doccom) {
+        goTo(SceneNames::docsComerciales, {}, 0, false);
+    } else if (id == HomeHeader::carro || id == HomeHeader::globoCarro) {
+        if (passesGate())
+            goTo(SceneNames::finPedido, {}, 0, false);
+    }
+}
+
+void HomeScene::toggleOverlay(const QString &id)
+{
+    if (m_awaitingAnswer) {
+        m_awaitingAnswer = false;
+        return;
+    }
+    const AppState &app = m_context.app.state();
+    bool opened = false;
+    if (id == HomeHeader::config) {
+        const bool bar = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter;
+        const SearchMenuParams params{app.settings.filtroDefectoCategoria, {}};
+        opened = engine().scenes().showOverlay(
+            bar ? SceneNames::searchMenu2 : SceneNames::searchMenu,
+            {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
+    } else {
+        opened = engine().scenes().showOverlay(SceneNames::settings,
+                                               {SceneEffect::SlideLeft, overlaySlideMs, {}, OverlayModality::Modal});
+    }
+    // Only an overlay that opened answers; a flag without one would swallow the next tap.
+    m_awaitingAnswer = opened;
+}
+
+bool HomeScene::passesGate()
+{
+    if (SignInGate::passes(engine(), m_context.app.state()))
+        return true;
+    m_homeOverlayOpen = true;
+    return false;
+}
+
+void HomeScene::goTo(const QString &scene, const QVariantMap &params, int delayMs, bool busy)
+{
+    m_navigation.go({scene, params, delayMs, SceneEffect::SlideLeft, headerDelayMs, busy});
+}
+
+// Highlights and banners.
+
+void HomeScene::itemTapped(const HomeItem &item, HomeLinks::Item kind)
+{
+    m_context.app.recordUsage(
+        QString(), kind == HomeLinks::Item::Highlight ? QStringLiteral("HIG") : QStringLiteral("DES"), item.codigo);
+    const HomeLinks::Link link = HomeLinks::linkOf(item, kind);
+    switch (link.action) {
+    case HomeLinks::Action::OpenWeb:
+        if (const QUrl url = HomeLinks::webAddress(link.value); url.isValid())
+            engine().opener().open(url);
+        else
+            AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("itemTapped"),
+                               QStringLiteral("not a web address: ") + link.value);
+        return;
+    case HomeLinks::Action::Filter:
+        toFilter(link.filter, link.value);
+        return;
+    case HomeLinks::Action::Habitual:
+        if (passesGate())
+            toFilter(link.filter, link.value);
+        return;
+    case HomeLinks::Action::Nothing:
+        return;
+    case HomeLinks::Action::PlainCatalogue:
+        m_navigation.go({SceneNames::catalogo, {}, 0, SceneEffect::SlideLeft, filterSlideMs, false});
+        return;
+    }
+}
+
+// ToFilter: a category with subcategories opens the category search at it; anything else the
+// catalogue filtered.
+void HomeScene::toFilter(const QString &filter, const QString &value)
+{
+    AppState &app = m_context.app.state();
+    if (filter == QLatin1String("categoria")) {
+        if (app.settings.menuToSearch && HomeReaders::categoryHasSubcategories(app, m_context.app.data(), value)) {
+            app.selectedCategory = value;
+            const SearchMenuParams params{QStringLiteral("producte"), value};
+            m_awaitingAnswer = engine().scenes().showOverlay(
+                SceneNames::searchMenu,
+                {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
+            return;
+        }
+        app.categoryFilter = value;
+    }
+    openCatalogue(filter, value);
+}
+
+void HomeScene::openCatalogue(const QString &filter, const QString &value)
+{
+    m_navigation.go({SceneNames::catalogo, catalogueParams(filter, value), filterDelayMs, SceneEffect::SlideLeft,
+                     filterSlideMs, true});
+}
+
+// The history, the receipts and the sign-out of the settings' answers.
+
+void HomeScene::openHistory(const QString &kind)
+{
+    if (!passesGate())
+        return;
+    AppState &app = m_context.app.state();
+    DataState &data = m_context.app.data();
+    if (data.historyDocuments.isEmpty())
+        readHistory(app, data);
+    if (data.historyDocuments.isEmpty() && app.downloading) {
+        engine().alerts().show({Lang::text(QStringLiteral("common_document_history")),
+                                Lang::text(QStringLiteral("document_import_in_progress")),
+                                {Lang::text(QStringLiteral("action_accept"))}},
+                               [](int) {});
+        return;
+    }
+    const QVariantMap params = kind.isEmpty() ? QVariantMap() : QVariantMap{{QStringLiteral("tipo"), kind}};
+    goTo(SceneNames::docsHistory, params, 0, false);
+}
+
+void HomeScene::openReceipts()
+{
+    if (!passesGate())
+        return;
+    AppState &app = m_context.app.state();
+    DataState &data = m_context.app.data();
+    if (data.receipts.isEmpty())
+        readReceipts(app, data);
+    if (data.receipts.isEmpty() && app.downloading) {
+        engine().alerts().show({Lang::text(QStringLiteral("document_type_receipt")),
+                                Lang::text(QStringLiteral("document_type_receipt_import_in_progress")),
+                                {Lang::text(QStringLiteral("action_accept"))}},
+                               [](int) {});
+        return;
+    }
+    goTo(SceneNames::cobros, {}, 0, false);
+}
+
+void HomeScene::signOut()
+{
+    SceneManager &scenes = engine().scenes();
+    scenes.removeScene(SceneNames::identify);
+    m_busy.show();
+    SignOut::run(m_context.app);
+    drawCart();
+    engine().timers().performWithDelay(signOutBusyMs, [this, alive = m_alive](const TimerEvent &) {
+        if (*alive)
+            m_busy.handle(false);
+    });
+    if (m_context.app.state().settings.identification) {
+        scenes.gotoScene(SceneNames::identify, {SceneEffect::SlideUp, headerDelayMs, {}});
+        return;
+    }
+    rebuild();
+    drawCart();
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "data/records_home.h"
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
+#include "engine/core/timers.h"
+#include "modules/scene_params/search_result.h"
+#include "modules/scene_params/settings_result.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "screens/home/home_body.h"
+#include "screens/home/home_header.h"
+#include "ui/activity_indicator.h"
+#include "ui/delayed_navigation.h"
+#include "ui/selection_params.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+struct ScreenContext;
+class ButtonObject;
+class GroupObject;
+
+// The home `menu`: a header with a button for each area the edition and the customer may
+// use, the cart with its badge and the user button, over one table with the highlights
+// carousel and the banner grid. The areas that need a customer pass the sign-in gate first.
+// Every show draws the view anew from the data, reruns the carousel's timer and, half a second
+// later, the data-update check; a resize while shown does the same.
+//
+// The search and user buttons toggle their overlays: while one has not answered, a tap only
+// clears the flag. The settings' answer signs out ("exit"), opens the sign-in ("identify"),
+// the history ("docshistory" with "P", "F" or "A") or the receipts ("cobros"); the search's
+// answer opens the catalogue filtered by category, brand or text.
+class HomeScene
+    : public Scene
+    , public SignInReceiver
+    , public SelectionReceiver
+    , public SearchReceiver
+    , public SettingsReceiver
+{
+public:
+    static constexpr int headerDelayMs = 150;
+    static constexpr int filterDelayMs = 300;
+    static constexpr int filterSlideMs = 250;
+    static constexpr int overlaySlideMs = 500;
+    static constexpr int dataCheckDelayMs = 500;
+    static constexpr int signOutBusyMs = 200;
+
+    explicit HomeScene(const ScreenContext &context);
+    ~HomeScene() override;
+
+    void validateUser(const QVariantMap &result) override;
+    void popupSelect(const std::optional<PopupResult> &result) override;
+    void resumeSearch(const std::optional<SearchResult> &result) override;
+    void resumeSettings(const std::optional<SettingsResult> &result) override;
+
+    // TreuImatges: the download chain replaces the pictures: with a carousel, its timer stops
+    // and the carousel and the table go (the next show or validateUser draws them again).
+    void releaseImages();
+
+    // What is drawn, for the screen tests.
+    const HomeHeader::Layout &headerLayout() const { return m_layout; }
+    bool showsBadge() const { return !m_badge.isNull(); }
+    QString badgeText() const;
+    HomeBody &body() { return m_body; }
+    bool awaitsOverlayAnswer() const { return m_awaitingAnswer; }
+    bool homeOverlayOpen() const { return m_homeOverlayOpen; }
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    void readHighlights();
+    void drawView();
+    void rebuild();
+    void drawHeader();
+    void drawCart();
+    void showSteps();
+    void resized();
+    void stopListening();
+    void cancelDataCheck();
+    void noteOrientation();
+
+    bool headerAcceptsTaps() const;
+    void headerTapped(const QString &id);
+    void toggleOverlay(const QString &id);
+    bool passesGate();
+    void goTo(const QString &scene, const QVariantMap &params, int delayMs, bool busy);
+
+    void itemTapped(const HomeItem &item, HomeLinks::Item kind);
+    void toFilter(const QString &filter, const QString &value);
+    void openCatalogue(const QString &filter, const QString &value);
+
+    void openHistory(const QString &kind);
+    void openReceipts();
+    void signOut();
+
+    const ScreenContext &m_context;
+    SceneBusyIndicator m_busy;
+    DelayedNavigation m_navigation;
+    HomeBody m_body;
+    QPointer<GroupObject> m_header;
+    QPointer<ButtonObject> m_cart;
+    QPointer<ButtonObject> m_badge;
+    HomeHeader::Layout m_layout;
+    bool m_cartDrawn = false;
+    bool m_awaitingAnswer = false;  // hihaConfig: a search or settings overlay has not answered
+    bool m_homeOverlayOpen = false; // hihaOverlay: an overlay the home opened is open
+    bool m_highlightsRead = false;
+    QList<HomeItem> m_highlights;
+    ListenerId m_resizeListener = 0;
+    TimerId m_checkTimer = 0;
+    // Timers and answers that outlive the scene find it gone through this.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/scene_effect.h"
+#include "engine/core/timers.h"
+
+#include <QString>
+#include <QVariantMap>
+
+class Engine;
+class SceneBusyIndicator;
+
+// The way a scene's control goes to another scene: optionally the busy indicator on, a short
+// wait (so the indicator is seen and the tap's look ends), every hidden scene discarded, the
+// scene itself, and the indicator off. One navigation at a time: a second tap while one waits
+// goes nowhere. The wait ends with its owner: a scene that is gone never navigates.
+//
+//     DelayedNavigation m_navigation{engine(), m_busy};
+//     m_navigation.go({SceneNames::catalogo, params, 150, SceneEffect::SlideLeft, 150, true});
+class DelayedNavigation
+{
+public:
+    struct Trip
+    {
+        QString scene;
+        QVariantMap params;
+        int delayMs = 0; // 0: at once
+        SceneEffect effect = SceneEffect::SlideLeft;
+        int time = 150;
+        bool busy = false; // the indicator shows while it waits
+    };
+
+    DelayedNavigation(Engine &engine, SceneBusyIndicator &busy);
+    ~DelayedNavigation();
+    DelayedNavigation(const DelayedNavigation &) = delete;
+    DelayedNavigation &operator=(const DelayedNavigation &) = delete;
+
+    // False when another trip still waits (this one is dropped).
+    bool go(const Trip &trip);
+    bool isPending() const { return m_timer != 0; }
+    // Drops the trip that waits, if any, and its indicator.
+    void cancel();
+
+private:
+    void arrive(const Trip &trip);
+
+    Engine &m_engine;
+    SceneBusyIndicator &m_busy;
+    TimerId m_timer = 0;
+};
