@@ -32,6 +32,10 @@ struct HomeDevice
         hooks.checkDataUpdate = [this] { return ++dataChecks, false; };
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
         harness = std::make_unique<ScreenHarness>(window, std::move(edition), std::move(hooks));
+        // The home's tests follow its roads; where they lead is tested with those screens.
+        harness->standInFor({SceneNames::catalogo, SceneNames::finPedido, SceneNames::cuponList,
+                             SceneNames::docsComerciales, SceneNames::docsHistory, SceneNames::cobros,
+                             SceneNames::settings, SceneNames::searchMenu, SceneNames::searchMenu2});
         SchemaTestSupport::newLocalDatabase(harness->engine().directories()).reset();
         checkDbConn(state(), data(), QStringLiteral("test"));
         state().session = QStringLiteral("20260316101500");

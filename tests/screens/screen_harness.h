@@ -123,6 +123,14 @@ public:
             advance(100);
     }
 
+    // Recording stubs in place of screens that are built, for a test of the road to them rather
+    // than of the screens themselves.
+    void standInFor(const QStringList &names) const
+    {
+        for (const QString &name : names)
+            scenes().registerScene<StubScene>(name);
+    }
+
     // The stub standing for `name`, or nullptr when a real screen is registered under it or it
     // was never opened.
     StubScene *stub(const QString &name) const

@@ -7,7 +7,7 @@
 #include "data/records_catalogue.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/catalogue_params.h"
-#include "modules/scene_params/search_menu_params.h"
+#include "modules/scene_params/search_panel_params.h"
 #include "sync/credentials_check.h"
 #include "sync/download_chain.h"
 
@@ -232,7 +232,7 @@ private Q_SLOTS:
         device.tapButton(HomeHeader::config);
         device.harness->settle();
         QCOMPARE(device.scenes().overlayName(), overlay);
-        const SearchMenuParams search{QStringLiteral("marcas"), {}};
+        const SearchPanelParams search{QStringLiteral("marcas"), std::nullopt};
         QCOMPARE(device.openings(overlay), QList<QVariantMap>{search.toParams()});
         QVERIFY(device.home()->awaitsOverlayAnswer());
 

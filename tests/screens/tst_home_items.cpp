@@ -5,7 +5,7 @@
 #include "engine/testing/recording_opener.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/catalogue_params.h"
-#include "modules/scene_params/search_menu_params.h"
+#include "modules/scene_params/search_panel_params.h"
 #include "screens/account/sign_in_overlay.h"
 
 #include "home_test_support.h"
@@ -209,7 +209,7 @@ private Q_SLOTS:
                                 << QString::fromLatin1(scene) << params;
         };
         row("category with subcategories", "F", "C1", "searchmenu",
-            SearchMenuParams{QStringLiteral("producte"), QStringLiteral("C1")}.toParams());
+            SearchPanelParams{QStringLiteral("producte"), QStringLiteral("C1")}.toParams());
         row("category, no search", "F", "C1", "catalogo", catalogue("categoria", "C1"), true, false);
         row("category without subcategories", "F", "C2", "catalogo", catalogue("categoria", "C2"));
         row("tag", "T", "oferta", "catalogo", catalogue("filtroetiqueta", "oferta"));

@@ -16,7 +16,7 @@
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/catalogue_params.h"
-#include "modules/scene_params/search_menu_params.h"
+#include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
@@ -381,7 +381,7 @@ void HomeScene::toggleOverlay(const QString &id)
     bool opened = false;
     if (id == HomeHeader::config) {
         const bool bar = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter;
-        const SearchMenuParams params{app.settings.filtroDefectoCategoria, {}};
+        const SearchPanelParams params{app.settings.filtroDefectoCategoria, std::nullopt};
         opened = engine().scenes().showOverlay(
             bar ? SceneNames::searchMenu2 : SceneNames::searchMenu,
             {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
@@ -444,7 +444,7 @@ void HomeScene::toFilter(const QString &filter, const QString &value)
     if (filter == QLatin1String("categoria")) {
         if (app.settings.menuToSearch && HomeReaders::categoryHasSubcategories(app, m_context.app.data(), value)) {
             app.selectedCategory = value;
-            const SearchMenuParams params{QStringLiteral("producte"), value};
+            const SearchPanelParams params{QStringLiteral("producte"), value};
             m_awaitingAnswer = engine().scenes().showOverlay(
                 SceneNames::searchMenu,
                 {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
