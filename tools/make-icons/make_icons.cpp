@@ -1,6 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
 // the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
-// the magnifier) into resources/images. Shapes only, no text, so the pictures do not depend
+// the magnifier, the coupons' tag, the favourites' heart, the promotions' gift, the delivery
+// lorry) into resources/images. Shapes only, no text, so the pictures do not depend
 // on the fonts of the machine that makes them.
 
 #include <QDir>
@@ -197,6 +198,66 @@ void magnifier(QPainter &painter, double size, const QColor &colour)
     painter.drawLine(QPointF(size * 0.6, size * 0.6), QPointF(size * 0.84, size * 0.84));
 }
 
+// A price tag with its hole: the sign of the coupons.
+void priceTag(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size;
+    QPolygonF tag(
+        {{s * 0.14, s * 0.14}, {s * 0.5, s * 0.14}, {s * 0.88, s * 0.52}, {s * 0.52, s * 0.88}, {s * 0.14, s * 0.5}});
+    painter.drawPolygon(tag);
+    painter.setBrush(darkGrey);
+    painter.drawEllipse(QPointF(s * 0.3, s * 0.3), s * 0.06, s * 0.06);
+}
+
+// A heart of two arcs: the sign of the favourites.
+void heart(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size;
+    QPainterPath outline;
+    outline.moveTo(s * 0.5, s * 0.84);
+    outline.cubicTo(s * 0.1, s * 0.56, s * 0.06, s * 0.3, s * 0.22, s * 0.2);
+    outline.cubicTo(s * 0.36, s * 0.1, s * 0.48, s * 0.2, s * 0.5, s * 0.3);
+    outline.cubicTo(s * 0.52, s * 0.2, s * 0.64, s * 0.1, s * 0.78, s * 0.2);
+    outline.cubicTo(s * 0.94, s * 0.3, s * 0.9, s * 0.56, s * 0.5, s * 0.84);
+    painter.drawPath(outline);
+}
+
+// A gift box with its ribbon: the sign of the promotions.
+void giftBox(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size;
+    painter.drawRect(QRectF(s * 0.2, s * 0.46, s * 0.6, s * 0.4));
+    painter.drawRect(QRectF(s * 0.14, s * 0.32, s * 0.72, s * 0.14));
+    painter.drawLine(QPointF(s * 0.5, s * 0.32), QPointF(s * 0.5, s * 0.86));
+    QPainterPath bow;
+    bow.moveTo(s * 0.5, s * 0.32);
+    bow.cubicTo(s * 0.3, s * 0.1, s * 0.2, s * 0.26, s * 0.5, s * 0.32);
+    bow.moveTo(s * 0.5, s * 0.32);
+    bow.cubicTo(s * 0.7, s * 0.1, s * 0.8, s * 0.26, s * 0.5, s * 0.32);
+    painter.drawPath(bow);
+}
+
+// A lorry seen from the side: the sign of the delivery.
+void lorry(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.06));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size;
+    painter.drawRect(QRectF(s * 0.08, s * 0.28, s * 0.52, s * 0.4));
+    QPolygonF cab(
+        {{s * 0.6, s * 0.4}, {s * 0.78, s * 0.4}, {s * 0.92, s * 0.54}, {s * 0.92, s * 0.68}, {s * 0.6, s * 0.68}});
+    painter.drawPolygon(cab);
+    painter.setBrush(Qt::white);
+    for (const double x : {0.26, 0.76})
+        painter.drawEllipse(QPointF(s * x, s * 0.74), s * 0.08, s * 0.08);
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -258,5 +319,9 @@ int main(int argc, char **argv)
     ok &= save(folder, "eye_off.png", 64, [](QPainter &p, double s) { eye(p, s, true); });
     ok &= save(folder, "left_arrow-64-ios.png", 64, backArrow);
     ok &= save(folder, "search-64.png", 64, [](QPainter &p, double s) { magnifier(p, s, darkGrey); });
+    ok &= save(folder, "local_offer_black_64.png", 64, priceTag);
+    ok &= save(folder, "hearts-64.png", 64, heart);
+    ok &= save(folder, "promos.png", 64, giftBox);
+    ok &= save(folder, "Truck-96.png", 96, lorry);
     return ok ? 0 : 1;
 }
