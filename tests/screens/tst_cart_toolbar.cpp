@@ -31,15 +31,13 @@ void showCoupons(CartFixture &cart)
     cart.data().configuration = RowRecord(configuration);
 }
 
-// A coupon anyone may use: 5 % off every line.
+// A coupon anyone may use, as the coupons package brings it: 5 % off every line.
 void addPercentCoupon(CartFixture &cart, const QString &code)
 {
-    auto coupon = std::make_shared<Coupon>();
-    coupon->Codigo = code;
-    coupon->TipoObjetivo = QStringLiteral("3");
-    coupon->TipoRegalo = QStringLiteral("2");
-    coupon->ValorRegalo = 5;
-    cart.data().coupons.append(coupon);
+    cart.run(QStringLiteral("INSERT INTO CUPONES (Codigo, Nombre, FechaInicio, FechaFin, NumeroUsos, Visibilidad, "
+                            "TipoObjetivo, ValorObjetivo, TipoRegalo, ValorRegalo, NumeroUsosGlobal) "
+                            "VALUES (?, 'Fidelidad', '20260101', '20261231', 0, 1, '3', 0, '2', 5, 0)"),
+             {code});
 }
 
 } // namespace
@@ -67,7 +65,9 @@ private slots:
         edition.showFavoritos = true;
         CartFixture cart(QSize(375, 667), edition);
         showCoupons(cart);
-        cart.data().promotionHeaders.append(PromotionHeader{});
+        cart.run(
+            QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO, DESCRIPCION, FECHA_INICIO, FECHA_FINAL, BLOQUEADA) "
+                           "VALUES ('PR1', 'Promo', '20260101', '20261231', '0')"));
         cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 4.5);
         QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
         QVERIFY(cart.openCart());
@@ -124,9 +124,12 @@ private slots:
             field->submit();
         cart.harness->advance(CartScene::followUpDelayMs + 10);
         cart.harness->settle();
+        QCOMPARE(cart.alertMessages().size(), 1);
+        QVERIFY(!cart.alertMessages().contains(Lang::text(QStringLiteral("error_invalid_promotional_code"))));
         QCOMPARE(CouponRecords::appliedCode(cart.sales()), QStringLiteral("FIEL5"));
-        QCOMPARE(cart.harness->alerts().shown().size(), 1);
-        QVERIFY(!field->hasFocus());
+        // The cart is drawn again with the coupon: a new field, not focused.
+        QVERIFY(cart.couponField());
+        QVERIFY(!cart.couponField()->hasFocus());
     }
 
     void longCartChangesItsLastLine()
