@@ -8,6 +8,8 @@
 #include "sales/price_lookup.h"
 #include "sales/sales_database.h"
 
+#include <optional>
+
 namespace {
 
 struct Repriced
@@ -16,8 +18,13 @@ struct Repriced
     double discount1 = 0;
 };
 
-Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
+// Nothing when the article is no longer in the catalogue: no tariff row and no article row are
+// left to price it, and pricing it at 0 would lose the price the line was sold at.
+std::optional<Repriced> reprice(SalesContext &context, const CartLine &line, double quantity)
 {
+    const std::optional<SaleArticle> article = readSaleArticle(context, line.num_producto);
+    if (!article)
+        return std::nullopt;
     const Customer &customer = context.data.customer;
     const PriceAnswer answer =
         tariffPrice(context,
@@ -25,10 +32,9 @@ Repriced reprice(SalesContext &context, const CartLine &line, double quantity)
                      line.unidadmedida, quantity, line.Tpc_impost1 + line.Tpc_impost2});
     Repriced result{answer.preu.value_or(0), line.Tpc_DtoCliProd};
     if (!answer.preufixe) {
-        const std::optional<SaleArticle> article = readSaleArticle(context, line.num_producto);
         result.discount1 = findDiscount(context,
-                                        discountRequestFor(context, line.num_producto, article.value_or(SaleArticle()),
-                                                           answer.tarifa, line.unidadmedida, quantity))
+                                        discountRequestFor(context, line.num_producto, *article, answer.tarifa,
+                                                           line.unidadmedida, quantity))
                                .dto;
     }
     // A gift stays free whatever the tariffs say now.
@@ -48,9 +54,10 @@ void recomputeLine(SalesContext &context, CartLine &line, Repricing repricing)
     double price = line.Precio_unitario;
     double discount1 = line.Tpc_DtoCliProd;
     if (repricing == Repricing::LookUpAgain) {
-        const Repriced repriced = reprice(context, line, quantity);
-        price = repriced.price;
-        discount1 = repriced.discount1;
+        if (const std::optional<Repriced> repriced = reprice(context, line, quantity)) {
+            price = repriced->price;
+            discount1 = repriced->discount1;
+        }
     }
     priceLine(line,
               {price, quantity, discount1, line.Tpc_DtoCliProd2, data.earlyPaymentDiscountPercent,

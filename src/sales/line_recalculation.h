@@ -12,7 +12,8 @@ enum class Repricing { Keep, LookUpAgain };
 // discounts stand; with LookUpAgain the tariff price is looked up again (the unrounded price
 // gives the amounts, the stored price is rounded) and, unless that price is fixed, the discount
 // search runs again; a gift line keeps its 100 %. The line keeps its tariff code, discount 2 and
-// coupon fields. Then every amount is computed again, the order totals follow and the row is
+// coupon fields. A line whose article left the catalogue keeps its price and discount 1 under
+// LookUpAgain too. Then every amount is computed again, the order totals follow and the row is
 // rewritten.
 void recalculateLine(SalesContext &context, CartLine &line, Repricing repricing);
 

@@ -19,7 +19,8 @@ std::optional<double> variantStock(SalesContext &context, const CartLine &line)
         QStringLiteral("SELECT v.STOCK, a.existencias FROM LINVENTATEMP t "
                        "JOIN articles a ON a.codic_article = t.num_producto "
                        "LEFT JOIN VARIANTES_PRODUCTO v ON v.CODIGO = t.num_producto "
-                       "AND v.Codigo_GrupoVariante1 = t.VARIANTE1 AND v.Codigo_GrupoVariante2 = t.VARIANTE2 "
+                       "AND v.Codigo_GrupoVariante1 = a.variante1 AND v.Codigo_GrupoVariante2 = a.variante2 "
+                       "AND v.VARIANTE1 = t.VARIANTE1 AND v.VARIANTE2 = t.VARIANTE2 "
                        "WHERE t.idlinea = ? LIMIT 1");
     if (!BoundQuery::exec(query, sql, {line.idlinea}, QStringLiteral("GetStockLinea")) || !query.next())
         return std::nullopt;

@@ -75,6 +75,34 @@ private Q_SLOTS:
     }
     void cleanup() { f.reset(); }
 
+    // Repricing a line finds its price again; a line whose article a data update took out of the
+    // catalogue keeps the price and discount it was sold at instead of dropping to 0.
+    void repricingKeepsTheLineOfAVanishedArticle_data()
+    {
+        QTest::addColumn<bool>("vanished");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("discount");
+        QTest::newRow("article still listed at a new price") << false << 12.0 << 10.0;
+        QTest::newRow("article gone from the catalogue") << true << 10.0 << 10.0;
+    }
+    void repricingKeepsTheLineOfAVanishedArticle()
+    {
+        QFETCH(bool, vanished);
+        QFETCH(double, price);
+        QFETCH(double, discount);
+        add(QStringLiteral("A1"), 2);
+        if (vanished)
+            f->exec(QStringLiteral("DELETE FROM articles WHERE codic_article = 'A1'"));
+        else
+            f->exec(QStringLiteral("UPDATE articles SET tarifa1 = 12 WHERE codic_article = 'A1'"));
+        line(0).Cantidad = 5;
+        recalculateLine(f->context, line(0), Repricing::LookUpAgain);
+        PELLAMO_COMPARE_AMOUNT(line(0).Precio_unitario, price);
+        PELLAMO_COMPARE_AMOUNT(line(0).Tpc_DtoCliProd, discount);
+        PELLAMO_COMPARE_AMOUNT(line(0).Importe, price * 5 * (1 - discount / 100));
+        PELLAMO_COMPARE_AMOUNT(f->storedLines().first().Precio_unitario, price);
+    }
+
     // Price 10 x 10, discount 10, early payment 2, commercial 3, tax 21, worked by hand:
     // d 10, pp 1.8, c 2.646, base 85.554, tax 17.96634, Importe 90. An applied coupon's 5 %
     // reaches the line only when its reward covers it: 90 x 5 % = 4.5.

@@ -144,6 +144,11 @@ QList<Article> buildArticles(const Options &options, Random &random, const Editi
             article.productType = 3;
         article.categories =
             QLatin1Char(';') + article.familyCode + QLatin1Char(';') + article.subfamilyCode + QLatin1Char(';');
+        // Cured cheeses are cut to order: the category that asks for a note on the cart line
+        // (no `Categorias` row, so the search panel does not list it).
+        if (article.description.startsWith(QLatin1String("Queso curado"))
+            || article.description.startsWith(QLatin1String("Queso semicurado")))
+            article.categories += QLatin1String("0002-201;");
         articles.append(article);
     }
     return articles;

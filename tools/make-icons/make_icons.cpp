@@ -1,7 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
 // the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
-// the magnifier, the home's header buttons) into resources/images. Shapes only, no text, so
-// the pictures do not depend on the fonts of the machine that makes them.
+// the magnifier, the home's header buttons, the delivery lorry) into resources/images. Shapes
+// only, no text, so the pictures do not depend on the fonts of the machine that makes them.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -319,6 +319,21 @@ void person(QPainter &painter, double size)
     painter.drawArc(QRectF(size * 0.2, size * 0.56, size * 0.6, size * 0.5), 0, 180 * 16);
 }
 
+// A lorry seen from the side: the sign of the delivery.
+void lorry(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(darkGrey, size * 0.06));
+    painter.setBrush(Qt::NoBrush);
+    const double s = size;
+    painter.drawRect(QRectF(s * 0.08, s * 0.28, s * 0.52, s * 0.4));
+    QPolygonF cab(
+        {{s * 0.6, s * 0.4}, {s * 0.78, s * 0.4}, {s * 0.92, s * 0.54}, {s * 0.92, s * 0.68}, {s * 0.6, s * 0.68}});
+    painter.drawPolygon(cab);
+    painter.setBrush(Qt::white);
+    for (const double x : {0.26, 0.76})
+        painter.drawEllipse(QPointF(s * x, s * 0.74), s * 0.08, s * 0.08);
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -390,5 +405,6 @@ int main(int argc, char **argv)
     ok &= save(folder, "promos.png", 64, [](QPainter &p, double s) { discount(p, s, orange); });
     ok &= save(folder, "Download-64.png", 64, download);
     ok &= save(folder, "gender_neutral_user-64.png", 64, person);
+    ok &= save(folder, "Truck-96.png", 96, lorry);
     return ok ? 0 : 1;
 }

@@ -110,10 +110,8 @@ void CartScene::setQuantity(qint64 idlinea, double quantity)
         return;
     const bool wasChecked = app.state().stockChecked;
     line->Cantidad = quantity;
-    // A line whose article left the catalogue keeps its price: there is nothing to look up.
     const bool tiers = app.state().hasQuantityPrices || app.state().hasQuantityDiscounts;
-    const bool lookUp = tiers && articleExists(app.data(), line->num_producto);
-    recalculateLine(app.sales(), *line, lookUp ? Repricing::LookUpAgain : Repricing::Keep);
+    recalculateLine(app.sales(), *line, tiers ? Repricing::LookUpAgain : Repricing::Keep);
     if (shouldShowCoupons(app.state(), app.data()))
         CouponApplication::updateApplied(app.coupons(), {false, false});
     updateTotals(true);

@@ -15,6 +15,7 @@
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
+#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
@@ -96,7 +97,8 @@ private:
     void drawCouponRow(QRectF area, double top);
     void drawTotals(QRectF area);
     void drawPlaceOrder(QRectF area);
-    ButtonObject *iconButton(const QString &id, const QString &image, QRectF rect);
+    ButtonObject *iconButton(const QString &id, const QString &image, QRectF rect,
+                             const QColor &tile = Qt::transparent);
     QString resource(const QString &name) const;
 
     // Rows (cart_line_row.cpp).

@@ -40,15 +40,17 @@ QString CartScene::resource(const QString &name) const
     return engine().directories().filePath(Directories::Base::Resource, name);
 }
 
-ButtonObject *CartScene::iconButton(const QString &id, const QString &image, QRectF rect)
+ButtonObject *CartScene::iconButton(const QString &id, const QString &image, QRectF rect, const QColor &tile)
 {
     ButtonObject::Options options;
     options.id = id;
+    options.fillColor = tile;
+    options.cornerRadius = rect.width() / 5;
     options.size = rect.size();
     options.defaultImage = resource(image);
     auto *button = new ButtonObject(&view(), options);
-    button->setAnchor(0, 0);
-    button->setPos(rect.topLeft());
+    // A button lays its picture out around its position.
+    button->setPos(rect.center());
     button->setPressHandler([this, id](ButtonObject &) {
         if (id != QLatin1String("apply"))
             dropFocus();
@@ -100,13 +102,12 @@ void CartScene::drawScene()
     const bool panel = CartDisplayRules::showCartInfo(app);
     const QRectF below(safe.left(), safe.top() + bar, safe.width(), safe.height() - bar);
     if (engine().stage().orientation() == Orientation::Portrait) {
-        const double tableHeight = panel ? below.height() * 0.6 : safe.height() - 2 * bar;
-        drawTable(QRectF(below.left(), below.top(), below.width(), tableHeight));
-        if (panel) {
-            const double panelHeight = below.height() * 0.3;
-            const double bottom = isDocument() ? below.bottom() : below.bottom() - bar;
+        const double bottom = isDocument() ? below.bottom() : below.bottom() - bar;
+        const double panelHeight = panel ? below.height() * 0.3 : 0;
+        // The table reaches down to the panel (or to the place-order button), leaving no gap.
+        drawTable(QRectF(below.left(), below.top(), below.width(), bottom - panelHeight - below.top()));
+        if (panel)
             drawPanel(QRectF(below.left(), bottom - panelHeight, below.width(), panelHeight));
-        }
         if (!isDocument())
             drawPlaceOrder(QRectF(below.left(), below.bottom() - bar, below.width(), bar));
     } else {
@@ -134,8 +135,11 @@ void CartScene::drawBar()
     line->setFillColor(Qt::black);
 
     const double size = app.buttonSize;
+    // The back arrow is drawn for the coloured bars of the other scenes: on this white bar it
+    // sits on a tile of the bar colour so it stays visible.
     iconButton(QStringLiteral("back"), app.settings.imgBack,
-               QRectF(safe.left() + 5, safe.top() + (bar - size) / 2, size, size));
+               QRectF(safe.left() + 5, safe.top() + (bar - size) / 2, size, size),
+               UiStyle::color(app.settings.colorBarra));
     QString title = text("common_cart");
     if (isDocument()) {
         title = text("common_document") + QLatin1Char(' ');
