@@ -64,6 +64,7 @@ private slots:
         EditionSettings edition;
         edition.showFavoritos = true;
         CartFixture cart(QSize(375, 667), edition);
+        cart.harness->standInFor({scene}); // the road to it, not the scene itself
         showCoupons(cart);
         cart.run(
             QStringLiteral("INSERT INTO CAPPROMOCIONES (CODIGO, DESCRIPCION, FECHA_INICIO, FECHA_FINAL, BLOQUEADA) "
@@ -84,6 +85,7 @@ private slots:
     void searchButtonTogglesThePanel()
     {
         CartFixture cart;
+        cart.harness->standInFor({SceneNames::searchMenu}); // the cart's toggle, not the panel
         QVERIFY(cart.openCart());
         QVERIFY(cart.tapButton(QStringLiteral("config")));
         cart.harness->settle();

@@ -135,11 +135,8 @@ void CartScene::drawBar()
     line->setFillColor(Qt::black);
 
     const double size = app.buttonSize;
-    // The back arrow is drawn for the coloured bars of the other scenes: on this white bar it
-    // sits on a tile of the bar colour so it stays visible.
     iconButton(QStringLiteral("back"), app.settings.imgBack,
-               QRectF(safe.left() + 5, safe.top() + (bar - size) / 2, size, size),
-               UiStyle::color(app.settings.colorBarra));
+               QRectF(safe.left() + 5, safe.top() + (bar - size) / 2, size, size));
     QString title = text("common_cart");
     if (isDocument()) {
         title = text("common_document") + QLatin1Char(' ');
