@@ -7,6 +7,7 @@
 
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
+#include "screens/catalogue/catalogue_scene.h"
 #include "screens/home/home_scene.h"
 #include "startup/deployment_file.h"
 
@@ -96,6 +97,23 @@ private slots:
                  qPrintable(names.join(u',')));
         QVERIFY(home->showsBadge() == !data.cartLines.isEmpty());
         QVERIFY(harness.saveScreen(QStringLiteral("menu-demo")));
+
+        // His favourites list came with his data; the home's heart opens the catalogue on it.
+        QVERIFY(!data.favouriteArticleCodes.isEmpty());
+        QRectF favourites;
+        for (const auto &[id, rect] : home->headerLayout().buttons) {
+            if (id == QLatin1String("favorito"))
+                favourites = rect;
+        }
+        QVERIFY(!favourites.isNull());
+        harness.tap(favourites.center());
+        harness.advance(500);
+        harness.settle();
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::catalogo);
+        auto *catalogue = dynamic_cast<CatalogueScene *>(harness.scenes().scene(SceneNames::catalogo));
+        QVERIFY(catalogue);
+        QCOMPARE(catalogue->search().size(), qsizetype(data.favouriteArticleCodes.size()));
+        QVERIFY(harness.saveScreen(QStringLiteral("catalogo-demo-favourites")));
     }
 };
 

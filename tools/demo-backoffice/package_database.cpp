@@ -599,6 +599,15 @@ void writeCustomer(Writer &writer, const Edition &edition, const Customer &custo
                      QStringLiteral("1")});
     }
 
+    // A favourites list of his own, the first products he usually buys, so that the
+    // catalogue's favourites show something in the demo.
+    const QString listName = QStringLiteral("Favoritos");
+    Writer::Table favouriteLists(writer, QStringLiteral("CAPFAVORITOS"), columns("NOM,usuario"));
+    favouriteLists.add({listName, customer.code});
+    Writer::Table favourites(writer, QStringLiteral("FAVORITOS"), columns("CODIC_ARTICLE,DESC_ARTICLE,codi,usuario"));
+    for (const QString &code : habitual.mid(0, 6))
+        favourites.add({code, findArticle(edition, code)->description, listName, customer.code});
+
     Writer::Table receipts(
         writer, QStringLiteral("CapCobros"),
         columns("num_factura,fecha,codic_client,fechavto,nom_client,liquidada,total,forma_pago,tipodocumento,"
