@@ -93,3 +93,11 @@ struct PromotionHeader
     QString FECHA_INICIO;
     QString FECHA_FINAL;
 };
+
+// A unit an article may be sold in (a row of unidadmedida_producto that is not blocked).
+struct SaleableUnit
+{
+    QString unidadmedida;
+    QString descripcion;
+    double cantidad = 0; // the unit's content in base units
+};

@@ -64,8 +64,8 @@ private slots:
         SaleParams sale;
         sale.codi = QStringLiteral("ART1");
         sale.preu = 24.5;
-        QVERIFY(harness.openOverlay(SceneNames::popVenta, sale.toParams()));
-        StubScene *popup = harness.stub(SceneNames::popVenta);
+        QVERIFY(harness.openOverlay(SceneNames::entrega, sale.toParams()));
+        StubScene *popup = harness.stub(SceneNames::entrega);
         QVERIFY(popup);
         QCOMPARE(SaleParams::fromParams(popup->openings.value(0)), sale);
     }

@@ -61,3 +61,23 @@ struct SaleResult
     static SaleResult fromParams(const QVariantMap &params);
     friend bool operator==(const SaleResult &, const SaleResult &) = default;
 };
+
+// The scene beneath the sale popup: it receives the result, or none, as the popup begins to hide.
+class SaleReceiver
+{
+public:
+    virtual ~SaleReceiver() = default;
+    virtual void popupVenta(const std::optional<SaleResult> &result) = 0;
+};
+
+enum class VariantStep { Up, Down };
+
+// The coupon selector beneath the popup in coupon mode: each + or - of a variant goes to it.
+class CouponVariantReceiver
+{
+public:
+    virtual ~CouponVariantReceiver() = default;
+    // getCantCalculaUpdateRow: the variant's new quantity, already recorded by the selector.
+    virtual double stepCouponVariant(const QVariantMap &row, VariantStep step, double quantity,
+                                     const QString &variant1, const QString &variant2) = 0;
+};

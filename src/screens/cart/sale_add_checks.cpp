@@ -1,0 +1,75 @@
+#include "screens/cart/sale_add_checks.h"
+
+#include "app/value_conversions.h"
+#include "data/customer_switches.h"
+#include "data/readers_units.h"
+#include "engine/core/engine.h"
+#include "engine/platform/alerts.h"
+#include "lang/lang.h"
+#include "sales/coupon_context.h"
+#include "sales/coupon_removal.h"
+#include "sales/product_hook.h"
+#include "sales/quantity_rules.h"
+
+namespace SaleAddChecks {
+
+namespace {
+
+bool unitOffered(CouponContext &context, const SalePopupState &state)
+{
+    if (!context.app().settings.unidadesMedida)
+        return true;
+    const QList<SaleableUnit> units = UnitReaders::readSaleableUnits(context.app(), context.data(), state.params.codi);
+    if (units.isEmpty())
+        return true;
+    for (const SaleableUnit &unit : units) {
+        if (unit.unidadmedida == state.unit)
+            return true;
+    }
+    return false;
+}
+
+bool mustBeMultiple(const CouponContext &context, const SalePopupState &state)
+{
+    return QuantityRules::soldInMultiples(context.app().settings, state.multiples);
+}
+
+} // namespace
+
+void notify(CouponContext &context, const QString &titleKey, const QString &message)
+{
+    context.engine.alerts().show({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}},
+                                 [](int) {});
+}
+
+bool mayAdd(CouponContext &context, const SalePopupState &state, const SaleResult &result, Form form)
+{
+    if (result.cantidad <= 0)
+        return false;
+    const QString &article = state.params.codi;
+    if (context.app().settings.bloquearVentaSinStock
+        && QuantityRules::exceedsStock(context.sales, state.article.number(QStringLiteral("existencias")), article,
+                                       result.unidadmedida, result.cantidad)) {
+        notify(context, QStringLiteral("action_add_to_cart"), Lang::text(QStringLiteral("error_product_out_of_stock")));
+        return false;
+    }
+    if (!unitOffered(context, state)) {
+        notify(context, QStringLiteral("error_product_not_available"),
+               Lang::text(QStringLiteral("error_product_not_available_description")));
+        return false;
+    }
+    if (!ProductHook::mayAddProduct(context))
+        return false;
+    if (form == Form::Quantity && mustBeMultiple(context, state)
+        && !QuantityRules::isMultipleOf(result.cantidad, state.step)) {
+        notify(context, QStringLiteral("action_added"),
+               Lang::format(QStringLiteral("error_quantity_not_multiple"), {Values::valueText(state.step)}));
+        return false;
+    }
+    if (shouldShowCoupons(context.app(), context.data())
+        && !CouponRemoval::mayChangeOrAsk(context, article, result.cantidad, result.unidadmedida))
+        return false;
+    return true;
+}
+
+} // namespace SaleAddChecks
