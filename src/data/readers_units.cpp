@@ -57,8 +57,7 @@ QString unitDescription(const AppState &app, DataState &data, const QString &uni
     if (!checkDbConn(app, data, function))
         return {};
     return RecordReading::text(BoundQuery::lastValue(
-        data.dbConn, QStringLiteral("SELECT descripcion FROM unidadmedida WHERE codigo = ?"), {unit},
-        function));
+        data.dbConn, QStringLiteral("SELECT descripcion FROM unidadmedida WHERE codigo = ?"), {unit}, function));
 }
 
 } // namespace UnitReaders

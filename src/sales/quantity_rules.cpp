@@ -22,8 +22,7 @@ bool isMultipleOf(double quantity, double step)
     return std::abs(ratio - std::round(ratio)) <= 1e-9 * std::max(1.0, std::abs(ratio));
 }
 
-bool exceedsStock(SalesContext &context, double stock, const QString &article, const QString &unit,
-                  double quantity)
+bool exceedsStock(SalesContext &context, double stock, const QString &article, const QString &unit, double quantity)
 {
     return stock < quantity * UnitReaders::unitContent(context.app, context.data, article, unit);
 }

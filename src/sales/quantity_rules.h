@@ -19,7 +19,6 @@ bool isMultipleOf(double quantity, double step);
 
 // Whether `stock` falls short of `quantity` in `unit`, counted in base units. A unit the
 // article has no row for has content 0: then only a negative stock falls short.
-bool exceedsStock(SalesContext &context, double stock, const QString &article, const QString &unit,
-                  double quantity);
+bool exceedsStock(SalesContext &context, double stock, const QString &article, const QString &unit, double quantity);
 
 } // namespace QuantityRules

@@ -16,8 +16,8 @@ const QString function = QStringLiteral("sale_quote");
 PriceAnswer tariffFor(SalesContext &context, const QString &article, const QString &unit, double quantity)
 {
     const Customer &customer = context.data.customer;
-    return tariffPrice(context, {customer.codic_tarifa, article, customer.codic_client, customer.codic_tarifa2, unit,
-                                 quantity, 0});
+    return tariffPrice(
+        context, {customer.codic_tarifa, article, customer.codic_client, customer.codic_tarifa2, unit, quantity, 0});
 }
 
 double searchedDiscount(SalesContext &context, const QString &article, const QString &tariff, const QString &unit,
@@ -42,7 +42,8 @@ double largestOwnDiscount(SalesContext &context, const QString &article)
 {
     return RecordReading::number(BoundQuery::lastValue(
         context.data.dbConn,
-        QStringLiteral("SELECT MAX(descuento) FROM descxclixpro WHERE codic_article = ? AND IFNULL(cant_minima, 0) <= 1"),
+        QStringLiteral(
+            "SELECT MAX(descuento) FROM descxclixpro WHERE codic_article = ? AND IFNULL(cant_minima, 0) <= 1"),
         {article}, function));
 }
 

@@ -19,17 +19,19 @@ private:
                  bool withFlag = true)
     {
         if (withFlag) {
-            QVERIFY(f().insert(QStringLiteral("unidadmedida_producto"), {{"codic_article", QStringLiteral("A1")},
-                                                                         {"unidadmedida", QString::fromLatin1(unit)},
-                                                                         {"descripcion", QString::fromLatin1(description)},
-                                                                         {"cantidad", content},
-                                                                         {"bloquearventa", blocked}}));
+            QVERIFY(f().insert(QStringLiteral("unidadmedida_producto"),
+                               {{"codic_article", QStringLiteral("A1")},
+                                {"unidadmedida", QString::fromLatin1(unit)},
+                                {"descripcion", QString::fromLatin1(description)},
+                                {"cantidad", content},
+                                {"bloquearventa", blocked}}));
             return;
         }
-        QVERIFY(f().insert(QStringLiteral("unidadmedida_producto"), {{"codic_article", QStringLiteral("A1")},
-                                                                     {"unidadmedida", QString::fromLatin1(unit)},
-                                                                     {"descripcion", QString::fromLatin1(description)},
-                                                                     {"cantidad", content}}));
+        QVERIFY(f().insert(QStringLiteral("unidadmedida_producto"),
+                           {{"codic_article", QStringLiteral("A1")},
+                            {"unidadmedida", QString::fromLatin1(unit)},
+                            {"descripcion", QString::fromLatin1(description)},
+                            {"cantidad", content}}));
     }
     QStringList saleableCodes()
     {
@@ -80,7 +82,8 @@ private Q_SLOTS:
 
     void unitDescription()
     {
-        QVERIFY(f().insert(QStringLiteral("unidadmedida"), {{"codigo", QStringLiteral("CJ")}, {"descripcion", QStringLiteral("Caja")}}));
+        QVERIFY(f().insert(QStringLiteral("unidadmedida"),
+                           {{"codigo", QStringLiteral("CJ")}, {"descripcion", QStringLiteral("Caja")}}));
         QCOMPARE(UnitReaders::unitDescription(f().app, data(), QStringLiteral("CJ")), QStringLiteral("Caja"));
         QCOMPARE(UnitReaders::unitDescription(f().app, data(), QStringLiteral("XX")), QString());
     }

@@ -9,6 +9,18 @@
 
 using namespace SalesTestSupport;
 
+namespace {
+
+LineRequest lineOf(const QString &article, double quantity)
+{
+    LineRequest request;
+    request.num_producto = article;
+    request.Cantidad = quantity;
+    return request;
+}
+
+} // namespace
+
 class TestLineRemoval : public QObject
 {
     Q_OBJECT
@@ -22,8 +34,8 @@ private Q_SLOTS:
         f.emplace();
         f->addArticle(QStringLiteral("A1"), 2.0);
         f->addArticle(QStringLiteral("A2"), 5.0);
-        QVERIFY(insertLine(f->context, {.num_producto = QStringLiteral("A1"), .Cantidad = 3.0}));
-        QVERIFY(insertLine(f->context, {.num_producto = QStringLiteral("A2"), .Cantidad = 1.0}));
+        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A1"), 3)));
+        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A2"), 1)));
     }
 
     void aLineGoesWithItsRowAndTheTotalsFollow()

@@ -71,9 +71,10 @@ private Q_SLOTS:
         QFETCH(double, quantity);
         QFETCH(bool, exceeds);
         SalesFixture f;
-        f.insertRow(QStringLiteral("unidadmedida_producto"), {{QStringLiteral("codic_article"), QStringLiteral("A1")},
-                                                              {QStringLiteral("unidadmedida"), QStringLiteral("CJ")},
-                                                              {QStringLiteral("cantidad"), 6}});
+        f.insertRow(QStringLiteral("unidadmedida_producto"),
+                    {{QStringLiteral("codic_article"), QStringLiteral("A1")},
+                     {QStringLiteral("unidadmedida"), QStringLiteral("CJ")},
+                     {QStringLiteral("cantidad"), 6}});
         QCOMPARE(QuantityRules::exceedsStock(f.context, stock, QStringLiteral("A1"), unit, quantity), exceeds);
     }
 };

@@ -5,13 +5,16 @@
 // popup hands back. Rows go in with bound values.
 
 #include "../data/schema_test_support.h"
+#include "app/value_conversions.h"
 #include "data/shared_connection.h"
 #include "modules/scene_params/sale_params.h"
+#include "sales/line_insertion.h"
 #include "screens/cart/sale_popup.h"
 #include "startup/application.h"
 
 #include "screen_harness.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 // The scene the popup opens over: it notes every result it receives.
@@ -56,8 +59,9 @@ public:
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks.append(QStringLiteral("?"));
         QSqlQuery query(db());
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(table, columns.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.keys().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         QVERIFY2(query.prepare(sql), qPrintable(sql));
         for (const QVariant &value : columns.values())
             query.addBindValue(value);
@@ -85,13 +89,26 @@ public:
 
     void addSaleableUnit(const QString &article, const QString &unit, const QString &description, double content) const
     {
-        insertRow(QStringLiteral("unidadmedida_producto"), {{QStringLiteral("codic_article"), article},
-                                                             {QStringLiteral("unidadmedida"), unit},
-                                                             {QStringLiteral("descripcion"), description},
-                                                             {QStringLiteral("cantidad"), content}});
+        insertRow(QStringLiteral("unidadmedida_producto"),
+                  {{QStringLiteral("codic_article"), article},
+                   {QStringLiteral("unidadmedida"), unit},
+                   {QStringLiteral("descripcion"), description},
+                   {QStringLiteral("cantidad"), content}});
     }
 
-    bool openPopup(const SaleParams &params) const { return harness.openOverlay(SceneNames::popVenta, params.toParams()); }
+    bool addCartLine(const QString &article, double quantity, const QString &unit) const
+    {
+        LineRequest request;
+        request.num_producto = article;
+        request.Cantidad = quantity;
+        request.unidadmedida = unit;
+        return insertLine(sales(), request);
+    }
+
+    bool openPopup(const SaleParams &params) const
+    {
+        return harness.openOverlay(SceneNames::popVenta, params.toParams());
+    }
     SalePopup *popup() const { return dynamic_cast<SalePopup *>(harness.scenes().overlay()); }
     const QuantityPad *pad() const { return popup() ? popup()->quantityPad() : nullptr; }
     SaleParentScene *parent() const { return dynamic_cast<SaleParentScene *>(harness.scenes().scene(saleParentName)); }

@@ -55,8 +55,7 @@ private slots:
         fixture.addArticle(QStringLiteral("A1"), 2.5,
                            {{QStringLiteral("solomultiplo"), 1}, {QStringLiteral("cant_defecto"), multipleOf}});
         if (lineQuantity >= 0) {
-            QVERIFY(insertLine(fixture.sales(), {.num_producto = QStringLiteral("A1"), .Cantidad = lineQuantity,
-                                                 .unidadmedida = QStringLiteral("UD")}));
+            QVERIFY(fixture.addCartLine(QStringLiteral("A1"), lineQuantity, QStringLiteral("UD")));
         }
         QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"), rowid)));
         QVERIFY(fixture.popup());
@@ -73,15 +72,24 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<QString>("presses"); // digits, + - C
         QTest::addColumn<QString>("shown");
-        QTest::newRow("the first digit replaces the quantity") << 1.0 << "5" << "5";
-        QTest::newRow("further digits are appended") << 1.0 << "52" << "52";
-        QTest::newRow("the first digit replaces after + too") << 1.0 << "+5" << "5";
-        QTest::newRow("a digit after - reached 0 stands alone") << 1.0 << "53--3" << "3";
-        QTest::newRow("a seventh digit is ignored") << 1.0 << "1234567" << "123456";
-        QTest::newRow("+ on 999999 is ignored") << 1.0 << "999999+" << "999999";
-        QTest::newRow("+ on 999998 gives 999999") << 1.0 << "999998+" << "999999";
-        QTest::newRow("- stops at 0") << 1.0 << "2---" << "0";
-        QTest::newRow("C clears") << 1.0 << "7C" << "0";
+        QTest::newRow("the first digit replaces the quantity") << 1.0 << "5"
+                                                               << "5";
+        QTest::newRow("further digits are appended") << 1.0 << "52"
+                                                     << "52";
+        QTest::newRow("the first digit replaces after + too") << 1.0 << "+5"
+                                                              << "5";
+        QTest::newRow("a digit after - reached 0 stands alone") << 1.0 << "2--3"
+                                                                << "3";
+        QTest::newRow("a seventh digit is ignored") << 1.0 << "1234567"
+                                                    << "123456";
+        QTest::newRow("+ on 999999 is ignored") << 1.0 << "999999+"
+                                                << "999999";
+        QTest::newRow("+ on 999998 gives 999999") << 1.0 << "999998+"
+                                                  << "999999";
+        QTest::newRow("- stops at 0") << 1.0 << "2---"
+                                      << "0";
+        QTest::newRow("C clears") << 1.0 << "7C"
+                                  << "0";
     }
     void keys()
     {
@@ -141,22 +149,27 @@ private slots:
 
     void addChecks_data()
     {
-        QTest::addColumn<QString>("rule");     // tipoSolomultiplo
-        QTest::addColumn<double>("step");      // cant_defecto
-        QTest::addColumn<QString>("unit");     // the unit the popup opens in
-        QTest::addColumn<double>("stock");     // existencias
+        QTest::addColumn<QString>("rule"); // tipoSolomultiplo
+        QTest::addColumn<double>("step");  // cant_defecto
+        QTest::addColumn<QString>("unit"); // the unit the popup opens in
+        QTest::addColumn<double>("stock"); // existencias
         QTest::addColumn<bool>("blockStock");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("alert"); // "" when the add goes through
         const QString multiple = QStringLiteral("The quantity must be a multiple of 6.");
         const QString stock = QStringLiteral("There is not enough stock of this product.");
-        QTest::newRow("zero does nothing") << "" << 1.0 << "UD" << 100.0 << false << "0" << "-";
+        QTest::newRow("zero does nothing") << "" << 1.0 << "UD" << 100.0 << false << "0"
+                                           << "-";
         QTest::newRow("14 is no multiple of 6") << "OBLIGATORIO" << 6.0 << "UD" << 100.0 << false << "14" << multiple;
-        QTest::newRow("12 is a multiple of 6") << "OBLIGATORIO" << 6.0 << "UD" << 100.0 << false << "12" << "";
-        QTest::newRow("another unit steps by 1") << "OBLIGATORIO" << 6.0 << "CJ" << 1000.0 << false << "7" << "";
+        QTest::newRow("12 is a multiple of 6") << "OBLIGATORIO" << 6.0 << "UD" << 100.0 << false << "12"
+                                               << "";
+        QTest::newRow("another unit steps by 1") << "OBLIGATORIO" << 6.0 << "CJ" << 1000.0 << false << "7"
+                                                 << "";
         QTest::newRow("2 boxes of 6 exceed 10") << "" << 1.0 << "CJ" << 10.0 << true << "2" << stock;
-        QTest::newRow("1 box of 6 fits in 10") << "" << 1.0 << "CJ" << 10.0 << true << "1" << "";
-        QTest::newRow("no unit row: stock 0 passes") << "" << 1.0 << "PL" << 0.0 << true << "3" << "";
+        QTest::newRow("1 box of 6 fits in 10") << "" << 1.0 << "CJ" << 10.0 << true << "1"
+                                               << "";
+        QTest::newRow("no unit row: stock 0 passes") << "" << 1.0 << "PL" << 0.0 << true << "3"
+                                                     << "";
         QTest::newRow("no unit row: stock -1 refuses") << "" << 1.0 << "PL" << -1.0 << true << "3" << stock;
     }
     void addChecks()
@@ -318,7 +331,8 @@ private slots:
         if (backKey)
             QVERIFY(fixture.harness.pressBack());
         else
-            fixture.harness.tap(QPointF(fixture.popup()->panelRect().center().x(), fixture.popup()->panelRect().top() - 40));
+            fixture.harness.tap(
+                QPointF(fixture.popup()->panelRect().center().x(), fixture.popup()->panelRect().top() - 40));
         fixture.harness.settle();
         QVERIFY(!fixture.popup());
         QCOMPARE(fixture.parent()->results.size(), 1);
@@ -349,8 +363,7 @@ private slots:
         fixture.addSaleableUnit(QStringLiteral("A1"), QStringLiteral("UD"), QStringLiteral("Unidad"), 1);
         fixture.addSaleableUnit(QStringLiteral("A1"), QStringLiteral("CJ"), QStringLiteral("Caja"), 6);
         fixture.addSaleableUnit(QStringLiteral("A1"), QStringLiteral("PK"), QStringLiteral("Paquete"), 12);
-        QVERIFY(insertLine(fixture.sales(), {.num_producto = QStringLiteral("A1"), .Cantidad = 12.0,
-                                             .unidadmedida = QStringLiteral("UD")}));
+        QVERIFY(fixture.addCartLine(QStringLiteral("A1"), 12.0, QStringLiteral("UD")));
         QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"), 1)));
         QVERIFY(fixture.harness.saveScreen(SceneNames::popVenta));
     }

@@ -78,6 +78,6 @@ class CouponVariantReceiver
 public:
     virtual ~CouponVariantReceiver() = default;
     // getCantCalculaUpdateRow: the variant's new quantity, already recorded by the selector.
-    virtual double stepCouponVariant(const QVariantMap &row, VariantStep step, double quantity,
-                                     const QString &variant1, const QString &variant2) = 0;
+    virtual double stepCouponVariant(const QVariantMap &row, VariantStep step, double quantity, const QString &variant1,
+                                     const QString &variant2) = 0;
 };

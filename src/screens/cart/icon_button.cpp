@@ -4,15 +4,24 @@
 #include "engine/display/image_object.h"
 #include "engine/platform/directories.h"
 
+#include <QImageReader>
+
 FlatButton *makeIconButton(GroupObject *parent, Engine &engine, QRectF rect, const QString &resource,
-                           std::function<void()> onRelease)
+                           const QString &fallback, std::function<void()> onRelease)
 {
-    auto *button = new FlatButton(parent, rect.size(), QString(), TextObject::Style{}, Qt::transparent);
+    const QString path = engine.directories().filePath(Directories::Base::Resource, resource);
+    const bool readable = !QImageReader(path).size().isEmpty();
+    TextObject::Style style;
+    style.fontSize = rect.height() * 0.6;
+    style.color = Qt::darkGray;
+    auto *button = new FlatButton(parent, rect.size(), readable ? QString() : fallback, style, Qt::transparent);
     button->setPos(rect.topLeft());
-    auto *image = new ImageObject(button, engine.directories().filePath(Directories::Base::Resource, resource));
+    button->setOnRelease(std::move(onRelease));
+    if (!readable)
+        return button;
+    auto *image = new ImageObject(button, path);
     image->setAnchor(0.5, 0.5);
     image->setSize(rect.size());
     image->setPos(rect.width() / 2, rect.height() / 2);
-    button->setOnRelease(std::move(onRelease));
     return button;
 }

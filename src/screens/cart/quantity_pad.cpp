@@ -48,7 +48,7 @@ void QuantityPad::draw(GroupObject &view, QRectF panel)
 {
     Engine &engine = m_context.engine;
     m_add = QRectF(panel.right() - addSize - 8, panel.top() + 4, addSize, addSize);
-    makeIconButton(&view, engine, m_add, m_context.app().settings.icCarro, [this] { add(); });
+    makeIconButton(&view, engine, m_add, m_context.app().settings.icCarro, QStringLiteral("\u2713"), [this] { add(); });
 
     const QRectF strip(panel.left(), panel.bottom() - keyStripHeight, panel.width(), keyStripHeight);
     const QRectF body(panel.left(), panel.top() + 26, panel.width(), strip.top() - panel.top() - 30);
@@ -72,8 +72,10 @@ void QuantityPad::drawQuantity(GroupObject &view, QRectF area)
     const double reach = std::min(75.0, area.width() / 2 - buttonSize / 2);
     m_minus = QRectF(centreX - reach - buttonSize / 2, quantityY - buttonSize / 2, buttonSize, buttonSize);
     m_plus = QRectF(centreX + reach - buttonSize / 2, quantityY - buttonSize / 2, buttonSize, buttonSize);
-    makeIconButton(&view, m_context.engine, m_minus, QStringLiteral("images/Minus-96.png"), [this] { minus(); });
-    makeIconButton(&view, m_context.engine, m_plus, QStringLiteral("images/Plus-96.png"), [this] { plus(); });
+    makeIconButton(&view, m_context.engine, m_minus, QStringLiteral("images/Minus-96.png"), QStringLiteral("\u2212"),
+                   [this] { minus(); });
+    makeIconButton(&view, m_context.engine, m_plus, QStringLiteral("images/Plus-96.png"), QStringLiteral("+"),
+                   [this] { plus(); });
 
     TextObject::Style big = UiStyle::text(app, 26);
     big.bold = true;
@@ -100,8 +102,8 @@ void QuantityPad::drawKeys(GroupObject &view, QRectF strip)
         const QRectF key(strip.left() + index * width, strip.top(), width, strip.height());
         m_keys.append(key);
         const QString label = index == 10 ? QStringLiteral("C") : QString::number((index + 1) % 10);
-        auto *button = new FlatButton(&view, key.size() - QSizeF(1, 0), label, UiStyle::text(m_context.app(), 16, Qt::white),
-                                      accent);
+        auto *button = new FlatButton(&view, key.size() - QSizeF(1, 0), label,
+                                      UiStyle::text(m_context.app(), 16, Qt::white), accent);
         button->setPos(key.topLeft());
         button->setOnRelease([this, index] {
             if (index == 10)
@@ -132,8 +134,9 @@ void QuantityPad::drawUnitList(GroupObject &view, QRectF area)
         label->setAnchor(0, 0.5);
         label->setPos(4, unitRowHeight / 2);
         if (unit.unidadmedida == m_state.unit) {
-            auto *tick = new ImageObject(&row, m_context.engine.directories().filePath(
-                                                   Directories::Base::Resource, QStringLiteral("images/checkmark-96.png")));
+            auto *tick = new ImageObject(&row,
+                                         m_context.engine.directories().filePath(
+                                             Directories::Base::Resource, QStringLiteral("images/checkmark-96.png")));
             tick->setAnchor(0.5, 0.5);
             tick->setSize(QSizeF(14, 14));
             tick->setPos(width - 12, unitRowHeight / 2);
@@ -143,8 +146,10 @@ void QuantityPad::drawUnitList(GroupObject &view, QRectF area)
         if (event.phase == RowTouchPhase::Release && event.index < m_units.size())
             chooseUnit(m_units.at(event.index));
     });
+    TableRowOptions rowOptions;
+    rowOptions.height = unitRowHeight;
     for (qsizetype index = 0; index < m_units.size(); ++index)
-        table->insertRow({.height = unitRowHeight});
+        table->insertRow(rowOptions);
 }
 
 void QuantityPad::showQuantity()

@@ -21,7 +21,7 @@ class TextObject;
 class QuantityPad
 {
 public:
-    static constexpr int maxTypedLength = 6;  // a digit is refused from this written length
+    static constexpr int maxTypedLength = 6;   // a digit is refused from this written length
     static constexpr int maxSteppedLength = 7; // + is refused when q + 1 is written this long
 
     QuantityPad(CouponContext &context, SalePopupState &state, std::function<void(const SaleResult &)> added);

@@ -43,8 +43,9 @@ double lookedUpPrice(SalesContext &context, const SalePopupState &state)
     if (own != 0)
         return own;
     const Customer &customer = context.data.customer;
-    return tariffPrice(context, {customer.codic_tarifa, state.params.codi, customer.codic_client,
-                                 customer.codic_tarifa2, state.unit, 1, 0})
+    return tariffPrice(context,
+                       {customer.codic_tarifa, state.params.codi, customer.codic_client, customer.codic_tarifa2,
+                        state.unit, 1, 0})
         .preu.value_or(0);
 }
 

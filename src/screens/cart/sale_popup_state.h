@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/records_variants.h"
 #include "data/row_record.h"
 #include "modules/scene_params/sale_params.h"
 #include "sales/sales_context.h"
@@ -14,17 +15,19 @@
 struct SalePopupState
 {
     SaleParams params;
-    RowRecord article;         // its `articles` row
-    int lineIndex = -1;        // 0-based into cartLines of the line edited; -1 for a new line
+    RowRecord article;  // its `articles` row
+    int lineIndex = -1; // 0-based into cartLines of the line edited; -1 for a new line
     double quantity = 1;
-    double step = 1;           // the quantity + and - move by, and multiples are judged against
+    double step = 1; // the quantity + and - move by, and multiples are judged against
     QString unit;
     double price = 0;
-    bool amountShown = false;  // whether the amount line shows a value
-    bool firstKey = true;      // the first digit typed replaces the quantity
-    bool multiples = false;    // the article's `solomultiplo`
-    bool variantForm = false;  // the article is sold by variants
-    QString unitSuffix;        // " / Box", or ""
+    bool amountShown = false;        // whether the amount line shows a value
+    bool firstKey = true;            // the first digit typed replaces the quantity
+    bool multiples = false;          // the article's `solomultiplo`
+    bool variantForm = false;        // the article is sold by variants
+    QString unitSuffix;              // " / Box", or ""
+    ArticleVariants variants;        // the variant forms' values
+    QList<QList<VariantCell>> cells; // rows (dimension 2) of cells (dimension 1)
 
     bool coupons() const { return params.tipoSeleccionCupon.has_value(); }
     bool gifts() const { return params.tipoSeleccionCupon == 1; }
