@@ -55,21 +55,25 @@ QList<VariantValue> readValues(QSqlQuery &query)
     return values;
 }
 
-// One value per code: the product row of the lowest id stands for it.
+// One value per code: the first product row that names it stands for it.
 QList<VariantValue> withProductRows(DataState &data, const Dimension &dimension, const QString &article,
                                     const QString &group)
 {
     const QString sql =
         QStringLiteral("SELECT v.CODIGO, v.DESCRIPCION, v.GRUPO_VARIANTE, v.TIPO, v.ORDEN, p.CODIGO, p.Descripcion2, "
                        "p.STOCK FROM VARIANTES v JOIN VARIANTES_PRODUCTO p ON p.%1 = v.CODIGO AND p.%2 = "
-                       "v.GRUPO_VARIANTE WHERE v.TIPO = ? AND p.CODIGO = ? AND p.%2 = ? AND p.id = (SELECT MIN(q.id) "
-                       "FROM VARIANTES_PRODUCTO q WHERE q.CODIGO = p.CODIGO AND q.%1 = p.%1 AND q.%2 = p.%2) "
-                       "GROUP BY v.CODIGO ORDER BY v.ORDEN, v.CODIGO")
+                       "v.GRUPO_VARIANTE WHERE v.TIPO = ? AND p.CODIGO = ? AND p.%2 = ? "
+                       "ORDER BY v.ORDEN, v.CODIGO, p.rowid")
             .arg(QString::fromLatin1(dimension.variantColumn), QString::fromLatin1(dimension.groupColumn));
     QSqlQuery query(data.dbConn);
     if (!BoundQuery::exec(query, sql, {dimension.type, article, group}, function))
         return {};
-    return readValues(query);
+    QList<VariantValue> values;
+    for (const VariantValue &value : readValues(query)) {
+        if (values.isEmpty() || values.last().CODIGO != value.CODIGO)
+            values.append(value);
+    }
+    return values;
 }
 
 QList<VariantValue> fromGroup(DataState &data, int type, const QString &group)

@@ -96,6 +96,42 @@ public:
                    {QStringLiteral("cantidad"), content}});
     }
 
+    void addVariantValue(const QString &group, const QString &code, const QString &description, int type,
+                         int order) const
+    {
+        insertRow(QStringLiteral("VARIANTES"),
+                  {{QStringLiteral("CODIGO"), code},
+                   {QStringLiteral("DESCRIPCION"), description},
+                   {QStringLiteral("GRUPO_VARIANTE"), group},
+                   {QStringLiteral("TIPO"), type},
+                   {QStringLiteral("ORDEN"), order}});
+    }
+
+    // A product row of a one-dimension article (group "TALLA").
+    void addSizeRow(const QString &article, const QString &size, const QString &description, double stock) const
+    {
+        insertRow(QStringLiteral("VARIANTES_PRODUCTO"),
+                  {{QStringLiteral("CODIGO"), article},
+                   {QStringLiteral("VARIANTE1"), size},
+                   {QStringLiteral("Codigo_GrupoVariante1"), QStringLiteral("TALLA")},
+                   {QStringLiteral("Descripcion2"), description},
+                   {QStringLiteral("STOCK"), stock}});
+    }
+
+    // An article sold by size: S, M, L, each with its product row.
+    void addSizedArticle(const QString &article, double price, const QVariantMap &extra = {}) const
+    {
+        QVariantMap columns{{QStringLiteral("variante1"), QStringLiteral("TALLA")}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            columns.insert(it.key(), it.value());
+        addArticle(article, price, columns);
+        int order = 0;
+        for (const QString &size : {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")}) {
+            addVariantValue(QStringLiteral("TALLA"), size, QStringLiteral("Size ") + size, 1, ++order);
+            addSizeRow(article, size, QStringLiteral("Talla ") + size, 50);
+        }
+    }
+
     bool addCartLine(const QString &article, double quantity, const QString &unit) const
     {
         LineRequest request;

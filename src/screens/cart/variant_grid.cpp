@@ -50,10 +50,10 @@ void VariantGrid::draw(GroupObject &view, QRectF body)
     makeIconButton(&view, m_context.engine, m_add, m_context.app().settings.icCarro, QStringLiteral("\u2713"),
                    [this] { add(); });
     ScrollView::Options options;
-    options.size = QSizeF(body.width() - 12, body.bottom() - m_add.bottom() - 8);
+    options.size = QSizeF(body.width() - 4, body.bottom() - m_add.bottom() - 8);
     options.axes = ScrollAxes::Both;
     auto *scroll = new ScrollView(&view, m_context.engine, options);
-    scroll->setPos(body.left() + 6, m_add.bottom() + 4);
+    scroll->setPos(body.left() + 2, m_add.bottom() + 4);
     m_scroll = scroll;
     drawGrid();
 }
