@@ -9,6 +9,7 @@
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
 #include "data/promotion_conditions.h"
+#include "data/readers_units.h"
 #include "data/shared_connection.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -309,24 +310,20 @@ public:
         const QList<RowRecord> base = readRecords(
             context, QStringLiteral("SELECT unidadmedida FROM articles WHERE codic_article = ? LIMIT 1"), {article});
         m_baseUnit = base.isEmpty() ? QVariant() : base.first().value(QStringLiteral("unidadmedida"));
-        // A NULL bloquearventa fails "<> 1" as well: such a unit is not offered.
-        m_units = readRecords(context,
-                              QStringLiteral("SELECT descripcion, unidadmedida, cantidad FROM unidadmedida_producto "
-                                             "WHERE codic_article = ? AND bloquearventa <> 1"),
-                              {article});
+        m_units = UnitReaders::readSaleableUnits(context.app, context.data, article);
     }
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
         QList<SelectionRow> rows;
-        for (const RowRecord &unit : m_units) {
-            const QVariant description = unit.value(QStringLiteral("descripcion"));
+        for (const SaleableUnit &unit : m_units) {
+            const QString &description = unit.descripcion;
             QString text = Lang::unitName(description);
             if (context.app.settings.mostrarEquivalenciaUMReposicion) {
-                text += QStringLiteral(" (") + Values::valueText(unit.number(QStringLiteral("cantidad")))
-                    + QStringLiteral(" ") + Lang::unitName(m_baseUnit) + QStringLiteral(")");
+                text += QStringLiteral(" (") + Values::valueText(unit.cantidad) + QStringLiteral(" ")
+                    + Lang::unitName(m_baseUnit) + QStringLiteral(")");
             }
             SelectionRow row = textRow(text, rowHeight, 10);
-            if (description.toString().compare(context.params.curUMDesc, Qt::CaseInsensitive) == 0) {
+            if (description.compare(context.params.curUMDesc, Qt::CaseInsensitive) == 0) {
                 row.mark = QStringLiteral("images/checkmark-96.png");
                 row.markRect = QRectF(140 - 20, (rowHeight - 20) / 2, 20, 20);
             }
@@ -344,14 +341,14 @@ public:
     }
     SelectionChoice choose(SelectionContext &context, int row) override
     {
-        const QString unit = m_units.value(row - 1).text(QStringLiteral("unidadmedida"));
+        const QString unit = m_units.value(row - 1).unidadmedida;
         return {PopupResult{QStringLiteral("selectUM"), unit, context.params.article}, true};
     }
     std::optional<PopupResult> resultOnResize() const override { return emptyResult(QString()); }
 
 private:
     QVariant m_baseUnit;
-    QList<RowRecord> m_units;
+    QList<SaleableUnit> m_units;
 };
 
 // "query": the records of an online inquiry's answer, the first two fields of each, under a
