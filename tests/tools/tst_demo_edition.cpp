@@ -261,6 +261,34 @@ private Q_SLOTS:
                  customer.isEmpty() ? QStringList() : QStringList{customer});
         QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(*) FROM bdaux.articles")).value(0),
                  QString::number(m_edition.articles.size()));
+        // The unit-blocking column reaches the local table, and the package blocks some units.
+        QVERIFY(queryColumn(db, QStringLiteral("SELECT name FROM pragma_table_info('unidadmedida_producto')"))
+                    .contains(QStringLiteral("bloquearventa")));
+        QVERIFY(queryColumn(db,
+                            QStringLiteral("SELECT COUNT(*) FROM bdaux.unidadmedida_producto WHERE "
+                                           "bloquearventa = 1"))
+                    .value(0)
+                    .toInt()
+                > 0);
+        QVERIFY(queryColumn(db,
+                            QStringLiteral("SELECT COUNT(*) FROM bdaux.unidadmedida_producto WHERE "
+                                           "unidadmedida = 'PK'"))
+                    .value(0)
+                    .toInt()
+                > 0);
+        // Articles sold by variant: one by size with its product rows, one by size and colour.
+        QCOMPARE(queryColumn(db, QStringLiteral("SELECT COUNT(DISTINCT CODIGO) FROM bdaux.VARIANTES_PRODUCTO")),
+                 QStringList{QStringLiteral("1")});
+        QCOMPARE(queryColumn(db,
+                             QStringLiteral("SELECT COUNT(*) FROM bdaux.articles WHERE variante1 = 'TALLA' "
+                                            "AND variante2 = 'COLOR'")),
+                 QStringList{QStringLiteral("1")});
+        QVERIFY(queryColumn(db,
+                            QStringLiteral("SELECT COUNT(*) FROM bdaux.articles WHERE solomultiplo = 1 "
+                                           "AND cant_defecto = 6"))
+                    .value(0)
+                    .toInt()
+                > 0);
         // Every article can be priced and taxed.
         QCOMPARE(queryColumn(db,
                              QStringLiteral("SELECT COUNT(*) FROM bdaux.articles a WHERE NOT EXISTS "

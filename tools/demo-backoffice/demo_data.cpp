@@ -154,6 +154,70 @@ QList<Article> buildArticles(const Options &options, Random &random, const Editi
     return articles;
 }
 
+// The unit rules of the sale popup, chosen without drawing from the random source, so every
+// other figure of the edition stays as it was: a few base-unit articles sold only by the half
+// dozen, a pack of 6 on some boxed articles and a blocked pallet on others.
+void markUnitRules(QList<Article> &articles)
+{
+    int multiples = 0;
+    for (qsizetype index = 0; index < articles.size(); ++index) {
+        Article &article = articles[index];
+        const int serial = int(index) + 1;
+        if (multiples < 4 && article.salesUnit.isEmpty() && article.unitsPerBox == 1 && article.stock > 0) {
+            article.multipleOf = 6;
+            ++multiples;
+        }
+        if (article.unitsPerBox > 1 && serial % 5 == 0)
+            article.packBarcode = barcodeFor(serial, 3);
+        if (article.unitsPerBox > 1 && serial % 3 == 0)
+            article.palletBarcode = barcodeFor(serial, 4);
+    }
+}
+
+// Kitchen wear sold by variant, after every random figure was drawn: gloves by size (the size
+// list, with a stock per size), a jacket by size and colour (the grid), an apron by colour.
+void addVariantArticles(Edition &edition)
+{
+    struct Plan
+    {
+        const char *product;
+        const char *pack;
+        const char *group1;
+        const char *group2;
+        double price;
+        double stock;
+    };
+    const Plan plans[] = {
+        {"Guante de nitrilo azul", "caja 100 u", "TALLA", "", 6.90, 80},
+        {"Chaqueta de cocina manga larga", "1 u", "TALLA", "COLOR", 24.50, 60},
+        {"Delantal de peto con bolsillo", "1 u", "", "COLOR", 9.80, 45},
+    };
+    int serial = edition.options.articleCount;
+    for (const Plan &plan : plans) {
+        ++serial;
+        Article article;
+        article.code = articleCode(serial);
+        article.product = QString::fromUtf8(plan.product);
+        article.pack = QString::fromUtf8(plan.pack);
+        article.description = article.product + QLatin1Char(' ') + article.pack;
+        article.familyCode = QStringLiteral("LIM");
+        article.subfamilyCode = QStringLiteral("LIM04");
+        for (const Brand &brand : edition.brands) {
+            if (brand.familyCode == article.familyCode && article.brandCode.isEmpty())
+                article.brandCode = brand.code;
+        }
+        article.supplierCode = QStringLiteral("P001");
+        article.taxClass = QStringLiteral("1");
+        article.barcode = barcodeFor(serial, 1);
+        article.price = plan.price;
+        article.stock = plan.stock;
+        article.categories = QStringLiteral(";LIM;LIM04;");
+        article.variantGroup1 = QString::fromLatin1(plan.group1);
+        article.variantGroup2 = QString::fromLatin1(plan.group2);
+        edition.articles.append(article);
+    }
+}
+
 QList<Customer> baseCustomers()
 {
     Customer port;
@@ -368,6 +432,8 @@ Edition build(const Options &options)
     for (Customer &customer : edition.customers)
         buildHistory(customer, edition, random, documentNumber);
     addHomeContent(edition);
+    markUnitRules(edition.articles);
+    addVariantArticles(edition);
     return edition;
 }
 

@@ -56,9 +56,14 @@ struct Article
     double boxWeight = 0;
     bool isNew = false;
     bool onDemand = false;
-    QString tags;        // ";ECO;" style, may be empty
-    int productType = 0; // number of a ProductType (kept in CampoLibre4); 0: none
-    QString categories;  // ";FAM;SUB;"
+    QString tags;          // ";ECO;" style, may be empty
+    int productType = 0;   // number of a ProductType (kept in CampoLibre4); 0: none
+    QString categories;    // ";FAM;SUB;"
+    QString variantGroup1; // variante1: the size group "TALLA", or ""
+    QString variantGroup2; // variante2: the colour group "COLOR", or ""
+    double multipleOf = 0; // > 0: sold only in multiples of this (solomultiplo, cant_defecto)
+    QString packBarcode;   // a third saleable unit "PK" of 6, or ""
+    QString palletBarcode; // a pallet "PL" the back office blocks for sale, or ""
 };
 
 struct DeliveryAddress

@@ -135,6 +135,7 @@ void createPackageOnlyTables(Writer &writer, QSqlDatabase &db)
     writer.exec(QStringLiteral("ALTER TABLE clients ADD COLUMN Concertados bit"));
     writer.exec(QStringLiteral("ALTER TABLE LINPROMOCIONES ADD COLUMN CANTIDAD_REGALO float"));
     writer.exec(QStringLiteral("ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion int"));
+    writer.exec(QStringLiteral("ALTER TABLE unidadmedida_producto ADD COLUMN bloquearventa bit"));
     const QStringList present = SqlCatalog::columnNames(db, QStringLiteral("configuration"));
     for (const char *column : PackageTables::configurationColumnsRead()) {
         if (!SqlCatalog::containsName(present, QString::fromLatin1(column)))
@@ -196,9 +197,55 @@ void writeCatalogueMasters(Writer &writer, const Edition &edition)
     units.add({QStringLiteral("CJ"), QStringLiteral("Caja")});
     units.add({QStringLiteral("KG"), QStringLiteral("Kilo")});
     units.add({QStringLiteral("L"), QStringLiteral("Litro")});
+    units.add({QStringLiteral("PK"), QStringLiteral("Paquete")});
+    units.add({QStringLiteral("PL"), QStringLiteral("Palé")});
     Writer::Table productTypes(writer, QStringLiteral("TIPOPRODUCTO"), columns("Codigo,Descripcion,Filename"));
     for (const ProductType &type : edition.productTypes)
         productTypes.add({QString::number(type.number), type.name, type.fileName});
+}
+
+// A third saleable unit on some boxed articles, and a pallet the back office blocks for sale
+// on others, so the sale popup's unit list shows both rules.
+void writeExtraUnits(Writer::Table &units, const Article &article)
+{
+    if (!article.packBarcode.isEmpty())
+        units.add({article.code, article.packBarcode, cents(article.price * 6), 0.0, 6.0, QStringLiteral("PK"), 0.0,
+                   QStringLiteral("Paquete de 6"), QStringLiteral("UD"), 0});
+    if (!article.palletBarcode.isEmpty()) {
+        const int content = article.unitsPerBox * 40;
+        units.add({article.code, article.palletBarcode, cents(article.price * content), 0.0, double(content),
+                   QStringLiteral("PL"), 0.0, QStringLiteral("Palé de %1").arg(content), QStringLiteral("UD"), 1});
+    }
+}
+
+// The variant groups and values, and the product rows of the articles sold by size alone
+// (one size out of stock); the others take their values from VARIANTES alone.
+void writeVariants(Writer &writer, const Edition &edition)
+{
+    Writer::Table groups(writer, QStringLiteral("GRUPO_VARIANTES"), columns("CODIGO,DESCRIPCION,TIPO"));
+    groups.add({QStringLiteral("TALLA"), QStringLiteral("Talla"), 1});
+    groups.add({QStringLiteral("COLOR"), QStringLiteral("Color"), 2});
+    Writer::Table values(writer, QStringLiteral("VARIANTES"), columns("CODIGO,DESCRIPCION,GRUPO_VARIANTE,TIPO,ORDEN"));
+    const QStringList sizes{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L"), QStringLiteral("XL"),
+                            QStringLiteral("XXL")};
+    for (qsizetype index = 0; index < sizes.size(); ++index)
+        values.add({sizes.at(index), sizes.at(index), QStringLiteral("TALLA"), 1, int(index) + 1});
+    const QStringList colours{QStringLiteral("Blanco"), QStringLiteral("Negro"), QStringLiteral("Azul")};
+    for (qsizetype index = 0; index < colours.size(); ++index)
+        values.add({colours.at(index).toUpper(), colours.at(index), QStringLiteral("COLOR"), 2, int(index) + 1});
+    Writer::Table products(
+        writer, QStringLiteral("VARIANTES_PRODUCTO"),
+        columns(
+            "CODIGO,DESCRIPCION,VARIANTE1,VARIANTE2,Codigo_GrupoVariante1,Codigo_GrupoVariante2,Descripcion2,STOCK"));
+    const double stocks[] = {40, 25, 0, 15};
+    for (const Article &article : edition.articles) {
+        if (article.variantGroup1.isEmpty() || !article.variantGroup2.isEmpty())
+            continue;
+        for (int index = 0; index < 4; ++index) {
+            products.add({article.code, article.description, sizes.at(index), QString(), article.variantGroup1,
+                          QString(), QStringLiteral("Talla ") + sizes.at(index), stocks[index]});
+        }
+    }
 }
 
 void writeArticles(Writer &writer, const Edition &edition)
@@ -207,10 +254,11 @@ void writeArticles(Writer &writer, const Edition &edition)
         writer, QStringLiteral("articles"),
         columns("codic_article,desc_article,barcode,pes_caixa,cod_proveidor,tarifa1,ArticleNou,familia,SubFamilia,"
                 "codic_ivapro,cant_defecto,existencias,unidadmedida,unidadmedidaventa,marca,permitedto,tag,"
-                "cantidadenvase,desc_ampliada,catalogo,enPromocion,idcategoria,BajoPedido,Concertado,CampoLibre4"));
-    Writer::Table units(
-        writer, QStringLiteral("unidadmedida_producto"),
-        columns("codic_article,barcode,precio,dto,cantidad,unidadmedida,existencias,descripcion,unidadmedidabase"));
+                "cantidadenvase,desc_ampliada,catalogo,enPromocion,idcategoria,BajoPedido,Concertado,CampoLibre4,"
+                "variante1,variante2,solomultiplo"));
+    Writer::Table units(writer, QStringLiteral("unidadmedida_producto"),
+                        columns("codic_article,barcode,precio,dto,cantidad,unidadmedida,existencias,descripcion,"
+                                "unidadmedidabase,bloquearventa"));
     Writer::Table prices(writer, QStringLiteral("tarixprodu"), columns(tariffColumns));
     Writer::Table barcodes(writer, QStringLiteral("BARCODES"), columns("BARCODE,CODIC_ARTICLE,UNIDADMEDIDA"));
     for (const Article &article : edition.articles) {
@@ -226,7 +274,7 @@ void writeArticles(Writer &writer, const Edition &edition)
                       article.familyCode,
                       article.subfamilyCode,
                       article.taxClass,
-                      1.0,
+                      article.multipleOf > 0 ? article.multipleOf : 1.0,
                       article.stock,
                       QStringLiteral("UD"),
                       article.salesUnit,
@@ -240,16 +288,20 @@ void writeArticles(Writer &writer, const Edition &edition)
                       article.categories,
                       article.onDemand ? 1 : 0,
                       0,
-                      article.productType ? QString::number(article.productType) : QString()});
+                      article.productType ? QString::number(article.productType) : QString(),
+                      article.variantGroup1,
+                      article.variantGroup2,
+                      article.multipleOf > 0 ? 1 : 0});
         units.add({article.code, article.barcode, article.price, 0.0, 1.0, QStringLiteral("UD"), article.stock,
-                   QStringLiteral("Unidad"), QStringLiteral("UD")});
+                   QStringLiteral("Unidad"), QStringLiteral("UD"), 0});
         if (!article.boxBarcode.isEmpty()) {
             const QString &boxBarcode = article.boxBarcode;
             units.add({article.code, boxBarcode, cents(article.price * article.unitsPerBox), 0.0,
                        double(article.unitsPerBox), QStringLiteral("CJ"),
                        std::floor(article.stock / article.unitsPerBox),
-                       QStringLiteral("Caja de %1").arg(article.unitsPerBox), QStringLiteral("UD")});
+                       QStringLiteral("Caja de %1").arg(article.unitsPerBox), QStringLiteral("UD"), 0});
             barcodes.add({boxBarcode, article.code, QStringLiteral("CJ")});
+            writeExtraUnits(units, article);
         }
         const QString familyDescription = article.familyCode;
         prices.add({QStringLiteral("T1"), article.code, QStringLiteral("Tarifa general"), article.description,
@@ -628,6 +680,7 @@ QStringList localSchemaStatements()
                        "UNIDADMEDIDA nvarchar(10))"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS BARCODES1 ON BARCODES (BARCODE)"),
         QStringLiteral("ALTER TABLE RUTES_SEMANALS ADD COLUMN CodigoDireccion int"),
+        QStringLiteral("ALTER TABLE unidadmedida_producto ADD COLUMN bloquearventa bit"),
     };
 }
 
@@ -674,6 +727,7 @@ bool writeCatalogue(const QString &path, const Edition &edition, QString *errorM
             writeTaxes(writer);
             writeCatalogueMasters(writer, edition);
             writeArticles(writer, edition);
+            writeVariants(writer, edition);
             writeCarriersAndHolidays(writer, edition);
             writeHomePictures(writer, QStringLiteral("HIGHLIGHTS"), edition.highlights);
             writeHomePictures(writer, QStringLiteral("DESTACADOS"), edition.banners);
