@@ -3,6 +3,9 @@
 // list, the add checks and the ways it closes.
 #include "sales/line_insertion.h"
 
+#include <cmath>
+#include <limits>
+
 #include "sale_popup_fixture.h"
 
 namespace {
@@ -65,6 +68,37 @@ private slots:
         QCOMPARE(shown.filter(QStringLiteral("€")).isEmpty(), !amountShown);
         QCOMPARE(fixture.popup()->state()->price, price);
         QVERIFY(shown.contains(text("coupon_add_to_cart")));
+    }
+
+    void aPriceParameterThatIsNoPriceIsLookedUp_data()
+    {
+        QTest::addColumn<double>("preu");
+        QTest::newRow("negative") << -5.0;
+        QTest::newRow("not a number") << std::nan("");
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    }
+    void aPriceParameterThatIsNoPriceIsLookedUp()
+    {
+        QFETCH(double, preu);
+        SalePopupFixture fixture;
+        fixture.addArticle(QStringLiteral("A1"), 2.5);
+        QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"), -1, preu)));
+        QCOMPARE(fixture.popup()->state()->price, 2.5);
+    }
+
+    void aQuantityWrittenWithAnExponentTakesNoDigit()
+    {
+        SalePopupFixture fixture;
+        fixture.state().settings.unidadesMedida = false;
+        fixture.addArticle(QStringLiteral("A1"), 2.5);
+        QVERIFY(fixture.addCartLine(QStringLiteral("A1"), 1e15, QStringLiteral("UD")));
+        QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"), 1)));
+        fixture.typeDigit(7);
+        fixture.tapPlus();
+        QCOMPARE(fixture.popup()->state()->quantity, 1e15);
+        fixture.tapClear();
+        fixture.typeDigit(7);
+        QCOMPARE(fixture.popup()->state()->quantity, 7.0);
     }
 
     void keys_data()
