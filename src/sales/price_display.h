@@ -7,7 +7,7 @@
 // How prices and amounts are shown next to a quantity.
 namespace PriceDisplay {
 
-// Whether an amount is shown for a line whose discount is `discount` (0 when none): not with
+// ShowPrecioLinea: whether an amount is shown for a line whose discount is `discount` (0 when none): not with
 // OcultarPrecioLinea, not for an undiscounted article with OcultarPrecioSiArticleSinDto, and only
 // to a signed-in customer unless showPreus shows prices to everyone.
 bool amountsShown(const AppState &app, double discount);

@@ -1,8 +1,8 @@
 #include "sales/variant_lines.h"
 
+#include "sales/cart_line_removal.h"
 #include "sales/line_insertion.h"
 #include "sales/line_recalculation.h"
-#include "sales/line_removal.h"
 
 namespace VariantLines {
 
@@ -39,7 +39,7 @@ std::optional<qsizetype> writeVariantQuantity(SalesContext &context, const Varia
         return variantLineIndex(context.data, request.article, request.variant1, request.variant2);
     }
     if (quantity <= 0) {
-        LineRemoval::removeLine(context, *index);
+        CartLineRemoval::removeLine(context, context.data.cartLines.at(*index).idlinea);
         return std::nullopt;
     }
     CartLine &line = context.data.cartLines[*index];

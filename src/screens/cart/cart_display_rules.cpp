@@ -1,5 +1,6 @@
 #include "screens/cart/cart_display_rules.h"
 
+#include "sales/price_display.h"
 #include "sales/sales_numbers.h"
 
 #include <cmath>
@@ -13,12 +14,7 @@ bool showCartInfo(const AppState &app)
 
 bool showLinePrice(const AppState &app, double articleDiscount)
 {
-    const EditionSettings &settings = app.settings;
-    if (settings.ocultarPrecioLinea)
-        return false;
-    if (settings.ocultarPrecioSiArticleSinDto && articleDiscount <= 0)
-        return false;
-    return settings.showPreus || !app.user.isEmpty();
+    return PriceDisplay::amountsShown(app, articleDiscount);
 }
 
 double lineAmount(const AppState &app, const CartLine &line, bool document)

@@ -1,7 +1,7 @@
 // Taking one line out of the cart keeps the list, the table and the totals in step, and never
 // takes a line that belongs to a promotion or a coupon's gifts.
+#include "sales/cart_line_removal.h"
 #include "sales/line_insertion.h"
-#include "sales/line_removal.h"
 
 #include "sales_test_support.h"
 
@@ -21,7 +21,7 @@ LineRequest lineOf(const QString &article, double quantity)
 
 } // namespace
 
-class TestLineRemoval : public QObject
+class TestCartLineRemoval : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private Q_SLOTS:
     void aLineGoesWithItsRowAndTheTotalsFollow()
     {
         PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 11.0);
-        QVERIFY(LineRemoval::removeLine(f->context, 0));
+        QVERIFY(CartLineRemoval::removeLine(f->context, f->data.cartLines.first().idlinea));
         QCOMPARE(f->data.cartLines.size(), 1);
         QCOMPARE(f->data.cartLines.first().num_producto, QStringLiteral("A2"));
         PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 5.0);
@@ -50,28 +50,28 @@ private Q_SLOTS:
 
     void refusedLinesStay_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("unknownId");
         QTest::addColumn<bool>("promotion");
         QTest::addColumn<QString>("couponLine");
-        QTest::newRow("a promotion line") << 0 << true << "";
-        QTest::newRow("a coupon gift line") << 0 << false << "R";
-        QTest::newRow("before the first") << -1 << false << "";
-        QTest::newRow("past the last") << 2 << false << "";
+        QTest::newRow("a promotion line") << false << true << "";
+        QTest::newRow("a coupon gift line") << false << false << "R";
+        QTest::newRow("no line of that id") << true << false << "";
     }
     void refusedLinesStay()
     {
-        QFETCH(int, index);
+        QFETCH(bool, unknownId);
         QFETCH(bool, promotion);
         QFETCH(QString, couponLine);
         f->data.cartLines[0].es_promocion = promotion;
         f->data.cartLines[0].linea_cupon = couponLine;
         const qsizetype rows = f->storedLines().size();
-        QVERIFY(!LineRemoval::removeLine(f->context, index));
+        const qint64 id = unknownId ? 999 : f->data.cartLines.first().idlinea;
+        QVERIFY(!CartLineRemoval::removeLine(f->context, id));
         QCOMPARE(f->data.cartLines.size(), 2);
         QCOMPARE(f->storedLines().size(), rows);
         PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 11.0);
     }
 };
 
-QTEST_MAIN(TestLineRemoval)
-#include "tst_line_removal.moc"
+QTEST_MAIN(TestCartLineRemoval)
+#include "tst_cart_line_removal.moc"
