@@ -98,6 +98,20 @@ private slots:
         QVERIFY(!grid->isEditorOpen());
     }
 
+    void aResizeKeepsTheGridAsEdited()
+    {
+        SalePopupFixture fixture;
+        fixture.state().settings.conVariantes = true;
+        addGridArticle(fixture, 2, 2, 6);
+        QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("J1"))));
+        fixture.harness.tap(fixture.popup()->variantGrid()->cellRect(0, 0).center());
+        fixture.harness.tap(fixture.popup()->variantGrid()->editorKeyRect(3).center());
+        fixture.harness.stage().resizeWindow(QSize(667, 375));
+        fixture.harness.advance(1);
+        QVERIFY(fixture.harness.texts().contains(QStringLiteral("18")));
+        QCOMPARE(fixture.popup()->state()->cells.at(0).at(0).cantidad, std::optional<double>(18));
+    }
+
     void theGridAddsItsTotal()
     {
         SalePopupFixture fixture;
