@@ -1,22 +1,11 @@
 // ctest-label: net
 // The demo as a person meets it: the served demo back office, the app as it ships, the splash,
 // the sign-in form and a demo user's sign-in, which downloads his data and goes home.
-#include "edition_writer.h"
 
-#include "demo_serve_support.h"
+#include "demo_session.h"
 
-#include "screens/account/sign_in_overlay.h"
-#include "screens/account/splash_scene.h"
 #include "screens/catalogue/catalogue_scene.h"
 #include "screens/home/home_scene.h"
-#include "startup/deployment_file.h"
-
-#include "../screens/screen_harness.h"
-
-#include <QProcess>
-#include <QScopeGuard>
-
-using namespace std::chrono_literals;
 
 class TestDemoSignIn : public QObject
 {
@@ -25,57 +14,10 @@ class TestDemoSignIn : public QObject
 private slots:
     void aDemoUserSignsInAndGoesHome()
     {
-        QTemporaryDir out, work;
-        QVERIFY(out.isValid() && work.isValid());
-        EditionWriter::Options options;
-        options.outputFolder = out.path();
-        options.data.articleCount = 40;
-        options.data.seed = 20260101;
-        options.data.referenceDate = QDate(2026, 3, 16);
-        QString error;
-        QVERIFY2(EditionWriter::write(options, &error), qPrintable(error));
-
-        const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
-        QProcess serve;
-        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
-                    {DemoServeSupport::serveScript(), QStringLiteral("--out"), out.path(), QStringLiteral("--settings"),
-                     settingsFile});
-        QByteArray output;
-        QVERIFY2(DemoServeSupport::waitForReady(serve, output), output.constData());
-        auto stopServe = qScopeGuard([&serve] {
-            serve.terminate();
-            serve.waitForFinished(15000);
-        });
-        qputenv(Deployment::environmentVariable, settingsFile.toUtf8());
-        const Deployment::Reading deployment = Deployment::read();
-        qunsetenv(Deployment::environmentVariable);
-        QCOMPARE(deployment.problems, QStringList());
-        QVERIFY(deployment.edition.identification);
-
-        StartupHooks hooks;
-        hooks.checkInternet = [] { return true; };
-        hooks.ftpOptions.timeout = 5s;
-        ScreenHarness harness(QSize(375, 667), deployment.edition, hooks);
-        harness.app().start();
-        harness.advance(200);
-        harness.settle();
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::identify);
-        harness.advance(SplashScene::signInDelayMs);
-        harness.settle();
-        auto *signIn = dynamic_cast<SignInOverlay *>(harness.scenes().overlay());
-        QVERIFY(signIn);
-        QCOMPARE(harness.textInput().fields().size(), qsizetype(2));
-
-        harness.alerts().answerNext(0); // not remembered on this device
-        harness.textInput().fields().at(0)->type(QStringLiteral("C0001"));
-        harness.textInput().fields().at(1)->type(QStringLiteral("puerto2026"));
-        harness.tap(signIn->loginButtonRect().center());
-        harness.advance(10);
-        harness.advance(SignInOverlay::busyDelayMs + 10);
-        harness.settle();
-
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
+        DemoSession demo;
+        QVERIFY2(demo.start() && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
+                 qPrintable(demo.problem()));
+        ScreenHarness &harness = demo.harness();
         AppState &state = harness.app().app().state();
         DataState &data = harness.app().app().data();
         QCOMPARE(state.user, QStringLiteral("C0001"));
