@@ -12,6 +12,7 @@
 #include "screens/catalogue/catalogue_header.h"
 #include "startup/application.h"
 #include "ui/screen_context.h"
+#include "ui/tap_area.h"
 
 namespace {
 
@@ -62,25 +63,9 @@ void SearchBar::show(ScenePhase phase, const SceneEvent &event)
 void SearchBar::draw()
 {
     const QRectF safe = engine().stage().safeArea();
-    auto *backdrop = new RectObject(&view(), safe.size());
-    backdrop->setAnchor(0, 0);
-    backdrop->setPos(safe.topLeft());
-    backdrop->setFillColor(QColor::fromRgbF(0, 0, 0, 0.4f));
-    backdrop->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            dismiss();
-        return true;
-    });
+    TapArea::add(view(), safe, QColor::fromRgbF(0, 0, 0, 0.4f), [this] { dismiss(); });
     const QRectF header(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
-    auto *bar = new RectObject(&view(), header.size());
-    bar->setAnchor(0, 0);
-    bar->setPos(header.topLeft());
-    bar->setFillColor(Qt::white);
-    bar->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            dismiss();
-        return true;
-    });
+    TapArea::add(view(), header, Qt::white, [this] { dismiss(); });
 
     const double size = app().buttonSize;
     const QPointF backCentre(header.left() + backCentreInset, header.center().y());

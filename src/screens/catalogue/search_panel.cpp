@@ -20,6 +20,7 @@
 #include "startup/application.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/tap_area.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -106,15 +107,7 @@ void SearchPanel::draw()
 {
     const Stage &stage = engine().stage();
     const QRectF safe = stage.safeArea();
-    auto *backdrop = new RectObject(&view(), safe.size());
-    backdrop->setAnchor(0, 0);
-    backdrop->setPos(safe.topLeft());
-    backdrop->setFillColor(QColor::fromRgbF(0, 0, 0, 0.4f));
-    backdrop->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            dismiss();
-        return true;
-    });
+    TapArea::add(view(), safe, QColor::fromRgbF(0, 0, 0, 0.4f), [this] { dismiss(); });
 
     double share = 0.6;
     if (SearchPanelEntries::isTileGrid(m_mode))
@@ -156,15 +149,7 @@ void SearchPanel::drawHeader()
 {
     const double barHeight = app().barHeight;
     const QRectF header(m_panel.topLeft(), QSizeF(m_panel.width(), barHeight));
-    auto *bar = new RectObject(&view(), header.size());
-    bar->setAnchor(0, 0);
-    bar->setPos(header.topLeft());
-    bar->setFillColor(Qt::white);
-    bar->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            dismiss();
-        return true;
-    });
+    TapArea::add(view(), header, Qt::white, [this] { dismiss(); });
 
     const double size = app().buttonSize;
     double right = header.right();
