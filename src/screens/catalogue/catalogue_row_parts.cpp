@@ -65,8 +65,8 @@ ButtonObject *addPromotionBadge(TableRow &row, const CatalogueRowContext &contex
     options.overImage =
         context.app.directories.filePath(Directories::Base::Resource, QStringLiteral("images/DiscountPressed48.png"));
     auto *badge = new ButtonObject(&row, options);
-    badge->setAnchor(1, 1);
-    badge->setPos(corner);
+    // A button is placed by its centre.
+    badge->setPos(corner - QPointF(side / 2, side / 2));
     const auto open = context.openPromotions;
     badge->setReleaseHandler([open, code = article.codic_article](ButtonObject &) {
         if (open)
@@ -85,8 +85,7 @@ ButtonObject *addSaleButton(TableRow &row, const CatalogueRowContext &context, c
     options.defaultImage = context.app.directories.filePath(Directories::Base::Resource,
                                                             inCart ? QStringLiteral("images/bag-64_orange.png")
                                                                    : QStringLiteral("images/bag-64.png"));
-    auto *button = new ButtonObject(&row, options);
-    button->setAnchor(0.5, 0.5);
+    auto *button = new ButtonObject(&row, options); // placed by its centre
     button->setPos(centre);
     if (!CatalogueRowRules::saleAllowed(context.app, article)) {
         button->setOpacity(dimmedAlpha);
