@@ -210,6 +210,32 @@ private Q_SLOTS:
         QVERIFY(!popup || popup->openings.isEmpty());
     }
 
+    void anArticleSoldByVariantIsRefusedWhenTheListBlocksIt_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("blocked: the alert") << true;
+        QTest::newRow("not blocked: the sale popup") << false;
+    }
+    void anArticleSoldByVariantIsRefusedWhenTheListBlocksIt()
+    {
+        QFETCH(bool, blocked);
+        CatalogueFixture f;
+        f.harness.standInFor({SceneNames::popVenta});
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ventaSiConcertado = false;
+        f.state().settings.conVariantes = true;
+        f.state().settings.bloquearListVariants = blocked;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Guantes"), 3);
+        QVERIFY(f.insert(QStringLiteral("VARIANTES_PRODUCTO"), {{"CODIGO", "A1"}, {"VARIANTE1", "M"}}));
+        f.readArticles();
+        f.open();
+        f.harness.tap(buttons(f, QStringLiteral("mostraadd")).value(0)->stageBounds().center());
+        f.harness.settle();
+        const QString refusal = Lang::text(QStringLiteral("error_product_not_available_description"));
+        QCOMPARE(f.alertMessages().contains(refusal), blocked);
+        QCOMPARE(f.catalogue()->isOverlayOpen(), !blocked);
+    }
+
     void eachRowShowsItsThumbnailOrThePlaceholder()
     {
         CatalogueFixture f;

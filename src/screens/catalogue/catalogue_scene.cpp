@@ -1,6 +1,7 @@
 #include "screens/catalogue/catalogue_scene.h"
 
 #include "app/screen_metrics.h"
+#include "data/article_lookups.h"
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -268,6 +269,16 @@ bool CatalogueScene::touchArticle(const QString &code)
 
 void CatalogueScene::sellArticle(const Article &article, double price)
 {
+    const CatalogueSettings &settings = app().settings;
+    if (settings.conVariantes && settings.bloquearListVariants
+        && ArticleLookups::hasVariantRows(data().dbConn, article.codic_article)) {
+        const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
+        engine().alerts().show({text("error_product_not_available"),
+                                text("error_product_not_available_description"),
+                                {text("action_accept")}},
+                               [](int) {});
+        return;
+    }
     const int line = CatalogueRowRules::articleInCart(data().cartLines, article.codic_article).lastLine;
     m_cartLineIndex = line;
     SaleParams params;
