@@ -35,4 +35,10 @@ double defaultQuantityInUnit(QSqlDatabase &db, const EditionSettings &settings, 
     return step == 0 ? 1 : step;
 }
 
+bool hasVariantRows(QSqlDatabase &db, const QString &article)
+{
+    return BoundQuery::hasRow(db, QStringLiteral("SELECT 1 FROM VARIANTES_PRODUCTO WHERE CODIGO=? LIMIT 1"), {article},
+                              QStringLiteral("hasVariantRows"));
+}
+
 } // namespace ArticleLookups

@@ -15,4 +15,7 @@ namespace ArticleLookups {
 double defaultQuantityInUnit(QSqlDatabase &db, const EditionSettings &settings, const QString &article,
                              const QString &unit);
 
+// Whether VARIANTES_PRODUCTO holds a row for the article (false also when the store cannot say).
+bool hasVariantRows(QSqlDatabase &db, const QString &article);
+
 } // namespace ArticleLookups

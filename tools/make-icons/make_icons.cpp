@@ -247,13 +247,18 @@ void tag(QPainter &painter, double size)
     painter.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.06, size * 0.06);
 }
 
-// A shopping bag with its handle.
-void bag(QPainter &painter, double size)
+// A shopping bag with its handle, in the icons' grey or in `color`.
+void bagIn(QPainter &painter, double size, const QColor &color)
 {
-    painter.setPen(iconPen(size));
+    painter.setPen(roundPen(color, size * 0.07));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(QRectF(size * 0.18, size * 0.34, size * 0.64, size * 0.52), size * 0.05, size * 0.05);
     painter.drawArc(QRectF(size * 0.34, size * 0.14, size * 0.32, size * 0.4), 0, 180 * 16);
+}
+
+void bag(QPainter &painter, double size)
+{
+    bagIn(painter, size, darkGrey);
 }
 
 // A chevron in a ring, pointing left or right.
@@ -396,6 +401,8 @@ int main(int argc, char **argv)
     ok &= save(folder, "search-64.png", 64, magnifier);
     ok &= save(folder, "left_arrow-64-ios.png", 64, leftArrow);
     ok &= save(folder, "bag-64.png", 64, bag);
+    // The catalogue's sale button for an article already in the cart.
+    ok &= save(folder, "bag-64_orange.png", 64, [](QPainter &p, double s) { bagIn(p, s, orange); });
     ok &= save(folder, "Circled Chevron Left-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, false); });
     ok &= save(folder, "Circled Chevron Right-64.png", 64, [](QPainter &p, double s) { circledChevron(p, s, true); });
     ok &= save(folder, "barcode_scanner-64.png", 64, barcodeScanner);

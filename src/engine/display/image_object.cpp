@@ -19,6 +19,7 @@ double pixelsPerUnitOf(const GroupObject *parent)
 
 ImageObject::ImageObject(GroupObject *parent, const QString &path)
     : DisplayObject(parent)
+    , m_sourcePath(path)
 {
     m_pixmap.load(variantPath(path, pixelsPerUnitOf(parent), &m_variant));
     m_naturalSize = QSizeF(m_pixmap.size()) / m_variant;

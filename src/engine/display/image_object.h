@@ -19,6 +19,8 @@ public:
     static QString variantPath(const QString &path, double pixelsPerUnit, int *variant);
 
     bool isNull() const { return m_pixmap.isNull(); }
+    // The path it was made with (before a variant was chosen): which picture a caller asked for.
+    QString sourcePath() const { return m_sourcePath; }
     QSizeF naturalSize() const { return m_naturalSize; }
     // 1, 2 or 4: which variant was drawn.
     int variant() const { return m_variant; }
@@ -27,6 +29,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
+    QString m_sourcePath;
     QPixmap m_pixmap;
     int m_variant = 1;
     QSizeF m_naturalSize;

@@ -1,6 +1,7 @@
 #include "screens/catalogue/catalogue_scene.h"
 
 #include "app/screen_metrics.h"
+#include "data/article_lookups.h"
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -14,17 +15,26 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
+#include "sales/catalogue_row_rules.h"
+#include "screens/catalogue/catalogue_grid_cell.h"
 #include "screens/catalogue/catalogue_header.h"
+#include "screens/catalogue/catalogue_list_row.h"
 #include "startup/application.h"
+#include "sync/thumbnail_cache.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/selection_params.h"
 #include "ui/ui_style.h"
 
 namespace {
 
 constexpr double badgeSize = 15;
+// Thumbnails arriving together reload the rows once, this long after the last one.
+constexpr int thumbnailRefreshMs = 500;
+constexpr int saleOverlayMs = 200;
 
 } // namespace
 
@@ -60,7 +70,41 @@ DataState &CatalogueScene::data() const
 void CatalogueScene::create(const SceneEvent &)
 {
     setCoordinatesOrigin(app(), m_context.app.shell().screen());
+    m_thumbnails = std::make_unique<ThumbnailCache>(app().directories, app().settings.url);
+    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
+                     [this](const QString &) { thumbnailArrived(); });
+    setArticleDrawers();
     draw();
+}
+
+void CatalogueScene::setArticleDrawers()
+{
+    const CatalogueRowContext context{
+        .app = app(),
+        .data = data(),
+        .sales = m_context.app.sales(),
+        .thumbnails = *m_thumbnails,
+        .screenWidth = [this] { return engine().stage().screen().width(); },
+        .gridColumns = [this] { return m_pages.layout().columns; },
+        .touch = [this](const QString &code) { return touchArticle(code); },
+        .sell = [this](const Article &article, double price) { sellArticle(article, price); },
+        .openPromotions = [this](const QString &code) { openArticlePromotions(code); },
+    };
+    m_rows.setDrawer(1, std::make_unique<ListArticleDrawer>(context));
+    m_rows.setDrawer(2, std::make_unique<GridArticleDrawer>(context));
+}
+
+void CatalogueScene::thumbnailArrived()
+{
+    if (m_refreshTimer != 0)
+        engine().timers().cancel(m_refreshTimer);
+    m_refreshTimer =
+        engine().timers().performWithDelay(thumbnailRefreshMs, [this, alive = m_alive](const TimerEvent &) {
+            if (!*alive)
+                return;
+            m_refreshTimer = 0;
+            refreshRows();
+        });
 }
 
 void CatalogueScene::show(ScenePhase phase, const SceneEvent &event)
@@ -82,6 +126,8 @@ void CatalogueScene::show(ScenePhase phase, const SceneEvent &event)
 
 void CatalogueScene::hide(ScenePhase, const SceneEvent &)
 {
+    if (m_thumbnails)
+        m_thumbnails->forgetInFlight();
     if (m_refreshTimer != 0)
         engine().timers().cancel(m_refreshTimer);
     m_refreshTimer = 0;
@@ -219,6 +265,37 @@ bool CatalogueScene::touchArticle(const QString &code)
         return true;
     m_selectedArticle = code;
     return false;
+}
+
+void CatalogueScene::sellArticle(const Article &article, double price)
+{
+    const CatalogueSettings &settings = app().settings;
+    if (settings.conVariantes && settings.bloquearListVariants
+        && ArticleLookups::hasVariantRows(data().dbConn, article.codic_article)) {
+        const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
+        engine().alerts().show({text("error_product_not_available"),
+                                text("error_product_not_available_description"),
+                                {text("action_accept")}},
+                               [](int) {});
+        return;
+    }
+    const int line = CatalogueRowRules::articleInCart(data().cartLines, article.codic_article).lastLine;
+    m_cartLineIndex = line;
+    SaleParams params;
+    params.codi = article.codic_article;
+    params.preu = price;
+    params.bajoPedido = article.BajoPedido.value_or(false);
+    params.rowid = line >= 0 ? line + 1 : -1; // the popup counts lines from 1
+    engine().scenes().showOverlay(SceneNames::popVenta, {SceneEffect::SlideUp, saleOverlayMs, params.toParams()});
+    m_overlayOpen = true;
+}
+
+void CatalogueScene::openArticlePromotions(const QString &code)
+{
+    PopupParams params;
+    params.tipo = QStringLiteral("promos");
+    params.filtro = code;
+    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, saleOverlayMs, params.toParams()});
 }
 
 // --- the empty result ---

@@ -19,6 +19,7 @@
 struct ScreenContext;
 #include "ui/flat_button.h"
 class ImageObject;
+class ThumbnailCache;
 
 // The catalogue `catalogo`: the articles the filters leave, a page of rows at a time, under a
 // header with the way back, the cart and the search panel, and over a bar that removes the
@@ -55,6 +56,8 @@ public:
     TableView *table() const { return m_table; }
     CatalogueRowDispatch &rowDispatch() { return m_rows; }
     bool isSearching() const { return m_searching; }
+    // The thumbnails the rows show (made as the scene is created).
+    ThumbnailCache *thumbnails() const { return m_thumbnails.get(); }
     QString selectedArticle() const { return m_selectedArticle; } // ArticleSel
     bool isOverlayOpen() const { return m_overlayOpen; }
     int cartLineIndex() const { return m_cartLineIndex; }
@@ -72,6 +75,9 @@ public:
     void showSignIn();
     // ArticleTouch: true when the touch is swallowed.
     bool touchArticle(const QString &code);
+    // The sale button of a row: the sale popup for the article at the row's price.
+    void sellArticle(const Article &article, double price);
+    void openArticlePromotions(const QString &code);
 
     void resumeSearch(const std::optional<SearchResult> &result) override;
     void validateUser(const QVariantMap &result) override;
@@ -91,6 +97,8 @@ private:
     void drawHeader();
     void drawTable();
     void drawRow(TableRow &row);
+    void setArticleDrawers();
+    void thumbnailArrived();
     void rowTouched(const RowTouchEvent &event);
     void openSearchPanel();
     void openCart();
@@ -118,6 +126,7 @@ private:
     int m_cartLineIndex = -1;
     TimerId m_refreshTimer = 0;
     QRectF m_header;
+    std::unique_ptr<ThumbnailCache> m_thumbnails;
     QPointer<TableView> m_table;
     QPointer<FlatButton> m_removeFilterBar;
     QPointer<ImageObject> m_cartButton;

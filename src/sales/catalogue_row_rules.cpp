@@ -1,0 +1,83 @@
+#include "sales/catalogue_row_rules.h"
+
+#include "sales/price_lookup.h"
+#include "sales/sales_numbers.h"
+
+namespace CatalogueRowRules {
+
+namespace {
+
+bool agreed(const Article &article)
+{
+    return article.Concertado.value_or(false);
+}
+
+} // namespace
+
+double articlePrice(SalesContext &context, const Article &article)
+{
+    if (article.tarifa1 != 0)
+        return article.tarifa1;
+    const Customer &customer = context.data.customer;
+    PriceRequest request;
+    request.tarifa = customer.codic_tarifa;
+    request.tarifa2 = customer.codic_tarifa2;
+    request.client = customer.codic_client;
+    request.article = article.codic_article;
+    request.unidadmedida = article.unidadmedida;
+    return tariffPrice(context, request).preu.value_or(0);
+}
+
+bool listShowsPrice(const AppState &app, const Article &article)
+{
+    const CatalogueSettings &settings = app.settings;
+    const bool signedIn = !app.user.isEmpty();
+    return !settings.ocultarPrecioLinea && !(settings.ocultarPrecioSiArticleSinDto && article.dto <= 0)
+        && (settings.showPreus || signedIn) && (!settings.ventaSiConcertado || agreed(article));
+}
+
+bool gridShowsPrice(const AppState &app, const Article &article)
+{
+    return listShowsPrice(app, article) && !app.settings.ocultarPrecioUnidad;
+}
+
+bool saleAllowed(const AppState &app, const Article &article)
+{
+    return (!app.settings.bloquearVentaSinStock || article.existencias > 0)
+        && (!app.settings.ventaSiConcertado || agreed(article));
+}
+
+double statusStock(const CatalogueSettings &settings, const Article &article)
+{
+    const bool multiples = settings.tipoSolomultiplo == QLatin1String("OBLIGATORIO")
+        || (settings.tipoSolomultiplo == QLatin1String("AUTO") && article.solomultiplo.value_or(false));
+    return multiples ? article.existencias - article.cant_defecto : article.existencias;
+}
+
+QString discountText(double percent, const CatalogueSettings &settings)
+{
+    QString text = SalesNumbers::formatNumber(SalesNumbers::Kind::Discount, percent, settings);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text;
+}
+
+ArticleInCart articleInCart(const QList<CartLine> &lines, const QString &articleCode)
+{
+    ArticleInCart found;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const CartLine &line = lines.at(index);
+        if (line.Cantidad == 0 || line.num_producto != articleCode || line.linea_cupon == QLatin1String("R")
+            || line.es_promocion)
+            continue;
+        found.quantity += line.Cantidad;
+        found.lastLine = static_cast<int>(index);
+    }
+    return found;
+}
+
+} // namespace CatalogueRowRules

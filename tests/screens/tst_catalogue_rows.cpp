@@ -1,0 +1,371 @@
+// ctest-label: screen
+// The catalogue's list and grid rows: what each shows signed in and out, the thumbnail or its
+// placeholder, the sale button's state and what it opens, and the grid's cells and names.
+#include "app/article_thumbnails.h"
+#include "app/file_safe_code.h"
+#include "engine/display/image_object.h"
+#include "engine/widgets/button.h"
+#include "modules/scene_params/sale_params.h"
+#include "screens/catalogue/catalogue_grid_cell.h"
+#include "ui/selection_params.h"
+
+#include "catalogue_fixture.h"
+
+#include <QImage>
+
+namespace {
+
+// Every object of type T on the stage that passes `keep`.
+template<typename T>
+QList<T *> objectsOf(const GroupObject &group, const std::function<bool(T &)> &keep = {})
+{
+    QList<T *> found;
+    for (DisplayObject *child : group.children()) {
+        if (child->isRemoved() || !child->isVisible())
+            continue;
+        if (auto *object = qobject_cast<T *>(child); object && (!keep || keep(*object)))
+            found.append(object);
+        if (auto *inner = qobject_cast<GroupObject *>(child))
+            found += objectsOf<T>(*inner, keep);
+    }
+    return found;
+}
+
+QList<ButtonObject *> buttons(const CatalogueFixture &f, const QString &id)
+{
+    return objectsOf<ButtonObject>(f.harness.stage().root(), [&id](ButtonObject &button) { return button.id() == id; });
+}
+
+void addArticle(CatalogueFixture &f, const QString &code, const QString &name, double price)
+{
+    QVERIFY(f.insert(QStringLiteral("articles"),
+                     {{"codic_article", code}, {"desc_article", name}, {"preunet", price}, {"existencias", 5}}));
+}
+
+// A thumbnail already in the article's folder, as an earlier fetch left it.
+void placeThumbnail(const CatalogueFixture &f, const QString &code)
+{
+    const QString folder = f.harness.engine().directories().path(Directories::Base::Temporary)
+        + QStringLiteral("/Images/") + FileSafeCode::toFileSafe(code);
+    QDir().mkpath(folder);
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(QColor(40, 120, 200));
+    QVERIFY(image.save(folder + QStringLiteral("/thumb.jpg"), "JPG"));
+}
+
+// The article pictures of a row (thumbnails or the placeholder), not the buttons' pictures.
+QList<ImageObject *> articleImages(const CatalogueFixture &f, const TableRow &row)
+{
+    const QString placeholder = ArticleThumbnails::placeholderFile(f.harness.engine().directories());
+    return objectsOf<ImageObject>(row, [&placeholder](ImageObject &image) {
+        return image.sourcePath() == placeholder || image.sourcePath().contains(QStringLiteral("/Images/"));
+    });
+}
+
+CartLine cartLine(const QString &code, double quantity)
+{
+    CartLine line;
+    line.num_producto = code;
+    line.Cantidad = quantity;
+    return line;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<CartLine>)
+
+class TestCatalogueRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signedOutRowsShowNameAndCodeOnly_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("list") << 1;
+        QTest::newRow("grid") << 2;
+    }
+    void signedOutRowsShowNameAndCodeOnly()
+    {
+        QFETCH(int, view);
+        CatalogueFixture f;
+        f.state().user.clear();
+        f.state().settings.tipoCatalogo = view;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4.5);
+        f.readArticles();
+        f.open();
+        const QStringList texts = f.harness.texts();
+        QVERIFY(texts.contains(QStringLiteral("Café molido")));
+        QVERIFY(std::none_of(texts.cbegin(), texts.cend(), [](const QString &text) { return text.contains(u'€'); }));
+        QVERIFY(buttons(f, QStringLiteral("mostraadd")).isEmpty());
+        if (view == 1)
+            QVERIFY(texts.contains(QStringLiteral("A1")));
+    }
+
+    void signedInListTexts_data()
+    {
+        QTest::addColumn<bool>("hideLinePrice");
+        QTest::addColumn<bool>("agreedRequired");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("discount, price before it and price")
+            << false << false << QStringList{"(12.5%)", "14.5 €", "10.00 €"} << QStringList{};
+        QTest::newRow("line prices hidden keep the discount texts")
+            << true << false << QStringList{"(12.5%)", "14.5 €"} << QStringList{"10.00 €"};
+        QTest::newRow("a price not agreed is not shown")
+            << false << true << QStringList{"(12.5%)"} << QStringList{"10.00 €"};
+    }
+    void signedInListTexts()
+    {
+        QFETCH(bool, hideLinePrice);
+        QFETCH(bool, agreedRequired);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ocultarDescuentos = false;
+        f.state().settings.ocultarPrecioLinea = hideLinePrice;
+        f.state().settings.ventaSiConcertado = agreedRequired;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 10);
+        f.readArticles();
+        f.data().articles[0].dto = 12.5;
+        f.data().articles[0].CampoLibre10 = QStringLiteral("14.50");
+        f.open();
+        const QStringList texts = f.harness.texts();
+        for (const QString &text : shown)
+            QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(u'|')));
+        for (const QString &text : notShown)
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+        const QList<ButtonObject *> bags = buttons(f, QStringLiteral("mostraadd"));
+        QCOMPARE(bags.size(), qsizetype(1));
+        QCOMPARE(bags.first()->isEnabled(), !agreedRequired);
+    }
+
+    void theSaleButtonOpensTheSalePopup_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QList<CartLine>>("cart");
+        QTest::addColumn<int>("rowid");
+        QTest::addColumn<QString>("bag");
+        const QString black = QStringLiteral("images/bag-64.png");
+        const QString orange = QStringLiteral("images/bag-64_orange.png");
+        QTest::newRow("list, not in the cart") << 1 << QList<CartLine>{} << -1 << black;
+        QTest::newRow("list, its last counting line")
+            << 1 << QList<CartLine>{cartLine("A1", 2), cartLine("B", 1), cartLine("A1", 1)} << 3 << orange;
+        QTest::newRow("grid, a line of quantity 0 does not count")
+            << 2 << QList<CartLine>{cartLine("A1", 0)} << -1 << black;
+    }
+    void theSaleButtonOpensTheSalePopup()
+    {
+        QFETCH(int, view);
+        QFETCH(QList<CartLine>, cart);
+        QFETCH(int, rowid);
+        QFETCH(QString, bag);
+        CatalogueFixture f;
+        f.harness.standInFor({SceneNames::popVenta});
+        f.state().settings.tipoCatalogo = view;
+        f.state().settings.ventaSiConcertado = false;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4.456);
+        f.readArticles();
+        f.data().cartLines = cart;
+        f.open();
+        const QList<ButtonObject *> bags = buttons(f, QStringLiteral("mostraadd"));
+        QCOMPARE(bags.size(), qsizetype(1));
+        const QList<ImageObject *> pictures = objectsOf<ImageObject>(*bags.first());
+        QVERIFY(!pictures.isEmpty());
+        QVERIFY2(pictures.first()->sourcePath().endsWith(bag), qPrintable(pictures.first()->sourcePath()));
+
+        f.harness.tap(bags.first()->stageBounds().center());
+        f.harness.settle();
+        StubScene *popup = f.harness.stub(SceneNames::popVenta);
+        QVERIFY(popup);
+        QCOMPARE(popup->openings.size(), qsizetype(1));
+        const SaleParams params = SaleParams::fromParams(popup->openings.first());
+        QCOMPARE(params.codi, QStringLiteral("A1"));
+        QCOMPARE(params.rowid, rowid);
+        // The list sells at the price its row shows, the grid at the price itself.
+        QCOMPARE(params.preu, view == 1 ? 4.46 : 4.456);
+        QCOMPARE(f.catalogue()->cartLineIndex(), rowid > 0 ? rowid - 1 : -1);
+        QVERIFY(f.catalogue()->isOverlayOpen());
+    }
+
+    void aBlockedSaleDimsTheBagAndIgnoresIt()
+    {
+        CatalogueFixture f;
+        f.harness.standInFor({SceneNames::popVenta});
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ventaSiConcertado = false;
+        f.state().settings.bloquearVentaSinStock = true;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4);
+        f.readArticles();
+        f.data().articles[0].existencias = 0;
+        f.open();
+        ButtonObject *bag = buttons(f, QStringLiteral("mostraadd")).value(0);
+        QVERIFY(bag);
+        QCOMPARE(bag->opacity(), 0.2);
+        f.harness.tap(bag->stageBounds().center());
+        f.harness.settle();
+        QVERIFY(!f.catalogue()->isOverlayOpen());
+        const StubScene *popup = f.harness.stub(SceneNames::popVenta);
+        QVERIFY(!popup || popup->openings.isEmpty());
+    }
+
+    void anArticleSoldByVariantIsRefusedWhenTheListBlocksIt_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("blocked: the alert") << true;
+        QTest::newRow("not blocked: the sale popup") << false;
+    }
+    void anArticleSoldByVariantIsRefusedWhenTheListBlocksIt()
+    {
+        QFETCH(bool, blocked);
+        CatalogueFixture f;
+        f.harness.standInFor({SceneNames::popVenta});
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ventaSiConcertado = false;
+        f.state().settings.conVariantes = true;
+        f.state().settings.bloquearListVariants = blocked;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Guantes"), 3);
+        QVERIFY(f.insert(QStringLiteral("VARIANTES_PRODUCTO"), {{"CODIGO", "A1"}, {"VARIANTE1", "M"}}));
+        f.readArticles();
+        f.open();
+        f.harness.tap(buttons(f, QStringLiteral("mostraadd")).value(0)->stageBounds().center());
+        f.harness.settle();
+        const QString refusal = Lang::text(QStringLiteral("error_product_not_available_description"));
+        QCOMPARE(f.alertMessages().contains(refusal), blocked);
+        QCOMPARE(f.catalogue()->isOverlayOpen(), !blocked);
+    }
+
+    void eachRowShowsItsThumbnailOrThePlaceholder()
+    {
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 1;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("With picture"), 1);
+        addArticle(f, QStringLiteral("A2"), QStringLiteral("Without picture"), 1);
+        f.readArticles();
+        placeThumbnail(f, QStringLiteral("A1"));
+        f.open();
+        TableView *table = f.catalogue()->table();
+        const auto pictureOf = [table](int index) -> ImageObject * {
+            TableRow *row = table->renderedRow(index);
+            if (!row || !row->params().contains(QStringLiteral("imgArticleIndexInRow")))
+                return nullptr;
+            return qobject_cast<ImageObject *>(
+                row->children().value(row->params().value(QStringLiteral("imgArticleIndexInRow")).toInt()));
+        };
+        QVERIFY(pictureOf(0));
+        QVERIFY(pictureOf(0)->sourcePath().endsWith(QStringLiteral("/Images/A1/thumb.jpg")));
+        QVERIFY(!pictureOf(0)->isNull());
+        QVERIFY(pictureOf(1));
+        QCOMPARE(pictureOf(1)->sourcePath(), ArticleThumbnails::placeholderFile(f.harness.engine().directories()));
+    }
+
+    void touchingTheImageOrTheNameSelectsTheArticle()
+    {
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 2;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
+        addArticle(f, QStringLiteral("A2"), QStringLiteral("Té"), 1);
+        f.readArticles();
+        f.open();
+        const QList<ImageObject *> images = articleImages(f, *f.catalogue()->table()->renderedRow(0));
+        QCOMPARE(images.size(), qsizetype(2));
+        f.harness.tap(images.at(1)->stageBounds().center());
+        QCOMPARE(f.catalogue()->selectedArticle(), QStringLiteral("A2"));
+    }
+
+    void aShortLastGridRowDrawsItsArticlesOnly()
+    {
+        CatalogueFixture f(QSize(768, 1024));
+        f.state().settings.tipoCatalogo = 2;
+        QVERIFY(f.addArticles(7));
+        f.readArticles();
+        f.open();
+        const int columns = f.catalogue()->pages().layout().columns;
+        QCOMPARE(f.rows().articles, (7 + columns - 1) / columns);
+        const int last = f.rows().articles - 1;
+        f.catalogue()->table()->scrollToIndex(last);
+        f.harness.advance(10);
+        TableRow *row = f.catalogue()->table()->renderedRow(last);
+        QVERIFY(row);
+        const int left = 7 - last * columns;
+        QCOMPARE(articleImages(f, *row).size(), qsizetype(left));
+    }
+
+    void gridNamesFitTheirCell_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("cellWidth");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("a short name stays whole") << "Té verde" << 170.0 << 2;
+        QTest::newRow("a long name is cut with dots") << "Aceite de oliva virgen extra en garrafa grande" << 170.0 << 2;
+        QTest::newRow("wide glyphs end at an empty name") << QString(40, QChar(0x4E00)) << 100.0 << 3;
+        QTest::newRow("a cell too narrow for a name") << "Café" << 60.0 << 3;
+    }
+    void gridNamesFitTheirCell()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, cellWidth);
+        QFETCH(int, columns);
+        TextObject::Style style;
+        style.fontSize = 8;
+        const QString shown = GridArticleDrawer::cellName(name, style, cellWidth, columns);
+        QVERIFY(TextObject::measureWidth(shown, style) <= cellWidth - 6);
+        QVERIFY(shown == name || shown.isEmpty() || shown.endsWith(QStringLiteral("...")));
+    }
+
+    void thePromotionBadgeOpensThePromotions()
+    {
+        CatalogueFixture f;
+        f.harness.standInFor({SceneNames::popup});
+        f.state().settings.tipoCatalogo = 2;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
+        f.readArticles();
+        f.data().articles[0].tienePromocion = 1;
+        f.open();
+        ButtonObject *badge = buttons(f, QStringLiteral("A1")).value(0);
+        QVERIFY(badge);
+        f.harness.tap(badge->stageBounds().center());
+        f.harness.settle();
+        const PopupParams params = PopupParams::fromParams(f.harness.stub(SceneNames::popup)->openings.value(0));
+        QCOMPARE(params.tipo, QStringLiteral("promos"));
+        QCOMPARE(params.filtro, QStringLiteral("A1"));
+    }
+
+    void pictures_data() { ScreenHarness::addWindowSizes(); }
+    void pictures()
+    {
+        QFETCH(QSize, window);
+        CatalogueFixture f(window);
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ocultarDescuentos = false;
+        f.state().settings.ventaSiConcertado = false;
+        f.state().settings.tipoStock = QStringLiteral("NUMERICO");
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Aceite de oliva virgen extra en garrafa de cinco litros"),
+                   21.3);
+        addArticle(f, QStringLiteral("A2"), QStringLiteral("Café molido natural"), 4.5);
+        addArticle(f, QStringLiteral("100/07"), QStringLiteral("Harina de trigo"), 1.2);
+        QVERIFY(f.addArticles(12));
+        f.readArticles();
+        placeThumbnail(f, QStringLiteral("A1"));
+        placeThumbnail(f, QStringLiteral("100/07"));
+        f.data().articles[0].dto = 12.5;
+        f.data().articles[0].CampoLibre10 = QStringLiteral("24.34");
+        f.data().articles[1].tienePromocion = 1;
+        f.data().articles[1].habitual = 3;
+        f.data().cartLines = {cartLine(f.data().articles[1].codic_article, 2)};
+        f.open();
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-list")));
+        f.state().user.clear();
+        f.catalogue()->refreshRows();
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-list-signed-out")));
+        f.state().user = QStringLiteral("C1");
+        f.state().settings.tipoCatalogo = 2;
+        f.catalogue()->fillList();
+        f.harness.advance(10);
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-grid")));
+    }
+};
+
+QTEST_MAIN(TestCatalogueRows)
+#include "tst_catalogue_rows.moc"

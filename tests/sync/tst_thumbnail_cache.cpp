@@ -1,0 +1,231 @@
+// ctest-label: net
+// The thumbnails a screen asks for: fetched once into the article's folder, the placeholder
+// while they travel or when the server has none, and never more than ten transfers at once.
+#include "app/article_thumbnails.h"
+#include "sync/thumbnail_cache.h"
+
+#include "http_fixture.h"
+#include "test_root.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QString articleFolder(const Directories &directories, const QString &folderName)
+{
+    return directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/") + folderName;
+}
+
+QByteArray pictureBytes(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A thumbnail on the server, under the edition's "TrestalIMG/<folder>/thumb.jpg".
+void serveThumbnail(const QString &root, const QString &folderName, QSize size = QSize(16, 16))
+{
+    const QString folder = root + QStringLiteral("/TrestalIMG/") + folderName;
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/thumb.jpg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pictureBytes(size));
+}
+
+QStringList requestedPaths(const HttpFixture &http)
+{
+    QStringList paths;
+    for (const RecordedHttpRequest &request : http.requests())
+        paths.append(QUrl::fromPercentEncoding(request.path.toUtf8()));
+    return paths;
+}
+
+} // namespace
+
+class TestThumbnailCache : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aThumbnailIsSavedInItsArticlesFolder_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("plain code") << "P1"
+                                    << "P1";
+        QTest::newRow("a slash is stored and fetched as its safe form") << "100/07"
+                                                                        << "100@2@07";
+        QTest::newRow("blank, hash, percent and accent in one segment") << "A B#%ñ"
+                                                                        << "A B#%ñ";
+    }
+    void aThumbnailIsSavedInItsArticlesFolder()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, folderName);
+        TestRoot root;
+        QTemporaryDir served;
+        serveThumbnail(served.path(), folderName);
+        HttpFixture http;
+        QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
+
+        QCOMPARE(cache.imageFor(code), ArticleThumbnails::placeholderFile(root.directories()));
+        QVERIFY(saved.wait(10000));
+        QCOMPARE(saved.value(0).value(0).toString(), code);
+        const QString thumb = articleFolder(root.directories(), folderName) + QStringLiteral("/thumb.jpg");
+        QCOMPARE(cache.imageFor(code), thumb);
+        QCOMPARE(requestedPaths(http),
+                 QStringList{QStringLiteral("/TrestalIMG/") + folderName + QStringLiteral("/thumb.jpg")});
+        QCOMPARE(cache.inFlightCount(), 0);
+    }
+
+    void anAnswerWithoutAPictureFailsForTheCachesLife_data()
+    {
+        QTest::addColumn<QJsonObject>("route");
+        const QString path = QStringLiteral("/TrestalIMG/P1/thumb.jpg");
+        const auto with = [](QJsonObject route, const char *name, const QJsonValue &value) {
+            route.insert(QLatin1String(name), value);
+            return route;
+        };
+        QTest::newRow("missing") << HttpFixture::route(path, 404);
+        QTest::newRow("server error") << HttpFixture::route(path, 500, QStringLiteral("oops"));
+        QTest::newRow("an HTML page") << HttpFixture::route(path, 200, QStringLiteral("<html><body>no</body></html>"));
+        QTest::newRow("30 MB") << with(HttpFixture::route(path), "body_size", 30 * 1024 * 1024);
+        QTest::newRow("broken off") << with(HttpFixture::route(path, 200, QString(2000, u'x')), "close_after", 100);
+    }
+    void anAnswerWithoutAPictureFailsForTheCachesLife()
+    {
+        QFETCH(QJsonObject, route);
+        TestRoot root;
+        HttpFixture http;
+        QVERIFY2(http.start({route}), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+
+        cache.imageFor(QStringLiteral("P1"));
+        QVERIFY(QTest::qWaitFor([&cache] { return cache.isFailed(QStringLiteral("P1")); }, 20000));
+        QCOMPARE(cache.inFlightCount(), 0);
+        QVERIFY(!QFile::exists(articleFolder(root.directories(), QStringLiteral("P1")) + QStringLiteral("/thumb.jpg")));
+        // Asked again, even after the screen came back: the placeholder, no request.
+        cache.forgetInFlight();
+        QCOMPARE(cache.imageFor(QStringLiteral("P1")), ArticleThumbnails::placeholderFile(root.directories()));
+        QTest::qWait(100);
+        QCOMPARE(http.requests().size(), 1);
+    }
+
+    void aPictureTooLargeIsDeletedAndFails()
+    {
+        TestRoot root;
+        QTemporaryDir served;
+        serveThumbnail(served.path(), QStringLiteral("P1"), QSize(5000, 5000));
+        HttpFixture http;
+        QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
+
+        cache.imageFor(QStringLiteral("P1"));
+        QVERIFY(QTest::qWaitFor([&cache] { return cache.isFailed(QStringLiteral("P1")); }, 20000));
+        QVERIFY(!QFile::exists(articleFolder(root.directories(), QStringLiteral("P1")) + QStringLiteral("/thumb.jpg")));
+        QCOMPARE(saved.size(), 0);
+    }
+
+    void noAnswerKeepsTheCodeInFlightUntilTheScreenReturns()
+    {
+        TestRoot root;
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort());
+        ThumbnailCache cache(root.directories(), url);
+        cache.imageFor(QStringLiteral("P1"));
+        QTest::qWait(1000);
+        QVERIFY(!cache.isFailed(QStringLiteral("P1")));
+        QCOMPARE(cache.inFlightCount(), 1);
+        cache.forgetInFlight();
+        QCOMPARE(cache.inFlightCount(), 0);
+        cache.imageFor(QStringLiteral("P1"));
+        QCOMPARE(cache.inFlightCount(), 1);
+    }
+
+    void atMostTenTransfersRunAtOnce()
+    {
+        TestRoot root;
+        QJsonArray routes;
+        for (int n = 1; n <= 15; ++n) {
+            QJsonObject route = HttpFixture::route(QStringLiteral("/TrestalIMG/P%1/thumb.jpg").arg(n), 404);
+            route.insert(QStringLiteral("delay"), 1.5);
+            routes.append(route);
+        }
+        HttpFixture http;
+        QVERIFY2(http.start(routes), qPrintable(http.errorString()));
+        auto cache = std::make_unique<ThumbnailCache>(root.directories(), http.url(QStringLiteral("/")).toString());
+        for (int round = 0; round < 3; ++round) // rows drawn again while the first ones travel
+            for (int n = 1; n <= 15; ++n)
+                cache->imageFor(QStringLiteral("P%1").arg(n));
+        QCOMPARE(cache->inFlightCount(), ThumbnailCache::maxInFlight);
+        QVERIFY(QTest::qWaitFor([&http] { return http.requests().size() >= 10; }, 10000));
+        QTest::qWait(200);
+        QStringList paths = requestedPaths(http);
+        paths.removeDuplicates();
+        QCOMPARE(paths.size(), 10);
+        QCOMPARE(http.requests().size(), 10);
+        // A cache that goes before its answers hears nothing of them (no crash under ASan).
+        cache.reset();
+        QTest::qWait(1800);
+    }
+
+    void aCodeThatNamesNoFolderOfItsOwnAsksForNothing_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("withUrl");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("dot") << "." << true;
+        QTest::newRow("dot dot") << ".." << true;
+        QTest::newRow("control character") << "A\nB" << true;
+        QTest::newRow("no edition address") << "P1" << false;
+    }
+    void aCodeThatNamesNoFolderOfItsOwnAsksForNothing()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, withUrl);
+        TestRoot root;
+        HttpFixture http;
+        QVERIFY2(http.start(), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), withUrl ? http.url(QStringLiteral("/")).toString() : QString());
+        QCOMPARE(cache.imageFor(code), ArticleThumbnails::placeholderFile(root.directories()));
+        QCOMPARE(cache.inFlightCount(), 0);
+        QTest::qWait(200);
+        QVERIFY(http.requests().isEmpty());
+        const QString temporary = root.directories().path(Directories::Base::Temporary);
+        QVERIFY(!QFile::exists(temporary + QStringLiteral("/thumb.jpg")));
+        QVERIFY(!QFile::exists(temporary + QStringLiteral("/Images/thumb.jpg")));
+    }
+
+    void aClearedTemporaryFolderIsMadeAgain()
+    {
+        TestRoot root;
+        QTemporaryDir served;
+        serveThumbnail(served.path(), QStringLiteral("P1"));
+        HttpFixture http;
+        QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
+        QDir(root.directories().path(Directories::Base::Temporary) + QStringLiteral("/Images")).removeRecursively();
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
+        cache.imageFor(QStringLiteral("P1"));
+        QVERIFY(saved.wait(10000));
+        QVERIFY(QFile::exists(articleFolder(root.directories(), QStringLiteral("P1")) + QStringLiteral("/thumb.jpg")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestThumbnailCache)
+#include "tst_thumbnail_cache.moc"
