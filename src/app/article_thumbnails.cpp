@@ -4,6 +4,9 @@
 
 #include <QFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace ArticleThumbnails {
 
 std::optional<QString> cachedFile(const Directories &directories, const QString &articleCode)
@@ -15,9 +18,11 @@ std::optional<QString> cachedFile(const Directories &directories, const QString 
     const QString thumb = folder + QStringLiteral("/thumb.jpg");
     const QString fetched = folder + QStringLiteral("/thumb_temp.jpg");
     if (QFile::exists(fetched)) {
-        // QFile::rename never replaces a file: the old thumbnail goes first.
-        QFile::remove(thumb);
-        QFile::rename(fetched, thumb);
+        // One step that replaces the old thumbnail (QFile::rename never replaces a file): a
+        // failed rename leaves the old one in place rather than none.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(fetched).toStdString(), QFile::encodeName(thumb).toStdString(),
+                                error);
     }
     if (!QFile::exists(thumb))
         return std::nullopt;
