@@ -12,6 +12,13 @@ QString text(const QVariantMap &params, const QString &key, const QString &fallb
     return fallback;
 }
 
+std::optional<QString> optionalText(const QVariantMap &params, const QString &key)
+{
+    if (!params.contains(key))
+        return std::nullopt;
+    return text(params, key);
+}
+
 double number(const QVariantMap &params, const QString &key, double fallback)
 {
     const QVariant value = params.value(key);

@@ -4,12 +4,16 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <optional>
+
 // Reading one field of a scene's params map. The map comes from another scene, so a key may be
 // missing or hold a value of another kind: either gives the field's default, never a guess.
 namespace ParamFields {
 
 // A text, or a number written as text; anything else is the default.
 QString text(const QVariantMap &params, const QString &key, const QString &fallback = {});
+// text() of a field that may be left out: none when the key is missing.
+std::optional<QString> optionalText(const QVariantMap &params, const QString &key);
 // A number, or a text that is one.
 double number(const QVariantMap &params, const QString &key, double fallback = 0);
 // A whole number, or a text that is one.

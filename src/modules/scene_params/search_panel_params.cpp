@@ -14,7 +14,6 @@ SearchPanelParams SearchPanelParams::fromParams(const QVariantMap &params)
 {
     SearchPanelParams panel;
     panel.tipo = ParamFields::text(params, QStringLiteral("tipo"));
-    if (params.contains(QStringLiteral("categoria")))
-        panel.categoria = ParamFields::text(params, QStringLiteral("categoria"));
+    panel.categoria = ParamFields::optionalText(params, QStringLiteral("categoria"));
     return panel;
 }

@@ -14,7 +14,6 @@ SearchResult SearchResult::fromParams(const QVariantMap &params)
 {
     SearchResult result;
     result.tipofiltro = ParamFields::text(params, QStringLiteral("tipofiltro"));
-    if (params.contains(QStringLiteral("valor")))
-        result.valor = ParamFields::text(params, QStringLiteral("valor"));
+    result.valor = ParamFields::optionalText(params, QStringLiteral("valor"));
     return result;
 }
