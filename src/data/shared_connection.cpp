@@ -37,6 +37,17 @@ void useWriteAheadLog(QSqlDatabase &db, const QString &tag)
         AppLog::debugPrint(QStringLiteral("database"), tag, query.lastError().text());
 }
 
+// The shared connection stays open for the app's life and reads the whole catalogue on every
+// load: SQLite's default page cache (2 MB) holds a fifth of a 20,000-article file, so each load
+// read most pages from the system again. 32 MB keeps a catalogue of that size in memory; the
+// cache only grows as pages are read, so a small file costs no more than before.
+void useLargePageCache(QSqlDatabase &db, const QString &tag)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA cache_size=-32768")))
+        AppLog::debugPrint(QStringLiteral("database"), tag, query.lastError().text());
+}
+
 } // namespace
 
 bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
@@ -53,6 +64,7 @@ bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
         return false;
     }
     useWriteAheadLog(data.dbConn, tag);
+    useLargePageCache(data.dbConn, tag);
     return true;
 }
 
