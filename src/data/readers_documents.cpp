@@ -81,6 +81,31 @@ void readReceipts(const AppState &app, DataState &data)
     }
 }
 
+std::optional<LastOrder> readLastOrder(const AppState &app, DataState &data)
+{
+    const QString function = QStringLiteral("CopiarUltimo");
+    if (!checkDbConn(app, data, function))
+        return std::nullopt;
+    // Numbers are compared as numbers where they are ones, so order 10 comes after order 9.
+    const QString latest =
+        QStringLiteral(" ORDER BY fecha DESC, CAST(num_pedido AS INTEGER) DESC, num_pedido DESC LIMIT 1");
+    QSqlQuery query(data.dbConn);
+    if (BoundQuery::exec(query, QStringLiteral("SELECT serie, num_pedido FROM capventa") + latest, {}, function)
+        && query.next()) {
+        const LastOrder own{text(query.value(0)), text(query.value(1)), true};
+        if (!own.series.isEmpty() && !own.number.isEmpty())
+            return own;
+    }
+    if (BoundQuery::exec(query, QStringLiteral("SELECT serie, num_pedido FROM capdocs WHERE tipo = 'P'") + latest, {},
+                         function)
+        && query.next()) {
+        const LastOrder document{text(query.value(0)), text(query.value(1)), false};
+        if (!document.number.isEmpty())
+            return document;
+    }
+    return std::nullopt;
+}
+
 QList<CommercialDocument> readCommercialDocuments(const AppState &app, DataState &data)
 {
     QList<CommercialDocument> documents;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 // The customer's documents and the cart.
 
 // ReadHistorico: the back office's documents (capdocs) and this device's orders (capventa) as
@@ -15,6 +17,17 @@
 void readHistory(const AppState &app, DataState &data);
 // ReadCobros: the receipts, latest due date first.
 void readReceipts(const AppState &app, DataState &data);
+// The order the home's copy of the last order takes: this device's latest sent order (capventa,
+// latest fecha, then the highest num_pedido) when it has a series and a number; else the back
+// office's latest order document (capdocs of tipo 'P', the same order) when it has a number.
+struct LastOrder
+{
+    QString series;
+    QString number;
+    bool ownOrder = false; // from capventa
+};
+std::optional<LastOrder> readLastOrder(const AppState &app, DataState &data);
+
 // ReadDocsComerciales: the commercial documents in table order; nothing is stored.
 QList<CommercialDocument> readCommercialDocuments(const AppState &app, DataState &data);
 

@@ -192,4 +192,19 @@ bool categoryHasSubcategories(const AppState &app, DataState &data, const QStrin
                               {code}, QStringLiteral("ToFilter"));
 }
 
+QList<ServerQuery> readServerQueries(const AppState &app, DataState &data)
+{
+    const QString function = QStringLiteral("settings");
+    QList<ServerQuery> queries;
+    if (!checkDbConn(app, data, function))
+        return queries;
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, QStringLiteral("SELECT CODE, NAME FROM QUERY WHERE TYPE_QUERY = 'Pellamo'"), {},
+                          function))
+        return queries;
+    while (query.next())
+        queries.append({RecordReading::text(query.value(0)), RecordReading::text(query.value(1))});
+    return queries;
+}
+
 } // namespace HomeReaders

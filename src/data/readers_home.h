@@ -31,6 +31,17 @@ QList<HomeItem> readBanners(const AppState &app, DataState &data, BannerSelectio
 // Whether `categorias` has rows whose `proviene` is `code`.
 bool categoryHasSubcategories(const AppState &app, DataState &data, const QString &code);
 
+// A server-defined query the side menu offers: its CODE, returned when chosen, and its NAME.
+struct ServerQuery
+{
+    QString code;
+    QString name;
+    friend bool operator==(const ServerQuery &, const ServerQuery &) = default;
+};
+
+// The rows of QUERY whose TYPE_QUERY is 'Pellamo', in the order the database gives them.
+QList<ServerQuery> readServerQueries(const AppState &app, DataState &data);
+
 // The picture of an item in `folder`: its full path, or "" when it has none that decodes.
 QString itemImage(const QString &folder, const QString &nom, const QString &filename);
 

@@ -5,9 +5,7 @@
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
-#include "modules/scene_names.h"
 #include "modules/scene_params/search_result.h"
-#include "modules/scene_params/settings_result.h"
 
 PlaceholderOverlay::PlaceholderOverlay(AppState &app)
     : KitOverlay(app, ParentHooks::Call)
@@ -43,10 +41,6 @@ void PlaceholderOverlay::draw()
 
 void PlaceholderOverlay::reportResult()
 {
-    if (name() == SceneNames::settings) {
-        if (auto *settings = parentAs<SettingsReceiver>())
-            settings->resumeSettings(std::nullopt);
-    } else if (auto *search = parentAs<SearchReceiver>()) {
+    if (auto *search = parentAs<SearchReceiver>())
         search->resumeSearch(std::nullopt);
-    }
 }

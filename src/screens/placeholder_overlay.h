@@ -3,8 +3,7 @@
 #include "ui/kit_overlay.h"
 
 // Stands in for an overlay whose screen is not built yet: a panel with the overlay's name that
-// closes on a tap or the back key and answers its opener with nothing (no search result, no
-// settings row), so the opener's toggles and flags come back to rest as with the real one.
+// closes on a tap or the back key and answers its opener with nothing (no search result), so the opener's toggles and flags come back to rest as with the real one.
 class PlaceholderOverlay : public KitOverlay
 {
 public:

@@ -1,6 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
 // the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
-// the magnifier, the home's header buttons, the delivery lorry) into resources/images. Shapes
+// the magnifier, the home's header buttons, the delivery lorry, the side menu's information
+// and social link signs) into resources/images. Shapes
 // only, no text, so the pictures do not depend on the fonts of the machine that makes them.
 
 #include <QDir>
@@ -339,6 +340,74 @@ void lorry(QPainter &painter, double size)
         painter.drawEllipse(QPointF(s * x, s * 0.74), s * 0.08, s * 0.08);
 }
 
+// A circled "i": the information entry of the side menu.
+void information(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(QColor(130, 130, 130), size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(size * 0.5, size * 0.5), size * 0.4, size * 0.4);
+    painter.setPen(roundPen(QColor(130, 130, 130), size * 0.1));
+    painter.drawPoint(QPointF(size * 0.5, size * 0.3));
+    painter.drawLine(QPointF(size * 0.5, size * 0.45), QPointF(size * 0.5, size * 0.72));
+}
+
+// The social link buttons: a tile in the network's colour with a plain white sign on it.
+void socialTile(QPainter &painter, double size, const QColor &colour,
+                const std::function<void(QPainter &, double)> &sign)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(size * 0.06, size * 0.06, size * 0.88, size * 0.88), size * 0.18, size * 0.18);
+    painter.setPen(roundPen(Qt::white, size * 0.09));
+    painter.setBrush(Qt::NoBrush);
+    sign(painter, size);
+}
+
+void letterF(QPainter &p, double s)
+{
+    QPainterPath stem;
+    stem.moveTo(s * 0.56, s * 0.82);
+    stem.lineTo(s * 0.56, s * 0.38);
+    stem.quadTo(s * 0.56, s * 0.24, s * 0.7, s * 0.24);
+    p.drawPath(stem);
+    p.drawLine(QPointF(s * 0.4, s * 0.48), QPointF(s * 0.7, s * 0.48));
+}
+
+void speechBubble(QPainter &p, double s)
+{
+    p.drawEllipse(QRectF(s * 0.24, s * 0.26, s * 0.52, s * 0.4));
+    p.drawLine(QPointF(s * 0.36, s * 0.62), QPointF(s * 0.3, s * 0.76));
+}
+
+void playSign(QPainter &p, double s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{s * 0.4, s * 0.3}, {s * 0.72, s * 0.5}, {s * 0.4, s * 0.7}}));
+}
+
+void camera(QPainter &p, double s)
+{
+    p.setPen(roundPen(Qt::white, s * 0.07));
+    p.drawRoundedRect(QRectF(s * 0.24, s * 0.24, s * 0.52, s * 0.52), s * 0.14, s * 0.14);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.12, s * 0.12);
+    p.drawPoint(QPointF(s * 0.66, s * 0.34));
+}
+
+void letters(QPainter &p, double s)
+{
+    p.drawPoint(QPointF(s * 0.32, s * 0.3));
+    p.drawLine(QPointF(s * 0.32, s * 0.44), QPointF(s * 0.32, s * 0.74));
+    QPainterPath n;
+    n.moveTo(s * 0.48, s * 0.74);
+    n.lineTo(s * 0.48, s * 0.44);
+    n.moveTo(s * 0.48, s * 0.54);
+    n.quadTo(s * 0.56, s * 0.44, s * 0.64, s * 0.44);
+    n.quadTo(s * 0.72, s * 0.44, s * 0.72, s * 0.56);
+    n.lineTo(s * 0.72, s * 0.74);
+    p.drawPath(n);
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -413,5 +482,16 @@ int main(int argc, char **argv)
     ok &= save(folder, "Download-64.png", 64, download);
     ok &= save(folder, "gender_neutral_user-64.png", 64, person);
     ok &= save(folder, "Truck-96.png", 96, lorry);
+    ok &= save(folder, "info-64.png", 64, information);
+    ok &= save(folder, "facebook-96.png", 96,
+               [](QPainter &p, double s) { socialTile(p, s, QColor(59, 89, 152), letterF); });
+    ok &= save(folder, "twitter-96.png", 96,
+               [](QPainter &p, double s) { socialTile(p, s, QColor(29, 161, 242), speechBubble); });
+    ok &= save(folder, "youtube-96.png", 96,
+               [](QPainter &p, double s) { socialTile(p, s, QColor(205, 32, 31), playSign); });
+    ok &= save(folder, "Instagram-96.png", 96,
+               [](QPainter &p, double s) { socialTile(p, s, QColor(193, 53, 132), camera); });
+    ok &= save(folder, "LinkedIn-96.png", 96,
+               [](QPainter &p, double s) { socialTile(p, s, QColor(0, 119, 181), letters); });
     return ok ? 0 : 1;
 }

@@ -35,12 +35,22 @@ QVariantMap catalogueParams(const QString &filter, const QString &value)
     return params.toParams();
 }
 
+// "P", "F" or "A" for the rows of a history separated by kind of document ("docshistoryP", ...).
+QString separatedHistoryKind(const QString &type)
+{
+    for (const QString kind : {QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("A")})
+        if (type == QStringLiteral("docshistory") + kind)
+            return kind;
+    return {};
+}
+
 } // namespace
 
 HomeScene::HomeScene(const ScreenContext &context)
     : m_context(context)
     , m_busy(context.busy)
     , m_navigation(context.app.engine(), m_busy)
+    , m_actions(context)
     , m_body(context.app.engine(), context.app.state(),
              [this](const HomeItem &item, HomeLinks::Item kind) { itemTapped(item, kind); })
 {
@@ -322,14 +332,47 @@ void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
     if (!result)
         return;
     const QString &type = result->tipo;
+    const EditionSettings &settings = m_context.app.state().settings;
+    const std::pair<const char *, const QString &> webRows[] = {
+        {"catalogo", settings.urlCatalogo}, {"manual", settings.urlManual},   {"facebook", settings.urlFacebook},
+        {"twitter", settings.urlTwitter},   {"youtube", settings.urlYoutube}, {"instagram", settings.urlInstagram},
+        {"linkedin", settings.urlLinkedin},
+    };
+    for (const auto &[row, address] : webRows) {
+        if (type == QLatin1String(row)) {
+            openWebAddress(address);
+            return;
+        }
+    }
+    const QVariantMap hidingSignIn{{QStringLiteral("amagarSN"), true}};
     if (type == QLatin1String("exit"))
         signOut();
     else if (type == QLatin1String("identify"))
         passesGate();
+    else if (type == QLatin1String("query"))
+        m_actions.runServerQuery(result->codi, [this] { m_homeOverlayOpen = true; });
+    else if (type == QLatin1String("newsletter"))
+        m_actions.subscribeToNewsletter();
+    else if (type == QLatin1String("misdatos") && passesGate())
+        goTo(SceneNames::fichaUsuario, {}, 0, false);
     else if (type == QLatin1String("docshistory"))
-        openHistory(result->codi);
+        openHistory({});
+    else if (const QString kind = separatedHistoryKind(type); !kind.isEmpty())
+        openHistory(kind);
     else if (type == QLatin1String("cobros"))
         openReceipts();
+    else if (type == QLatin1String("copiar") && passesGate())
+        copyLastOrder();
+    else if (type == QLatin1String("consultas") && passesGate())
+        goTo(SceneNames::consultas, {}, 0, false);
+    else if (type == QLatin1String("contacto"))
+        goTo(SceneNames::contacto, {}, 0, false);
+    else if (type == QLatin1String("about"))
+        openAbout();
+    else if (type == QLatin1String("pregunta"))
+        openOverlay(SceneNames::pregunta, hidingSignIn);
+    else if (type == QLatin1String("idioma"))
+        openOverlay(SceneNames::languageSelector, hidingSignIn);
 }
 
 // Header.
@@ -498,6 +541,40 @@ void HomeScene::openReceipts()
         return;
     }
     goTo(SceneNames::cobros, {}, 0, false);
+}
+
+// Only web addresses open: a link from the configuration that is empty or is not one does
+// nothing.
+void HomeScene::openWebAddress(const QString &address)
+{
+    if (const QUrl url = HomeLinks::webAddress(address); url.isValid())
+        engine().opener().open(url);
+    else
+        AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("resumeSettings"),
+                           QStringLiteral("not a web address: ") + address);
+}
+
+void HomeScene::openOverlay(const QString &overlay, const QVariantMap &params)
+{
+    if (engine().scenes().showOverlay(overlay,
+                                      {SceneEffect::ZoomInOutFade, overlayZoomMs, params, OverlayModality::Modal}))
+        m_homeOverlayOpen = true;
+}
+
+// The information starts from a clean stack: whatever scenes were left hidden go first.
+void HomeScene::openAbout()
+{
+    engine().scenes().removeHiddenScenes();
+    goTo(SceneNames::about2, {{QStringLiteral("tipo"), QStringLiteral("about")}}, 0, false);
+}
+
+void HomeScene::copyLastOrder()
+{
+    if (!m_actions.copyLastOrder())
+        return;
+    SceneManager &scenes = engine().scenes();
+    scenes.removeHiddenScenes();
+    scenes.gotoScene(SceneNames::finPedido, {SceneEffect::Fade, cartFadeMs, {}});
 }
 
 void HomeScene::signOut()

@@ -7,6 +7,7 @@
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/settings_result.h"
 #include "modules/scene_params/sign_in_params.h"
+#include "screens/home/home_actions.h"
 #include "screens/home/home_body.h"
 #include "screens/home/home_header.h"
 #include "ui/activity_indicator.h"
@@ -29,8 +30,9 @@ class GroupObject;
 // later, the data-update check; a resize while shown does the same.
 //
 // The search and user buttons toggle their overlays: while one has not answered, a tap only
-// clears the flag. The settings' answer signs out ("exit"), opens the sign-in ("identify"),
-// the history ("docshistory" with "P", "F" or "A") or the receipts ("cobros"); the search's
+// clears the flag. The settings' answer opens the scene, overlay or web page of the row chosen
+// (the areas that need a customer through the sign-in gate), or carries out the home's own
+// actions: sign-out, a server query, the newsletter, the copy of the last order. The search's
 // answer opens the catalogue filtered by category, brand or text.
 class HomeScene
     : public Scene
@@ -46,6 +48,8 @@ public:
     static constexpr int overlaySlideMs = 500;
     static constexpr int dataCheckDelayMs = 500;
     static constexpr int signOutBusyMs = 200;
+    static constexpr int overlayZoomMs = 250;
+    static constexpr int cartFadeMs = 200;
 
     explicit HomeScene(const ScreenContext &context);
     ~HomeScene() override;
@@ -98,10 +102,15 @@ private:
     void openHistory(const QString &kind);
     void openReceipts();
     void signOut();
+    void openWebAddress(const QString &address);
+    void openOverlay(const QString &overlay, const QVariantMap &params);
+    void openAbout();
+    void copyLastOrder();
 
     const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     DelayedNavigation m_navigation;
+    HomeActions m_actions;
     HomeBody m_body;
     QPointer<GroupObject> m_header;
     QPointer<ButtonObject> m_cart;

@@ -1,0 +1,188 @@
+#include "screens/home/home_actions.h"
+
+#include "app/log.h"
+#include "data/readers_documents.h"
+#include "data/remote_query/online_query.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/network/http_transfer.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/system_opener.h"
+#include "engine/platform/whole_file.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "screens/home/home_links.h"
+#include "startup/application.h"
+#include "startup/startup_context.h"
+#include "sync/document_copy.h"
+#include "sync/edition_folder.h"
+#include "sync/query_text.h"
+#include "sync/stamped_upload.h"
+#include "ui/screen_context.h"
+#include "ui/selection_params.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+// The pieces of `line` between `separator`s; an empty piece at either end does not count.
+QStringList pieces(const QString &line, const QString &separator)
+{
+    QStringList parts = line.split(separator);
+    if (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+
+} // namespace
+
+HomeActions::HomeActions(const ScreenContext &context)
+    : m_context(context)
+{
+}
+
+Engine &HomeActions::engine() const
+{
+    return m_context.app.engine();
+}
+
+// Server-defined query.
+
+void HomeActions::runServerQuery(const QString &code, std::function<void()> onListShown)
+{
+    AppState &app = m_context.app.state();
+    QueryParameters parameters;
+    parameters.codic_client = app.user;
+    OnlineQueryRequest request;
+    request.queryText = QueryText::prepare(app, m_context.app.data(), code, parameters);
+    request.replyFileName = QStringLiteral("query") + code + QStringLiteral(".txt");
+    request.timeoutMs = queryTimeoutMs;
+    sendOnlineQuery(app, request, this, [this, onListShown](const OnlineQueryAnswer &answer) {
+        if (!answer.isAnswered()) {
+            AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("query"), answer.errorMessage);
+            return;
+        }
+        showQueryAnswer(answer.lastLine(), onListShown);
+    });
+}
+
+void HomeActions::showQueryAnswer(const QString &lastLine, const std::function<void()> &onListShown)
+{
+    if (lastLine.isEmpty())
+        return;
+    const QStringList records = pieces(lastLine, QStringLiteral("@@"));
+    const QStringList fields = records.size() == 1 ? pieces(records.first(), QStringLiteral(";")) : QStringList();
+    if (fields.size() == 1) {
+        // One answer: its name and value side by side (a piece without "#" is a name alone).
+        const qsizetype hash = fields.first().indexOf(QLatin1Char('#'));
+        const QString shown =
+            hash < 0 ? fields.first() : fields.first().left(hash) + QLatin1Char(' ') + fields.first().mid(hash + 1);
+        engine().alerts().show({text("nav_online_inquiry"), shown, {text("action_accept")}}, [](int) {});
+        return;
+    }
+    PopupParams params;
+    params.tipo = QStringLiteral("query");
+    params.filtro1 = lastLine;
+    if (engine().scenes().showOverlay(
+            SceneNames::popup, {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal})
+        && onListShown)
+        onListShown();
+}
+
+// Newsletter.
+
+void HomeActions::subscribeToNewsletter()
+{
+    const QString address = m_context.app.state().settings.emailNewsLetter;
+    const QUrl page = HomeLinks::webAddress(address);
+    if (!page.isValid()) {
+        askForSubscription(); // an e-mail address: no page to try
+        return;
+    }
+    // Tried without waiting: a page that answers opens in the browser, anything else is taken
+    // for the newsletter's address.
+    HttpRequest request(page);
+    request.timeoutMs = newsletterTimeoutMs;
+    HttpTransfer::start(
+        request,
+        [this, page](const HttpEvent &event) {
+            if (event.phase != HttpEvent::Phase::Ended)
+                return;
+            if (event.isError)
+                askForSubscription();
+            else
+                engine().opener().open(page);
+        },
+        this);
+}
+
+void HomeActions::askForSubscription()
+{
+    engine().alerts().show({text("common_newsletter"),
+                            text("request_confirmation_to_newsletter_registration"),
+                            {text("action_yes"), text("action_no")}},
+                           [this, alive = QPointer<HomeActions>(this)](int answer) {
+                               if (alive && answer == 0)
+                                   sendSubscription();
+                           });
+}
+
+void HomeActions::sendSubscription()
+{
+    StartupContext &startup = m_context.app.startup();
+    if (!startup.checkInternet()) {
+        engine().alerts().show({text("error_network"), text("error_network_required"), {text("action_accept")}},
+                               [](int) {});
+        return;
+    }
+    const AppState &app = m_context.app.state();
+    const FtpConnection ftp = startup.ftp();
+    const EditionFolder folder(app.settings.ftpFolder);
+    const QDateTime now = QDateTime::currentDateTime();
+    const Result<QString> remote = StampedUpload::freeName(ftp, now, [&](const QString &stamp) {
+        return folder.actionsFile(EditionFiles::newsletterRequest(stamp, app.user));
+    });
+    bool sent = false;
+    if (remote) {
+        const QString scratch =
+            engine().directories().filePath(Directories::Base::Caches, EditionFolder::localTemporaryFolder());
+        QDir().mkpath(scratch);
+        const QString local =
+            scratch + QStringLiteral("/mail_") + app.user + StampedUpload::stamp(now) + QStringLiteral(".dll");
+        const QString line = app.settings.emailNewsLetter + QStringLiteral(";NEWSLETTER;") + app.user;
+        sent = WholeFile::write(local, line.toUtf8()) && ftp.upload({local, *remote});
+        QFile::remove(local); // it holds the customer's code: it stays no longer than its upload
+    }
+    // A request that did not reach the back office says so, or the user would wait for mail.
+    engine().alerts().show({text("common_newsletter"),
+                            text(sent ? "confirmation_request_processed" : "error_file"),
+                            {text("action_accept")}},
+                           [](int) {});
+}
+
+// Copy of the last order.
+
+bool HomeActions::copyLastOrder()
+{
+    Application &application = m_context.app;
+    const std::optional<LastOrder> order = readLastOrder(application.state(), application.data());
+    if (!order) {
+        engine().alerts().show(
+            {text("settings_nav_copy_last_document"), text("error_no_documents_found"), {text("action_accept")}},
+            [](int) {});
+        return false;
+    }
+    DocumentCopy::copyIntoCart(application.sales(),
+                               {order->number, order->series, QStringLiteral("P"), order->ownOrder});
+    return true;
+}

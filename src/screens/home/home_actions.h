@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+struct ScreenContext;
+class Engine;
+
+// What the home does itself with three of its side menu's choices: a server-defined query,
+// the newsletter subscription and the copy of the last order into the cart. Answers that come
+// later (the query's reply, the newsletter's web test) are dropped with this object.
+class HomeActions : public QObject
+{
+public:
+    static constexpr int queryTimeoutMs = 10000;
+    static constexpr int newsletterTimeoutMs = 10000;
+    static constexpr int popupFadeMs = 200;
+
+    explicit HomeActions(const ScreenContext &context);
+
+    // Sends the query `code` to the online query server; its answer shows as an alert (one
+    // field) or as a two-column list in the selection overlay, which calls onListShown. A
+    // failed request, or an empty answer, shows nothing: the user may choose it again.
+    void runServerQuery(const QString &code, std::function<void()> onListShown);
+
+    // A web address opens in the system's browser; an e-mail address is asked for a
+    // subscription that goes to the back office as a request file.
+    void subscribeToNewsletter();
+
+    // Empties the cart and fills it with the last order's lines at today's prices; false, with
+    // an alert, when there is no order to copy.
+    bool copyLastOrder();
+
+private:
+    void showQueryAnswer(const QString &lastLine, const std::function<void()> &onListShown);
+    void askForSubscription();
+    void sendSubscription();
+
+    Engine &engine() const;
+
+    const ScreenContext &m_context;
+};
