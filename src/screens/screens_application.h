@@ -28,6 +28,8 @@ public:
     Application &app() { return m_app; }
     Engine &engine() const { return m_app.engine(); }
     ActivityIndicator &busyIndicator() { return m_busy; }
+    // What every screen is made with: a test that stood a screen in puts the real one back.
+    const ScreenContext &screenContext() const { return m_screens; }
     // The names that stand in as placeholders because no screen is built for them yet.
     const QStringList &placeholderNames() const { return m_placeholderNames; }
 

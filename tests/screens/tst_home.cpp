@@ -252,14 +252,14 @@ private Q_SLOTS:
         QVERIFY(!device.home()->awaitsOverlayAnswer());
     }
 
-    void placeholderSettingsAnswerNothingAsTheyClose()
+    void placeholderSearchAnswersNothingAsItCloses()
     {
         HomeDevice device(QSize(375, 667));
-        // The shipped placeholders, not the harness's stubs.
-        device.scenes().registerScene(SceneNames::settings,
+        // The shipped placeholder, not the harness's stub.
+        device.scenes().registerScene(SceneNames::searchMenu,
                                       [&device] { return std::make_unique<PlaceholderOverlay>(device.state()); });
         QVERIFY(device.openHome());
-        device.tapButton(HomeHeader::user);
+        device.tapButton(HomeHeader::config);
         device.harness->settle();
         QVERIFY(device.home()->awaitsOverlayAnswer());
         QVERIFY(device.harness->pressBack());
@@ -293,8 +293,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariantMap>("params");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("orders") << "docshistory"
-                                << "P"
+        QTest::newRow("orders") << "docshistoryP"
+                                << ""
                                 << "docshistory" << QVariantMap{{"tipo", "P"}} << text("common_document_history")
                                 << text("document_import_in_progress");
         QTest::newRow("all documents") << "docshistory"

@@ -100,7 +100,7 @@ void SettingsOverlay::drawRow(TableRow &row)
         colour = UiStyle::color(state.settings.colorAuxiliar1);
     double right = size.width() - textInset;
     if (!entry.icon.isEmpty()) {
-        const double side = std::min(size.height() * 0.6, state.buttonSize);
+        const double side = std::min(size.height() * 0.6, double(state.buttonSize));
         auto *icon = new ImageObject(&row, engine().directories().filePath(Directories::Base::Resource, entry.icon));
         icon->setSize(QSizeF(side, side));
         icon->setAnchor(1, 0.5);
@@ -128,8 +128,7 @@ void SettingsOverlay::drawSocialButtons(TableRow &row)
         options.defaultImage = engine().directories().filePath(Directories::Base::Resource, social.image);
         auto *button = new ButtonObject(&row, options);
         button->setObjectName(social.tipo);
-        button->setAnchor(0, 0.5);
-        button->setPos(left, size.height() / 2);
+        button->setPos(left + side / 2, size.height() / 2); // a button stands on its centre
         button->setReleaseHandler([this, tipo = social.tipo](ButtonObject &) {
             choose({tipo, {}}, SceneEffect::Fade, chooseFadeMs);
         });

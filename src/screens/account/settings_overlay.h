@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/table_view.h"
 #include "modules/scene_params/settings_result.h"
 #include "screens/account/settings_rows.h"
 #include "ui/kit_overlay.h"
@@ -10,9 +11,6 @@
 #include <optional>
 
 struct ScreenContext;
-class TableView;
-class TableRow;
-struct RowTouchEvent;
 
 // The home's side menu `settings`: a column along the right edge listing the areas and links
 // the edition offers, with the sign-in or sign-out button at its foot. It carries nothing out:

@@ -42,7 +42,7 @@ QList<Row> rows(const AppState &app, const Facts &facts)
         rows.append(row("consultas", "settings_nav_faqs", "consultas"));
     if (settings.showContacto && facts.contactPageExists)
         rows.append(row("contacto", "settings_nav_contact", "contacto"));
-    for (const ServerQuery &query : facts.serverQueries)
+    for (const HomeReaders::ServerQuery &query : facts.serverQueries)
         rows.append({QStringLiteral("query"), query.name, QStringLiteral("query"), query.code, Look::Plain, {}});
     if (!settings.urlManual.isEmpty())
         rows.append(row("manual", "settings_url_manual", "manual"));

@@ -31,7 +31,7 @@ struct SocialButton
 
 struct Facts
 {
-    QList<ServerQuery> serverQueries;
+    QList<HomeReaders::ServerQuery> serverQueries;
     bool contactPageExists = false; // the resource page "images/contacto.html"
 };
 

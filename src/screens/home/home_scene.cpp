@@ -38,7 +38,7 @@ QVariantMap catalogueParams(const QString &filter, const QString &value)
 // "P", "F" or "A" for the rows of a history separated by kind of document ("docshistoryP", ...).
 QString separatedHistoryKind(const QString &type)
 {
-    for (const QString kind : {QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("A")})
+    for (const QString &kind : {QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("A")})
         if (type == QStringLiteral("docshistory") + kind)
             return kind;
     return {};
