@@ -148,7 +148,7 @@ void HomeActions::sendSubscription()
     const AppState &app = m_context.app.state();
     const FtpConnection ftp = startup.ftp();
     const EditionFolder folder(app.settings.ftpFolder);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = startup.now();
     const Result<QString> remote = StampedUpload::freeName(ftp, now, [&](const QString &stamp) {
         return folder.actionsFile(EditionFiles::newsletterRequest(stamp, app.user));
     });
