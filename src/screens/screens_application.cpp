@@ -47,7 +47,8 @@ void ScreensApplication::registerPlaceholders()
     SceneManager &scenes = engine().scenes();
     const QStringList placeholderScenes{SceneNames::menu,      SceneNames::catalogo,        SceneNames::finPedido,
                                         SceneNames::cuponList, SceneNames::docsComerciales, SceneNames::docsHistory,
-                                        SceneNames::cobros};
+                                        SceneNames::cobros,    SceneNames::about2,          SceneNames::contacto,
+                                        SceneNames::consultas};
     for (const QString &name : placeholderScenes) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene<PlaceholderScene>(name);
@@ -55,7 +56,7 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2}) {
+    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::pregunta}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);
