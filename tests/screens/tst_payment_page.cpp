@@ -167,6 +167,7 @@ private slots:
             f.harness->alerts().shown().last().buttons,
             (QStringList{Lang::text(QStringLiteral("payment_retry")), Lang::text(QStringLiteral("action_continue"))}));
         QCOMPARE(requestsTo(http, QStringLiteral("/tpv/RespuestaTPV.php")), 0); // watched, not loaded
+        QVERIFY(f.harness->alerts().answer(0)); // the warning shown first
         QVERIFY(f.harness->alerts().answer(button));
         f.harness->settle();
 
@@ -240,7 +241,9 @@ private slots:
         settings.ftpPass = SecretText(ftp.options().password);
         settings.ftpFolder = QStringLiteral("Pellamo/");
         f.addArticle(QStringLiteral("A1"), QStringLiteral("Olive oil"), 9.5);
-        QVERIFY(f.addLine({QStringLiteral("A1"), 1}));
+        LineRequest line;
+        line.num_producto = QStringLiteral("A1");
+        QVERIFY(f.addLine(line));
         f.harness->standInFor({SceneNames::finPedido, SceneNames::menu});
         const QString orderNumber = f.state().orderNumber;
         openPage(f, http, SceneNames::finPedido, order());

@@ -72,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPaidOrderSending)
+QTEST_MAIN(TestPaidOrderSending)
 #include "tst_paid_order_sending.moc"

@@ -53,7 +53,10 @@ private slots:
         QVERIFY2(app.data().paymentSettings.url.endsWith(QLatin1String("/install/TPV_Trestal")),
                  qPrintable(app.data().paymentSettings.url));
         QVERIFY(!app.data().articles.isEmpty());
-        QVERIFY(insertLine(app.sales(), {app.data().articles.first().codic_article, 2}));
+        LineRequest line;
+        line.num_producto = app.data().articles.first().codic_article;
+        line.Cantidad = 2;
+        QVERIFY(insertLine(app.sales(), line));
 
         // As the cart hands over: the order number, the time and the user; the amount in cents.
         harness.standInFor({SceneNames::finPedido});

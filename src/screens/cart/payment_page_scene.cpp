@@ -245,12 +245,13 @@ void PaymentPageScene::sendPaidOrder()
 {
     Application &app = m_context.app;
     m_busy.show();
+    // The busy indicator goes after a delay, when this page may have been removed already.
     OrderSendingContext sending{app.sales(),
                                 engine(),
                                 app.startup().hooks.ftpOptions,
                                 &app.couponUsage(),
-                                [this] { m_context.busy.setBusyIndicator(false); },
-                                [&app] { app.sendStatistics(); }};
+                                [&busy = m_context.busy] { busy.setBusyIndicator(false); },
+                                [&app] { static_cast<void>(app.sendStatistics()); }};
     PaidOrderSending::sendPaidOrder(sending, m_params.document);
 }
 
