@@ -167,7 +167,7 @@ private slots:
             f.harness->alerts().shown().last().buttons,
             (QStringList{Lang::text(QStringLiteral("payment_retry")), Lang::text(QStringLiteral("action_continue"))}));
         QCOMPARE(requestsTo(http, QStringLiteral("/tpv/RespuestaTPV.php")), 0); // watched, not loaded
-        QVERIFY(f.harness->alerts().answer(0)); // the warning shown first
+        QVERIFY(f.harness->alerts().answer(0));                                 // the warning shown first
         QVERIFY(f.harness->alerts().answer(button));
         f.harness->settle();
 
@@ -223,41 +223,102 @@ private slots:
         QVERIFY(!paymentPage(*f.harness)->webView());
     }
 
-    // A paid order goes to the back office at once, marked paid, and the cart is emptied.
-    void aPaidOrderIsSentAtOnce()
+    // The edition's FTP account on the fixture (with `password`) and one cart line.
+    static void cartToSend(CartFixture &f, const FtpFixture &ftp, const QString &password)
     {
-        FtpFixture ftp;
-        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
         QDir(ftp.rootPath()).mkpath(QStringLiteral("Pellamo/docs"));
-        HttpFixture http;
-        QVERIFY2(
-            http.start({redirect(QStringLiteral("/tpv/pagoTPV.php"), QStringLiteral("/tpv/RespuestaTPV.php?p=1"))}),
-            qPrintable(http.errorString()));
-        CartFixture f;
         EditionSettings &settings = f.state().settings;
         settings.ftpHost = ftp.host();
         settings.ftpPort = ftp.port();
         settings.ftpUser = ftp.options().user;
-        settings.ftpPass = SecretText(ftp.options().password);
+        settings.ftpPass = SecretText(password);
         settings.ftpFolder = QStringLiteral("Pellamo/");
         f.addArticle(QStringLiteral("A1"), QStringLiteral("Olive oil"), 9.5);
         LineRequest line;
         line.num_producto = QStringLiteral("A1");
         QVERIFY(f.addLine(line));
         f.harness->standInFor({SceneNames::finPedido, SceneNames::menu});
+    }
+    static QJsonArray paidGateway()
+    {
+        return {redirect(QStringLiteral("/tpv/pagoTPV.php"), QStringLiteral("/tpv/RespuestaTPV.php?p=1"))};
+    }
+
+    // A paid order goes to the back office at once, marked paid, and the cart is emptied.
+    void aPaidOrderIsSentAtOnce()
+    {
+        FtpFixture ftp;
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        HttpFixture http;
+        QVERIFY2(http.start(paidGateway()), qPrintable(http.errorString()));
+        CartFixture f;
+        cartToSend(f, ftp, ftp.options().password);
         const QString orderNumber = f.state().orderNumber;
         openPage(f, http, SceneNames::finPedido, order());
 
         const QString confirmed = Lang::text(QStringLiteral("payment_confirmation"));
         QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(confirmed); }));
         f.harness->settle();
-        const QByteArray script =
-            ftp.readFile(QStringLiteral("Pellamo/docs/durvel_") + orderNumber + QStringLiteral("_C1.dll"));
-        QVERIFY2(script.contains("facturat"), script.constData());
+        QVERIFY(ftp.exists(QStringLiteral("Pellamo/docs/durvel_") + orderNumber + QStringLiteral("_C1.dll")));
+        QCOMPARE(BoundQuery::lastValue(f.data().dbConn, QStringLiteral("SELECT facturat FROM CAPVENTA"), {},
+                                       QStringLiteral("test"))
+                     .toInt(),
+                 1);
         QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
         QVERIFY(f.data().cartLines.isEmpty());
         QVERIFY(messages(*f.harness).contains(Lang::text(QStringLiteral("confirmation_order_send"))));
         QVERIFY(!PaidOrderSending::unsentPaidOrder(f.harness->engine().preferences(), QStringLiteral("C1")));
+    }
+
+    // A paid order that cannot be sent keeps its cart and its payment; the page never shows
+    // the gateway again, and its back button leads back to the cart.
+    void aPaidOrderThatCannotBeSentKeepsItsPayment()
+    {
+        FtpFixture ftp;
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        HttpFixture http;
+        QVERIFY2(http.start(paidGateway()), qPrintable(http.errorString()));
+        CartFixture f;
+        cartToSend(f, ftp, QStringLiteral("wrong password"));
+        openPage(f, http, SceneNames::finPedido, order());
+
+        const QString notSent = Lang::text(QStringLiteral("error_send_order"));
+        QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(notSent); }));
+        f.harness->settle();
+        QCOMPARE(f.data().cartLines.size(), 1);
+        const auto kept = PaidOrderSending::unsentPaidOrder(f.harness->engine().preferences(), QStringLiteral("C1"));
+        QVERIFY(kept);
+        QCOMPARE(kept->paymentReference, order().document);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+        QVERIFY(!paymentPage(*f.harness)->webView());
+
+        f.harness->tap(paymentPage(*f.harness)->backButtonRect().center());
+        f.harness->settle();
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")), 1);
+    }
+
+    // Turning the device moves the page to the new area and keeps what it shows.
+    void turningKeepsTheLoadedPage()
+    {
+        HttpFixture http;
+        QVERIFY2(http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}),
+                 qPrintable(http.errorString()));
+        CartFixture f;
+        f.harness->standInFor({SceneNames::finPedido});
+        openPage(f, http, SceneNames::finPedido, order());
+        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; }));
+
+        f.harness->stage().resizeWindow(QSize(667, 375));
+        f.harness->advance(10);
+
+        const QRectF safe = f.harness->stage().safeArea();
+        const QRectF web = paymentPage(*f.harness)->webView()->geometry();
+        QCOMPARE(web.width(), safe.width());
+        QCOMPARE(web.bottom(), safe.bottom());
+        QVERIFY(f.harness->texts().contains(Lang::text(QStringLiteral("action_make_payment"))));
+        f.harness->advance(500);
+        QCOMPARE(requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")), 1);
     }
 
     // The back button returns without touching the order's paid mark.
