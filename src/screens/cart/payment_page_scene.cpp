@@ -42,7 +42,20 @@ PaymentPageScene::PaymentPageScene(const ScreenContext &context)
 {
 }
 
-PaymentPageScene::~PaymentPageScene() = default;
+PaymentPageScene::~PaymentPageScene()
+{
+    *m_alive = false;
+}
+
+// An alert may be answered after the page has gone, or while another scene shows: the answer
+// then leads nowhere.
+Alerts::Answer PaymentPageScene::whileShowing(std::function<void(int)> action)
+{
+    return [this, alive = m_alive, action = std::move(action)](int button) {
+        if (*alive && engine().scenes().currentSceneName() == name())
+            action(button);
+    };
+}
 
 bool PaymentPageScene::isOrder() const
 {
@@ -216,12 +229,12 @@ void PaymentPageScene::onFailed()
 {
     m_paid = false;
     engine().alerts().show({text("payment"), text("payment_error"), {text("payment_retry"), text("action_continue")}},
-                           [this](int button) {
+                           whileShowing([this](int button) {
                                if (button != 0)
                                    leave();
                                else if (m_web)
                                    m_web->request(*m_gatewayUrl);
-                           });
+                           }));
 }
 
 void PaymentPageScene::leave()
@@ -289,5 +302,5 @@ void PaymentPageScene::returnToPrevious()
 void PaymentPageScene::refuseAmount()
 {
     engine().alerts().show({text("payment_gateway"), text("error_incomplete_payment_data"), {text("action_continue")}},
-                           [this](int) { returnToPrevious(); });
+                           whileShowing([this](int) { returnToPrevious(); }));
 }

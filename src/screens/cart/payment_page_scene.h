@@ -3,6 +3,7 @@
 #include "engine/core/listeners.h"
 #include "engine/core/scene.h"
 #include "engine/core/timers.h"
+#include "engine/platform/alerts.h"
 #include "modules/scene_params/payment_page_params.h"
 #include "screens/cart/payment_page_gateway.h"
 #include "ui/activity_indicator.h"
@@ -69,6 +70,7 @@ private:
     void refuseAmount();
     void stopListening();
     bool isOrder() const;
+    Alerts::Answer whileShowing(std::function<void(int)> action);
 
     const ScreenContext &m_context;
     PaymentPageParams m_params;
@@ -79,4 +81,5 @@ private:
     ListenerId m_resizeListener = 0;
     QRectF m_backButton;
     SceneBusyIndicator m_busy;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
