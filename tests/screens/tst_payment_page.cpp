@@ -298,6 +298,27 @@ private slots:
         QCOMPARE(requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")), 1);
     }
 
+    // A page hidden behind another scene gives up its web view and asks the gateway again
+    // when it comes back.
+    void aPageShownAgainRequestsTheGatewayAgain()
+    {
+        HttpFixture http;
+        QVERIFY2(http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}),
+                 qPrintable(http.errorString()));
+        CartFixture f;
+        f.harness->standInFor({SceneNames::finPedido});
+        openPage(f, http, SceneNames::finPedido, order());
+        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; }));
+
+        f.harness->open(SceneNames::finPedido);
+        QVERIFY(!paymentPage(*f.harness)->webView());
+        f.harness->open(SceneNames::pagoWeb);
+
+        QVERIFY(paymentPage(*f.harness)->webView());
+        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 2; }));
+        QCOMPARE(http.requests().at(1).query, http.requests().at(0).query);
+    }
+
     // Turning the device moves the page to the new area and keeps what it shows.
     void turningKeepsTheLoadedPage()
     {
