@@ -255,7 +255,8 @@ QString paymentAddress(const QString &configured, const QString &makerWebHost)
             ? QString()
             : QStringLiteral("http://") + makerWebHost + QStringLiteral("/install/TPV_Trestal");
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
-    return scheme.match(configured).hasMatch() ? configured : QStringLiteral("http://") + configured;
+    // Card data travels to this address: without a scheme of its own it is reached over TLS.
+    return scheme.match(configured).hasMatch() ? configured : QStringLiteral("https://") + configured;
 }
 
 void checkConfiguration(const AppState &app, DataState &data)

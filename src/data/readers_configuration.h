@@ -19,7 +19,7 @@ void checkConfiguration(const AppState &app, DataState &data);
 void readConfiguration(AppState &app, DataState &data);
 
 // The payment page's address from the configuration's TPV_Url: a value without a scheme gets
-// "http://" in front, one with a scheme ("https://" included) is kept; an empty value gives the
+// "https://" in front, one with a scheme is kept; an empty value gives the
 // edition's default install ("http://", the maker's web host, "/install/TPV_Trestal"), or ""
 // when the edition names no host.
 QString paymentAddress(const QString &configured, const QString &makerWebHost);

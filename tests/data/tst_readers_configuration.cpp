@@ -126,10 +126,10 @@ private Q_SLOTS:
                                          << "M1"
                                          << "K1"
                                          << "http://pay.example/install/TPV_Trestal" << true;
-        QTest::newRow("no scheme gets one") << "tpv.example/pay"
-                                            << "M1"
-                                            << "K1"
-                                            << "http://tpv.example/pay" << true;
+        QTest::newRow("no scheme gets https") << "tpv.example/pay"
+                                              << "M1"
+                                              << "K1"
+                                              << "https://tpv.example/pay" << true;
         QTest::newRow("https kept") << "https://tpv.example/pay"
                                     << "M1"
                                     << "K1"

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
               "<html><body><a id='next' href='next.html'>next</a> <a id='other' href='other.html'>other</a>"
               "</body></html>");
         write(m_pages.filePath("next.html"), "<html><body>next</body></html>");
+        write(m_pages.filePath("window.html"),
+              "<html><body><a id='window' href='next.html' target='_blank'>window</a></body></html>");
         write(m_pages.filePath("other.html"), "<html><body>other</body></html>");
     }
     void init()
@@ -86,6 +89,28 @@ private Q_SLOTS:
                  (QStringList{"loading start.html", "loaded start.html", "loading next.html", "loaded next.html"}));
         QCOMPARE(m_popup->view()->url(), QUrl::fromLocalFile(m_pages.filePath("next.html")));
         QVERIFY(m_reports.isEmpty());
+    }
+
+    // A window the page opens is not a window of its own: its address is heard and loads here.
+    void aWindowThePageOpensComesIntoTheSameView()
+    {
+        QVERIFY(m_popup->showFile("window.html", m_pages.path(), listening()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded window.html"), webTimeout);
+        click("window");
+        QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded next.html"), webTimeout);
+        QCOMPARE(m_heard.filter("next.html"), (QStringList{"loading next.html", "loaded next.html"}));
+        QCOMPARE(m_popup->view()->url(), QUrl::fromLocalFile(m_pages.filePath("next.html")));
+    }
+
+    // Nothing a page keeps is shared with another view or written to disk.
+    void everyViewKeepsItsPagesOffTheRecord()
+    {
+        WebViewObject first(m_engine->stage(), m_engine->errors(), {0, 0, 320, 240});
+        WebViewObject second(m_engine->stage(), m_engine->errors(), {0, 240, 320, 240});
+        QWebEngineProfile *profile = first.webEngineView()->page()->profile();
+        QVERIFY(profile->isOffTheRecord());
+        QVERIFY(profile != QWebEngineProfile::defaultProfile());
+        QVERIFY(profile != second.webEngineView()->page()->profile());
     }
 
     void listenerStopsALoad()

@@ -102,6 +102,8 @@ public:
     }
 
     ScreenHarness &harness() const { return *m_harness; }
+    // The folder the servers serve: the edition is its "Pellamo/".
+    QString servedFolder() const { return m_out.path(); }
     QString problem() const { return m_problem; }
 
 private:

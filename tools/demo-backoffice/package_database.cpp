@@ -447,7 +447,10 @@ void writeConfiguration(Writer &writer)
             "MostrarHistorico,MostrarRecibos,UsuariosSinStock,ImportPedidos,ImportDtoPedidos,DtoPedidos,TipoCatalogo,"
             "EsconderVistaLista,EsconderVistaCatalogo,EsconderVistaReposicion,SeleccionarDireccion,VerMarcas,"
             "TPV_Obligatorio,VentaSiConcertado,BloqueoRiesgo,ordenpro,ImportPortes,VisualizacionCupon,LunesFestivo,"
-            "MartesFestivo,MiercolesFestivo,JuevesFestivo,ViernesFestivo,SabadoFestivo,DomingoFestivo"));
+            "MartesFestivo,MiercolesFestivo,JuevesFestivo,ViernesFestivo,SabadoFestivo,DomingoFestivo,"
+            "TPV_Comercio,TPV_Terminal,TPV_Clave"));
+    // The last three: card payment on the demo gateway page that serve puts on its HTTP server.
+    // TPV_Url stays empty, so the app asks the default install of the deployment's MakerWebHost.
     configuration.add({0,
                        0,
                        0,
@@ -479,7 +482,10 @@ void writeConfiguration(Writer &writer)
                        0,
                        0,
                        0,
-                       1});
+                       1,
+                       QStringLiteral("999008881"),
+                       QStringLiteral("1"),
+                       QStringLiteral("demo-gateway-key")});
 }
 
 void writeCustomer(Writer &writer, const Edition &edition, const Customer &customer)

@@ -7,14 +7,15 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 // Asks the view's listener before each main-frame navigation.
 class WebViewObject::Page : public QWebEnginePage
 {
 public:
-    Page(WebViewObject *owner, QObject *parent)
-        : QWebEnginePage(parent)
+    Page(WebViewObject *owner, QWebEngineProfile *profile, QObject *parent)
+        : QWebEnginePage(profile, parent)
         , m_owner(owner)
     {
     }
@@ -28,16 +29,56 @@ protected:
         return !isMainFrame || m_owner->tell({UrlEventKind::Loading, url, {}});
     }
 
+    // The app shows one page at a time: a window the page opens (a link with a target, a
+    // script's window.open) comes into this same view, so its address is heard like any other.
+    QWebEnginePage *createWindow(WebWindowType) override;
+
 private:
     QPointer<WebViewObject> m_owner;
 };
+
+// Catches the first address of a window the page asked for and loads it in the owner's view
+// instead; it is never shown and goes once it has handed the address on.
+class WebViewObject::WindowCatcher : public QWebEnginePage
+{
+public:
+    WindowCatcher(WebViewObject *owner, QWebEngineProfile *profile)
+        : QWebEnginePage(profile, owner->m_view)
+        , m_owner(owner)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        if (isMainFrame && m_owner)
+            m_owner->request(url);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<WebViewObject> m_owner;
+};
+
+QWebEnginePage *WebViewObject::Page::createWindow(WebWindowType)
+{
+    if (!m_owner)
+        return nullptr;
+    return new WindowCatcher(m_owner, profile());
+}
 
 WebViewObject::WebViewObject(Stage &stage, const ErrorHook &errors, const QRectF &geometry)
     : StageWidgetPlacement(stage, new QWebEngineView, geometry)
     , m_errors(errors)
     , m_view(static_cast<QWebEngineView *>(widget()))
 {
-    auto *page = new Page(this, m_view);
+    // Nothing a page stores (cookies, cache, local storage) outlives the view or reaches the
+    // disk: a payment or information page starts clean every time.
+    auto *profile = new QWebEngineProfile;
+    auto *page = new Page(this, profile, m_view);
+    // A child made after the page goes after it: a profile must outlive its pages.
+    profile->setParent(m_view);
     m_view->setPage(page);
     connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo &info) {
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)

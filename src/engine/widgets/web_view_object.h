@@ -31,7 +31,10 @@ struct UrlEvent
 // The listener hears every address the page is about to load in its main frame (Loading: the
 // first request, followed links, forms, redirects) and may stop that load by answering false;
 // it then hears the load's end (Loaded) or failure (Failed, with the reason). Its answer to
-// the other kinds does not matter. Links inside the page are followed in the same view.
+// the other kinds does not matter. Links inside the page are followed in the same view, and so
+// is a window the page opens (a link with a target, window.open): its address is heard and
+// loaded here. Every view has a profile of its own that keeps nothing on disk (off the
+// record): no cookie or cached page of one view reaches another or a later run.
 // Destroying the object removes the view; geometry and visibility are the placement's.
 class WebViewObject
     : public QObject
@@ -67,6 +70,7 @@ public:
 
 private:
     class Page;
+    class WindowCatcher;
 
     bool tell(const UrlEvent &event);
 

@@ -1,0 +1,306 @@
+#include "screens/cart/payment_page_scene.h"
+
+#include "app/log.h"
+#include "app/screen_metrics.h"
+#include "data/customer_switches.h"
+#include "engine/core/engine.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/core/timers.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/directories.h"
+#include "engine/widgets/web_view_object.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "sales/coupon_usage_online.h"
+#include "startup/application.h"
+#include "sync/paid_order_sending.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+const QString orderKind = QStringLiteral("pedido");
+const QString logModule = QStringLiteral("pagoWeb");
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+} // namespace
+
+PaymentPageScene::PaymentPageScene(const ScreenContext &context)
+    : m_context(context)
+    , m_busy(context.busy)
+{
+}
+
+PaymentPageScene::~PaymentPageScene()
+{
+    *m_alive = false;
+}
+
+// An alert may be answered after the page has gone, or while another scene shows: the answer
+// then leads nowhere.
+Alerts::Answer PaymentPageScene::whileShowing(std::function<void(int)> action)
+{
+    return [this, alive = m_alive, action = std::move(action)](int button) {
+        if (*alive && engine().scenes().currentSceneName() == name())
+            action(button);
+    };
+}
+
+bool PaymentPageScene::isOrder() const
+{
+    return m_params.tipo == orderKind;
+}
+
+void PaymentPageScene::create(const SceneEvent &event)
+{
+    Application &app = m_context.app;
+    setCoordinatesOrigin(app.state(), app.shell().screen());
+    m_params = PaymentPageParams::fromParams(event.params);
+    const bool testMerchant =
+        PaymentPageGateway::isTestMerchant(app.state().settings.fuc, app.state().settings.claveTPV.reveal());
+    m_gatewayUrl = PaymentPageGateway::paymentUrl(app.data().paymentSettings, m_params, testMerchant);
+    drawTitleBar();
+    if (!m_gatewayUrl) {
+        refuseAmount();
+        return;
+    }
+    engine().alerts().show({text("attention"), text("payment_ensure_transaction"), {text("common_agree")}}, [](int) {});
+}
+
+void PaymentPageScene::show(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will) {
+        // Back from another scene: the gateway's page again, unless this payment is over.
+        if (!m_web && m_gatewayUrl && !m_paid)
+            openWebView();
+        return;
+    }
+    m_context.app.shell().navManager().pushScene(name());
+    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
+        AppState &state = m_context.app.state();
+        adaptMeasures(state);
+        setCoordinatesOrigin(state, m_context.app.shell().screen());
+        drawTitleBar();
+        // The page keeps what it shows: the gateway's form may be half filled in.
+        if (m_web)
+            m_web->setGeometry(webArea());
+    });
+}
+
+void PaymentPageScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will)
+        stopListening();
+}
+
+void PaymentPageScene::destroy()
+{
+    stopListening();
+}
+
+void PaymentPageScene::stopListening()
+{
+    closeWebView();
+    if (hasView() && m_resultTimer)
+        engine().timers().cancel(m_resultTimer);
+    m_resultTimer = 0;
+    if (hasView() && m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+}
+
+QRectF PaymentPageScene::webArea() const
+{
+    const QRectF safe = engine().stage().safeArea();
+    const double top = safe.top() + m_context.app.state().barHeight + 1;
+    return QRectF(safe.left(), top, safe.width(), safe.bottom() - top);
+}
+
+void PaymentPageScene::drawTitleBar()
+{
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    const AppState &app = m_context.app.state();
+    const QRectF safe = engine().stage().safeArea();
+    const double bar = app.barHeight;
+    auto *background = new RectObject(&view(), safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
+    header->setAnchor(0, 0);
+    header->setPos(safe.topLeft());
+    header->setFillColor(Qt::white);
+    header->swallowTouches();
+    auto *rule = new RectObject(&view(), QSizeF(safe.width(), 1));
+    rule->setAnchor(0, 0);
+    rule->setPos(safe.left(), safe.top() + bar);
+    rule->setFillColor(Qt::black);
+
+    auto *title = new TextObject(&view(), text("action_make_payment"), UiStyle::text(app, 14, Qt::black));
+    title->setAnchor(0, 0.5);
+    title->setPos(safe.left() + titleX, safe.top() + bar / 2);
+
+    const QPointF backCentre(safe.left() + backButtonX, safe.top() + bar / 2);
+    m_backButton = QRectF(backCentre.x() - bar / 2, safe.top(), bar, bar);
+    auto *target = new RectObject(&view(), m_backButton.size());
+    target->setAnchor(0, 0);
+    target->setPos(m_backButton.topLeft());
+    target->setFillColor(Qt::transparent);
+    target->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            goBack();
+        return true;
+    });
+    auto *icon =
+        new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, app.settings.imgBack));
+    icon->setSize(QSizeF(bar, bar) * 0.7);
+    icon->setPos(backCentre);
+}
+
+void PaymentPageScene::openWebView()
+{
+    m_web = std::make_unique<WebViewObject>(engine().stage(), engine().errors(), webArea());
+    m_web->setUrlListener([this](const UrlEvent &event) { return onUrlEvent(event); });
+    m_web->request(*m_gatewayUrl);
+}
+
+void PaymentPageScene::closeWebView()
+{
+    if (!m_web)
+        return;
+    m_web->setUrlListener(nullptr);
+    m_web.reset();
+}
+
+// webListener. The view asks from inside its own navigation, where it must not be removed:
+// the outcome is acted on at the next step of the clock. The result address itself is not
+// loaded; the gateway's page stays behind the alert.
+bool PaymentPageScene::onUrlEvent(const UrlEvent &event)
+{
+    if (event.kind == UrlEventKind::Failed) {
+        // The address carries the payment's data and the merchant key: only the reason is kept.
+        AppLog::debugPrint(logModule, QStringLiteral("webListener"), event.errorMessage);
+        return true;
+    }
+    if (event.kind != UrlEventKind::Loading)
+        return true;
+    const std::optional<PaymentPageGateway::Result> result = PaymentPageGateway::resultOf(event.url);
+    if (!result)
+        return true;
+    if (!m_resultTimer) {
+        m_resultTimer = engine().timers().performWithDelay(0, [this, outcome = *result](const TimerEvent &) {
+            m_resultTimer = 0;
+            onResult(outcome);
+        });
+    }
+    return false;
+}
+
+void PaymentPageScene::onResult(PaymentPageGateway::Result result)
+{
+    if (m_paid || !m_web)
+        return;
+    if (result == PaymentPageGateway::Result::Paid)
+        onPaid();
+    else
+        onFailed();
+}
+
+void PaymentPageScene::onPaid()
+{
+    m_paid = true;
+    leave();
+    engine().alerts().show({text("payment"), text("payment_confirmation"), {text("action_continue")}}, [](int) {});
+}
+
+void PaymentPageScene::onFailed()
+{
+    m_paid = false;
+    engine().alerts().show({text("payment"), text("payment_error"), {text("payment_retry"), text("action_continue")}},
+                           whileShowing([this](int button) {
+                               if (button != 0)
+                                   leave();
+                               else if (m_web)
+                                   m_web->request(*m_gatewayUrl);
+                           }));
+}
+
+void PaymentPageScene::leave()
+{
+    closeWebView();
+    if (m_paid && isOrder()) {
+        sendPaidOrder();
+        return;
+    }
+    if (m_paid) {
+        recordReceiptPaid();
+        return;
+    }
+    if (isOrder())
+        cancelCouponUse();
+    m_context.app.data().cartHeader.facturat = false;
+    returnToPrevious();
+}
+
+void PaymentPageScene::sendPaidOrder()
+{
+    Application &app = m_context.app;
+    m_busy.show();
+    // The busy indicator goes after a delay, when this page may have been removed already.
+    OrderSendingContext sending{app.sales(),
+                                engine(),
+                                app.startup().hooks.ftpOptions,
+                                &app.couponUsage(),
+                                [&busy = m_context.busy] { busy.setBusyIndicator(false); },
+                                [&app] { static_cast<void>(app.sendStatistics()); }};
+    PaidOrderSending::sendPaidOrder(sending, m_params.document);
+}
+
+void PaymentPageScene::recordReceiptPaid()
+{
+    SceneManager &scenes = engine().scenes();
+    auto *receipts = dynamic_cast<ReceiptPaymentReceiver *>(scenes.scene(SceneNames::cobros));
+    if (receipts)
+        receipts->recordReceiptPaid();
+    else
+        engine().errors().report(QStringLiteral("pagoWeb: no receipts scene to record the paid receipt"));
+    scenes.gotoScene(SceneNames::cobros, {SceneEffect::SlideRight, slideMs, {}});
+}
+
+void PaymentPageScene::cancelCouponUse()
+{
+    Application &app = m_context.app;
+    if (shouldShowCoupons(app.state(), app.data()))
+        app.couponUsage().cancelUse();
+}
+
+void PaymentPageScene::goBack()
+{
+    if (isOrder())
+        cancelCouponUse();
+    returnToPrevious();
+}
+
+void PaymentPageScene::returnToPrevious()
+{
+    const QString previous = m_context.app.shell().navManager().popScene();
+    engine().scenes().gotoScene(previous, {SceneEffect::SlideRight, slideMs, {}});
+}
+
+void PaymentPageScene::refuseAmount()
+{
+    engine().alerts().show({text("payment_gateway"), text("error_incomplete_payment_data"), {text("action_continue")}},
+                           whileShowing([this](int) { returnToPrevious(); }));
+}

@@ -1,0 +1,95 @@
+// ctest-label: net
+// ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
+// The card payment page on the demo back office: a demo user's order is paid on the demo
+// gateway page of the HTTP server, and the paid order reaches the server's docs/ folder.
+
+#include "demo_session.h"
+
+#include "engine/widgets/web_view_object.h"
+#include "modules/scene_history.h"
+#include "sales/line_insertion.h"
+#include "screens/cart/payment_page_scene.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+class TestDemoPaymentPage : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int webTimeout = 60000; // the web engine starts slowly under the sanitizer
+
+    static QStringList messages(const ScreenHarness &harness)
+    {
+        QStringList shown;
+        for (const Alert &alert : harness.alerts().shown())
+            shown << alert.message;
+        return shown;
+    }
+
+    static QByteArray orderScripts(const QString &folder)
+    {
+        QByteArray scripts;
+        QDirIterator files(folder, {QStringLiteral("durvel_*.dll")}, QDir::Files);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (file.open(QIODevice::ReadOnly))
+                scripts += file.readAll();
+        }
+        return scripts;
+    }
+
+private slots:
+    void anOrderIsPaidOnTheDemoGateway()
+    {
+        DemoSession demo;
+        QVERIFY2(demo.start() && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
+                 qPrintable(demo.problem()));
+        ScreenHarness &harness = demo.harness();
+        Application &app = harness.app().app();
+        QVERIFY(app.data().paymentSettings.activo);
+        QVERIFY2(app.data().paymentSettings.url.endsWith(QLatin1String("/install/TPV_Trestal")),
+                 qPrintable(app.data().paymentSettings.url));
+        QVERIFY(!app.data().articles.isEmpty());
+        LineRequest line;
+        line.num_producto = app.data().articles.first().codic_article;
+        line.Cantidad = 2;
+        QVERIFY(insertLine(app.sales(), line));
+
+        // As the cart hands over: the order number, the time and the user; the amount in cents.
+        harness.standInFor({SceneNames::finPedido});
+        harness.open(SceneNames::finPedido);
+        app.shell().navManager().pushScene(SceneNames::finPedido);
+        const QString document = app.state().orderNumber + QStringLiteral("_101500_C0001");
+        harness.open(SceneNames::pagoWeb,
+                     PaymentPageParams{document, QStringLiteral("12.40"), QStringLiteral("pedido")}.toParams());
+        auto *page = dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::pagoWeb));
+        QVERIFY(page && page->webView());
+
+        // The user presses the gateway page's Pay button once it has loaded.
+        const QString confirmed = Lang::text(QStringLiteral("payment_confirmation"));
+        QElapsedTimer waited;
+        waited.start();
+        while (!messages(harness).contains(confirmed) && waited.elapsed() < webTimeout) {
+            if (page->webView())
+                page->webView()->webEngineView()->page()->runJavaScript(
+                    QStringLiteral("document.getElementById('pay') && document.getElementById('pay').click()"));
+            for (int step = 0; step < 25; ++step) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                harness.advance(5);
+            }
+        }
+        QVERIFY(messages(harness).contains(confirmed));
+        harness.settle();
+
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(app.data().cartLines.isEmpty());
+        const QByteArray scripts = orderScripts(demo.servedFolder() + QStringLiteral("/Pellamo/docs"));
+        QVERIFY2(scripts.contains("INSERT INTO CAPVENTA"), scripts.constData());
+    }
+};
+
+QTEST_MAIN(TestDemoPaymentPage)
+#include "tst_demo_payment_page.moc"
