@@ -22,6 +22,8 @@
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 CouponInfoScene::CouponInfoScene(const ScreenContext &context)
     : m_context(context)
     , m_busy(context.busy)
@@ -101,12 +103,13 @@ void CouponInfoScene::redraw()
     m_selectorRect = {};
     const QRectF safe = engine().stage().safeArea();
     CouponDrawing::page(view(), safe);
-    const double imageHeight = safe.width() * 0.6;
     const double bar = m_context.app.state().barHeight;
+    // The picture is 0.6 of the width high; on a wide screen it keeps to half of the room
+    // under the header (at its proportions), so the card with the texts starts in sight.
+    const double imageHeight = std::min(safe.width() * 0.6, (safe.height() - 2 * bar) / 2);
     auto *picture = new ImageObject(&view(), CouponDrawing::couponPicture(engine(), *m_coupon));
-    picture->setSize(QSizeF(safe.width(), imageHeight));
-    picture->setAnchor(0, 0);
-    picture->setPos(safe.left(), safe.top() + bar);
+    picture->setSize(QSizeF(imageHeight / 0.6, imageHeight));
+    picture->setPos(safe.center().x(), safe.top() + bar + imageHeight / 2);
     drawCard(safe, imageHeight);
     drawHeader(safe);
     drawApplyButton(safe);
