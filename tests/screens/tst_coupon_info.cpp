@@ -71,9 +71,11 @@ private Q_SLOTS:
     {
         QFETCH(qint64, limit);
         QFETCH(std::optional<qint64>, made);
+        QFETCH(QString, server);
         QFETCH(QString, text);
         QFETCH(bool, allows);
         CouponFixture f;
+        f.state().settings.hostNdController = server;
         CouponPtr coupon =
             f.addCoupon(QStringLiteral("C1"), QStringLiteral("Coupon"), QStringLiteral("3"), 1, QStringLiteral("2"), 5);
         coupon->NumeroUsos = limit;

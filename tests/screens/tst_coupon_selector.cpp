@@ -38,7 +38,8 @@ private:
     static CouponPtr oilCoupon(CouponFixture &f)
     {
         f.addFamilyArticle(QStringLiteral("A1"), QStringLiteral("OIL"), 4.5);
-        f.addFamilyArticle(QStringLiteral("A2"), QStringLiteral("OIL"), 4.5, 100, QStringLiteral("3.95")); // coupon price
+        f.addFamilyArticle(QStringLiteral("A2"), QStringLiteral("OIL"), 4.5, 100,
+                           QStringLiteral("3.95")); // coupon price
         f.addFamilyArticle(QStringLiteral("A3"), QStringLiteral("OIL"), 4.5);
         f.readCatalogue();
         return f.addCoupon(QStringLiteral("OIL10"), QStringLiteral("10 % off olive oil"), QStringLiteral("1-3"), 6,

@@ -80,7 +80,8 @@ double CouponInfoScene::drawRows(GroupObject &card, double left, double width)
     top += iconSide + 10;
     addText(coupon.DescripcionCondiciones, 13, false, QColor(60, 60, 60));
 
-    const CouponStatusTexts::Status uses = CouponStatusTexts::customerUses(coupon);
+    const CouponStatusTexts::Status uses =
+        CouponStatusTexts::customerUses(coupon, !app.settings.hostNdController.isEmpty());
     top = drawStatus(card, top + statusGap, left, width, uses.text, uses.allows);
     if (const auto global = CouponStatusTexts::globalUses(coupon))
         top = drawStatus(card, top + statusGap, left, width, global->text, global->allows);

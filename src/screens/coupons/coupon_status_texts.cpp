@@ -37,13 +37,13 @@ QString objectiveValue(const Coupon &coupon, double value)
 
 } // namespace
 
-Status customerUses(const Coupon &coupon)
+Status customerUses(const Coupon &coupon, bool serverConfigured)
 {
     const QString label = text("coupon_individual_uses");
-    if (!coupon.countUsos)
+    if (!coupon.countUsos && serverConfigured)
         return {label + QStringLiteral(": ") + text("coupon_error_network_uses"), false};
     if (coupon.NumeroUsos > 0) {
-        return limited(coupon.NumeroUsos, *coupon.countUsos, label, "coupon_uses_info_individual_last_use",
+        return limited(coupon.NumeroUsos, coupon.countUsos.value_or(0), label, "coupon_uses_info_individual_last_use",
                        "coupon_uses_info_individual_last_uses",
                        text("coupon_error_ran_out_individual_uses") + QLatin1Char('.'));
     }

@@ -18,8 +18,9 @@ struct Status
 };
 
 // The customer's uses. Until the usage server has answered for the coupon its counts are
-// unknown: the row says they could not be checked.
-Status customerUses(const Coupon &coupon);
+// unknown: the row says they could not be checked. An edition without a usage server
+// (`serverConfigured` false) has no counts to wait for: the uses made count as 0.
+Status customerUses(const Coupon &coupon, bool serverConfigured);
 // The uses over all customers; none when the coupon has no global limit.
 std::optional<Status> globalUses(const Coupon &coupon);
 // getTextRequisitoCuponActual: the objective sentence with the current and target values; ""
