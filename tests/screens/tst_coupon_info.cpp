@@ -57,15 +57,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<std::optional<qint64>>("made");
+        QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("allows");
-        QTest::newRow("one use left") << qint64(3) << std::optional<qint64>(2) << "2/3 Your uses: you have one use left"
-                                      << true;
-        QTest::newRow("ran out, with a full stop")
-            << qint64(3) << std::optional<qint64>(3) << "3/3 Your uses: used up." << false;
-        QTest::newRow("no limit") << qint64(0) << std::optional<qint64>(7) << "Your uses: no limit" << true;
-        QTest::newRow("usage server did not answer")
-            << qint64(3) << std::optional<qint64>() << "Your uses: could not be checked" << false;
+        const std::optional<qint64> unknown;
+        QTest::newRow("one use left") << qint64(3) << std::optional<qint64>(2) << ""
+                                      << "2/3 Your uses: you have one use left" << true;
+        QTest::newRow("ran out, with a full stop") << qint64(3) << std::optional<qint64>(3) << ""
+                                                   << "3/3 Your uses: used up." << false;
+        QTest::newRow("no limit") << qint64(0) << std::optional<qint64>(7) << ""
+                                  << "Your uses: no limit" << true;
+        QTest::newRow("usage server did not answer") << qint64(3) << unknown << "127.0.0.1:9"
+                                                     << "Your uses: could not be checked" << false;
+        QTest::newRow("no usage server: nothing to wait for") << qint64(3) << unknown << ""
+                                                              << "0/3 Your uses: you have 3 uses left" << true;
     }
     void usesRow()
     {

@@ -3,6 +3,8 @@
 // the road to the coupon detail.
 #include "screens/coupons/coupon_list_scene.h"
 
+#include "modules/scene_params/catalogue_params.h"
+
 #include "coupon_fixture.h"
 
 class TestCouponList : public QObject
@@ -202,6 +204,48 @@ private Q_SLOTS:
         auto *overlay = dynamic_cast<TextEntryOverlay *>(f.harness->scenes().overlay());
         QVERIFY(overlay && overlay->entry());
         QCOMPARE(overlay->entry()->text(), typed);
+    }
+
+    void searchAnswers_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a typed text") << "buscar"
+                                      << "aceite"
+                                      << "buscar"
+                                      << "aceite";
+        QTest::newRow("a brand") << "marca"
+                                 << "M01"
+                                 << "filtromarca"
+                                 << "M01";
+        QTest::newRow("a category, from the app state") << "categoria"
+                                                        << ""
+                                                        << "categoria"
+                                                        << "LIM";
+    }
+    void searchAnswers()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, value);
+        QFETCH(QString, filter);
+        QFETCH(QString, shown);
+        CouponFixture f;
+        f.harness->standInFor({SceneNames::catalogo});
+        openList(f);
+        f.state().categoryFilter = QStringLiteral("LIM");
+        const SearchResult answer{kind, value};
+        // The panel answers in both phases of its hiding.
+        list(f)->resumeSearch(answer);
+        list(f)->resumeSearch(answer);
+        f.harness->advance(CouponListScene::searchDelayMs + 10);
+        f.harness->settle();
+        CatalogueParams expected;
+        expected.tipofiltro = filter;
+        expected.valor = shown;
+        QVERIFY(f.harness->stub(SceneNames::catalogo));
+        QCOMPARE(f.harness->stub(SceneNames::catalogo)->openings, QList<QVariantMap>{expected.toParams()});
     }
 };
 

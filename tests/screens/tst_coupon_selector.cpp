@@ -213,6 +213,26 @@ private Q_SLOTS:
         QCOMPARE(f.workingRows(), QStringList());
         QVERIFY(f.harness->stub(SceneNames::cuponInfo));
     }
+
+    void variantStepsFromTheSalePopup()
+    {
+        CouponFixture f;
+        const CouponPtr coupon = oilCoupon(f);
+        open(f, coupon, 0);
+        CouponSelectorScene &scene = *selector(f);
+        const QVariantMap row{{QStringLiteral("codi"), QStringLiteral("A1")},
+                              {QStringLiteral("candidate"), 0},
+                              {QStringLiteral("stock"), 100},
+                              {QStringLiteral("cant_defecto"), 6}};
+        QCOMPARE(scene.stepCouponVariant(row, VariantStep::Up, 0, QStringLiteral("M"), {}), 6.0);
+        QCOMPARE(scene.stepCouponVariant(row, VariantStep::Up, 0, QStringLiteral("L"), {}), 6.0);
+        QVERIFY(scene.candidates().first().seleccionado);
+        // A step of 6 down from 1 ends at 0, never below.
+        f.run(QStringLiteral("UPDATE LINCUPONESTEMP SET cantidad = 1 WHERE variante1 = 'M'"));
+        QCOMPARE(scene.stepCouponVariant(row, VariantStep::Down, 1, QStringLiteral("M"), {}), 0.0);
+        QCOMPARE(f.workingRows(), QStringList{"OIL10:A1:O:6.0"});
+        QCOMPARE(scene.stepCouponVariant({}, VariantStep::Up, 3, QStringLiteral("M"), {}), 0.0);
+    }
 };
 
 QTEST_MAIN(TestCouponSelector)

@@ -5,6 +5,7 @@
 
 #include "demo_session.h"
 
+#include "sales/coupon_records.h"
 #include "screens/coupons/coupon_info_scene.h"
 #include "screens/coupons/coupon_list_scene.h"
 #include "screens/coupons/coupon_selector_scene.h"

@@ -256,7 +256,8 @@ void CouponListScene::openDetail(const QString &code)
 void CouponListScene::resumeSearch(const std::optional<SearchResult> &result)
 {
     m_searchOpen = false;
-    if (!result)
+    // The search panel answers in both phases of its hiding: one trip is enough.
+    if (!result || m_searchTimer)
         return;
     const QString kind = result->tipofiltro;
     QString filter;
@@ -277,9 +278,10 @@ void CouponListScene::resumeSearch(const std::optional<SearchResult> &result)
     // The search's own overlay is still leaving: no scene is discarded on this road.
     m_busy.show();
     const std::shared_ptr<bool> alive = m_alive;
-    engine().timers().performWithDelay(searchDelayMs, [this, alive, params](const TimerEvent &) {
+    m_searchTimer = engine().timers().performWithDelay(searchDelayMs, [this, alive, params](const TimerEvent &) {
         if (!*alive)
             return;
+        m_searchTimer = 0;
         m_busy.handle(false);
         engine().scenes().gotoScene(SceneNames::catalogo, {SceneEffect::None, 0, params.toParams()});
     });

@@ -2,6 +2,7 @@
 
 #include "engine/core/listeners.h"
 #include "engine/core/scene.h"
+#include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/sign_in_params.h"
@@ -78,6 +79,7 @@ private:
     bool m_touchedCode = false;
     bool m_textOpen = false; // hihaPop
     bool m_searchOpen = false;
+    TimerId m_searchTimer = 0;
     QString m_lastCode;
     ListenerId m_resizeListener = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

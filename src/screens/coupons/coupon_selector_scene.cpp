@@ -136,7 +136,7 @@ void CouponSelectorScene::onResize()
 {
     AppState &state = m_context.app.state();
     if (m_table)
-        state.tableViewPosition = -m_table->contentOffset().y();
+        state.tableViewPosition = m_table->contentOffset().y();
     setCoordinatesOrigin(state, m_context.app.shell().screen());
     adaptMeasures(state);
     drawScene();
@@ -232,7 +232,7 @@ void CouponSelectorScene::fillFirstPage()
         appendPage();
     }
     m_busy.handle(false);
-    m_table->scrollTo(QPointF(0, -m_context.app.state().tableViewPosition));
+    m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
     drawProgress();
 }
 
