@@ -34,7 +34,7 @@ struct RowKey
     }
     // The rows of one variant pair written through the sale popup.
     static RowKey forVariant(const QString &coupon, const QString &kind, const QString &code, const QString &variant1,
-                          const QString &variant2)
+                             const QString &variant2)
     {
         return {coupon, kind, code, true, variant1, variant2};
     }

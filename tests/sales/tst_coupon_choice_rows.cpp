@@ -66,15 +66,18 @@ private Q_SLOTS:
         f->workingRow(cup, QStringLiteral("A1"), 3, QStringLiteral("O"));
         f->workingRow(QStringLiteral("OTHER"), QStringLiteral("A1"), 7, QStringLiteral("O"));
         QCOMPARE(Rows::total(f->context, cup, Rows::objectiveKind, QStringLiteral("A1")), 5.0);
-        Rows::write(f->context, Rows::RowKey::forArticle(cup, Rows::objectiveKind, QStringLiteral("A1")), Rows::stepped(5, 1, true), 0);
+        Rows::write(f->context, Rows::RowKey::forArticle(cup, Rows::objectiveKind, QStringLiteral("A1")),
+                    Rows::stepped(5, 1, true), 0);
         QCOMPARE(Rows::total(f->context, cup, Rows::objectiveKind, QStringLiteral("A1")), 6.0);
         QCOMPARE(Rows::total(f->context, QStringLiteral("OTHER"), Rows::objectiveKind), 7.0);
     }
 
     void variantRowsAreKeptApart()
     {
-        const Rows::RowKey red = Rows::RowKey::forVariant(cup, Rows::giftKind, QStringLiteral("A2"), QStringLiteral("RED"), {});
-        const Rows::RowKey blue = Rows::RowKey::forVariant(cup, Rows::giftKind, QStringLiteral("A2"), QStringLiteral("BLUE"), {});
+        const Rows::RowKey red =
+            Rows::RowKey::forVariant(cup, Rows::giftKind, QStringLiteral("A2"), QStringLiteral("RED"), {});
+        const Rows::RowKey blue =
+            Rows::RowKey::forVariant(cup, Rows::giftKind, QStringLiteral("A2"), QStringLiteral("BLUE"), {});
         Rows::write(f->context, red, 1, 0);
         Rows::write(f->context, blue, 2, 0);
         Rows::write(f->context, red, -5, 0); // a step past 0 from the popup
