@@ -53,9 +53,12 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         CouponFixture f(window);
         const CouponPtr coupon = oilCoupon(f);
+        // A1 has no tariff price: its price list row gives it.
+        f.run(QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) VALUES ('T1', 'A1', 4.25)"));
         open(f, coupon, 0);
         press(f, 1, true, 2);
         QCOMPARE(selector(f)->candidates().size(), 3);
+        QVERIFY(f.harness->texts().contains(QStringLiteral("4.25 € / U")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("Select 6 products")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("2 of 6 products selected")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("3.95 € / U")));
@@ -232,6 +235,29 @@ private Q_SLOTS:
         QCOMPARE(scene.stepCouponVariant(row, VariantStep::Down, 1, QStringLiteral("M"), {}), 0.0);
         QCOMPARE(f.workingRows(), QStringList{"OIL10:A1:O:6.0"});
         QCOMPARE(scene.stepCouponVariant({}, VariantStep::Up, 3, QStringLiteral("M"), {}), 0.0);
+    }
+
+    void tooManyGiftsAreChosenAgain()
+    {
+        CouponFixture f;
+        f.addFamilyArticle(QStringLiteral("G1"), QStringLiteral("GIFT"), 2);
+        f.readCatalogue();
+        const CouponPtr coupon =
+            f.addCoupon(QStringLiteral("GIFT"), QStringLiteral("Three gifts"), QStringLiteral("1-2"), 2,
+                        QStringLiteral("1"), 3, {QStringLiteral("OP:A1"), QStringLiteral("RP:G1")});
+        open(f, coupon, 1);
+        CouponSelectorScene &scene = *selector(f);
+        const QVariantMap row{{QStringLiteral("codi"), QStringLiteral("G1")},
+                              {QStringLiteral("candidate"), 0},
+                              {QStringLiteral("stock"), 100},
+                              {QStringLiteral("cant_defecto"), 2}};
+        QCOMPARE(scene.stepCouponVariant(row, VariantStep::Up, 0, QStringLiteral("M"), {}), 2.0);
+        QVERIFY(!scene.isTargetReached());
+        scene.stepCouponVariant(row, VariantStep::Up, 0, QStringLiteral("L"), {});
+        // 4 of 3: every gift row is back at 0 and nothing is selected.
+        QCOMPARE(f.workingRows(), (QStringList{"GIFT:G1:R:0.0", "GIFT:G1:R:0.0"}));
+        QVERIFY(!scene.candidates().first().seleccionado);
+        QVERIFY(f.harness->texts().contains(QStringLiteral("0 of 3 products selected")));
     }
 };
 

@@ -22,6 +22,9 @@
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 constexpr double textLeft = 84;
@@ -114,10 +117,26 @@ void CouponSelectorScene::renderArticle(TableRow &row, int candidateIndex)
     auto *thumbnail = new ImageObject(&row, m_thumbnails->imageFor(article.codic_article));
     thumbnail->setSize(QSizeF(side, side));
     thumbnail->setPos(4 + side / 2, row.size().height() / 2);
+    drawTypeBadge(row, article, QRectF(4, (row.size().height() - side) / 2, side, side));
     drawRowTexts(row, candidate, CouponCandidates::shownPrice(app.sales(), candidate), quantity);
     const bool withVariants =
         app.state().settings.conVariantes && (!article.variante1.isEmpty() || !article.variante2.isEmpty());
     drawRowButtons(row, candidateIndex, withVariants);
+}
+
+// The product type's picture on the thumbnail's lower right corner, a third of its size.
+void CouponSelectorScene::drawTypeBadge(TableRow &row, const Article &article, QRectF thumbnail)
+{
+    const auto found = m_context.app.data().productTypes.constFind(int(Values::numberOrZero(article.CampoLibre4)));
+    if (found == m_context.app.data().productTypes.constEnd() || found->Filename.isEmpty())
+        return;
+    const QString file = QDir(found->baseDir).filePath(found->Filename);
+    if (!QFileInfo(file).isFile())
+        return;
+    const double side = thumbnail.width() / 3;
+    auto *badge = new ImageObject(&row, file);
+    badge->setSize(QSizeF(side, side));
+    badge->setPos(thumbnail.right() - side / 2, thumbnail.bottom() - side / 2);
 }
 
 void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &candidate, double price, double quantity)
@@ -134,10 +153,13 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
     const QString codeLine = article.unidadmedida.isEmpty()
         ? article.codic_article
         : article.codic_article + QLatin1Char(' ') + article.unidadmedida;
-    addText(row, codeLine, UiStyle::text(app.state(), 11, Qt::gray), QPointF(textLeft, 30));
+    const double codeWidth =
+        addText(row, codeLine, UiStyle::text(app.state(), 11, Qt::gray), QPointF(textLeft, 30))->width();
     const ProductType type = app.data().productTypes.value(int(Values::numberOrZero(article.CampoLibre4)));
-    if (!type.Descripcion.isEmpty())
-        addText(row, Lang::upper(type.Descripcion), UiStyle::text(app.state(), 10, type.color), QPointF(textLeft, 72));
+    if (!type.Descripcion.isEmpty()) {
+        addText(row, Lang::upper(type.Descripcion), UiStyle::text(app.state(), 10, type.color),
+                QPointF(textLeft + codeWidth + 8, 30));
+    }
 
     const bool pricesShown = !settings.ocultarPrecioLinea
         && !(settings.ocultarPrecioSiArticleSinDto && !(article.dto > 0))

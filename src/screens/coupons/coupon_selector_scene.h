@@ -91,6 +91,7 @@ private:
     void renderInfo(TableRow &row);
     void renderLoadMore(TableRow &row);
     void renderArticle(TableRow &row, int candidateIndex);
+    void drawTypeBadge(TableRow &row, const Article &article, QRectF thumbnail);
     void drawRowTexts(TableRow &row, const CouponCandidate &candidate, double price, double quantity);
     void drawRowButtons(TableRow &row, int candidateIndex, bool withVariants);
     void onRowTouch(const RowTouchEvent &event);

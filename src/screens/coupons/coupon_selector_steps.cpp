@@ -21,6 +21,7 @@
 #include "startup/application.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/sign_in_gate.h"
 #include "ui/ui_style.h"
 
 #include <algorithm>
@@ -116,6 +117,9 @@ double CouponSelectorScene::stepCouponVariant(const QVariantMap &row, VariantSte
 
 void CouponSelectorScene::openSalePopup(int candidateIndex)
 {
+    // The variants are chosen for a customer: without one, the sign-in comes first.
+    if (!SignInGate::passes(engine(), m_context.app.state()))
+        return;
     const CouponCandidate &candidate = m_candidates.at(candidateIndex);
     const int row = rowOfCandidate(candidateIndex);
     SaleParams params;
