@@ -259,6 +259,28 @@ private Q_SLOTS:
         QVERIFY(!scene.candidates().first().seleccionado);
         QVERIFY(f.harness->texts().contains(QStringLiteral("0 of 3 products selected")));
     }
+
+    void rotationKeepsTheListAndItsPlace()
+    {
+        CouponFixture f;
+        for (int at = 0; at < 30; ++at)
+            f.addFamilyArticle(QStringLiteral("B%1").arg(at, 2, 10, QLatin1Char('0')), QStringLiteral("BIG"), 1);
+        f.readCatalogue();
+        const CouponPtr coupon = f.addCoupon(QStringLiteral("BIG"), QStringLiteral("Big family"), QStringLiteral("1-3"),
+                                             5, QStringLiteral("4"), 5, {QStringLiteral("OF:BIG")});
+        open(f, coupon, 0);
+        CouponSelectorScene &scene = *selector(f);
+        const QList<CouponCandidate> before = scene.candidates();
+        scene.table()->scrollToIndex(10);
+        const double offset = scene.table()->contentOffset().y();
+        QVERIFY(offset < 0);
+        f.harness->stage().resizeWindow(QSize(667, 375));
+        f.harness->settle();
+        QCOMPARE(scene.candidates().size(), before.size());
+        QCOMPARE(scene.table()->rowCount(), 31);
+        QCOMPARE(f.state().tableViewPosition, offset);
+        QCOMPARE(scene.table()->contentOffset().y(), offset);
+    }
 };
 
 QTEST_MAIN(TestCouponSelector)
