@@ -1,12 +1,23 @@
 #include "screens/coupons/coupon_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/coupons/coupon_info_scene.h"
+#include "screens/coupons/coupon_list_scene.h"
+#include "screens/coupons/coupon_selector_scene.h"
+#include "startup/application.h"
 #include "ui/screen_context.h"
 
 namespace CouponScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::cuponList, [&context] { return std::make_unique<CouponListScene>(context); });
+    scenes.registerScene(SceneNames::cuponInfo, [&context] { return std::make_unique<CouponInfoScene>(context); });
+    scenes.registerScene(SceneNames::cuponSelector,
+                         [&context] { return std::make_unique<CouponSelectorScene>(context); });
 }
 
 } // namespace CouponScreens

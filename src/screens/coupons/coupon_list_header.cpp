@@ -1,0 +1,111 @@
+// The coupon list's header (AddButtons): the back button at the left, the cart at the right
+// edge with the area buttons to its left, and the cart's badge.
+#include "screens/coupons/coupon_list_scene.h"
+
+#include "data/customer_switches.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/image_object.h"
+#include "engine/display/text_object.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/search_panel_params.h"
+#include "screens/coupons/coupon_drawing.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/sign_in_gate.h"
+#include "ui/ui_style.h"
+
+void CouponListScene::drawHeader(QRectF safe)
+{
+    const AppState &app = m_context.app.state();
+    const DataState &data = m_context.app.data();
+    const EditionSettings &settings = app.settings;
+    CouponDrawing::headerBar(view(), app, safe);
+    const double bar = app.barHeight;
+    addHeaderButton(QStringLiteral("back"), settings.imgBack, QRectF(safe.left(), safe.top(), bar, bar));
+
+    const bool signedIn = !app.user.isEmpty();
+    QList<std::pair<QString, QString>> right{{QStringLiteral("carro"), settings.icCarro}};
+    if (!data.promotionHeaders.isEmpty() && signedIn)
+        right.append({QStringLiteral("promociones"), settings.icPromos});
+    if (shouldShowCoupons(app, data, CouponPlace::List))
+        right.append({QStringLiteral("cupones"), settings.icCupones});
+    if (settings.showFavoritos)
+        right.append({QStringLiteral("favorito"), settings.icFavoritos});
+    right.append({QStringLiteral("habituales"), settings.icHabituales});
+    if (!settings.ocultarAccesoCatalogoEntero || app.habitualFilter)
+        right.append({QStringLiteral("config"), settings.icConfig});
+    if (app.hasCommercialDocuments)
+        right.append({QStringLiteral("doccom"), QStringLiteral("images/Download-64.png")});
+    // On a narrow phone the buttons share the bar beside the back button.
+    const double step = std::min(bar, (safe.width() - bar) / double(right.size()));
+    for (qsizetype at = 0; at < right.size(); ++at) {
+        const QRectF place(safe.right() - step * double(at + 1), safe.top(), step, bar);
+        addHeaderButton(right.at(at).first, right.at(at).second, place);
+    }
+    if (signedIn && !data.cartLines.isEmpty())
+        drawBadge(QRectF(safe.right() - step, safe.top(), step, bar));
+}
+
+void CouponListScene::addHeaderButton(const QString &id, const QString &image, QRectF place)
+{
+    CouponDrawing::imageButton(view(), engine(), image, place, id, [this, id] { onHeaderButton(id); });
+    m_buttons.append({id, place});
+}
+
+void CouponListScene::drawBadge(QRectF cart)
+{
+    const double side = 18;
+    const QRectF place(cart.center().x() + 2, cart.top() + 2, side, side);
+    auto *spot = new ImageObject(&view(), CouponDrawing::resource(engine(), QStringLiteral("images/orange spot.png")));
+    spot->setSize(place.size());
+    spot->setPos(place.center());
+    spot->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            onHeaderButton(QStringLiteral("carro"));
+        return true;
+    });
+    const AppState &app = m_context.app.state();
+    auto *count = new TextObject(&view(), QString::number(m_context.app.data().cartLines.size()),
+                                 UiStyle::text(app, 10, Qt::white));
+    count->setPos(place.center());
+    m_buttons.append({QStringLiteral("globoCarro"), place});
+}
+
+void CouponListScene::onHeaderButton(const QString &id)
+{
+    AppState &app = m_context.app.state();
+    SceneManager &scenes = engine().scenes();
+    if (id == QLatin1String("back")) {
+        scenes.gotoScene(SceneNames::menu, {SceneEffect::None, 0, {}});
+    } else if (id == QLatin1String("config")) {
+        if (m_searchOpen) {
+            m_searchOpen = false;
+            return;
+        }
+        const QString panel = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter ? SceneNames::searchMenu2
+                                                                                             : SceneNames::searchMenu;
+        const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
+        m_searchOpen = scenes.showOverlay(panel, {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
+    } else if (id == QLatin1String("habituales") || id == QLatin1String("favorito")
+               || id == QLatin1String("promociones")) {
+        if (!SignInGate::passes(engine(), app))
+            return;
+        if (id == QLatin1String("habituales"))
+            app.habitualFilter = true;
+        const QString filter = id == QLatin1String("favorito") ? QStringLiteral("favoritos") : id;
+        openCatalogue(filter, id != QLatin1String("promociones"));
+    } else if (id == QLatin1String("carro")) {
+        if (SignInGate::passes(engine(), app))
+            m_navigation.go({SceneNames::finPedido, {}, detailDelayMs, SceneEffect::None, 0, true});
+    }
+    // The coupons button is this scene; the documents button has no action here.
+}
+
+void CouponListScene::openCatalogue(const QString &filter, bool busy)
+{
+    CatalogueParams params;
+    params.tipofiltro = filter;
+    m_navigation.go({SceneNames::catalogo, params.toParams(), detailDelayMs, SceneEffect::None, 0, busy});
+}

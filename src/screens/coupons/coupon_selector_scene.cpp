@@ -1,0 +1,309 @@
+#include "screens/coupons/coupon_selector_scene.h"
+
+#include "app/screen_metrics.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/alerts.h"
+#include "engine/widgets/table_view.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "sales/coupon_records.h"
+#include "sales/coupon_working_rows.h"
+#include "screens/coupons/coupon_drawing.h"
+#include "startup/application.h"
+#include "sync/thumbnail_cache.h"
+#include "ui/screen_context.h"
+#include "ui/text_shortening.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+constexpr double infoRowHeight = 30;
+constexpr double loadMoreRowHeight = 40;
+
+} // namespace
+
+CouponSelectorScene::CouponSelectorScene(const ScreenContext &context)
+    : m_context(context)
+    , m_busy(context.busy)
+{
+}
+
+CouponSelectorScene::~CouponSelectorScene()
+{
+    *m_alive = false;
+}
+
+QString CouponSelectorScene::kind() const
+{
+    return m_step == CouponCandidates::Step::Objective ? CouponWorkingRows::objectiveKind : CouponWorkingRows::giftKind;
+}
+
+void CouponSelectorScene::create(const SceneEvent &event)
+{
+    Application &app = m_context.app;
+    setCoordinatesOrigin(app.state(), app.shell().screen());
+    m_coupon = event.params.value(QStringLiteral("cuponItem")).value<CouponPtr>();
+    if (!m_coupon)
+        return;
+    m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1 ? CouponCandidates::Step::Gifts
+                                                                              : CouponCandidates::Step::Objective;
+    m_editing = !m_coupon->Codigo.isEmpty() && CouponWorkingRows::hasAnyRow(app.sales(), m_coupon->Codigo);
+    if (!m_editing)
+        CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);
+    m_thumbnails = std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url);
+    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
+                     [this](const QString &) { onThumbnailSaved(); });
+}
+
+void CouponSelectorScene::show(ScenePhase phase, const SceneEvent &event)
+{
+    if (!m_coupon) {
+        if (phase == ScenePhase::Did)
+            leaveTo(SceneNames::cuponList, {});
+        return;
+    }
+    if (phase == ScenePhase::Will) {
+        m_keepState = false;
+        if (event.params.contains(QStringLiteral("tipoSeleccion"))) {
+            m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1
+                ? CouponCandidates::Step::Gifts
+                : CouponCandidates::Step::Objective;
+        }
+        m_busy.show();
+        drawScene();
+        const std::shared_ptr<bool> alive = m_alive;
+        engine().timers().performWithDelay(searchDelayMs, [this, alive](const TimerEvent &) {
+            if (!*alive)
+                return;
+            if (m_table)
+                searchAndFill();
+            else
+                m_busy.handle(false);
+        });
+        m_popupOpen = false;
+        return;
+    }
+    m_context.app.shell().navManager().pushScene(name());
+    if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
+        onResize();
+    m_orientationAtHide = engine().stage().orientation();
+    if (!m_resizeListener)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { onResize(); });
+}
+
+void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
+{
+    if (hasView() && m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+    if (m_thumbnails)
+        m_thumbnails->forgetInFlight();
+    if (m_refreshTimer)
+        engine().timers().cancel(m_refreshTimer);
+    m_refreshTimer = 0;
+    if (!m_keepState)
+        resetValues();
+    m_orientationAtHide = engine().stage().orientation();
+}
+
+void CouponSelectorScene::destroy()
+{
+    if (m_refreshTimer)
+        engine().timers().cancel(m_refreshTimer);
+    m_refreshTimer = 0;
+    if (hasView() && m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+    // Leaving an edit without finishing brings the choice back to what the cart holds.
+    if (m_editing && m_coupon)
+        CouponWorkingRows::resyncWithCart(m_context.app.sales(), m_coupon->Codigo);
+}
+
+void CouponSelectorScene::resetValues()
+{
+    m_target = 0;
+    m_current = 0;
+    m_targetReached = false;
+    m_candidates.clear();
+    m_offset = 0;
+}
+
+void CouponSelectorScene::onResize()
+{
+    AppState &state = m_context.app.state();
+    if (m_table)
+        state.tableViewPosition = m_table->contentOffset().y();
+    setCoordinatesOrigin(state, m_context.app.shell().screen());
+    adaptMeasures(state);
+    drawScene();
+    fillFirstPage();
+}
+
+void CouponSelectorScene::drawScene()
+{
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    m_progressParts.clear();
+    const AppState &app = m_context.app.state();
+    const QRectF safe = engine().stage().safeArea();
+    CouponDrawing::page(view(), safe);
+    const double bar = app.barHeight;
+    ScrollView::Options options;
+    options.size = QSizeF(safe.width(), safe.height() - 2 * bar);
+    m_table = new TableView(&view(), engine(), options);
+    m_table->setPos(safe.left(), safe.top() + bar + 1);
+    m_table->setRowRenderer([this](TableRow &row) { renderRow(row); });
+    m_table->setRowTouchHandler([this](const RowTouchEvent &event) { onRowTouch(event); });
+    drawHeader(safe);
+    m_progressRect = QRectF(safe.left(), safe.bottom() - bar, safe.width(), bar);
+}
+
+void CouponSelectorScene::drawHeader(QRectF safe)
+{
+    const AppState &app = m_context.app.state();
+    const double bar = app.barHeight;
+    CouponDrawing::headerBar(view(), app, safe);
+    m_backRect = QRectF(safe.left(), safe.top(), bar, bar);
+    CouponDrawing::imageButton(view(), engine(), app.settings.imgBack, m_backRect, QStringLiteral("<"),
+                               [this] { goBack(); });
+    TextObject::Style titleStyle = UiStyle::text(app, 15);
+    titleStyle.bold = true;
+    const QString title = TextShortening::shortenToWidth(m_coupon->Nombre, titleStyle, safe.width() / 2);
+    auto *titleText = new TextObject(&view(), title, titleStyle);
+    titleText->setAnchor(0, 0.5);
+    titleText->setPos(safe.left() + bar + 4, safe.top() + bar / 2);
+    const bool objective = m_step == CouponCandidates::Step::Objective;
+    const char *key = m_editing ? (objective ? "action_edit_products" : "action_edit_gifts")
+                                : (objective ? "common_products" : "common_gifts");
+    const TextObject::Style stepStyle = UiStyle::text(app, 13, QColor(90, 90, 90));
+    auto *stepText = new TextObject(&view(), QStringLiteral("· ") + Lang::text(QString::fromLatin1(key)), stepStyle);
+    stepText->setAnchor(0, 0.5);
+    stepText->setPos(titleText->pos().x() + titleText->width() + 6, safe.top() + bar / 2);
+}
+
+void CouponSelectorScene::searchAndFill()
+{
+    Application &app = m_context.app;
+    m_touchedThumbnail.clear();
+    m_target = CouponCandidates::target(*m_coupon, m_step);
+    if (m_target <= 0) {
+        refuseOpening(QStringLiteral("coupon_error_invalid_target"));
+        return;
+    }
+    m_candidates = CouponCandidates::search(app.sales(), *m_coupon, m_step);
+    if (m_candidates.isEmpty()) {
+        refuseOpening(QStringLiteral("coupon_not_available"));
+        return;
+    }
+    fillFirstPage();
+}
+
+// The step cannot be chosen: the user is told why and taken back; nothing was written.
+void CouponSelectorScene::refuseOpening(const QString &message)
+{
+    m_busy.handle(false);
+    const std::shared_ptr<bool> alive = m_alive;
+    engine().alerts().show({m_coupon->Nombre, Lang::text(message), {Lang::text(QStringLiteral("action_accept"))}},
+                           [this, alive](int) {
+                               if (!*alive)
+                                   return;
+                               const QString previous = m_context.app.shell().navManager().popScene();
+                               leaveTo(previous == name() ? SceneNames::menu : previous, {});
+                           });
+}
+
+void CouponSelectorScene::fillFirstPage()
+{
+    if (!m_table)
+        return;
+    m_table->deleteAllRows();
+    m_offset = 0;
+    if (!m_candidates.isEmpty()) {
+        m_table->insertRow({infoRowHeight,
+                            RowKind::Normal,
+                            QColor(230, 230, 230),
+                            QColor(230, 230, 230),
+                            Qt::transparent,
+                            {{QStringLiteral("kind"), int(RowRole::Info)}}});
+        appendPage();
+    }
+    m_busy.handle(false);
+    m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
+    drawProgress();
+}
+
+void CouponSelectorScene::appendPage()
+{
+    const int remaining = int(m_candidates.size()) - m_offset;
+    const bool paged = m_offset > 0 ? remaining >= singlePageLimit : remaining > singlePageLimit;
+    const int count = paged ? pageSize : remaining;
+    for (int at = 0; at < count; ++at) {
+        TableRowOptions options;
+        options.height = articleRowHeight;
+        options.params = {{QStringLiteral("kind"), int(RowRole::Article)},
+                          {QStringLiteral("candidate"), m_offset + at}};
+        m_table->insertRow(options);
+    }
+    m_offset += count;
+    if (paged) {
+        const QColor band = UiStyle::color(m_context.app.state().settings.colorBarra, 0.5);
+        m_table->insertRow({loadMoreRowHeight,
+                            RowKind::Normal,
+                            band,
+                            band,
+                            Qt::transparent,
+                            {{QStringLiteral("kind"), int(RowRole::LoadMore)}}});
+    }
+}
+
+void CouponSelectorScene::reloadTable()
+{
+    if (!m_table)
+        return;
+    drawProgress();
+    if (!m_popupOpen)
+        m_table->reloadData();
+}
+
+int CouponSelectorScene::rowOfCandidate(int candidate) const
+{
+    if (!m_table)
+        return -1;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const QVariantMap &params = m_table->rowOptions(row).params;
+        if (params.value(QStringLiteral("kind")).toInt() == int(RowRole::Article)
+            && params.value(QStringLiteral("candidate")).toInt() == candidate)
+            return row;
+    }
+    return -1;
+}
+
+void CouponSelectorScene::leaveTo(const QString &scene, const QVariantMap &params)
+{
+    SceneManager &scenes = engine().scenes();
+    const QString self = name();
+    scenes.gotoScene(scene, {SceneEffect::SlideRight, 150, params});
+    // The selector goes once it has left; nothing of it is touched after this.
+    scenes.removeScene(self);
+}
+
+void CouponSelectorScene::popupVenta(const std::optional<SaleResult> &)
+{
+    m_popupOpen = false;
+    reloadTable();
+}
+
+void CouponSelectorScene::resumeSearch(const std::optional<SearchResult> &)
+{
+    m_popupOpen = false;
+}
+
+void CouponSelectorScene::validateUser(const QVariantMap &result)
+{
+    if (result.value(QStringLiteral("tipo")).toString() == QLatin1String("val"))
+        reloadTable();
+}

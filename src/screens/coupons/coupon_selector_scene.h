@@ -1,0 +1,138 @@
+#pragma once
+
+#include "data/records_coupons.h"
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
+#include "engine/core/stage.h"
+#include "engine/core/timers.h"
+#include "engine/widgets/table_view.h"
+#include "modules/scene_params/sale_params.h"
+#include "modules/scene_params/search_result.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "sales/coupon_candidates.h"
+#include "ui/activity_indicator.h"
+
+#include <QPointer>
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+
+struct ScreenContext;
+class FlatButton;
+
+class ThumbnailCache;
+
+// The coupon article selector `cuponSelector`: the customer chooses, for one coupon, the
+// articles that meet its objective (step 0, working rows "O") and, for a gift coupon, the
+// gifts (step 1, rows "R"). The choice lives in the working table until the progress button,
+// once the step's target is reached, turns it into cart lines. Opened with {cuponItem (the
+// coupon record), tipoSeleccion}; it re-opens itself to move between the steps.
+class CouponSelectorScene
+    : public Scene
+    , public SaleReceiver
+    , public CouponVariantReceiver
+    , public SearchReceiver
+    , public SignInReceiver
+{
+public:
+    static constexpr int searchDelayMs = 150;
+    static constexpr int refreshMs = 500;
+    static constexpr int pageSize = 100;
+    static constexpr int singlePageLimit = 120;
+    static constexpr double articleRowHeight = 80;
+
+    explicit CouponSelectorScene(const ScreenContext &context);
+    ~CouponSelectorScene() override;
+
+    void popupVenta(const std::optional<SaleResult> &result) override;
+    double stepCouponVariant(const QVariantMap &row, VariantStep step, double quantity, const QString &variant1,
+                             const QString &variant2) override;
+    void resumeSearch(const std::optional<SearchResult> &result) override;
+    void validateUser(const QVariantMap &result) override;
+
+    // What is shown, for the screen tests.
+    TableView *table() const { return m_table; }
+    const QList<CouponCandidate> &candidates() const { return m_candidates; }
+    CouponCandidates::Step step() const { return m_step; }
+    bool isEditing() const { return m_editing; }
+    bool isTargetReached() const { return m_targetReached; }
+    QRectF backRect() const { return m_backRect; }
+    QRectF progressRect() const { return m_progressRect; }
+    // The article row of a candidate (from 0), or -1 while it has none.
+    int rowOfCandidate(int candidate) const;
+    // The plus and minus of a rendered article row, in stage coordinates.
+    QRectF plusRect(int row) const;
+    QRectF minusRect(int row) const;
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    enum class RowRole { Info, Article, LoadMore };
+
+    // Screen and list (coupon_selector_scene.cpp).
+    void drawScene();
+    void drawHeader(QRectF safe);
+    void searchAndFill();
+    void fillFirstPage();
+    void appendPage();
+    void reloadTable();
+    void onResize();
+    void resetValues();
+    QString kind() const;
+    void refuseOpening(const QString &message);
+
+    // Rows (coupon_selector_rows.cpp).
+    void renderRow(TableRow &row);
+    void renderInfo(TableRow &row);
+    void renderLoadMore(TableRow &row);
+    void renderArticle(TableRow &row, int candidateIndex);
+    void drawTypeBadge(TableRow &row, const Article &article, QRectF thumbnail);
+    void drawRowTexts(TableRow &row, const CouponCandidate &candidate, double price, double quantity);
+    void drawRowButtons(TableRow &row, int candidateIndex, bool withVariants);
+    void onRowTouch(const RowTouchEvent &event);
+    void onThumbnailSaved();
+    void onRefreshTick();
+
+    // Steps and finishes (coupon_selector_steps.cpp).
+    void stepRow(int candidateIndex, bool up);
+    bool mayAdd(double stock, double shownAfter);
+    void openSalePopup(int candidateIndex);
+    void openProductSheet(const QString &article);
+    void drawProgress();
+    void finish();
+    void finishObjective();
+    void finishGifts();
+    void goBack();
+    void switchStep(CouponCandidates::Step step);
+    void leaveTo(const QString &scene, const QVariantMap &params);
+
+    const ScreenContext &m_context;
+    SceneBusyIndicator m_busy;
+    CouponPtr m_coupon;
+    CouponCandidates::Step m_step = CouponCandidates::Step::Objective;
+    QList<CouponCandidate> m_candidates;
+    int m_offset = 0; // candidates that have rows
+    double m_target = 0;
+    double m_current = 0;
+    bool m_targetReached = false;
+    bool m_editing = false;
+    bool m_keepState = false;
+    bool m_popupOpen = false;
+    QString m_touchedThumbnail;
+    std::unique_ptr<ThumbnailCache> m_thumbnails;
+    TimerId m_refreshTimer = 0;
+    double m_lastScroll = 0;
+    std::optional<Orientation> m_orientationAtHide;
+    QPointer<TableView> m_table;
+    QPointer<FlatButton> m_progressButton;
+    QRectF m_backRect;
+    QRectF m_progressRect;
+    QList<QPointer<DisplayObject>> m_progressParts;
+    ListenerId m_resizeListener = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
