@@ -30,9 +30,9 @@ PickerWheel::Column dayLabels(int month, int year, int selected, double width)
 } // namespace
 
 DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
-                     Accepted accepted, std::function<void()> closed)
+                     const QList<int> &years, Accepted accepted, std::function<void()> closed)
     : m_engine(engine)
-    , m_app(app)
+    , m_years(years)
     , m_group(new GroupObject(&parent))
     , m_month(start.month())
     , m_year(start.year())
@@ -58,10 +58,10 @@ DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, c
     QStringList months;
     for (int month = 1; month <= 12; ++month)
         months.append(Lang::text(QStringLiteral("date_month_%1").arg(month)));
-    QStringList years;
-    for (int year : app.years)
-        years.append(QString::number(year));
-    const int yearIndex = qMax(0, int(app.years.indexOf(start.year())));
+    QStringList yearLabels;
+    for (int year : m_years)
+        yearLabels.append(QString::number(year));
+    const int yearIndex = qMax(0, int(m_years.indexOf(start.year())));
     PickerWheel::Options options;
     options.id = QStringLiteral("dates");
     options.width = width;
@@ -70,7 +70,7 @@ DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, c
     m_dayWidth = width * 0.2;
     options.columns = {dayLabels(m_month, m_year, start.day() - 1, m_dayWidth),
                        {months, start.month() - 1, width * 0.5},
-                       {years, yearIndex, 0}};
+                       {yearLabels, yearIndex, 0}};
     m_wheel = new PickerWheel(m_group, options);
     m_wheel->setAnchor(0, 0);
     m_wheel->setPos(panel.left(), panel.top() + buttonHeight);
@@ -103,7 +103,7 @@ QDate DateWheel::chosen() const
 
 void DateWheel::choose(int day, int month, int year)
 {
-    m_wheel->setSelectedIndex(yearColumn, int(m_app.years.indexOf(year)));
+    m_wheel->setSelectedIndex(yearColumn, int(m_years.indexOf(year)));
     m_wheel->setSelectedIndex(monthColumn, month - 1);
     followMonth();
     m_wheel->setSelectedIndex(dayColumn, day - 1);

@@ -3,6 +3,7 @@
 #include "engine/core/timers.h"
 
 #include <QDate>
+#include <QList>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -27,8 +28,9 @@ public:
     static constexpr int checkMs = 33;
     using Accepted = std::function<void(const QString &databaseDate)>;
 
+    // `years` are the wheel's years (the date pickers' hundred); `start` is shown first.
     DateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
-              Accepted accepted, std::function<void()> closed);
+              const QList<int> &years, Accepted accepted, std::function<void()> closed);
     ~DateWheel();
     DateWheel(const DateWheel &) = delete;
     DateWheel &operator=(const DateWheel &) = delete;
@@ -43,7 +45,7 @@ private:
     void followMonth();
 
     Engine &m_engine;
-    const AppState &m_app;
+    QList<int> m_years;
     QPointer<GroupObject> m_group;
     PickerWheel *m_wheel = nullptr;
     TimerId m_timer = 0;

@@ -1,5 +1,6 @@
 #include "screens/documents/document_list_scene.h"
 
+#include "app/calendar.h"
 #include "app/screen_metrics.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -151,9 +152,14 @@ void DocumentListScene::drawHeader(const QRectF &safe)
     m_datesButton = drawImageButton(QStringLiteral("images/menu_2-64.png"), datesCentre,
                                     [this] { pressOpener([this] { openDates(); }); });
     m_searchButton = {};
-    if (offersSearch())
-        m_searchButton = drawImageButton(app.settings.icConfig, datesCentre - QPointF(bar, 0),
-                                         [this] { pressOpener([this] { openSearch(); }); });
+    if (!offersSearch())
+        return;
+    const QPointF searchCentre = datesCentre - QPointF(bar, 0);
+    auto *searchDisc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
+    searchDisc->setPos(searchCentre);
+    searchDisc->setFillColor(QColor(255, 255, 255, 230));
+    m_searchButton =
+        drawImageButton(app.settings.icConfig, searchCentre, [this] { pressOpener([this] { openSearch(); }); });
 }
 
 QRectF DocumentListScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
@@ -322,13 +328,14 @@ void DocumentListScene::openWheel(int which)
 {
     if (m_wheel)
         return;
-    const QString &edited = which == 1 ? m_from : m_to;
-    QDate start = QDate::fromString(edited.left(8), QStringLiteral("yyyyMMdd"));
-    if (!start.isValid())
-        start = m_context.app.sales().today();
+    const AppState &app = m_context.app.state();
+    const QDate today = m_context.app.sales().today();
+    const QDate edited = QDate::fromString((which == 1 ? m_from : m_to).left(8), QStringLiteral("yyyyMMdd"));
+    // The start-up gives the state the pickers' years; a scene shown without it still has them.
+    const QList<int> years = app.years.isEmpty() ? Calendar::pickerYears(today.year()).years : app.years;
     m_wheelEdits = which;
     m_wheel = std::make_unique<DateWheel>(
-        engine(), m_context.app.state(), view(), UiStyle::wholeScreen(engine().stage()), start,
+        engine(), app, view(), UiStyle::wholeScreen(engine().stage()), edited.isValid() ? edited : today, years,
         [this](const QString &date) { wheelAccepted(date); }, [this] { closeWheel(); });
 }
 

@@ -62,10 +62,10 @@ void render(TableRow &row, const HistoryDocument &document, const AppState &app)
 {
     const QSizeF size = row.size();
     const TextObject::Style small = UiStyle::text(app, 10, Qt::gray);
-    TextObject::Style main = UiStyle::text(app, 12);
+    TextObject::Style main = UiStyle::text(app, 11);
     main.bold = true;
     const bool pricesShown = !app.settings.ocultarPrecioDochistory && !app.settings.ocultarPrecioSiArticleSinDto;
-    const double amountsWidth = pricesShown ? qMin(size.width() * 0.45, 190.0) : 0;
+    const double amountsWidth = pricesShown ? qMin(size.width() * 0.36, 170.0) : 0;
     const double left = 10;
     const double textWidth = size.width() - amountsWidth - 2 * left;
 
