@@ -58,10 +58,10 @@ struct DocumentsFixture : CartFixture
     DocumentListScene *listScene() const { return dynamic_cast<DocumentListScene *>(harness->scenes().currentScene()); }
 
     // Every text drawn in each row in sight, joined by " | ".
-    QStringList shownRows() const
+    QStringList shownRows() const { return shownRows(listScene()->table()); }
+    static QStringList shownRows(TableView *table)
     {
         QStringList rows;
-        TableView *table = listScene()->table();
         for (int index : table->renderedRows())
             rows << textsIn(*table->renderedRow(index)).join(QStringLiteral(" | "));
         return rows;

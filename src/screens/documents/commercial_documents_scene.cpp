@@ -28,20 +28,6 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-// Only the letters a to z are raised: the back office's accented letters stay as written.
-QString raisedAsciiLetters(QString text)
-{
-    for (QChar &c : text) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return text;
-}
-
-} // namespace
-
 CommercialDocumentsScene::CommercialDocumentsScene(const ScreenContext &context)
     : m_context(context)
     , m_transfers(std::make_unique<QObject>())
@@ -167,7 +153,7 @@ void CommercialDocumentsScene::drawTable(const QRectF &area)
             return;
         const TextObject::Style style =
             UiStyle::text(m_context.app.state(), UiStyle::rowTextSize(m_context.app.state()));
-        auto *text = new TextObject(&row, raisedAsciiLetters(m_documents.at(row.index()).DESCRIPCION), style,
+        auto *text = new TextObject(&row, m_documents.at(row.index()).DESCRIPCION.toUpper(), style,
                                     qMax(40.0, row.size().width() - 120));
         text->setAnchor(0, 0.5);
         text->setPos(10, row.size().height() / 2);
