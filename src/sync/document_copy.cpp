@@ -57,12 +57,17 @@ Outcome copyIntoCart(SalesContext &context, const Source &source,
                      const std::function<void(const QString &articleCode)> &fetchThumbnail)
 {
     checkDbConn(context.app, context.data, function);
+    const QList<LineRequest> lines = oldLines(context, source);
+    Outcome outcome;
+    if (lines.isEmpty()) {
+        outcome.hadLines = false;
+        return outcome;
+    }
     BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP"), {}, function);
     clearCart(context.data);
     context.app.orderNumber.clear();
 
-    Outcome outcome;
-    for (const LineRequest &line : oldLines(context, source)) {
+    for (const LineRequest &line : lines) {
         if (line.Cantidad.value_or(0) < 0)
             continue;
         if (!insertLine(context, line)) {

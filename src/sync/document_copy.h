@@ -24,6 +24,7 @@ struct Outcome
 {
     int copied = 0;
     int missingArticles = 0; // lines left out because their article is no longer sold
+    bool hadLines = true;    // false: the document has no lines, and the cart was left as it was
 };
 
 // Reads the lines of the document's own table only (an order of the app never takes the lines
@@ -31,7 +32,7 @@ struct Outcome
 // is asked, for each copied line's article whose thumbnail is missing from the temporary
 // directory, to start fetching it (its outcome is not awaited); unset, nothing is fetched.
 // Lines with a negative quantity are skipped without counting; the order totals are
-// recalculated in every case.
+// recalculated. A document without any line leaves the cart untouched, so nothing is lost.
 Outcome copyIntoCart(SalesContext &context, const Source &source,
                      const std::function<void(const QString &articleCode)> &fetchThumbnail = {});
 

@@ -277,6 +277,20 @@ private slots:
         QCOMPARE(device.harness->stub(SceneNames::finPedido)->openings.last(), QVariantMap());
     }
 
+    void aDocumentWithoutLinesKeepsTheCart()
+    {
+        HistoryDevice device;
+        device.addLine(lineOf(QStringLiteral("12A")));
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(0); // the order of the app, whose lines are not on this device
+        device.harness->alerts().answerNext(0);
+        device.history()->popupSelect(option(3));
+        device.harness->settle();
+        QCOMPARE(device.harness->alerts().shown().last().message, text("error_document_without_lines"));
+        QCOMPARE(device.data().cartLines.size(), 1);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+    }
+
     void answeringNoKeepsTheCart()
     {
         HistoryDevice device;

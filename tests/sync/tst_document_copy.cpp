@@ -112,6 +112,42 @@ private slots:
         f.verifyCartInStep();
     }
 
+    void aDocumentWithoutLinesLeavesTheCart()
+    {
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("A3"), 1);
+        LineRequest current;
+        current.num_producto = QStringLiteral("A3");
+        QVERIFY(insertLine(f.context, current));
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
+
+        QVERIFY(!outcome.hadLines);
+        QCOMPARE(f.data.cartLines.size(), 1);
+        QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A3"));
+        f.verifyCartInStep();
+    }
+
+    void aThousandLinesAreCopied()
+    {
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("A1"), 2);
+        f.exec(QStringLiteral("BEGIN"));
+        for (int line = 1; line <= 1000; ++line)
+            oldLine(f, QStringLiteral("linventa"), {}, line, QStringLiteral("A1"), 1);
+        f.exec(QStringLiteral("COMMIT"));
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
+
+        QCOMPARE(outcome.copied, 1000);
+        QCOMPARE(f.data.cartLines.size(), 1000);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 2000);
+    }
+
     // A returned line (negative quantity) is not repeated and is no missing article either;
     // the boxes of an order of the app come along.
     void returnsAreSkippedAndBoxesKept()

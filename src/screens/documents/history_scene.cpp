@@ -204,6 +204,13 @@ void HistoryScene::repeat(const HistoryDocument &document)
     Application &app = context().app;
     const DocumentCopy::Outcome outcome = DocumentCopy::copyIntoCart(
         app.sales(), {QString::number(document.num_pedido), document.serie, document.tipo, document.disp == 1});
+    if (!outcome.hadLines) {
+        engine().alerts().show({Lang::text(QStringLiteral("attention")),
+                                Lang::text(QStringLiteral("error_document_without_lines")),
+                                {Lang::text(QStringLiteral("common_agree"))}},
+                               [](int) {});
+        return;
+    }
     if (outcome.missingArticles > 0)
         engine().alerts().show({Lang::text(QStringLiteral("attention")),
                                 Lang::text(QStringLiteral("error_product_in_document_not_available")),
