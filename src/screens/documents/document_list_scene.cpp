@@ -27,6 +27,7 @@ namespace {
 
 constexpr int clearFiltersDelayMs = 100;
 constexpr int busyOffDelayMs = 200;
+constexpr double optionsBoxHeight = 3 * 25; // the tallest options box: three rows of the menu
 const QString datesKind = QStringLiteral("dates");
 
 } // namespace
@@ -289,7 +290,7 @@ void DocumentListScene::openRowOptions(const QString &kind, int index)
     params.tipo = kind;
     // The box opens level with the row, but never below the list's end.
     const double top = m_table->rowTop(index) + m_table->contentOffset().y();
-    const double room = m_table->size().height() - 3 * 40;
+    const double room = m_table->size().height() - optionsBoxHeight;
     params.y = qBound(0.0, top, qMax(0.0, room));
     engine().scenes().showOverlay(SceneNames::popup,
                                   {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
