@@ -3,6 +3,7 @@
 // once the page reports a paid receipt (the script on the server, the receipt gone), also
 // when the server cannot be reached.
 #include "modules/scene_params/payment_page_params.h"
+#include "screens/documents/date_wheel.h"
 #include "sync/receipt_outbox.h"
 
 #include "documents_fixture.h"
@@ -108,6 +109,20 @@ private slots:
         device.harness->settle();
         QVERIFY(device.harness->texts().contains(text("action_pay_receipt")));
         QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-options")));
+        device.harness->scenes().hideOverlay();
+        device.harness->settle();
+
+        // A from date equal to a receipt's date keeps it.
+        device.receipts()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
+        QVERIFY(device.receipts()->dateWheel());
+        QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-dates")));
+        device.receipts()->dateWheel()->choose(5, 3, 2024);
+        device.harness->advance(DateWheel::checkMs);
+        device.harness->tap(device.receipts()->dateWheel()->acceptButtonRect().center());
+        device.harness->advance(10);
+        QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));
+        QVERIFY(device.receipts()->isRemoveFilterShown());
+        QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-filtered")));
     }
 
     void theFiltersNarrowTheList()
