@@ -39,27 +39,88 @@ HistoryDocument historyFrom(const QSqlQuery &query)
 
 } // namespace
 
+namespace {
+
+// The union of the back office's documents and this device's orders, with the history's
+// columns; identical rows appear once. Older back-office packages have no shipping column.
+QString historyUnion(QSqlDatabase &db)
+{
+    const bool hasShipping = SqlCatalog::containsName(SqlCatalog::columnNames(db, QStringLiteral("capdocs")),
+                                                      QStringLiteral("Importe_portes"));
+    return QStringLiteral("SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, tipo, hora, "
+                          "Importe_Impost1, Importe_Impost2, entrega, 0 AS disp, fechavto, ")
+        + (hasShipping ? QStringLiteral("Importe_portes") : QStringLiteral("NULL"))
+        + QStringLiteral(" AS importe_portes FROM capdocs UNION "
+                         "SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, 'P', hora, "
+                         "Importe_Impost1, Importe_Impost2, fecha_envio, 1, '', importe_portes FROM capventa");
+}
+
+// Dates compare as text: a date stored with its time must not sort apart from the bare dates.
+const QString latestFirst = QStringLiteral(" ORDER BY CAST(fecha AS TEXT) DESC, CAST(hora AS TEXT) DESC");
+
+// The conditions of a filter, joined by AND, with their values in order.
+QString historyConditions(const DocumentFilters::HistoryFilter &filter, QVariantList &values)
+{
+    QStringList conditions;
+    if (filter.type != QLatin1String("T")) {
+        conditions.append(QStringLiteral("tipo = ?"));
+        values.append(filter.type);
+    }
+    if (!filter.from.isEmpty()) {
+        conditions.append(QStringLiteral("substr(fecha, 1, 8) >= ?"));
+        values.append(filter.from.left(8));
+    }
+    if (!filter.to.isEmpty()) {
+        conditions.append(QStringLiteral("substr(fecha, 1, 8) <= ?"));
+        values.append(filter.to.left(8));
+    }
+    if (DocumentFilters::isSearchText(filter.text)) {
+        // A number holds digits only, so the letter A of a typed code is dropped for it; the
+        // lines are those of the document's own table.
+        const QString upper = filter.text.toUpper();
+        conditions.append(
+            QStringLiteral("(instr(CAST(num_pedido AS TEXT), ?) > 0 "
+                           "OR (disp = 0 AND EXISTS (SELECT 1 FROM lindocs l WHERE l.num_pedido = h.num_pedido "
+                           "AND l.tipo = h.tipo AND l.num_producto = ?)) "
+                           "OR (disp = 1 AND EXISTS (SELECT 1 FROM linventa l WHERE l.num_pedido = h.num_pedido "
+                           "AND l.num_producto = ?)))"));
+        values << QString(upper).remove(QLatin1Char('A')) << upper << upper;
+    }
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QList<HistoryDocument> readHistoryRows(DataState &data, const QString &sql, const QVariantList &values,
+                                       const QString &function)
+{
+    QList<HistoryDocument> documents;
+    QSqlQuery query(data.dbConn);
+    if (!BoundQuery::exec(query, sql, values, function))
+        return documents;
+    while (query.next())
+        documents.append(historyFrom(query));
+    return documents;
+}
+
+} // namespace
+
 void readHistory(const AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:8")))
         return;
-    data.historyDocuments.clear();
-    // Older back-office packages have no shipping column.
-    const bool hasShipping = SqlCatalog::containsName(SqlCatalog::columnNames(data.dbConn, QStringLiteral("capdocs")),
-                                                      QStringLiteral("Importe_portes"));
-    const QString sql =
-        QStringLiteral("SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, tipo, hora, "
-                       "Importe_Impost1, Importe_Impost2, entrega, 0 AS disp, fechavto, ")
-        + (hasShipping ? QStringLiteral("Importe_portes") : QStringLiteral("NULL"))
-        + QStringLiteral(" AS importe_portes FROM capdocs UNION "
-                         "SELECT num_pedido, fecha, total, total_iva, Importe_total, observacions, serie, 'P', hora, "
-                         "Importe_Impost1, Importe_Impost2, fecha_envio, 1, '', importe_portes FROM capventa "
-                         "ORDER BY 2 DESC, 9 DESC");
-    QSqlQuery query(data.dbConn);
-    if (!BoundQuery::exec(query, sql, {}, QStringLiteral("ReadHistorico")))
-        return;
-    while (query.next())
-        data.historyDocuments.append(historyFrom(query));
+    data.historyDocuments =
+        readHistoryRows(data, historyUnion(data.dbConn) + QStringLiteral(" ORDER BY 2 DESC, 9 DESC"), {},
+                        QStringLiteral("ReadHistorico"));
+}
+
+QList<HistoryDocument> readFilteredHistory(const AppState &app, DataState &data,
+                                           const DocumentFilters::HistoryFilter &filter)
+{
+    if (!checkDbConn(app, data, QStringLiteral("FiltraHistoric")))
+        return {};
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT * FROM (") + historyUnion(data.dbConn) + QStringLiteral(") AS h")
+        + historyConditions(filter, values) + latestFirst;
+    return readHistoryRows(data, sql, values, QStringLiteral("FiltraHistoric"));
 }
 
 void readReceipts(const AppState &app, DataState &data)

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "data/data_state.h"
+#include "data/document_filters.h"
 #include "data/row_record.h"
 
 #include <QList>
@@ -15,6 +16,9 @@
 // ReadHistorico: the back office's documents (capdocs) and this device's orders (capventa) as
 // one list without duplicate rows, latest date and time first.
 void readHistory(const AppState &app, DataState &data);
+// FiltraHistoric: the same rows that pass the filter, latest first; nothing is stored.
+QList<HistoryDocument> readFilteredHistory(const AppState &app, DataState &data,
+                                           const DocumentFilters::HistoryFilter &filter);
 // ReadCobros: the receipts, latest due date first.
 void readReceipts(const AppState &app, DataState &data);
 // The order the home's copy of the last order takes: this device's latest sent order (capventa,

@@ -31,6 +31,7 @@
 #include "sync/import_script.h"
 #include "sync/package_decryption.h"
 #include "sync/package_merge.h"
+#include "sync/receipt_outbox.h"
 #include "sync/scene_file_transfer.h"
 #include "sync/update_check.h"
 
@@ -151,8 +152,10 @@ void Application::start()
     // Without network the gate has shown the alert that ends the app; the rest still loads.
     static_cast<void>(VersionGate::checkVersion(m_context));
     m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
-        if (m_state.validVersion)
-            StorePreparation::checkDatabase(m_context);
+        if (!m_state.validVersion)
+            return;
+        StorePreparation::checkDatabase(m_context);
+        sendWaitingReceiptPayments();
     });
     StartUpFiles::loadRegistrationForm(m_context);
     StartUpFiles::updateReviewVersions(m_context);
@@ -195,6 +198,18 @@ void Application::checkSincro()
 {
     UserScript::checkSincro(m_state.settings.url, m_state.user, ImportScript::defaultPath(m_state.directories),
                             m_context.hooks.importScript, m_engine->errors(), &m_requests);
+}
+
+// Receipts paid by card whose scripts did not reach the back office go again at each start;
+// a failure is logged and they wait for the receipts scene or the next start.
+void Application::sendWaitingReceiptPayments()
+{
+    ReceiptOutbox outbox(m_state.directories);
+    if (outbox.entries().isEmpty())
+        return;
+    const ReceiptOutbox::Report report = outbox.sendAll(m_context.ftp(), m_state.settings.ftpFolder);
+    if (report.failed > 0)
+        AppLog::debugPrint(QStringLiteral("main"), QStringLiteral("Cobrar"), report.error);
 }
 
 void Application::startTimers()

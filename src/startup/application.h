@@ -78,6 +78,7 @@ private:
     // The synchronisation's data-update check and device file for the hooks left unset.
     void connectSyncDefaults();
     void startTimers();
+    void sendWaitingReceiptPayments();
     void runMigrations();
 
     std::unique_ptr<Engine> m_engine;

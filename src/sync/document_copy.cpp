@@ -19,19 +19,19 @@ const QString function = QStringLiteral("CopiarDocumento");
 
 QList<LineRequest> oldLines(SalesContext &context, const Source &source)
 {
-    const QString columns = QStringLiteral("SELECT num_producto, Cantidad, unidadmedida, observacions FROM ");
+    // The app's orders keep the boxes of each line (Cajas); the back office's documents none.
+    // A series left NULL by the back office reads as the empty series the history shows.
+    const QString sql = source.ownOrder
+        ? QStringLiteral("SELECT num_producto, Cantidad, unidadmedida, observacions, Cajas FROM linventa "
+                         "WHERE num_pedido = ? AND IFNULL(serie_pedido, '') = ? ORDER BY CAST(lin_pedido AS REAL)")
+        : QStringLiteral("SELECT num_producto, Cantidad, unidadmedida, observacions, 0 FROM lindocs "
+                         "WHERE num_pedido = ? AND IFNULL(serie_pedido, '') = ? AND tipo = ? "
+                         "ORDER BY CAST(lin_pedido AS REAL)");
+    QVariantList values{source.number, source.series};
+    if (!source.ownOrder)
+        values.append(source.type);
     QSqlQuery query(context.data.dbConn);
-    const bool read = source.ownOrder
-        ? BoundQuery::exec(query,
-                           columns
-                               + QStringLiteral("linventa WHERE num_pedido = ? AND serie_pedido = ? "
-                                                "ORDER BY CAST(lin_pedido AS REAL)"),
-                           {source.number, source.series}, function)
-        : BoundQuery::exec(query,
-                           columns
-                               + QStringLiteral("lindocs WHERE num_pedido = ? AND serie_pedido = ? AND "
-                                                "tipo = ? ORDER BY CAST(lin_pedido AS REAL)"),
-                           {source.number, source.series, source.type}, function);
+    const bool read = BoundQuery::exec(query, sql, values, function);
     QList<LineRequest> lines;
     while (read && query.next()) {
         LineRequest line;
@@ -39,6 +39,7 @@ QList<LineRequest> oldLines(SalesContext &context, const Source &source)
         line.Cantidad = Values::numberOrZero(query.value(1));
         line.unidadmedida = Values::valueText(query.value(2));
         line.observacions = Values::valueText(query.value(3));
+        line.kilos = Values::numberOrZero(query.value(4));
         lines.append(line);
     }
     return lines;
@@ -52,21 +53,33 @@ bool thumbnailMissing(const Directories &directories, const QString &articleCode
 
 } // namespace
 
-void copyIntoCart(SalesContext &context, const Source &source,
-                  const std::function<void(const QString &articleCode)> &fetchThumbnail)
+Outcome copyIntoCart(SalesContext &context, const Source &source,
+                     const std::function<void(const QString &articleCode)> &fetchThumbnail)
 {
     checkDbConn(context.app, context.data, function);
+    const QList<LineRequest> lines = oldLines(context, source);
+    Outcome outcome;
+    if (lines.isEmpty()) {
+        outcome.hadLines = false;
+        return outcome;
+    }
     BoundQuery::run(context.data.dbConn, QStringLiteral("DELETE FROM LINVENTATEMP"), {}, function);
     clearCart(context.data);
     context.app.orderNumber.clear();
 
-    for (const LineRequest &line : oldLines(context, source)) {
-        if (!insertLine(context, line))
+    for (const LineRequest &line : lines) {
+        if (line.Cantidad.value_or(0) < 0)
             continue;
+        if (!insertLine(context, line)) {
+            ++outcome.missingArticles;
+            continue;
+        }
+        ++outcome.copied;
         if (fetchThumbnail && thumbnailMissing(context.app.directories, line.num_producto))
             fetchThumbnail(line.num_producto);
     }
     recalculateTotals(context);
+    return outcome;
 }
 
 } // namespace DocumentCopy

@@ -14,16 +14,26 @@ namespace DocumentCopy {
 struct Source
 {
     QString number;        // num_pedido
-    QString series;        // serie_pedido
+    QString series;        // serie_pedido; a document without one matches "" (stored as NULL or "")
     QString type;          // tipo, for a back-office document
-    bool ownOrder = false; // one of the app's sent orders (linventa), else a document (lindocs)
+    bool ownOrder = false; // one of the app's sent orders (linventa, disp 1), else a document (lindocs)
 };
 
-// `fetchThumbnail` is asked, for each copied line's article whose thumbnail is missing from
-// the temporary directory, to start fetching it (its outcome is not awaited); unset, nothing
-// is fetched. Lines whose article no longer exists are left out; the order totals are
-// recalculated in every case.
-void copyIntoCart(SalesContext &context, const Source &source,
-                  const std::function<void(const QString &articleCode)> &fetchThumbnail = {});
+// What became of the document's lines.
+struct Outcome
+{
+    int copied = 0;
+    int missingArticles = 0; // lines left out because their article is no longer sold
+    bool hadLines = true;    // false: the document has no lines, and the cart was left as it was
+};
+
+// Reads the lines of the document's own table only (an order of the app never takes the lines
+// of a back-office document that happens to share its number), in line order. `fetchThumbnail`
+// is asked, for each copied line's article whose thumbnail is missing from the temporary
+// directory, to start fetching it (its outcome is not awaited); unset, nothing is fetched.
+// Lines with a negative quantity are skipped without counting; the order totals are
+// recalculated. A document without any line leaves the cart untouched, so nothing is lost.
+Outcome copyIntoCart(SalesContext &context, const Source &source,
+                     const std::function<void(const QString &articleCode)> &fetchThumbnail = {});
 
 } // namespace DocumentCopy

@@ -213,6 +213,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         CartFixture cart;
+        cart.harness->standInFor({SceneNames::docsHistory}); // to read the kind it was opened with
         if (!from.isEmpty())
             cart.application().shell().navManager().pushScene(from);
         QVERIFY(cart.openCart(CartParams{{}, 0, {}, QStringLiteral("F"), 0, std::nullopt}.toParams()));

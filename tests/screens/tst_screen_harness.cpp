@@ -73,6 +73,7 @@ private slots:
     void aTouchReachesTheSceneAndBackLeavesIt()
     {
         ScreenHarness harness(QSize(375, 667));
+        harness.standInFor({SceneNames::docsComerciales});
         QVERIFY(harness.open(SceneNames::menu));
         QVERIFY(harness.open(SceneNames::docsComerciales));
         StubScene *documents = harness.stub(SceneNames::docsComerciales);

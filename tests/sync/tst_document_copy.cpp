@@ -13,10 +13,10 @@ class TestDocumentCopy : public QObject
     Q_OBJECT
 
     static void oldLine(SalesTestSupport::SalesFixture &f, const QString &table, const QString &type, int number,
-                        const QString &article, double quantity)
+                        const QString &article, double quantity, const QVariant &series = QStringLiteral("C1"))
     {
         QVariantMap row{{QStringLiteral("num_pedido"), 100},
-                        {QStringLiteral("serie_pedido"), QStringLiteral("C1")},
+                        {QStringLiteral("serie_pedido"), series},
                         {QStringLiteral("Lin_pedido"), number},
                         {QStringLiteral("num_producto"), article},
                         {QStringLiteral("Cantidad"), quantity},
@@ -63,9 +63,9 @@ private slots:
         QFile(thumbs + QStringLiteral("A1/thumb.jpg")).open(QIODevice::WriteOnly);
 
         QStringList fetched;
-        DocumentCopy::copyIntoCart(f.context,
-                                   {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
-                                   [&](const QString &code) { fetched.append(code); });
+        const DocumentCopy::Outcome outcome = DocumentCopy::copyIntoCart(
+            f.context, {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
+            [&](const QString &code) { fetched.append(code); });
 
         QCOMPARE(f.data.cartLines.size(), 2);
         QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A2"));
@@ -76,6 +76,98 @@ private slots:
         PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 32);
         QVERIFY(f.app.orderNumber != QStringLiteral("20240101000000")); // a new order
         QCOMPARE(fetched, QStringList{QStringLiteral("A2")});
+        QCOMPARE(outcome.copied, 2);
+        QCOMPARE(outcome.missingArticles, 1);
+        f.verifyCartInStep();
+    }
+
+    // An order of the app and a document of the back office may share a number: each copy
+    // reads its own table only. A series the back office left NULL is the empty series.
+    void onlyTheDocumentsOwnTableIsRead_data()
+    {
+        QTest::addColumn<bool>("ownOrder");
+        QTest::addColumn<QVariant>("storedSeries");
+        QTest::newRow("an order of the app") << true << QVariant(QStringLiteral(""));
+        QTest::newRow("an order of the app with a NULL series") << true << QVariant(QMetaType(QMetaType::QString));
+        QTest::newRow("a document of the back office") << false << QVariant(QStringLiteral(""));
+        QTest::newRow("a document with a NULL series") << false << QVariant(QMetaType(QMetaType::QString));
+    }
+    void onlyTheDocumentsOwnTableIsRead()
+    {
+        QFETCH(bool, ownOrder);
+        QFETCH(QVariant, storedSeries);
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("OWN"), 10);
+        f.addArticle(QStringLiteral("DOC"), 4);
+        oldLine(f, QStringLiteral("linventa"), {}, 1, QStringLiteral("OWN"), 2, storedSeries);
+        oldLine(f, QStringLiteral("lindocs"), QStringLiteral("A"), 1, QStringLiteral("DOC"), 3, storedSeries);
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QString(), QStringLiteral("A"), ownOrder});
+
+        QCOMPARE(outcome.copied, 1);
+        QCOMPARE(f.data.cartLines.size(), 1);
+        QCOMPARE(f.data.cartLines.at(0).num_producto, ownOrder ? QStringLiteral("OWN") : QStringLiteral("DOC"));
+        f.verifyCartInStep();
+    }
+
+    void aDocumentWithoutLinesLeavesTheCart()
+    {
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("A3"), 1);
+        LineRequest current;
+        current.num_producto = QStringLiteral("A3");
+        QVERIFY(insertLine(f.context, current));
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
+
+        QVERIFY(!outcome.hadLines);
+        QCOMPARE(f.data.cartLines.size(), 1);
+        QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A3"));
+        f.verifyCartInStep();
+    }
+
+    void aThousandLinesAreCopied()
+    {
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("A1"), 2);
+        f.exec(QStringLiteral("BEGIN"));
+        for (int line = 1; line <= 1000; ++line)
+            oldLine(f, QStringLiteral("linventa"), {}, line, QStringLiteral("A1"), 1);
+        f.exec(QStringLiteral("COMMIT"));
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
+
+        QCOMPARE(outcome.copied, 1000);
+        QCOMPARE(f.data.cartLines.size(), 1000);
+        PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 2000);
+    }
+
+    // A returned line (negative quantity) is not repeated and is no missing article either;
+    // the boxes of an order of the app come along.
+    void returnsAreSkippedAndBoxesKept()
+    {
+        SalesTestSupport::SalesFixture f;
+        f.addTaxGroup(QStringLiteral("G21"), 21, 0);
+        f.addArticle(QStringLiteral("A1"), 10);
+        f.addArticle(QStringLiteral("A2"), 4);
+        oldLine(f, QStringLiteral("linventa"), {}, 1, QStringLiteral("A1"), -2);
+        oldLine(f, QStringLiteral("linventa"), {}, 2, QStringLiteral("A2"), 3);
+        f.exec(QStringLiteral("UPDATE linventa SET Cajas = 2 WHERE num_producto = 'A2'"));
+
+        const DocumentCopy::Outcome outcome =
+            DocumentCopy::copyIntoCart(f.context, {QStringLiteral("100"), QStringLiteral("C1"), {}, true});
+
+        QCOMPARE(outcome.copied, 1);
+        QCOMPARE(outcome.missingArticles, 0);
+        QCOMPARE(f.data.cartLines.size(), 1);
+        QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A2"));
+        PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(0).Cajas, 2);
         f.verifyCartInStep();
     }
 

@@ -1,12 +1,23 @@
 #include "screens/documents/document_screens.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "modules/scene_names.h"
+#include "screens/documents/commercial_documents_scene.h"
+#include "screens/documents/history_scene.h"
+#include "screens/documents/receipts_scene.h"
+#include "startup/application.h"
 #include "ui/screen_context.h"
 
 namespace DocumentScreens {
 
-// No scene of this folder is built yet; screen tests open its names as recording stubs.
-void registerScreens(const ScreenContext &)
+void registerScreens(const ScreenContext &context)
 {
+    SceneManager &scenes = context.app.engine().scenes();
+    scenes.registerScene(SceneNames::docsHistory, [&context] { return std::make_unique<HistoryScene>(context); });
+    scenes.registerScene(SceneNames::cobros, [&context] { return std::make_unique<ReceiptsScene>(context); });
+    scenes.registerScene(SceneNames::docsComerciales,
+                         [&context] { return std::make_unique<CommercialDocumentsScene>(context); });
 }
 
 } // namespace DocumentScreens

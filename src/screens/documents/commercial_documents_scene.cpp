@@ -1,0 +1,273 @@
+#include "screens/documents/commercial_documents_scene.h"
+
+#include "app/file_copy.h"
+#include "app/log.h"
+#include "app/screen_metrics.h"
+#include "data/readers_documents.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/network/http_transfer.h"
+#include "engine/platform/alerts.h"
+#include "engine/platform/directories.h"
+#include "engine/platform/idle_timer.h"
+#include "engine/widgets/pdf_view.h"
+#include "engine/widgets/table_view.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "screens/documents/download_progress_box.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+#include <QDir>
+#include <QFile>
+
+CommercialDocumentsScene::CommercialDocumentsScene(const ScreenContext &context)
+    : m_context(context)
+    , m_transfers(std::make_unique<QObject>())
+{
+}
+
+CommercialDocumentsScene::~CommercialDocumentsScene() = default;
+
+void CommercialDocumentsScene::create(const SceneEvent &)
+{
+    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+    m_documents = readCommercialDocuments(m_context.app.state(), m_context.app.data());
+}
+
+void CommercialDocumentsScene::show(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will) {
+        draw();
+        return;
+    }
+    m_context.app.shell().navManager().pushScene(name());
+    if (m_resizeListener)
+        return;
+    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
+        AppState &state = m_context.app.state();
+        adaptMeasures(state);
+        setCoordinatesOrigin(state, m_context.app.shell().screen());
+        if (engine().scenes().isOverlayShowing())
+            engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
+        closeProgress();
+        draw();
+    });
+}
+
+void CommercialDocumentsScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase != ScenePhase::Will)
+        return;
+    if (m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+    m_preview.reset();
+}
+
+void CommercialDocumentsScene::destroy()
+{
+    // Ends the transfers in flight without a word back to the scene.
+    m_transfers.reset();
+    m_progress.reset();
+    m_preview.reset();
+    if (m_downloading)
+        engine().idleTimer().keepAwake(false);
+    m_downloading = false;
+}
+
+void CommercialDocumentsScene::draw()
+{
+    m_progress.reset();
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    const QRectF safe = engine().stage().safeArea();
+    auto *background = new RectObject(&view(), safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    const double bar = m_context.app.state().barHeight;
+    drawTable(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1));
+    drawHeader(safe);
+    if (m_preview)
+        m_preview->setGeometry(previewArea());
+}
+
+QRectF CommercialDocumentsScene::previewArea() const
+{
+    const QRectF safe = engine().stage().safeArea();
+    const double bar = m_context.app.state().barHeight;
+    return QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1);
+}
+
+void CommercialDocumentsScene::drawHeader(const QRectF &safe)
+{
+    const AppState &app = m_context.app.state();
+    const double bar = app.barHeight;
+    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
+    header->setAnchor(0, 0);
+    header->setPos(safe.topLeft());
+    header->setFillColor(UiStyle::color(app.settings.colorBarra));
+    header->swallowTouches();
+    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
+    style.bold = true;
+    auto *title = new TextObject(&view(), QStringLiteral("Documentos comerciales"), style);
+    title->setPos(safe.center().x(), safe.top() + bar / 2);
+
+    const QPointF centre(safe.left() + bar / 2, safe.top() + bar / 2);
+    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
+    disc->setPos(centre);
+    disc->setFillColor(QColor(255, 255, 255, 230));
+    m_backButton = QRectF(centre.x() - bar / 2, centre.y() - bar / 2, bar, bar);
+    auto *target = new RectObject(&view(), m_backButton.size());
+    target->setAnchor(0, 0);
+    target->setPos(m_backButton.topLeft());
+    target->setFillColor(Qt::transparent);
+    target->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            goBack();
+        return true;
+    });
+    auto *icon =
+        new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, app.settings.imgBack));
+    icon->setSize(m_backButton.size() * 0.7);
+    icon->setPos(centre);
+}
+
+void CommercialDocumentsScene::drawTable(const QRectF &area)
+{
+    ScrollView::Options options;
+    options.size = area.size();
+    options.bounce = Bounce::Off;
+    m_table = new TableView(&view(), engine(), options);
+    m_table->setPos(area.topLeft());
+    m_table->setRowRenderer([this](TableRow &row) {
+        if (row.index() >= m_documents.size())
+            return;
+        const TextObject::Style style =
+            UiStyle::text(m_context.app.state(), UiStyle::rowTextSize(m_context.app.state()));
+        auto *text = new TextObject(&row, m_documents.at(row.index()).DESCRIPCION.toUpper(), style,
+                                    qMax(40.0, row.size().width() - 120));
+        text->setAnchor(0, 0.5);
+        text->setPos(10, row.size().height() / 2);
+    });
+    m_table->setRowTouchHandler([this](const RowTouchEvent &event) {
+        if (event.phase == RowTouchPhase::Press && !m_downloading && event.index < m_documents.size())
+            download(m_documents.at(event.index));
+    });
+    for (qsizetype index = 0; index < m_documents.size(); ++index) {
+        TableRowOptions row;
+        row.height = rowHeight;
+        row.pressedColor = UiStyle::color(m_context.app.state().settings.colorSelection);
+        m_table->insertRow(row);
+    }
+}
+
+void CommercialDocumentsScene::goBack()
+{
+    if (m_preview) {
+        m_preview.reset();
+        return;
+    }
+    engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backSlideMs, {}});
+}
+
+void CommercialDocumentsScene::alert(const QString &titleKey, const QString &message)
+{
+    engine().alerts().show({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+}
+
+void CommercialDocumentsScene::alertNotDownloadable(const QString &localName)
+{
+    alert(QStringLiteral("download"), Lang::text(QStringLiteral("error_file_not_downloadable")) + localName);
+}
+
+void CommercialDocumentsScene::download(const CommercialDocument &document)
+{
+    if (document.NOMBRE.isEmpty())
+        return;
+    const Directories &directories = engine().directories();
+    const std::optional<QString> local =
+        CommercialDocumentFile::localName(document, directories.path(Directories::Base::Caches));
+    const std::optional<QUrl> url =
+        CommercialDocumentFile::remoteUrl(m_context.app.state().settings.url, document.FICHERO);
+    if (!local || !url) {
+        AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), QStringLiteral("refused ") + document.NOMBRE);
+        alertNotDownloadable(document.NOMBRE);
+        return;
+    }
+    engine().idleTimer().keepAwake(true);
+    m_downloading = true;
+    m_estimate = {};
+    m_progress =
+        std::make_unique<DownloadProgressBox>(view(), m_context.app.state(), UiStyle::wholeScreen(engine().stage()));
+    HttpRequest request(*url);
+    request.timeoutMs = timeoutMs;
+    request.targetFile = directories.filePath(Directories::Base::Caches, *local);
+    HttpTransfer::start(
+        request, [this, name = *local](const HttpEvent &event) { transferEvent(event, name); }, m_transfers.get());
+}
+
+void CommercialDocumentsScene::transferEvent(const HttpEvent &event, const QString &localName)
+{
+    switch (event.phase) {
+    case HttpEvent::Phase::Began:
+    case HttpEvent::Phase::Progress:
+        if (m_progress)
+            m_progress->setProgress(m_estimate.fraction(event.bytesTransferred, event.bytesExpected));
+        break;
+    case HttpEvent::Phase::Ended:
+        finished(event, localName);
+        break;
+    }
+}
+
+void CommercialDocumentsScene::finished(const HttpEvent &event, const QString &localName)
+{
+    engine().idleTimer().keepAwake(false);
+    if (m_progress)
+        m_progress->setProgress(1);
+    closeProgress();
+    const bool answered = event.status != 0;
+    if (event.isError || event.savedFile.isEmpty()) {
+        AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), event.errorMessage);
+        if (answered)
+            alertNotDownloadable(localName);
+        else
+            alert(QStringLiteral("download"), Lang::text(QStringLiteral("error_network")));
+        return;
+    }
+    const QString folder =
+        engine().directories().filePath(Directories::Base::Temporary, CommercialDocumentFile::folderName);
+    const QString kept = folder + QLatin1Char('/') + localName;
+    if (!QDir().mkpath(folder) || !FileCopy::copyFile(event.savedFile, kept)) {
+        AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), QStringLiteral("cannot keep ") + kept);
+        return;
+    }
+    QFile::remove(event.savedFile);
+    showDocument(kept);
+}
+
+void CommercialDocumentsScene::showDocument(const QString &path)
+{
+    auto preview = std::make_unique<PdfView>(engine().stage(), previewArea());
+    if (!preview->open(path)) {
+        AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), preview->errorText());
+        alert(QStringLiteral("download"), Lang::text(QStringLiteral("error_document_not_readable")));
+        return;
+    }
+    m_preview = std::move(preview);
+}
+
+void CommercialDocumentsScene::closeProgress()
+{
+    m_progress.reset();
+    m_downloading = false;
+}

@@ -1,0 +1,360 @@
+#include "screens/documents/document_list_scene.h"
+
+#include "app/calendar.h"
+#include "app/screen_metrics.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
+#include "engine/widgets/table_view.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/search_panel_params.h"
+#include "modules/shell.h"
+#include "screens/documents/date_wheel.h"
+#include "startup/application.h"
+#include "ui/activity_indicator.h"
+#include "ui/flat_button.h"
+#include "ui/screen_context.h"
+#include "ui/text_shortening.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+constexpr int clearFiltersDelayMs = 100;
+constexpr int busyOffDelayMs = 200;
+constexpr double optionsBoxHeight = 3 * 25; // the tallest options box: three rows of the menu
+const QString datesKind = QStringLiteral("dates");
+
+} // namespace
+
+DocumentListScene::DocumentListScene(const ScreenContext &context)
+    : m_context(context)
+{
+}
+
+DocumentListScene::~DocumentListScene()
+{
+    *m_alive = false;
+}
+
+void DocumentListScene::create(const SceneEvent &)
+{
+    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+}
+
+void DocumentListScene::show(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will) {
+        draw();
+        return;
+    }
+    m_context.app.shell().navManager().pushScene(name());
+    if (!m_resizeListener)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { onResize(); });
+    didShow();
+}
+
+void DocumentListScene::hide(ScenePhase phase, const SceneEvent &)
+{
+    if (phase != ScenePhase::Will)
+        return;
+    stopListening();
+    closeWheel();
+}
+
+void DocumentListScene::destroy()
+{
+    stopListening();
+    cancelTimers();
+    m_wheel.reset();
+}
+
+void DocumentListScene::stopListening()
+{
+    if (hasView() && m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+}
+
+void DocumentListScene::cancelTimers()
+{
+    for (TimerId timer : std::as_const(m_timers))
+        engine().timers().cancel(timer);
+    m_timers.clear();
+}
+
+void DocumentListScene::onResize()
+{
+    AppState &state = m_context.app.state();
+    adaptMeasures(state);
+    setCoordinatesOrigin(state, m_context.app.shell().screen());
+    // An overlay laid out for the old size goes without a result; the view is drawn anew.
+    if (engine().scenes().isOverlayShowing())
+        engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
+    draw();
+}
+
+void DocumentListScene::draw()
+{
+    const int reopen = m_wheel ? m_wheelEdits : 0;
+    m_wheel.reset();
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    m_table = nullptr;
+    const QRectF safe = engine().stage().safeArea();
+    auto *background = new RectObject(&view(), safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    const double bar = m_context.app.state().barHeight;
+    const double barSpace = m_barShown ? bar : 0;
+    drawTable(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1 - barSpace));
+    drawHeader(safe);
+    m_removeFilter = {};
+    if (m_barShown)
+        drawRemoveFilterBar(safe);
+    if (reopen)
+        openWheel(reopen);
+}
+
+void DocumentListScene::drawHeader(const QRectF &safe)
+{
+    const AppState &app = m_context.app.state();
+    const double bar = app.barHeight;
+    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
+    header->setAnchor(0, 0);
+    header->setPos(safe.topLeft());
+    header->setFillColor(UiStyle::color(app.settings.colorBarra));
+    header->swallowTouches();
+    auto *rule = new RectObject(&view(), QSizeF(safe.width(), 1));
+    rule->setAnchor(0, 0);
+    rule->setPos(safe.left(), safe.top() + bar);
+    rule->setFillColor(Qt::black);
+
+    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
+    style.bold = true;
+    auto *label =
+        new TextObject(&view(), TextShortening::shortenToWidth(title(), style, safe.width() - 4 * bar), style);
+    label->setPos(safe.center().x(), safe.top() + bar / 2);
+
+    // The edition's back image is drawn for light headers: on the bar's colour it stands on a
+    // light disc, so that it stays visible whatever the colours.
+    const QPointF backCentre(safe.left() + bar / 2, safe.top() + bar / 2);
+    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
+    disc->setPos(backCentre);
+    disc->setFillColor(QColor(255, 255, 255, 230));
+    m_backButton = drawImageButton(app.settings.imgBack, backCentre, [this] { goBack(); });
+    const QPointF datesCentre(safe.right() - bar / 2, safe.top() + bar / 2);
+    m_datesButton = drawImageButton(QStringLiteral("images/menu_2-64.png"), datesCentre,
+                                    [this] { pressOpener([this] { openDates(); }); });
+    m_searchButton = {};
+    if (!offersSearch())
+        return;
+    const QPointF searchCentre = datesCentre - QPointF(bar, 0);
+    auto *searchDisc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
+    searchDisc->setPos(searchCentre);
+    searchDisc->setFillColor(QColor(255, 255, 255, 230));
+    m_searchButton =
+        drawImageButton(app.settings.icConfig, searchCentre, [this] { pressOpener([this] { openSearch(); }); });
+}
+
+QRectF DocumentListScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
+{
+    const double side = m_context.app.state().barHeight;
+    const QRectF place(centre.x() - side / 2, centre.y() - side / 2, side, side);
+    auto *target = new RectObject(&view(), place.size());
+    target->setAnchor(0, 0);
+    target->setPos(place.topLeft());
+    target->setFillColor(Qt::transparent);
+    target->setTouchHandler([action = std::move(action)](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            action();
+        return true;
+    });
+    auto *icon = new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, image));
+    icon->setSize(place.size() * 0.7);
+    icon->setPos(centre);
+    return place;
+}
+
+void DocumentListScene::drawTable(const QRectF &area)
+{
+    ScrollView::Options options;
+    options.size = area.size();
+    options.bounce = Bounce::Off;
+    m_table = new TableView(&view(), engine(), options);
+    m_table->setPos(area.topLeft());
+    m_table->setRowRenderer([this](TableRow &row) { renderRow(row); });
+    m_table->setRowTouchHandler([this](const RowTouchEvent &event) {
+        if (event.phase == RowTouchPhase::Release && !m_wheel)
+            rowTouched(event.index);
+    });
+    rebuildList();
+}
+
+void DocumentListScene::rebuildList()
+{
+    if (!m_table)
+        return;
+    m_table->deleteAllRows();
+    refilter();
+    const int rows = rowCount();
+    for (int index = 0; index < rows; ++index) {
+        TableRowOptions options;
+        options.height = rowHeight;
+        options.pressedColor = UiStyle::color(m_context.app.state().settings.colorSelection);
+        m_table->insertRow(options);
+    }
+}
+
+void DocumentListScene::drawRemoveFilterBar(const QRectF &safe)
+{
+    const AppState &app = m_context.app.state();
+    m_removeFilter = QRectF(safe.left(), safe.bottom() - app.barHeight, safe.width(), app.barHeight);
+    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
+    style.bold = true;
+    auto *button =
+        new FlatButton(&view(), m_removeFilter.size(), Lang::text(QStringLiteral("action_remove_filter")).toUpper(),
+                       style, UiStyle::color(app.settings.colorBarra));
+    button->setPos(m_removeFilter.topLeft());
+    button->setOnRelease([this] { removeFilters(); });
+}
+
+void DocumentListScene::setRemoveFilterShown(bool shown)
+{
+    if (m_barShown == shown)
+        return;
+    m_barShown = shown;
+    if (hasView())
+        draw();
+}
+
+void DocumentListScene::clearFilters()
+{
+    m_from.clear();
+    m_to.clear();
+    m_searchText.clear();
+}
+
+void DocumentListScene::removeFilters()
+{
+    m_context.busy.setBusyIndicator(true);
+    m_timers.append(engine().timers().performWithDelay(clearFiltersDelayMs, [this](const TimerEvent &) {
+        clearFilters();
+        rebuildList();
+        setRemoveFilterShown(false);
+        m_timers.append(engine().timers().performWithDelay(
+            busyOffDelayMs, [this](const TimerEvent &) { m_context.busy.setBusyIndicator(false); }));
+    }));
+}
+
+// A press on an opener while an overlay has not answered only clears the mark, so a stale
+// mark never blocks the next press.
+void DocumentListScene::pressOpener(const std::function<void()> &open)
+{
+    if (m_awaitingAnswer && engine().scenes().isOverlayShowing()) {
+        m_awaitingAnswer = false;
+        return;
+    }
+    m_awaitingAnswer = true;
+    open();
+}
+
+void DocumentListScene::openSearch()
+{
+    SearchPanelParams params;
+    params.tipo = searchKind();
+    engine().scenes().showOverlay(SceneNames::searchMenu, {SceneEffect::SlideRight, searchSlideMs, params.toParams()});
+}
+
+void DocumentListScene::openDates()
+{
+    PopupParams params;
+    params.tipo = datesKind;
+    engine().scenes().showOverlay(SceneNames::popup,
+                                  {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
+}
+
+void DocumentListScene::openRowOptions(const QString &kind, int index)
+{
+    if (m_awaitingAnswer && engine().scenes().isOverlayShowing())
+        return;
+    m_chosenRow = index;
+    m_awaitingAnswer = true;
+    PopupParams params;
+    params.tipo = kind;
+    // The box opens level with the row, but never below the list's end.
+    const double top = m_table->rowTop(index) + m_table->contentOffset().y();
+    const double room = m_table->size().height() - optionsBoxHeight;
+    params.y = qBound(0.0, top, qMax(0.0, room));
+    engine().scenes().showOverlay(SceneNames::popup,
+                                  {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
+}
+
+void DocumentListScene::popupSelect(const std::optional<PopupResult> &result)
+{
+    m_awaitingAnswer = false;
+    if (!result)
+        return;
+    if (result->tipo == datesKind) {
+        const int which = result->value.toInt();
+        if (which == 1 || which == 2)
+            openWheel(which);
+        return;
+    }
+    optionChosen(*result);
+}
+
+bool DocumentListScene::takeCommonSearch(const SearchResult &result)
+{
+    if (result.tipofiltro == QLatin1String("delete")) {
+        removeFilters();
+        return true;
+    }
+    if (result.tipofiltro == QLatin1String("buscar")) {
+        m_searchText = result.valor.value_or(QString());
+        rebuildList();
+        setRemoveFilterShown(true);
+        return true;
+    }
+    return false;
+}
+
+void DocumentListScene::openWheel(int which)
+{
+    if (m_wheel)
+        return;
+    const AppState &app = m_context.app.state();
+    const QDate today = m_context.app.sales().today();
+    const QDate edited = QDate::fromString((which == 1 ? m_from : m_to).left(8), QStringLiteral("yyyyMMdd"));
+    // The start-up gives the state the pickers' years; a scene shown without it still has them.
+    const QList<int> years = app.years.isEmpty() ? Calendar::pickerYears(today.year()).years : app.years;
+    m_wheelEdits = which;
+    m_wheel = std::make_unique<DateWheel>(
+        engine(), app, view(), UiStyle::wholeScreen(engine().stage()), edited.isValid() ? edited : today, years,
+        [this](const QString &date) { wheelAccepted(date); }, [this] { closeWheel(); });
+}
+
+void DocumentListScene::closeWheel()
+{
+    // The wheel's own backdrop may be what asks: it goes once this touch has been handled.
+    if (!m_wheel)
+        return;
+    m_timers.append(engine().timers().performWithDelay(1, [this](const TimerEvent &) { m_wheel.reset(); }));
+}
+
+void DocumentListScene::wheelAccepted(const QString &date)
+{
+    (m_wheelEdits == 1 ? m_from : m_to) = date;
+    closeWheel();
+    rebuildList();
+    if (m_barShown)
+        return;
+    m_barShown = true;
+    m_timers.append(engine().timers().performWithDelay(1, [this](const TimerEvent &) { draw(); }));
+}

@@ -1,0 +1,319 @@
+// ctest-label: screen
+// The history: the rows of documents and orders, its filters and their bar, the date wheel,
+// and the three options of a row (view, copy request, repeat into the cart).
+#include "screens/documents/date_wheel.h"
+
+#include "documents_fixture.h"
+#include "http_fixture.h"
+
+namespace {
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+LineRequest lineOf(const QString &article)
+{
+    LineRequest line;
+    line.num_producto = article;
+    return line;
+}
+
+PopupResult option(int value)
+{
+    return {QStringLiteral("opcionsdoc+"), value, QString()};
+}
+
+struct HistoryDevice : DocumentsFixture
+{
+    explicit HistoryDevice(QSize window = QSize(375, 667))
+        : DocumentsFixture(window)
+    {
+        addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 10);
+        addArticle(QStringLiteral("12A"), QStringLiteral("Harina"), 2);
+        insert(QStringLiteral("capdocs"),
+               {{"num_pedido", 120},
+                {"serie", "A"},
+                {"tipo", "F"},
+                {"fecha", "20240310"},
+                {"hora", "20240310 09:00:00"},
+                {"total", 100},
+                {"total_iva", 21},
+                {"Importe_total", 121},
+                {"fechavto", "20240410"},
+                {"Importe_portes", 4.5}});
+        insert(QStringLiteral("capdocs"),
+               {{"num_pedido", 55},
+                {"tipo", "A"},
+                {"fecha", "20240320"},
+                {"hora", "20240320 08:00:00"},
+                {"Importe_total", 30}});
+        insert(QStringLiteral("capventa"),
+               {{"num_pedido", 20240325101500LL},
+                {"serie", ""},
+                {"fecha", "20240325"},
+                {"hora", "20240325 10:15:00"},
+                {"fecha_envio", "20240327 10:00"},
+                {"Importe_total", 48.4},
+                {"importe_portes", 6}});
+        insert(QStringLiteral("lindocs"),
+               {{"num_pedido", 120},
+                {"serie_pedido", "A"},
+                {"tipo", "F"},
+                {"Lin_pedido", 1},
+                {"num_producto", "GONE"},
+                {"Cantidad", 1}});
+        insert(QStringLiteral("lindocs"),
+               {{"num_pedido", 120},
+                {"serie_pedido", "A"},
+                {"tipo", "F"},
+                {"Lin_pedido", 2},
+                {"num_producto", "A1"},
+                {"Cantidad", 2}});
+        insert(QStringLiteral("lindocs"),
+               {{"num_pedido", 55}, {"tipo", "A"}, {"Lin_pedido", 1}, {"num_producto", "12A"}, {"Cantidad", 3}});
+        readHistory(state(), data());
+    }
+
+    HistoryScene *history() const { return scene<HistoryScene>(SceneNames::docsHistory); }
+    bool openHistory(const QVariantMap &params = {}) const
+    {
+        const bool opened = harness->open(SceneNames::docsHistory, params);
+        harness->advance(HistoryScene::dataCheckDelayMs + 10);
+        return opened && history();
+    }
+    QList<qint64> numbers() const
+    {
+        QList<qint64> numbers;
+        for (const HistoryDocument &document : history()->shownDocuments())
+            numbers << document.num_pedido;
+        return numbers;
+    }
+    // A row's options box, as a touch opens it; then the box goes without a choice, so that
+    // the test gives the choice itself.
+    void openOptionsOf(int row) const
+    {
+        tapRow(row);
+        harness->settle();
+        QCOMPARE(harness->scenes().overlayName(), SceneNames::popup);
+        harness->scenes().hideOverlay();
+        harness->settle();
+    }
+};
+
+const QList<qint64> allNumbers{20240325101500LL, 55, 120};
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theListAndItsBoxesAtEverySize_data() { ScreenHarness::addWindowSizes(); }
+    void theListAndItsBoxesAtEverySize()
+    {
+        QFETCH(QSize, window);
+        HistoryDevice device(window);
+        QVERIFY(device.openHistory());
+        QVERIFY(device.harness->texts().contains(text("settings_nav_documents_history")));
+        const QStringList rows = device.shownRows();
+        QCOMPARE(rows.size(), 3);
+        QVERIFY2(rows.at(0).contains(QStringLiteral("ORDER 20240325101500")), qPrintable(rows.at(0)));
+        QVERIFY(rows.at(0).contains(text("document_detail_delivery_date") + QStringLiteral(" 27-03-2024 10:00")));
+        QVERIFY(rows.at(1).contains(QStringLiteral("DELIVERY NOTE 55")));
+        QVERIFY(rows.at(2).contains(QStringLiteral("10-03-2024 09:00")));
+        QVERIFY(rows.at(2).contains(QStringLiteral("INVOICE A-120")));
+        QVERIFY(rows.at(2).contains(QStringLiteral("121.00 €")));
+        QVERIFY(rows.at(2).contains(text("document_detail_expiration_date") + QStringLiteral(" 10-04-2024")));
+        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory));
+
+        device.tapRow(2);
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
+        QVERIFY(device.harness->texts().contains(text("action_repeat_document")));
+        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-options")));
+        device.harness->scenes().hideOverlay();
+        device.harness->settle();
+
+        device.history()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
+        QVERIFY(device.history()->dateWheel());
+        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-dates")));
+        device.history()->dateWheel()->choose(20, 3, 2024);
+        device.harness->advance(DateWheel::checkMs);
+        device.harness->tap(device.history()->dateWheel()->acceptButtonRect().center());
+        device.harness->advance(10);
+        QVERIFY(!device.history()->dateWheel());
+        QCOMPARE(device.numbers(), (QList<qint64>{20240325101500LL, 55}));
+        QVERIFY(device.history()->isRemoveFilterShown());
+        QVERIFY(device.harness->texts().contains(text("action_remove_filter").toUpper()));
+        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-filtered")));
+    }
+
+    void anEmptyHistoryShowsAnEmptyList()
+    {
+        DocumentsFixture device;
+        QVERIFY(device.harness->open(SceneNames::docsHistory));
+        QVERIFY(device.listScene());
+        QCOMPARE(device.listScene()->table()->rowCount(), 0);
+        QVERIFY(device.harness->alerts().shown().isEmpty());
+    }
+
+    void theSearchOverlaysAnswers()
+    {
+        HistoryDevice device;
+        QVERIFY(device.openHistory());
+        HistoryScene *history = device.history();
+
+        history->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("12a")});
+        QCOMPARE(device.numbers(), (QList<qint64>{55, 120}));
+        QVERIFY(history->isRemoveFilterShown());
+        // A type drops the text, and with all types and no dates the bar goes.
+        history->resumeSearch(SearchResult{QStringLiteral("taula"), QStringLiteral("3")});
+        QCOMPARE(device.numbers(), QList<qint64>{120});
+        history->resumeSearch(SearchResult{QStringLiteral("taula"), QStringLiteral("0")});
+        QCOMPARE(device.numbers(), allNumbers);
+        QVERIFY(!history->isRemoveFilterShown());
+
+        history->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("Buscar")});
+        QCOMPARE(device.numbers(), allNumbers);
+        history->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("55")});
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+        device.tapRemoveFilter();
+        QCOMPARE(device.numbers(), allNumbers);
+        QVERIFY(!history->isRemoveFilterShown());
+        QCOMPARE(device.shownRows().size(), 3);
+    }
+
+    // Bound to a type, the scene keeps it through the search's types and the removal of its
+    // filters.
+    void aSeparatedHistoryKeepsItsType()
+    {
+        HistoryDevice device;
+        device.state().settings.separarHistorico = true;
+        QVERIFY(device.openHistory({{QStringLiteral("tipo"), QStringLiteral("A")}}));
+        QVERIFY(device.harness->texts().contains(text("settings_nav_documents_delivery_note")));
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+        device.history()->resumeSearch(SearchResult{QStringLiteral("taula"), QStringLiteral("3")});
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+        device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("9")});
+        QVERIFY(device.numbers().isEmpty());
+        device.tapRemoveFilter();
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+    }
+
+    void viewingPassesTheDocumentAndItsShipping_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::newRow("from the whole list") << QString();
+        QTest::newRow("from a filtered list") << QStringLiteral("120");
+    }
+    void viewingPassesTheDocumentAndItsShipping()
+    {
+        QFETCH(QString, search);
+        HistoryDevice device;
+        device.harness->standInFor({SceneNames::finPedido});
+        QVERIFY(device.openHistory());
+        if (!search.isEmpty())
+            device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), search});
+        const int row = int(device.numbers().indexOf(120));
+        device.openOptionsOf(row);
+        device.history()->popupSelect(option(1));
+        device.harness->settle();
+        StubScene *cart = device.harness->stub(SceneNames::finPedido);
+        QVERIFY(cart);
+        CartParams expected{QStringLiteral("3"), 120, QStringLiteral("A"), QStringLiteral("F"), 0, 4.5};
+        QCOMPARE(CartParams::fromParams(cart->openings.last()), expected);
+    }
+
+    void aCopyRequestReachesTheServer()
+    {
+        HistoryDevice device;
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(device.useFtpServer(server));
+        device.state().settings.nomEmpresa = QStringLiteral("Distribuciones");
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(2);
+        device.history()->popupSelect(option(2));
+
+        const Alert shown = device.harness->alerts().shown().last();
+        QCOMPARE(shown.title, QStringLiteral("Distribuciones"));
+        QCOMPARE(shown.message, text("request_document_confirmation").arg(QStringLiteral("A120")));
+        QCOMPARE(server.files(), QStringList{QStringLiteral("Ed/actions/reqdoc_20260316101500.dll")});
+        QCOMPARE(server.readFile(QStringLiteral("Ed/actions/reqdoc_20260316101500.dll")), QByteArray("C1;120;A;F\n"));
+    }
+
+    void aFailedCopyRequestIsReported()
+    {
+        HistoryDevice device;
+        device.useNoFtpServer(HttpFixture::closedPort());
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(0);
+        device.history()->popupSelect(option(2));
+        QVERIFY(device.harness->alerts().shown().last().message.startsWith(text("error_file") + QStringLiteral(": ")));
+    }
+
+    // Repeating puts the lines whose articles are still sold into the cart, priced anew, and
+    // says that some were not.
+    void repeatingFillsTheCart()
+    {
+        HistoryDevice device;
+        device.harness->standInFor({SceneNames::finPedido});
+        device.addLine(lineOf(QStringLiteral("12A")));
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(2);
+        device.harness->alerts().answerNext(0);
+        device.history()->popupSelect(option(3));
+        device.harness->settle();
+
+        const QList<Alert> &alerts = device.harness->alerts().shown();
+        QCOMPARE(alerts.at(0).message, text("copy_document_information"));
+        QCOMPARE(alerts.at(1).message, text("error_product_in_document_not_available"));
+        QCOMPARE(device.data().cartLines.size(), 1);
+        QCOMPARE(device.data().cartLines.at(0).num_producto, QStringLiteral("A1"));
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(device.harness->stub(SceneNames::finPedido)->openings.last(), QVariantMap());
+    }
+
+    void aDocumentWithoutLinesKeepsTheCart()
+    {
+        HistoryDevice device;
+        device.addLine(lineOf(QStringLiteral("12A")));
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(0); // the order of the app, whose lines are not on this device
+        device.harness->alerts().answerNext(0);
+        device.history()->popupSelect(option(3));
+        device.harness->settle();
+        QCOMPARE(device.harness->alerts().shown().last().message, text("error_document_without_lines"));
+        QCOMPARE(device.data().cartLines.size(), 1);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+    }
+
+    void answeringNoKeepsTheCart()
+    {
+        HistoryDevice device;
+        device.addLine(lineOf(QStringLiteral("12A")));
+        QVERIFY(device.openHistory());
+        device.openOptionsOf(2);
+        device.harness->alerts().answerNext(1);
+        device.history()->popupSelect(option(3));
+        device.harness->settle();
+        QCOMPARE(device.data().cartLines.size(), 1);
+        QCOMPARE(device.data().cartLines.at(0).num_producto, QStringLiteral("12A"));
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+    }
+
+    void theBackButtonGoesHome()
+    {
+        HistoryDevice device;
+        QVERIFY(device.openHistory());
+        device.harness->tap(device.history()->backButtonRect().center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+    }
+};
+
+QTEST_MAIN(TestHistory)
+#include "tst_history.moc"
