@@ -55,7 +55,8 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name : {SceneNames::settings, SceneNames::searchMenu, SceneNames::searchMenu2}) {
+    for (const QString &name :
+         {SceneNames::settings, SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::imgView}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);
