@@ -126,8 +126,10 @@ void ProductSheetScene::drawHeader()
     back->setObjectName(QStringLiteral("back"));
     if (!app().settings.shareInfo)
         return;
+    // The plain menu icon is drawn white for the coloured bars; on this white bar it would not
+    // be seen, so the sheet shows its coloured form.
     ImageObject *options =
-        CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/menu_2-64.png"), size,
+        CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
                                        QPointF(bar.right() - size, bar.center().y()), [this] { openOptions(); });
     options->setObjectName(QStringLiteral("tipo"));
 }
