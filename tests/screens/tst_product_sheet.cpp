@@ -314,6 +314,16 @@ private slots:
         QCOMPARE(popup->state()->params.unidadmedida, QStringLiteral("CJ"));
         QCOMPARE(popup->state()->params.preu, 12.5);
         QCOMPARE(popup->state()->params.rowid, 2);
+
+        // The popup's add hands its result to the sheet, which writes the line and leaves.
+        QVERIFY(popup->quantityPad());
+        fixture.harness.tap(popup->quantityPad()->plusRect().center());
+        fixture.harness.tap(popup->quantityPad()->addRect().center());
+        fixture.harness.settle();
+        QCOMPARE(fixture.data().cartLines.size(), 1);
+        QCOMPARE(fixture.data().cartLines.first().num_producto, QStringLiteral("A1"));
+        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogo);
+        QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
     }
 
     void addRefusedForBlockedVariants()
@@ -522,6 +532,17 @@ private slots:
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Features")));
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Recommended retail price: 15.9 €")));
         QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-rows")));
+        // The overlays the sheet opens: its share menu and its price tiers.
+        QVERIFY(fixture.tapNamed(QStringLiteral("tipo")));
+        fixture.harness.settle();
+        QVERIFY(fixture.harness.texts().contains(QStringLiteral("Share")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-share")));
+        fixture.harness.scenes().hideOverlay();
+        fixture.harness.settle();
+        QVERIFY(fixture.tapNamed(QStringLiteral("preus")));
+        fixture.harness.settle();
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::popup);
+        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-tiers")));
     }
 
 private:
