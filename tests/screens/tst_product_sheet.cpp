@@ -471,6 +471,22 @@ private slots:
         QVERIFY(!fixture.harness.scenes().isOverlayShowing());
     }
 
+    void pictureTouchOpensTheViewer()
+    {
+        ProductSheetFixture fixture;
+        QVERIFY(fixture.addArticle(QStringLiteral("A1")));
+        fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("A1.png"));
+        fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("thumb.jpg"));
+        ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
+        QVERIFY(sheet->picturePath().endsWith(QLatin1String("/Images/A1/A1.png")));
+        fixture.harness.tap(sheet->table()->stageBounds().topLeft() + QPointF(40, 40));
+        fixture.harness.settle();
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imgView);
+        QCOMPARE(fixture.harness.stub(SceneNames::imgView)->openings.value(0).value(QStringLiteral("codi")),
+                 QVariant(QStringLiteral("A1")));
+        QVERIFY(fixture.state().overlayShown);
+    }
+
     // A turn of the device rebuilds the sheet with the same rows and closes an open overlay.
     void resizeRebuilds()
     {
