@@ -56,7 +56,8 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::pregunta}) {
+    for (const QString &name :
+         {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::pregunta, SceneNames::imgView}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);

@@ -146,7 +146,13 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("quantity");
         QTest::newRow("decimal comma") << "STOCK#12,5" << std::optional<double>(12.5);
         QTest::newRow("decimal point") << "STOCK#0.25" << std::optional<double>(0.25);
-        QTest::newRow("empty quantity is 0") << "STOCK#" << std::optional<double>(0.0);
+        QTest::newRow("no mark") << "7" << std::optional<double>(7.0);
+        QTest::newRow("none left") << "STOCK#0" << std::optional<double>(0.0);
+        QTest::newRow("empty quantity is none") << "STOCK#" << std::optional<double>();
+        QTest::newRow("not a number") << "STOCK#doce" << std::optional<double>();
+        QTest::newRow("negative") << "STOCK#-3" << std::optional<double>();
+        QTest::newRow("not finite") << "STOCK#inf" << std::optional<double>();
+        QTest::newRow("error page") << "</body></html>" << std::optional<double>();
         QTest::newRow("no stock field") << "ERROR#x" << std::optional<double>();
         QTest::newRow("empty line") << "" << std::optional<double>();
     }

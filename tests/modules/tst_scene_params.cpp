@@ -4,6 +4,7 @@
 #include "modules/scene_params/cart_params.h"
 #include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/payment_page_params.h"
+#include "modules/scene_params/product_sheet_params.h"
 #include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_result.h"
 
@@ -98,6 +99,17 @@ private slots:
         QTest::newRow("search by an empty text keeps its value")
             << roundTrip(SearchResult{QStringLiteral("buscar"), QString()});
 
+        QTest::newRow("product sheet for a cart line survives")
+            << roundTrip(ProductSheetParams{QStringLiteral("ART1"), QStringLiteral("Oil"), 3, std::nullopt, 0});
+        QTest::newRow("product sheet from a selector survives")
+            << roundTrip(ProductSheetParams{QStringLiteral("ART1"), QStringLiteral("Oil"), -1, QStringLiteral("0"), 1});
+        QTest::newRow("product sheet's return survives") << roundTrip(ProductSheetReturn{true, QStringLiteral("ART1")});
+        QTest::newRow("a selection kind of 0 makes the sheet view-only") << reads(
+            QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")}, {QStringLiteral("tipoSeleccion"), 0}},
+            ProductSheetParams{QStringLiteral("ART1"), {}, -1, QStringLiteral("0"), 0});
+        QTest::newRow("an empty selection kind leaves the sheet for sale") << reads(
+            QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")}, {QStringLiteral("tipoSeleccion"), QString()}},
+            ProductSheetParams{QStringLiteral("ART1"), {}, -1, std::nullopt, 0});
         QTest::newRow("cart mode is an empty map") << Check([] { return CartParams{}.toParams().isEmpty(); });
         QTest::newRow("coupon mode is off without its kind")
             << Check([] { return !SaleParams{}.toParams().contains(QStringLiteral("tipoSeleccionCupon")); });

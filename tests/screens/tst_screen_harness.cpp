@@ -55,8 +55,8 @@ private slots:
     {
         ScreenHarness harness(QSize(375, 667));
         const CatalogueParams search{QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}};
-        QVERIFY(harness.open(SceneNames::fichaProducto, search.toParams()));
-        StubScene *sheet = harness.stub(SceneNames::fichaProducto);
+        QVERIFY(harness.open(SceneNames::imgView, search.toParams()));
+        StubScene *sheet = harness.stub(SceneNames::imgView);
         QVERIFY(sheet);
         QCOMPARE(sheet->openings.size(), 1);
         QCOMPARE(CatalogueParams::fromParams(sheet->openings.first()), search);

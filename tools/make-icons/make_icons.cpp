@@ -248,6 +248,24 @@ void tag(QPainter &painter, double size)
     painter.drawEllipse(QPointF(size * 0.68, size * 0.32), size * 0.06, size * 0.06);
 }
 
+// The product sheet's favourite mark: the heart filled once the article is a favourite.
+void filledHeart(QPainter &painter, double size)
+{
+    painter.setPen(iconPen(size));
+    painter.setBrush(orange);
+    painter.drawPath(heartPath(size));
+}
+
+// The product sheet's price-tiers button: a tag with the two bars of a currency sign.
+void priceTag(QPainter &painter, double size)
+{
+    tag(painter, size);
+    painter.setPen(roundPen(darkGrey, size * 0.05));
+    painter.drawArc(QRectF(size * 0.36, size * 0.4, size * 0.22, size * 0.22), 60 * 16, 240 * 16);
+    painter.drawLine(QPointF(size * 0.33, size * 0.48), QPointF(size * 0.47, size * 0.48));
+    painter.drawLine(QPointF(size * 0.33, size * 0.54), QPointF(size * 0.47, size * 0.54));
+}
+
 // A shopping bag with its handle, in the icons' grey or in `color`.
 void bagIn(QPainter &painter, double size, const QColor &color)
 {
@@ -478,6 +496,9 @@ int main(int argc, char **argv)
     ok &= save(folder, "Product-64.png", 64, productBox);
     ok &= save(folder, "hearts-64.png", 64, heart);
     ok &= save(folder, "local_offer_black_64.png", 64, tag);
+    ok &= save(folder, "Hearts-96_1.png", 96, heart);
+    ok &= save(folder, "Hearts-96.png", 96, filledHeart);
+    ok &= save(folder, "Euro Price Tag-96.png", 96, priceTag);
     ok &= save(folder, "promos.png", 64, [](QPainter &p, double s) { discount(p, s, orange); });
     ok &= save(folder, "Download-64.png", 64, download);
     ok &= save(folder, "gender_neutral_user-64.png", 64, person);

@@ -2,6 +2,8 @@
 
 #include "data/remote_query/reply_records.h"
 
+#include <cmath>
+
 namespace QueryReplies {
 
 using ReplyRecords::FieldEnd;
@@ -35,10 +37,13 @@ std::optional<bool> cancellationConfirmed(const QString &lastLine)
 
 std::optional<double> stockQuantity(const QString &lastLine)
 {
-    const std::optional<QString> value = ReplyRecords::field(lastLine, QStringLiteral("STOCK"));
-    if (!value)
+    QString value = lastLine;
+    value.remove(QStringLiteral("STOCK#")).replace(u',', u'.');
+    bool ok = false;
+    const double quantity = value.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(quantity) || quantity < 0)
         return std::nullopt;
-    return ReplyRecords::readNumber(*value);
+    return quantity;
 }
 
 } // namespace QueryReplies

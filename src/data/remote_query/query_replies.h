@@ -31,8 +31,9 @@ QString reservationId(const QString &lastLine);
 // "1" (the server cancelled the reservation).
 std::optional<bool> cancellationConfirmed(const QString &lastLine);
 
-// "PELLAMO_STOCK": the quantity after "STOCK#" (decimal comma or point); nullopt when the line
-// holds no STOCK field.
+// "PELLAMO_STOCK": the line without its "STOCK#" marks, read as a quantity (decimal comma or
+// point). nullopt when what is left is no number (an empty value, an error text, a page of
+// HTML) or a negative one: such a reply says nothing about the stock, and the stock stands.
 std::optional<double> stockQuantity(const QString &lastLine);
 
 } // namespace QueryReplies

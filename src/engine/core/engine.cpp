@@ -11,6 +11,7 @@
 #include "engine/core/transitions.h"
 #include "engine/platform/alerts.h"
 #include "engine/platform/idle_timer.h"
+#include "engine/platform/mail_composer.h"
 #include "engine/platform/system_opener.h"
 #include "engine/platform/text_fields.h"
 #include "engine/platform/widget_alerts.h"
@@ -28,6 +29,7 @@ public:
         services.alerts = std::make_unique<WidgetAlerts>(&stage().view(), errors());
         services.textInput = std::make_unique<WidgetTextInput>(stage(), errors());
         services.opener = std::make_unique<DesktopOpener>();
+        services.mail = std::make_unique<EmlMailComposer>(directories(), *services.opener);
         setServices(std::move(services));
         system().followApplication();
     }
@@ -64,6 +66,7 @@ Engine::~Engine()
     // Scenes first, while everything they may touch as they go still exists.
     m_scenes.reset();
     m_graveyard->flush();
+    m_mail.reset(); // it uses the opener
     m_opener.reset();
     m_textInput.reset();
     m_alerts.reset();
@@ -83,4 +86,5 @@ void Engine::setServices(Services services)
     m_alerts = std::move(services.alerts);
     m_textInput = std::move(services.textInput);
     m_opener = std::move(services.opener);
+    m_mail = std::move(services.mail);
 }

@@ -14,6 +14,7 @@ class Alerts;
 class ErrorHook;
 class Graveyard;
 class IdleTimer;
+class MailComposer;
 class KeyEvents;
 class SceneManager;
 class Stage;
@@ -38,6 +39,7 @@ public:
         std::unique_ptr<Alerts> alerts;
         std::unique_ptr<TextInput> textInput;
         std::unique_ptr<SystemOpener> opener;
+        std::unique_ptr<MailComposer> mail;
     };
 
     static std::unique_ptr<Engine> forApp(QSize windowSize);
@@ -61,6 +63,8 @@ public:
     IdleTimer &idleTimer() const { return *m_idleTimer; }
     // Opens addresses and files in the system's programs (the browser for a web page).
     SystemOpener &opener() const { return *m_opener; }
+    // The system's mail form, filled in for the user to send.
+    MailComposer &mail() const { return *m_mail; }
     Graveyard &graveyard() const { return *m_graveyard; }
     const Directories &directories() const { return m_directories; }
     const Preferences &preferences() const { return m_preferences; }
@@ -90,5 +94,6 @@ private:
     std::unique_ptr<TextInput> m_textInput;
     std::unique_ptr<IdleTimer> m_idleTimer;
     std::unique_ptr<SystemOpener> m_opener;
+    std::unique_ptr<MailComposer> m_mail;
     mutable std::optional<DeviceInfo> m_device;
 };

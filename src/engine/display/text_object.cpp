@@ -52,22 +52,25 @@ double TextObject::measureWidth(const QString &text, const Style &style)
     return QFontMetricsF(fontFor(style)).horizontalAdvance(text);
 }
 
-int TextObject::flags() const
+int TextObject::flags(const Style &style, double wrapWidth)
 {
-    const int horizontal = int(m_style.alignment & Qt::AlignHorizontal_Mask);
-    return horizontal | Qt::AlignTop | (m_wrapWidth > 0 ? Qt::TextWordWrap : 0);
+    const int horizontal = int(style.alignment & Qt::AlignHorizontal_Mask);
+    return horizontal | Qt::AlignTop | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+}
+
+QSizeF TextObject::measureSize(const QString &text, const Style &style, double wrapWidth)
+{
+    const QFontMetricsF metrics(fontFor(style));
+    if (wrapWidth <= 0)
+        return QSizeF(metrics.horizontalAdvance(text), metrics.height());
+    const QRectF box = metrics.boundingRect(QRectF(0, 0, wrapWidth, 1e6), flags(style, wrapWidth), text);
+    return QSizeF(wrapWidth, std::max(box.height(), metrics.height()));
 }
 
 void TextObject::relayout()
 {
     geometryWillChange();
-    const QFontMetricsF metrics(fontFor(m_style));
-    if (m_wrapWidth > 0) {
-        const QRectF box = metrics.boundingRect(QRectF(0, 0, m_wrapWidth, 1e6), flags(), m_text);
-        m_size = QSizeF(m_wrapWidth, std::max(box.height(), metrics.height()));
-    } else {
-        m_size = QSizeF(metrics.horizontalAdvance(m_text), metrics.height());
-    }
+    m_size = measureSize(m_text, m_style, m_wrapWidth);
     update();
 }
 
@@ -76,5 +79,5 @@ void TextObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(fontFor(m_style));
     painter->setPen(m_style.color);
-    painter->drawText(localBounds(), flags(), m_text);
+    painter->drawText(localBounds(), flags(m_style, m_wrapWidth), m_text);
 }

@@ -37,10 +37,13 @@ public:
     static QFont fontFor(const Style &style);
     // How wide `text` is, on one line, in `style`: for shortening texts to fit.
     static double measureWidth(const QString &text, const Style &style);
+    // The size `text` takes in `style`, wrapped within `wrapWidth` (0: one line): for rows
+    // whose height follows their text.
+    static QSizeF measureSize(const QString &text, const Style &style, double wrapWidth);
 
 private:
     void relayout();
-    int flags() const;
+    static int flags(const Style &style, double wrapWidth);
 
     QString m_text;
     Style m_style;

@@ -1,5 +1,6 @@
 #include "engine/testing/test_engine.h"
 
+#include "engine/testing/recording_mail.h"
 #include "engine/testing/recording_opener.h"
 #include "engine/testing/scripted_alerts.h"
 #include "engine/testing/scripted_text_input.h"
@@ -28,5 +29,7 @@ void TestEngine::makeServices()
     auto opener = std::make_unique<RecordingOpener>();
     m_textInput = textInput.get();
     m_opener = opener.get();
-    setServices({std::move(alerts), std::move(textInput), std::move(opener)});
+    auto mail = std::make_unique<RecordingMail>();
+    m_mail = mail.get();
+    setServices({std::move(alerts), std::move(textInput), std::move(opener), std::move(mail)});
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class RecordingMail;
 class RecordingOpener;
 class ScriptedAlerts;
 class ScriptedTextInput;
@@ -41,6 +42,7 @@ public:
     ScriptedAlerts &scriptedAlerts() const { return *m_alerts; }
     ScriptedTextInput &scriptedTextInput() const { return *m_textInput; }
     RecordingOpener &recordingOpener() const { return *m_opener; }
+    RecordingMail &recordingMail() const { return *m_mail; }
 
 private:
     void makeServices();
@@ -48,4 +50,5 @@ private:
     ScriptedAlerts *m_alerts = nullptr;
     ScriptedTextInput *m_textInput = nullptr;
     RecordingOpener *m_opener = nullptr;
+    RecordingMail *m_mail = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
 #include "screens/catalogue/catalogue_scene.h"
+#include "screens/catalogue/product_sheet_scene.h"
 #include "screens/catalogue/search_bar.h"
 #include "screens/catalogue/search_panel.h"
 #include "startup/application.h"
@@ -15,6 +16,8 @@ void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
     scenes.registerScene(SceneNames::catalogo, [&context] { return std::make_unique<CatalogueScene>(context); });
+    scenes.registerScene(SceneNames::fichaProducto,
+                         [&context] { return std::make_unique<ProductSheetScene>(context); });
     scenes.registerScene(SceneNames::searchMenu, [&context] { return std::make_unique<SearchPanel>(context); });
     scenes.registerScene(SceneNames::searchMenu2, [&context] { return std::make_unique<SearchBar>(context); });
 }

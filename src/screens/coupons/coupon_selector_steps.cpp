@@ -153,8 +153,10 @@ void CouponSelectorScene::openProductSheet(const QString &article)
     const auto found = std::find_if(lines.begin(), lines.end(), [&article](const CartLine &line) {
         return line.num_producto == article && line.Cantidad != 0;
     });
-    params.id = found == lines.end() ? -1 : int(found - lines.begin());
-    params.tipoSeleccion = m_step == CouponCandidates::Step::Gifts ? 1 : 0;
+    params.id = found == lines.end() ? -1 : int(found - lines.begin()) + 1; // 1-based; -1 for none
+    // Any selection kind makes the sheet view-only, and a selector's sheet shows no promotion badge.
+    params.tipoSeleccion = QString::number(m_step == CouponCandidates::Step::Gifts ? 1 : 0);
+    params.fromSelector = 1;
     QVariantMap sheet = params.toParams();
     sheet.insert(QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon));
     m_keepState = true;

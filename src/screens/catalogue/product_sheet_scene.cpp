@@ -1,0 +1,232 @@
+#include "screens/catalogue/product_sheet_scene.h"
+
+#include "app/screen_metrics.h"
+#include "data/user_stat.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/widgets/table_view.h"
+#include "modules/scene_names.h"
+#include "modules/shell.h"
+#include "screens/catalogue/catalogue_header.h"
+#include "startup/application.h"
+#include "ui/activity_indicator.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+namespace {
+
+constexpr int rotationCloseMs = 200;
+
+} // namespace
+
+ProductSheetScene::ProductSheetScene(const ScreenContext &context)
+    : m_context(context)
+    , m_busy(context.busy)
+{
+}
+
+ProductSheetScene::~ProductSheetScene()
+{
+    *m_alive = false;
+}
+
+AppState &ProductSheetScene::app() const
+{
+    return m_context.app.state();
+}
+
+DataState &ProductSheetScene::data() const
+{
+    return m_context.app.data();
+}
+
+// --- lifecycle ---
+
+void ProductSheetScene::create(const SceneEvent &event)
+{
+    // A recycled sheet is created again on the same object: it starts afresh too.
+    m_alive = std::make_shared<bool>(true);
+    m_queries = std::make_unique<QObject>();
+    m_state = ProductSheetLoading::load(m_context.app, ProductSheetParams::fromParams(event.params));
+    UserStat::record(app(), data(), m_state.code, QString(), QString(), m_context.app.startup().now());
+    setCoordinatesOrigin(app(), m_context.app.shell().screen());
+    build();
+    // The media strip's folder synchronisation starts here once the strip is built.
+}
+
+void ProductSheetScene::show(ScenePhase phase, const SceneEvent &)
+{
+    if (phase == ScenePhase::Will) {
+        m_opener = engine().scenes().previousSceneName();
+        return;
+    }
+    if (!m_resizeListener)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { rebuild(); });
+}
+
+void ProductSheetScene::hide(ScenePhase, const SceneEvent &)
+{
+    stopListening();
+    if (m_promotionBadge)
+        m_promotionBadge->removeSelf();
+    m_promotionBadge = nullptr;
+    m_context.busy.setBusyIndicator(false);
+}
+
+void ProductSheetScene::destroy()
+{
+    *m_alive = false;
+    stopListening();
+    m_queries.reset();
+}
+
+void ProductSheetScene::stopListening()
+{
+    if (m_resizeListener && hasView())
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+}
+
+// --- building ---
+
+void ProductSheetScene::build()
+{
+    const QRectF safe = engine().stage().safeArea();
+    auto *background = new RectObject(&view(), safe.size());
+    background->setAnchor(0, 0);
+    background->setPos(safe.topLeft());
+    background->setFillColor(Qt::white);
+    drawHeader();
+    ProductSheetLoading::readUnitsAndTiers(m_context.app, m_state);
+    drawTable();
+}
+
+void ProductSheetScene::drawHeader()
+{
+    const QRectF safe = engine().stage().safeArea();
+    const QRectF bar(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
+    auto *header = new RectObject(&view(), bar.size());
+    header->setAnchor(0, 0);
+    header->setPos(bar.topLeft());
+    header->setFillColor(Qt::white);
+    header->swallowTouches();
+    auto *line = new RectObject(&view(), QSizeF(bar.width(), 1));
+    line->setAnchor(0, 0);
+    line->setPos(bar.left(), bar.bottom());
+    line->setFillColor(QColor(160, 160, 160));
+
+    const double size = app().buttonSize;
+    ImageObject *back =
+        CatalogueHeader::addIconButton(view(), engine(), app().settings.imgBack, size,
+                                       QPointF(bar.left() + size, bar.center().y()), [this] { goBack(); });
+    back->setObjectName(QStringLiteral("back"));
+    if (!app().settings.shareInfo)
+        return;
+    // The plain menu icon is drawn white for the coloured bars; on this white bar it would not
+    // be seen, so the sheet shows its coloured form.
+    ImageObject *options =
+        CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
+                                       QPointF(bar.right() - size, bar.center().y()), [this] { openOptions(); });
+    options->setObjectName(QStringLiteral("tipo"));
+}
+
+void ProductSheetScene::drawTable()
+{
+    const QRectF safe = engine().stage().safeArea();
+    ScrollView::Options options;
+    options.size = QSizeF(safe.width(), std::max(0.0, safe.height() - app().barHeight - 2));
+    options.background = Qt::white;
+    auto *table = new TableView(&view(), engine(), options);
+    table->setPos(safe.left(), safe.top() + app().barHeight + 1);
+    table->setRowRenderer([this](TableRow &row) { drawRow(row); });
+    table->setRowTouchHandler([this](const RowTouchEvent &event) { rowTouched(event); });
+    m_table = table;
+
+    ProductSheetRows::Layout layout;
+    layout.contentWidth = engine().stage().contentSize().width();
+    layout.contentHeight = engine().stage().contentSize().height();
+    layout.portrait = engine().stage().orientation() == Orientation::Portrait;
+    layout.barHeight = app().barHeight;
+    layout.featuresHeight = featuresHeight(safe.width());
+    m_rows = ProductSheetRows::rows(m_state, layout);
+    for (const ProductSheetRows::Row &row : std::as_const(m_rows)) {
+        TableRowOptions rowOptions;
+        rowOptions.height = row.height;
+        rowOptions.lineColor = Qt::transparent;
+        rowOptions.pressedColor = Qt::white;
+        if (row.id == QLatin1String("blanc"))
+            rowOptions.color = Qt::transparent;
+        rowOptions.params.insert(QStringLiteral("id"), row.id);
+        table->insertRow(rowOptions);
+    }
+}
+
+// A change of size or orientation draws the sheet anew; an open overlay closes first, as it
+// was laid out for the old size.
+void ProductSheetScene::rebuild()
+{
+    if (!hasView())
+        return;
+    adaptMeasures(app());
+    setCoordinatesOrigin(app(), m_context.app.shell().screen());
+    if (engine().scenes().isOverlayShowing())
+        engine().scenes().hideOverlay(SceneEffect::SlideDown, rotationCloseMs);
+    m_overlayOpen = false;
+    for (DisplayObject *child : view().children())
+        child->removeSelf();
+    m_table = nullptr;
+    m_discountPanel = nullptr;
+    m_promotionBadge = nullptr;
+    build();
+}
+
+void ProductSheetScene::redrawRows()
+{
+    if (m_table)
+        m_table->reloadData();
+}
+
+void ProductSheetScene::rowTouched(const RowTouchEvent &event)
+{
+    if (event.phase != RowTouchPhase::Release || !m_table)
+        return;
+    if (m_overlayOpen) {
+        engine().scenes().hideOverlay(SceneEffect::Fade, overlayMs);
+        m_overlayOpen = false;
+        return;
+    }
+    const QString id = m_table->rowOptions(event.index).params.value(QStringLiteral("id")).toString();
+    if (id != QLatin1String("imatge") || m_picturePath.isEmpty()
+        || m_picturePath == QLatin1String("images/no_image.jpg"))
+        return;
+    app().overlayShown = true;
+    engine().scenes().showOverlay(
+        SceneNames::imgView,
+        {SceneEffect::ZoomInOutFade, signInZoomMs, {{QStringLiteral("codi"), m_state.code}}, OverlayModality::Modal});
+}
+
+// --- the ways out ---
+
+QString ProductSheetScene::openerOrHome() const
+{
+    return m_opener.isEmpty() ? SceneNames::menu : m_opener;
+}
+
+void ProductSheetScene::goBack()
+{
+    const QString sheet = name();
+    engine().scenes().gotoScene(openerOrHome(), {SceneEffect::SlideRight, backSlideMs, {}});
+    engine().scenes().removeScene(sheet);
+}
+
+void ProductSheetScene::leaveAfterSale()
+{
+    const QString sheet = name();
+    const ProductSheetReturn back{true, m_state.code};
+    engine().scenes().gotoScene(openerOrHome(), {SceneEffect::SlideRight, saleSlideMs, back.toParams()});
+    engine().scenes().removeScene(sheet);
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/core/listeners.h"
+#include "engine/core/scene.h"
+#include "engine/display/group_object.h"
+#include "engine/display/text_object.h"
+#include "engine/widgets/table_view.h"
+#include "modules/scene_params/sale_params.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "screens/catalogue/product_sheet_rows.h"
+#include "screens/catalogue/product_sheet_state.h"
+#include "ui/activity_indicator.h"
+#include "ui/selection_params.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+
+struct ScreenContext;
+class ImageObject;
+
+// The product sheet `fichaproducto`: one article on a whole screen, under a header with the
+// way back and the share menu. Its rows show the picture (with the discount marker, the
+// promotion badge and the in-cart mark), the description, reference, prices and stock with
+// the price-tiers, favourite and add-to-cart buttons, the recommended price, the features
+// text, and a place for the media strip. It is opened with ProductSheetParams; the back button
+// returns to the scene that opened it with nothing, a sale from the sheet with
+// ProductSheetReturn. Every opening starts afresh: the sheet is removed as it leaves.
+class ProductSheetScene
+    : public Scene
+    , public SaleReceiver
+    , public SelectionReceiver
+    , public SignInReceiver
+{
+public:
+    static constexpr int backSlideMs = 150;
+    static constexpr int saleSlideMs = 250;
+    static constexpr int overlayMs = 200;
+    static constexpr int signInZoomMs = 250;
+
+    explicit ProductSheetScene(const ScreenContext &context);
+    ~ProductSheetScene() override;
+
+    // What the tests read.
+    const ProductSheetState &state() const { return m_state; }
+    TableView *table() const { return m_table; }
+    QList<ProductSheetRows::Row> rows() const { return m_rows; }
+    QString opener() const { return m_opener; }
+    bool isOverlayOpen() const { return m_overlayOpen; }
+    bool isFavourite() const { return m_favourite; }
+    QString picturePath() const { return m_picturePath; }
+    GroupObject *discountPanel() const { return m_discountPanel; }
+
+    void popupVenta(const std::optional<SaleResult> &result) override;
+    void popupSelect(const std::optional<PopupResult> &result) override;
+    void validateUser(const QVariantMap &result) override;
+
+protected:
+    void create(const SceneEvent &event) override;
+    void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
+    void destroy() override;
+
+private:
+    AppState &app() const;
+    DataState &data() const;
+
+    // Building (product_sheet_scene.cpp).
+    void build();
+    void drawHeader();
+    void drawTable();
+    void rebuild();
+    void stopListening();
+    void redrawRows();
+    void rowTouched(const RowTouchEvent &event);
+    QString openerOrHome() const;
+    void goBack();
+    void leaveAfterSale();
+
+    // Rows (product_sheet_drawing.cpp).
+    void drawRow(TableRow &row);
+    QString pictureFile() const;
+    void drawPictureRow(TableRow &row);
+    void drawDiscountMarker(TableRow &row, const QRectF &picture);
+    void toggleDiscountPanel(TableRow &row, const QPointF &at);
+    void drawPromotionBadge(TableRow &row, const QRectF &picture);
+    void drawCodeRow(TableRow &row);
+    void drawPrices(TableRow &row);
+    void drawStockLabel(TableRow &row);
+    void drawActionButtons(TableRow &row);
+    void drawRecommendedPriceRow(TableRow &row);
+    TextObject::Style featuresStyle() const;
+    double featuresHeight(double rowWidth) const;
+    void drawFeaturesRow(TableRow &row);
+
+    // Actions (product_sheet_actions.cpp).
+    bool overlayTouchSwallowed();
+    bool signInNeeded();
+    void openOptions();
+    void openPriceTiers();
+    void openPromotions();
+    void toggleFavourite();
+    void share();
+    bool addButtonShown() const;
+    void addToCart();
+    void askStockUpdate();
+    void refreshStock();
+    void stockAnswered(std::optional<double> stock);
+    void alert(const QString &titleKey, const QString &messageKey);
+
+    const ScreenContext &m_context;
+    SceneBusyIndicator m_busy;
+    ProductSheetState m_state;
+    QList<ProductSheetRows::Row> m_rows;
+    QString m_opener;
+    QString m_picturePath;
+    bool m_overlayOpen = false;
+    bool m_favourite = false;
+    ListenerId m_resizeListener = 0;
+    QPointer<TableView> m_table;
+    QPointer<GroupObject> m_discountPanel;
+    QPointer<ImageObject> m_promotionBadge;
+    // The context of the online stock query: the answer is dropped once the sheet is gone.
+    std::unique_ptr<QObject> m_queries = std::make_unique<QObject>();
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
