@@ -35,8 +35,6 @@ Outcome applyToLine(CouponContext &context, const SaleResult &result, int index)
 
 Outcome insertNew(CouponContext &context, const SaleResult &result)
 {
-    if (result.cantidad == 0)
-        return {};
     if (!result.popup && !ProductHook::mayAddProduct(context))
         return {};
     const qsizetype before = context.data().cartLines.size();
@@ -159,8 +157,8 @@ Outcome apply(CouponContext &context, const SaleResult &result, int cartLineInde
     const int index = editedLine(context.data(), result.article, cartLineIndex);
     if (index >= 0)
         return applyToLine(context, result, index);
-    if (result.cantidad == 0) // the line to remove has gone already
-        return {.accepted = true, .linesAdded = false, .reloadRows = true};
+    if (result.cantidad == 0) // nothing to remove; a line the row noted has gone meanwhile
+        return {.accepted = false, .linesAdded = false, .reloadRows = cartLineIndex >= 0};
     return insertNew(context, result);
 }
 

@@ -25,7 +25,7 @@ int editedLine(const DataState &data, const QString &article, int expected);
 
 // ADD. `cartLineIndex` is the line the row noted before it opened the popup (-1 none); it is
 // looked up again (editedLine) so that a result never writes another article's line. Quantity 0
-// removes the line through the cart's one removal; a result that did not come from the popup
+// removes the line through the cart's one removal (refused when there is none); a result that did not come from the popup
 // (`popup` off) and every new variant line pass the edition's product check first.
 Outcome apply(CouponContext &context, const SaleResult &result, int cartLineIndex);
 

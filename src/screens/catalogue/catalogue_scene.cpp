@@ -195,8 +195,12 @@ void CatalogueScene::hide(ScenePhase, const SceneEvent &)
     m_savedOrientation = engine().stage().orientation();
 }
 
+// A scene may be removed while it is still leaving, before its hide (the home removes the
+// hidden scenes as it is made): what waits is written here too.
 void CatalogueScene::destroy()
 {
+    if (m_steps)
+        m_steps->flush();
     *m_alive = false;
     app().habitualFilter = false;
     stopListening();

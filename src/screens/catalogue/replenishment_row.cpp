@@ -186,8 +186,7 @@ double ReplenishmentArticleDrawer::drawStatus(TableRow &row, const Article &arti
     const int type = static_cast<int>(Values::numberOrZero(article.CampoLibre4));
     const auto found = m_context.data.productTypes.constFind(type);
     if (!app.user.isEmpty() && found != m_context.data.productTypes.constEnd()) {
-        auto *label =
-            new TextObject(&row, Lang::upper(found->Descripcion), UiStyle::text(app, 8, found->color));
+        auto *label = new TextObject(&row, Lang::upper(found->Descripcion), UiStyle::text(app, 8, found->color));
         label->setAnchor(0, 1);
         label->setPos(right + gap, 0.7 * frame.height);
     }

@@ -114,11 +114,20 @@ void ReplenishmentSteps::schedule(const Key &key, double quantity)
 // A minus is written only to the line it was made on: the article's line in that unit.
 void ReplenishmentSteps::writeDelayed(const Key &key)
 {
+    writePending(key);
+    m_hooks.cartChanged();
+    afterWrite();
+}
+
+bool ReplenishmentSteps::writePending(const Key &key)
+{
     const double quantity = m_pending.take(key).quantity;
     const auto line = VariantLines::variantLineIndex(m_coupons.data(), key.first, QString(), QString());
-    if (line && m_coupons.data().cartLines.at(*line).unidadmedida == key.second)
-        write(key, quantity);
-    afterWrite();
+    if (!line || m_coupons.data().cartLines.at(*line).unidadmedida != key.second)
+        return false;
+    VariantLines::writeVariantQuantity(m_coupons.sales,
+                                       {key.first, QString(), QString(), QString(), QString(), key.second}, quantity);
+    return true;
 }
 
 // Calcula. An article sold without variants has both variant codes empty.
@@ -148,15 +157,19 @@ void ReplenishmentSteps::cancel(const Key &key)
 
 void ReplenishmentSteps::flush()
 {
+    bool written = false;
     const QList<Key> keys = m_pending.keys();
     for (const Key &key : keys) {
-        if (m_pending.value(key).timer == 0) {
+        const TimerId timer = m_pending.value(key).timer;
+        if (timer == 0) {
             m_pending.remove(key); // a coupon question still open: nothing was agreed
             continue;
         }
-        m_engine.timers().cancel(m_pending.value(key).timer);
-        writeDelayed(key);
+        m_engine.timers().cancel(timer);
+        written = writePending(key) || written;
     }
+    if (written && shouldShowCoupons(m_coupons.app(), m_coupons.data()))
+        CouponApplication::updateApplied(m_coupons, CouponFollowUp{false, false});
 }
 
 void ReplenishmentSteps::forget(const QString &article)

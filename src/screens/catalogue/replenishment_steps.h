@@ -41,7 +41,8 @@ public:
     void up(const Article &article, const ReplenishmentValues &values);
     void down(const Article &article, const ReplenishmentValues &values);
 
-    // Writes what waits at once (the scene hides: no timer may outlive its rows).
+    // Writes what waits at once, drawing nothing (the scene hides or goes: no timer may
+    // outlive its rows, and what the user saw is not lost).
     void flush();
     // Drops what waits for the article (its unit changes, which takes its line away).
     void forget(const QString &article);
@@ -59,6 +60,7 @@ private:
     void askAboutCoupon(const Key &key, double quantity);
     void schedule(const Key &key, double quantity);
     void writeDelayed(const Key &key);
+    bool writePending(const Key &key);
     void write(const Key &key, double quantity);
     void cancel(const Key &key);
     void afterWrite();
