@@ -121,9 +121,12 @@ ReplenishmentValues valuesFor(SalesContext &context, const Article &article)
     values.withVariants = app.settings.conVariantes && !(article.variante1.isEmpty() && article.variante2.isEmpty());
     if (!app.user.isEmpty())
         readCart(context, article, values);
-    values.unitDescription = values.unit.isEmpty()
-        ? article.descripcion
-        : UnitReaders::unitDescription(context.app, context.data, values.unit);
+    // A unit the unit table does not name reads as the article's own unit name, so a price is
+    // never left with a dangling " / ".
+    if (!values.unit.isEmpty())
+        values.unitDescription = UnitReaders::unitDescription(context.app, context.data, values.unit);
+    if (values.unitDescription.isEmpty())
+        values.unitDescription = article.descripcion;
     readBasePrice(context, article, values);
     if (app.settings.mostrarEquivalenciaUMReposicion && !values.unit.isEmpty()) {
         values.equivalence = UnitReaders::unitContent(context.app, context.data, article.codic_article, values.unit);

@@ -260,9 +260,12 @@ private Q_SLOTS:
         QCOMPARE(pictureOf(1)->sourcePath(), ArticleThumbnails::placeholderFile(f.harness.engine().directories()));
     }
 
-    void touchingTheImageOrTheNameSelectsTheArticle()
+    // The touch selects the article under it (in a grid row of two), and its release opens that
+    // article's sheet.
+    void touchingTheImageOpensThatArticlesSheet()
     {
         CatalogueFixture f;
+        f.harness.standInFor({SceneNames::fichaProducto});
         f.state().settings.tipoCatalogo = 2;
         addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
         addArticle(f, QStringLiteral("A2"), QStringLiteral("Té"), 1);
@@ -271,7 +274,12 @@ private Q_SLOTS:
         const QList<ImageObject *> images = articleImages(f, *f.catalogue()->table()->renderedRow(0));
         QCOMPARE(images.size(), qsizetype(2));
         f.harness.tap(images.at(1)->stageBounds().center());
-        QCOMPARE(f.catalogue()->selectedArticle(), QStringLiteral("A2"));
+        f.harness.settle();
+        const StubScene *sheet = f.harness.stub(SceneNames::fichaProducto);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->openings.value(0).value(QStringLiteral("codi")).toString(), QStringLiteral("A2"));
+        QCOMPARE(sheet->openings.value(0).value(QStringLiteral("desc")).toString(), QStringLiteral("Té"));
+        QVERIFY(f.catalogue()->selectedArticle().isEmpty());
     }
 
     void aShortLastGridRowDrawsItsArticlesOnly()

@@ -7,12 +7,14 @@
 #include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "sales/product_status.h"
 #include "screens/catalogue/catalogue_header.h"
 #include "startup/application.h"
 #include "ui/screen_context.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -35,9 +37,14 @@ double buttonX(const GroupObject &view, const QString &id, double safeLeft)
 void CatalogueScene::drawHeaderButtons()
 {
     if (app().catalogueViews.size() > 1) {
-        ImageObject *chooser = CatalogueHeader::addIconButton(view(), engine(), viewChooserIcon, app().buttonSize,
-                                                              CatalogueHeader::slotCentre(app(), m_header, 0),
-                                                              [this] { openViewChooser(); });
+        // The chooser's bars are white: they stand on a square of the edition's bar colour so
+        // that they show on the white header.
+        const QPointF centre = CatalogueHeader::slotCentre(app(), m_header, 0);
+        auto *backdrop = new RoundedRectObject(&view(), QSizeF(app().buttonSize, app().buttonSize), 4);
+        backdrop->setPos(centre);
+        backdrop->setFillColor(UiStyle::color(app().settings.colorBarra));
+        ImageObject *chooser = CatalogueHeader::addIconButton(view(), engine(), viewChooserIcon, app().buttonSize * 0.8,
+                                                              centre, [this] { openViewChooser(); });
         chooser->setObjectName(QStringLiteral("tipo"));
     }
     const EditionSettings &settings = app().settings;

@@ -10,6 +10,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "sales/catalogue_row_rules.h"
+#include "sales/price_display.h"
 #include "sales/product_status.h"
 #include "sales/sales_numbers.h"
 #include "ui/text_shortening.h"
@@ -123,8 +124,8 @@ double ReplenishmentArticleDrawer::drawUnitPrice(TableRow &row, const Article &a
             shown = values.basePrice;
             unitName = Lang::unitName(values.baseUnitName);
         }
-        auto *price = new TextObject(&row, euros(shown) + QStringLiteral(" / ") + unitName,
-                                     UiStyle::text(m_context.app, 10, grey));
+        auto *price =
+            new TextObject(&row, PriceDisplay::unitPriceText(shown, unitName), UiStyle::text(m_context.app, 10, grey));
         price->setAnchor(1, 1);
         price->setPos(right, frame.height - 3);
         right -= price->width() + gap;
