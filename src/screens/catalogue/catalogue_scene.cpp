@@ -92,10 +92,13 @@ void CatalogueScene::setArticleDrawers()
         .sales = m_context.app.sales(),
         .thumbnails = *m_thumbnails,
         .screenWidth = [this] { return engine().stage().screen().width(); },
+        .screenHeight = [this] { return engine().stage().screen().height(); },
         .gridColumns = [this] { return m_pages.layout().columns; },
         .touch = [this](const QString &code) { return touchArticle(code); },
         .sell = [this](const Article &article, double price) { sellArticle(article, price); },
         .openPromotions = [this](const QString &code) { openArticlePromotions(code); },
+        .toggleDiscountPanel = [this](ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
+                                      DiscountPanelPlace place) { toggleDiscountPanel(button, steps, place); },
     };
     m_rows.setDrawer(1, std::make_unique<ListArticleDrawer>(context));
     m_rows.setDrawer(2, std::make_unique<GridArticleDrawer>(context));
@@ -192,6 +195,7 @@ void CatalogueScene::hide(ScenePhase, const SceneEvent &)
     // outlive the rows it was made on.
     if (m_steps)
         m_steps->flush();
+    closeDiscountPanel();
     m_savedOrientation = engine().stage().orientation();
 }
 
@@ -341,6 +345,7 @@ void CatalogueScene::searchAndFill()
 
 void CatalogueScene::refreshRows()
 {
+    closeDiscountPanel();
     if (m_table)
         m_table->reloadData();
 }

@@ -9,6 +9,7 @@
 #include "modules/scene_params/sign_in_params.h"
 #include "screens/catalogue/catalogue_filters.h"
 #include "screens/catalogue/catalogue_pages.h"
+#include "screens/catalogue/catalogue_row_parts.h"
 #include "screens/catalogue/catalogue_rows.h"
 #include "screens/catalogue/catalogue_search.h"
 #include "ui/activity_indicator.h"
@@ -24,6 +25,7 @@
 
 struct ScreenContext;
 struct ReplenishmentValues;
+class ButtonObject;
 class ImageObject;
 class ReplenishmentSteps;
 class ThumbnailCache;
@@ -106,6 +108,8 @@ public:
     // ADD: the result written into the cart; false when it was refused.
     bool applySale(const SaleResult &result);
     const ReplenishmentSteps *replenishmentSteps() const { return m_steps.get(); }
+    // The discount-scale panel open now (discountPanel), or none.
+    GroupObject *discountPanel() const { return m_discountPanel; }
 
 protected:
     void create(const SceneEvent &event) override;
@@ -136,6 +140,9 @@ private:
     void changeUnit(const PopupResult &result);
     void openUnitChooser(const Article &article, const ReplenishmentValues &values, QPointF corner);
     void scheduleSaleRefresh();
+    void toggleDiscountPanel(ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
+                             DiscountPanelPlace place);
+    void closeDiscountPanel();
     void gotoSheet();
     void rebuildOnResize();
     void showWill(const SceneEvent &event);
@@ -178,6 +185,8 @@ private:
     QPointer<FlatButton> m_removeFilterBar;
     QPointer<ImageObject> m_cartButton;
     QPointer<GroupObject> m_cartBadge;
+    QPointer<GroupObject> m_discountPanel;
+    QPointer<ButtonObject> m_discountPanelButton;
     // Timers and alert answers that outlive the scene find it gone through this.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -60,6 +60,8 @@ void ReplenishmentArticleDrawer::drawArticles(TableRow &row, const QList<const A
     CatalogueRowParts::addImage(row, m_context, article, QPointF(gap, 0.05 * frame.height), frame.image);
     CatalogueRowParts::addTypeIcon(row, m_context, article, gap + frame.image, 0.05 * frame.height + frame.image,
                                    frame.image / 3);
+    CatalogueRowParts::addDiscountScaleButton(row, m_context, article, QPointF(gap, 0.05 * frame.height),
+                                              frame.image / 3, DiscountPanelPlace::Replenishment);
     drawTexts(row, article, values, frame);
     const double statusRight = drawStatus(row, article, frame);
     if (app.user.isEmpty())
