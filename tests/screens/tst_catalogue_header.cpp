@@ -316,6 +316,30 @@ private slots:
         QVERIFY(CatalogueFixture::findNamed(f.harness.stage().root(), QStringLiteral("tipo")));
         QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-girado")));
     }
+
+    // The screen turns while the view chooser is open: the catalogue is drawn anew beneath it,
+    // the chooser stays, and closing it clears the catalogue's mark.
+    void aTurnWhileTheChooserIsOpen()
+    {
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 1;
+        f.state().catalogueViews = {{1, QStringLiteral("List")}, {2, QStringLiteral("Images")}};
+        addArticles(f, 6);
+        f.open();
+        QVERIFY(f.tapNamed(QStringLiteral("tipo")));
+        f.harness.settle();
+        TableView *before = f.catalogue()->table();
+        f.harness.stage().resizeWindow(QSize(667, 375));
+        f.harness.settle();
+        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::popup);
+        QVERIFY(f.catalogue()->table() != before);
+        QVERIFY(f.catalogue()->isOverlayOpen());
+        QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-selector-girado")));
+        f.harness.scenes().hideOverlay();
+        f.harness.settle();
+        QVERIFY(!f.catalogue()->isOverlayOpen());
+        QCOMPARE(f.rows().articles, 6);
+    }
 };
 
 QTEST_MAIN(TestCatalogueHeader)

@@ -509,7 +509,9 @@ private Q_SLOTS:
                          {{"codic_article", "Q1"}, {"codic_tarifa", "T1"}, {"unidadmedida", "KG"}, {"preu", 1.5}}));
         f.readArticles();
         f.open();
-        const QString expected = QStringLiteral("6 Kilo/Caja") + separator + QStringLiteral("Kilo a: 1.50€");
+        // "Caja" is shown by its unit name in the user's language.
+        const QString expected = QStringLiteral("6 Kilo/") + Lang::unitName(QStringLiteral("Caja")) + separator
+            + QStringLiteral("Kilo a: 1.50€");
         QVERIFY2(f.harness.texts().contains(expected), qPrintable(f.harness.texts().join(u'|')));
         QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-equivalencia")));
     }

@@ -138,8 +138,11 @@ void CatalogueScene::showWill(const SceneEvent &event)
     if (!m_returnedFromSheet)
         m_addProductMode = false;
     // Favourites change on the product sheet and in the cart.
-    if (m_filters.favourites)
+    const bool searched = m_filters.favourites;
+    if (searched) {
         searchValues();
+        fillList();
+    }
     const CatalogueParams params = CatalogueParams::fromParams(event.params);
     const bool refresh = !event.params.isEmpty() && params.refresh;
     if (!event.params.isEmpty() && CatalogueFiltering::applyParams(m_filters, app(), params)) {
@@ -151,7 +154,7 @@ void CatalogueScene::showWill(const SceneEvent &event)
     }
     if (params.tipo == QLatin1String("addproducto"))
         m_addProductMode = true;
-    if ((m_returnedFromSheet || refresh) && !m_search.isStale(data())) {
+    if (searched || ((m_returnedFromSheet || refresh) && !m_search.isStale(data()))) {
         refreshRows();
     } else {
         if (m_search.isStale(data()))

@@ -233,8 +233,13 @@ void ReplenishmentArticleDrawer::drawQuantityControls(TableRow &row, const Artic
     down->setReleaseHandler([this, copy, values](ButtonObject &) { m_actions.down(copy, values); });
     ButtonObject *up = addButton("up", "images/Plus-96.png", 0.7 * frame.width, side);
     up->setReleaseHandler([this, copy, values](ButtonObject &) { m_actions.up(copy, values); });
-    if (!enabled)
+    if (!enabled) {
         text->setOpacity(0.3);
+        for (DisplayObject *child : row.children()) {
+            if (child->objectName() == QLatin1String("amount"))
+                child->setOpacity(0.1);
+        }
+    }
     if (!app.settings.unidadesMedida
         || UnitReaders::readSaleableUnits(app, m_context.data, article.codic_article).size() <= 1)
         return;
