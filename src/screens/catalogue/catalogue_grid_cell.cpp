@@ -95,7 +95,7 @@ void GridArticleDrawer::drawCell(TableRow &row, const Article &article, double l
     const double side = app.buttonSize / 1.3;
     CatalogueRowParts::addSaleButton(row, m_context, article, CatalogueRowRules::articlePrice(m_context.sales, article),
                                      QPointF(corner - 4 - side / 2, priceTop - side / 2), side);
-    const double equivalenceBottom = drawEquivalence(row, article, centreX, priceBottom + lineGap, style);
+    const double equivalenceBottom = drawEquivalence(row, article, centreX, priceBottom + lineGap, cellWidth, style);
     if (TextObject *status = CatalogueRowParts::addStatus(row, m_context, article, false)) {
         status->setAnchor(0.5, 0);
         status->setPos(centreX, equivalenceBottom + lineGap);
@@ -106,7 +106,7 @@ void GridArticleDrawer::drawCell(TableRow &row, const Article &article, double l
 // The sale unit's content in base units and the base unit's price, under the price line; gives
 // its bottom (the top given when there is none).
 double GridArticleDrawer::drawEquivalence(TableRow &row, const Article &article, double centreX, double top,
-                                          const TextObject::Style &style)
+                                          double cellWidth, const TextObject::Style &style)
 {
     const std::optional<CatalogueRowRules::UnitEquivalence> equivalence =
         CatalogueRowRules::unitEquivalence(m_context.sales, article);
@@ -115,10 +115,11 @@ double GridArticleDrawer::drawEquivalence(TableRow &row, const Article &article,
     TextObject::Style centred = style;
     centred.color = Qt::black;
     centred.alignment = Qt::AlignHCenter;
+    // Wrapped to the cell, so that both lines of a tall screen show.
     auto *text = new TextObject(
         &row,
         CatalogueRowRules::equivalenceText(*equivalence, m_context.screenHeight() / m_context.screenWidth() > 1.6),
-        centred);
+        centred, cellWidth);
     text->setAnchor(0.5, 0);
     text->setPos(centreX, top);
     return top + text->height();

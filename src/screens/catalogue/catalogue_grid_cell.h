@@ -21,7 +21,7 @@ private:
     void drawCell(TableRow &row, const Article &article, double left, double cellWidth, int columns);
     double drawPriceLine(TableRow &row, const Article &article, double centreX, double top, double cellWidth,
                          const TextObject::Style &style);
-    double drawEquivalence(TableRow &row, const Article &article, double centreX, double top,
+    double drawEquivalence(TableRow &row, const Article &article, double centreX, double top, double cellWidth,
                            const TextObject::Style &style);
 
     CatalogueRowContext m_context;
