@@ -4,6 +4,8 @@
 // and a unit change in between.
 #include "app/value_conversions.h"
 #include "engine/widgets/button.h"
+#include "sales/coupon_application.h"
+#include "sales/coupon_records.h"
 #include "sales/line_insertion.h"
 #include "screens/catalogue/replenishment_steps.h"
 #include "ui/selection_params.h"
@@ -255,6 +257,47 @@ private slots:
         QCOMPARE(params.article, QStringLiteral("A1"));
         QCOMPARE(params.curUMDesc, QStringLiteral("Unidad"));
         QVERIFY(r.f.catalogue()->isOverlayOpen());
+    }
+
+    // A minus that would break the applied coupon asks first: "no" shows the old quantity again
+    // and writes nothing; "yes" takes the coupon off, then writes.
+    void theCouponQuestionOnMinus_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("couponKept");
+        QTest::newRow("no keeps the line and the coupon") << 1 << 1 << true;
+        QTest::newRow("yes removes the coupon, then the line") << 0 << 0 << false;
+    }
+    void theCouponQuestionOnMinus()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, lines);
+        QFETCH(bool, couponKept);
+        ReplenishmentView r;
+        r.f.state().settings.showCupones = true;
+        addArticle(r.f, QStringLiteral("A1"), 2);
+        r.f.readArticles();
+        addCartLine(r.f, QStringLiteral("A1"), 1);
+        // An applied coupon for any purchase (10 % off): removing the only line would break it.
+        auto coupon = std::make_shared<Coupon>();
+        coupon->Codigo = QStringLiteral("CUP1");
+        coupon->TipoObjetivo = QStringLiteral("3");
+        coupon->TipoRegalo = QStringLiteral("2");
+        coupon->ValorRegalo = 10;
+        r.f.data().coupons.append(coupon);
+        CouponApplication::apply(r.f.harness.app().app().coupons(), coupon,
+                                 {.followUp = {.notice = false, .cart = false}});
+        r.f.harness.advance(1000);
+        QCOMPARE(CouponRecords::appliedCode(r.f.sales()), QStringLiteral("CUP1"));
+        r.f.open();
+        r.f.harness.alerts().answerNext(answer);
+        press(r.f, QStringLiteral("down"));
+        r.f.harness.advance(ReplenishmentSteps::writeDelayMs + 10);
+        QCOMPARE(r.f.alertMessages(), QStringList{Lang::text(QStringLiteral("coupon_request_deletion_confirmation"))});
+        QCOMPARE(CouponRecords::appliedCode(r.f.sales()).isEmpty(), !couponKept);
+        QCOMPARE(r.f.data().cartLines.size(), qsizetype(lines));
+        QCOMPARE(shownQuantity(r.f), QString::number(lines));
     }
 };
 
