@@ -48,6 +48,7 @@ struct Article
     std::optional<double> PrecioRecomendado; // present only when `articles` has that column
     int tienePromocion = 0;                  // 1 when in a promotion in force
     std::optional<bool> BajoPedido;          // none when NULL or when the column is missing
+    QString unidadMedidaSeleccionada;        // the unit chosen on the replenishment row, "" none
 };
 
 // A quantity-scale discount (an entry of quantityScaleDiscounts): a whole DescxClixPro row.

@@ -1,7 +1,13 @@
 #include "sales/catalogue_row_rules.h"
 
+#include "app/value_conversions.h"
+#include "data/readers_units.h"
+#include "lang/lang.h"
 #include "sales/price_lookup.h"
+#include "sales/sale_quote.h"
 #include "sales/sales_numbers.h"
+
+#include <algorithm>
 
 namespace CatalogueRowRules {
 
@@ -78,6 +84,49 @@ ArticleInCart articleInCart(const QList<CartLine> &lines, const QString &article
         found.lastLine = static_cast<int>(index);
     }
     return found;
+}
+
+std::optional<UnitEquivalence> unitEquivalence(SalesContext &context, const Article &article)
+{
+    const QString &base = article.unidadmedidabase;
+    const QString &sale = article.unidadmedidaventa;
+    if (base == sale || (context.app.settings.ventaSiConcertado && !agreed(article)))
+        return std::nullopt;
+    const QList<SaleableUnit> units = UnitReaders::readSaleableUnits(context.app, context.data, article.codic_article);
+    const auto unitRow = [&units](const QString &code) {
+        return std::find_if(units.cbegin(), units.cend(),
+                            [&code](const SaleableUnit &unit) { return unit.unidadmedida == code; });
+    };
+    const auto saleRow = unitRow(sale);
+    const auto baseRow = unitRow(base);
+    if (saleRow == units.cend() || saleRow->cantidad == 0 || baseRow == units.cend())
+        return std::nullopt;
+    UnitEquivalence equivalence;
+    equivalence.factor = saleRow->cantidad;
+    equivalence.baseUnitName = Lang::unitName(baseRow->descripcion);
+    equivalence.saleUnitName =
+        Lang::unitName(UnitReaders::unitDescription(context.app, context.data, sale.isEmpty() ? base : sale));
+    equivalence.netBasePrice = SaleQuotes::quoteForUnitChoice(context, article.codic_article, base).price;
+    return equivalence;
+}
+
+QString equivalenceText(const UnitEquivalence &equivalence, bool tallScreen)
+{
+    return Values::valueText(equivalence.factor) + u' ' + equivalence.baseUnitName + u'/' + equivalence.saleUnitName
+        + (tallScreen ? QStringLiteral("\n") : QStringLiteral(", ")) + equivalence.baseUnitName + QStringLiteral(" a: ")
+        + SalesNumbers::amountText(equivalence.netBasePrice) + QStringLiteral("€");
+}
+
+QList<DiscountStep> discountScale(const QList<QuantityScaleDiscount> &rows, const Article &article)
+{
+    QList<DiscountStep> steps;
+    for (const QuantityScaleDiscount &row : rows) {
+        if (row.codic_article == article.codic_article)
+            steps.append({row.CANT_MINIMA != 0 ? row.CANT_MINIMA : 1, row.descuento});
+    }
+    if (steps.isEmpty() && article.dto != 0)
+        steps.append({1, article.dto});
+    return steps;
 }
 
 } // namespace CatalogueRowRules

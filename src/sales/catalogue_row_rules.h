@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What a catalogue row shows of an article and allows: its price, whether the price is shown,
 // whether it may be sold from the row, the stock its status reads and its quantity in the cart.
 namespace CatalogueRowRules {
@@ -42,5 +44,31 @@ struct ArticleInCart
     int lastLine = -1;
 };
 ArticleInCart articleInCart(const QList<CartLine> &lines, const QString &articleCode);
+
+// The grid's unit equivalence of an article sold in a unit other than its base unit: how many
+// base units the sale unit holds, and the net price of one base unit.
+struct UnitEquivalence
+{
+    double factor = 0;
+    QString baseUnitName; // display names
+    QString saleUnitName;
+    double netBasePrice = 0;
+};
+// None when the two units are the same, the sale unit's content is 0 or unknown, the article has
+// no unit row for its base unit, or its price must be agreed and is not.
+std::optional<UnitEquivalence> unitEquivalence(SalesContext &context, const Article &article);
+// "6 kg/box, kg a: 1.50€": the line break instead of ", " on a tall screen.
+QString equivalenceText(const UnitEquivalence &equivalence, bool tallScreen);
+
+// One step of an article's discount scale: the percent from a quantity on.
+struct DiscountStep
+{
+    double minimum = 1;
+    double percent = 0;
+    friend bool operator==(const DiscountStep &, const DiscountStep &) = default;
+};
+// The article's discount scale: its quantity-scale rows in list order (a missing or 0 minimum
+// counts from 1); without any, its own discount as one step from 1; none when it has neither.
+QList<DiscountStep> discountScale(const QList<QuantityScaleDiscount> &rows, const Article &article);
 
 } // namespace CatalogueRowRules

@@ -10,8 +10,10 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/table_view.h"
 #include "screens/catalogue/catalogue_scene.h"
+#include "startup/application.h"
 
 #include "screen_harness.h"
 
@@ -38,6 +40,11 @@ public:
         state().user = QStringLiteral("C1");
         state().session = QStringLiteral("20260316101500");
         checkDbConn(state(), data(), QStringLiteral("test"));
+        data().customer.loaded = true;
+        data().customer.codic_client = QStringLiteral("C1");
+        // The data-update check that follows every showing finds the data fresh.
+        harness.engine().preferences().setValue(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate"),
+                                                QDateTime::currentSecsSinceEpoch());
     }
 
     // A local store as a first launch leaves it (the schema step, then the additions), made once
@@ -56,6 +63,7 @@ public:
     }
 
     AppState &state() const { return harness.app().app().state(); }
+    SalesContext &sales() const { return harness.app().app().sales(); }
     DataState &data() const { return harness.app().app().data(); }
 
     bool insert(const QString &table, Row row) const
@@ -166,6 +174,14 @@ public:
         return messages;
     }
 
+    // The article's rows of the cart table, as the cart scene reads them back.
+    int storedLines(const QString &article) const
+    {
+        return BoundQuery::texts(data().dbConn, QStringLiteral("SELECT idlinea FROM LINVENTATEMP WHERE num_producto=?"),
+                                 {article}, QStringLiteral("test"))
+            .size();
+    }
+
     // Taps the middle of a named object on the stage (first match, topmost last drawn).
     bool tapNamed(const QString &name) const
     {
@@ -174,6 +190,20 @@ public:
             return false;
         harness.tap(found->stageBounds().center());
         return true;
+    }
+    // The buttons of an id on the stage, in drawing order.
+    static QList<ButtonObject *> findButtons(const GroupObject &group, const QString &id)
+    {
+        QList<ButtonObject *> found;
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            if (auto *button = qobject_cast<ButtonObject *>(child); button && button->id() == id)
+                found.append(button);
+            if (auto *inner = qobject_cast<GroupObject *>(child))
+                found += findButtons(*inner, id);
+        }
+        return found;
     }
     static DisplayObject *findNamed(const GroupObject &group, const QString &name)
     {

@@ -62,6 +62,20 @@ QList<ImageObject *> articleImages(const CatalogueFixture &f, const TableRow &ro
     });
 }
 
+QuantityScaleDiscount scaleStep(const QString &code, double minimum, double percent)
+{
+    QuantityScaleDiscount step;
+    step.codic_article = code;
+    step.CANT_MINIMA = minimum;
+    step.descuento = percent;
+    return step;
+}
+
+QStringList texts(const CatalogueFixture &f)
+{
+    return f.harness.texts();
+}
+
 CartLine cartLine(const QString &code, double quantity)
 {
     CartLine line;
@@ -260,9 +274,12 @@ private Q_SLOTS:
         QCOMPARE(pictureOf(1)->sourcePath(), ArticleThumbnails::placeholderFile(f.harness.engine().directories()));
     }
 
-    void touchingTheImageOrTheNameSelectsTheArticle()
+    // The touch selects the article under it (in a grid row of two), and its release opens that
+    // article's sheet.
+    void touchingTheImageOpensThatArticlesSheet()
     {
         CatalogueFixture f;
+        f.harness.standInFor({SceneNames::fichaProducto});
         f.state().settings.tipoCatalogo = 2;
         addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
         addArticle(f, QStringLiteral("A2"), QStringLiteral("Té"), 1);
@@ -271,7 +288,12 @@ private Q_SLOTS:
         const QList<ImageObject *> images = articleImages(f, *f.catalogue()->table()->renderedRow(0));
         QCOMPARE(images.size(), qsizetype(2));
         f.harness.tap(images.at(1)->stageBounds().center());
-        QCOMPARE(f.catalogue()->selectedArticle(), QStringLiteral("A2"));
+        f.harness.settle();
+        const StubScene *sheet = f.harness.stub(SceneNames::fichaProducto);
+        QVERIFY(sheet);
+        QCOMPARE(sheet->openings.value(0).value(QStringLiteral("codi")).toString(), QStringLiteral("A2"));
+        QCOMPARE(sheet->openings.value(0).value(QStringLiteral("desc")).toString(), QStringLiteral("Té"));
+        QVERIFY(f.catalogue()->selectedArticle().isEmpty());
     }
 
     void aShortLastGridRowDrawsItsArticlesOnly()
@@ -364,6 +386,134 @@ private Q_SLOTS:
         f.catalogue()->fillList();
         f.harness.advance(10);
         QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-grid")));
+    }
+
+    // The discount-scale button over the picture, and whether a press on it opens the panel.
+    void theDiscountScaleButton_data()
+    {
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("ownDiscount");
+        QTest::addColumn<bool>("hideDiscounts");
+        QTest::addColumn<bool>("hideMarks");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a scale of two steps opens its panel") << 2 << 0.0 << false << false << true << true;
+        QTest::newRow("one step: the button opens nothing") << 1 << 0.0 << false << false << true << false;
+        QTest::newRow("its own discount alone is one step") << 0 << 5.0 << false << false << true << false;
+        QTest::newRow("discounts hidden: nothing opens") << 2 << 0.0 << true << false << true << false;
+        QTest::newRow("marks hidden: no button") << 2 << 0.0 << false << true << false << false;
+        QTest::newRow("no scale and no discount: no button") << 0 << 0.0 << false << false << false << false;
+    }
+    void theDiscountScaleButton()
+    {
+        QFETCH(int, steps);
+        QFETCH(double, ownDiscount);
+        QFETCH(bool, hideDiscounts);
+        QFETCH(bool, hideMarks);
+        QFETCH(bool, button);
+        QFETCH(bool, opens);
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ocultarDescuentos = hideDiscounts;
+        f.state().settings.ocultarMarcaDescuento = hideMarks;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4);
+        f.readArticles();
+        f.data().articles[0].dto = ownDiscount;
+        for (int step = 0; step < steps; ++step)
+            f.data().quantityScaleDiscounts.append(scaleStep(QStringLiteral("A1"), 6 * step, 5 + 5 * step));
+        f.open();
+        const QList<ButtonObject *> scales = buttons(f, QStringLiteral("escalado"));
+        QCOMPARE(scales.size(), qsizetype(button ? 1 : 0));
+        if (!button)
+            return;
+        f.harness.tap(scales.first()->stageBounds().center());
+        QCOMPARE(f.catalogue()->discountPanel() != nullptr, opens);
+        if (opens) {
+            const QStringList texts = f.harness.texts();
+            QVERIFY(texts.contains(Lang::upper(Lang::text(QStringLiteral("document_detail_discounts")))));
+            const QString discount = Lang::text(QStringLiteral("document_detail_discount"));
+            QVERIFY2(texts.contains(QStringLiteral("1u. - 5% ") + discount), qPrintable(texts.join(u'|')));
+            QVERIFY(texts.contains(QStringLiteral("6u. - 10% ") + discount));
+        }
+    }
+
+    // One panel at a time, above the rows; a second press on its button or a refresh closes it.
+    void oneDiscountPanelAtATime_data() { ScreenHarness::addWindowSizes(); }
+    void oneDiscountPanelAtATime()
+    {
+        QFETCH(QSize, window);
+        CatalogueFixture f(window);
+        f.state().settings.tipoCatalogo = 1;
+        f.state().settings.ocultarDescuentos = false;
+        f.state().settings.ocultarMarcaDescuento = false;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4);
+        addArticle(f, QStringLiteral("A2"), QStringLiteral("Té verde"), 3);
+        addArticle(f, QStringLiteral("A3"), QStringLiteral("Azúcar"), 1);
+        f.readArticles();
+        for (const QString &code : {QStringLiteral("A1"), QStringLiteral("A2")}) {
+            f.data().quantityScaleDiscounts.append(scaleStep(code, 0, 5));
+            f.data().quantityScaleDiscounts.append(scaleStep(code, 12, 12.5));
+        }
+        f.open();
+        const QList<ButtonObject *> scales = buttons(f, QStringLiteral("escalado"));
+        QCOMPARE(scales.size(), qsizetype(2));
+        f.harness.tap(scales.at(0)->stageBounds().center());
+        QPointer<GroupObject> first = f.catalogue()->discountPanel();
+        QVERIFY(first);
+        QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-escalado")));
+        f.harness.tap(scales.at(1)->stageBounds().center());
+        QVERIFY(!first || first->isRemoved());
+        QPointer<GroupObject> second = f.catalogue()->discountPanel();
+        QVERIFY(second && second != first);
+        const QList<DisplayObject *> content = f.catalogue()->table()->content().children();
+        QCOMPARE(content.last(), second.data()); // drawn over every row
+        QCOMPARE(
+            texts(f).count(QStringLiteral("12u. - 12.5% ") + Lang::text(QStringLiteral("document_detail_discount"))),
+            qsizetype(1));
+        f.harness.tap(scales.at(1)->stageBounds().center());
+        QVERIFY(!f.catalogue()->discountPanel());
+        f.harness.tap(scales.at(0)->stageBounds().center());
+        QVERIFY(f.catalogue()->discountPanel());
+        f.catalogue()->refreshRows();
+        QVERIFY(!f.catalogue()->discountPanel());
+    }
+
+    // A grid cell of an article sold by the box and priced by the kilo.
+    void theGridShowsTheUnitEquivalence_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("tall screen: on two lines") << QSize(375, 667) << "\n";
+        QTest::newRow("wide screen: on one") << QSize(1024, 768) << ", ";
+    }
+    void theGridShowsTheUnitEquivalence()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, separator);
+        CatalogueFixture f(window);
+        f.state().settings.tipoCatalogo = 2;
+        f.state().settings.ventaSiConcertado = false;
+        QVERIFY(f.insert(QStringLiteral("articles"),
+                         {{"codic_article", "Q1"},
+                          {"desc_article", "Queso curado"},
+                          {"preunet", 9},
+                          {"unidadmedida", "KG"},
+                          {"unidadmedidaventa", "CJ"},
+                          {"existencias", 5}}));
+        QVERIFY(f.insert(QStringLiteral("unidadmedida"), {{"codigo", "CJ"}, {"descripcion", "Caja"}}));
+        QVERIFY(f.insert(QStringLiteral("unidadmedida_producto"),
+                         {{"codic_article", "Q1"}, {"unidadmedida", "CJ"}, {"descripcion", "Caja"}, {"cantidad", 6}}));
+        QVERIFY(f.insert(QStringLiteral("unidadmedida_producto"),
+                         {{"codic_article", "Q1"}, {"unidadmedida", "KG"}, {"descripcion", "Kilo"}, {"cantidad", 1}}));
+        QVERIFY(f.insert(QStringLiteral("tarixprodu"),
+                         {{"codic_article", "Q1"}, {"codic_tarifa", "T1"}, {"unidadmedida", "KG"}, {"preu", 1.5}}));
+        f.readArticles();
+        f.open();
+        // "Caja" is shown by its unit name in the user's language.
+        const QString expected = QStringLiteral("6 Kilo/") + Lang::unitName(QStringLiteral("Caja")) + separator
+            + QStringLiteral("Kilo a: 1.50€");
+        QVERIFY2(f.harness.texts().contains(expected), qPrintable(f.harness.texts().join(u'|')));
+        QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-equivalencia")));
     }
 };
 

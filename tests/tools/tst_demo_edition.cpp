@@ -607,16 +607,19 @@ private Q_SLOTS:
             QVERIFY2(readFile(edition(QStringLiteral("DocumentosComerciales/") + document)).startsWith("%PDF-"),
                      qPrintable(document));
 
-        // A thumbnail for every article, under its file-safe code.
+        // A thumbnail for every article but one, under its file-safe code.
         const QStringList codes = queryColumn(db.database(), QStringLiteral("SELECT codic_article FROM articles"));
         QVERIFY(std::any_of(codes.cbegin(), codes.cend(), [](const QString &code) { return code.contains(u'/'); }));
+        QStringList withoutPicture;
         for (const QString &code : codes) {
             const QString thumbnail =
                 edition(QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + QStringLiteral("/thumb.jpg"));
-            QVERIFY2(QFileInfo(thumbnail).isFile(), qPrintable(code));
-            if (code.contains(u'/'))
+            if (!QFileInfo(thumbnail).isFile())
+                withoutPicture.append(code);
+            else if (code.contains(u'/'))
                 QVERIFY(!QImage(thumbnail).isNull());
         }
+        QCOMPARE(withoutPicture.size(), qsizetype(1));
     }
 
     void generationIsDeterministic()

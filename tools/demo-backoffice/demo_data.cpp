@@ -434,6 +434,9 @@ Edition build(const Options &options)
     addHomeContent(edition);
     markUnitRules(edition.articles);
     addVariantArticles(edition);
+    // One article without a picture, so the catalogue's placeholder is seen in the demo.
+    if (edition.articles.size() > 2)
+        edition.articles[2].thumbnail = false;
     return edition;
 }
 

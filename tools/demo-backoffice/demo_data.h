@@ -64,6 +64,7 @@ struct Article
     double multipleOf = 0; // > 0: sold only in multiples of this (solomultiplo, cant_defecto)
     QString packBarcode;   // a third saleable unit "PK" of 6, or ""
     QString palletBarcode; // a pallet "PL" the back office blocks for sale, or ""
+    bool thumbnail = true; // false: the image server holds no picture of it
 };
 
 struct DeliveryAddress

@@ -322,6 +322,8 @@ void writeImagePackages(FolderWriter &writer, const ImagePackages &packages,
 void writeWebFiles(FolderWriter &writer, const Edition &edition)
 {
     for (const Article &article : edition.articles) {
+        if (!article.thumbnail)
+            continue;
         const QString name =
             QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(article.code) + QStringLiteral("/thumb.jpg");
         const bool safe = EditionFolder::isSafeRelativePath(name);

@@ -70,6 +70,7 @@ void GridArticleDrawer::drawCell(TableRow &row, const Article &article, double l
     if (!m_context.data.productTypes.isEmpty())
         CatalogueRowParts::addTypeIcon(row, m_context, article, badge ? corner - badgeSide : corner, cellWidth,
                                        badgeSide);
+    CatalogueRowParts::addDiscountScaleButton(row, m_context, article, QPointF(left, 0), 0, DiscountPanelPlace::Grid);
     CatalogueRowParts::addPromotionBadge(row, m_context, article, QPointF(corner, cellWidth), badgeSide);
 
     const TextObject::Style style =
@@ -94,11 +95,34 @@ void GridArticleDrawer::drawCell(TableRow &row, const Article &article, double l
     const double side = app.buttonSize / 1.3;
     CatalogueRowParts::addSaleButton(row, m_context, article, CatalogueRowRules::articlePrice(m_context.sales, article),
                                      QPointF(corner - 4 - side / 2, priceTop - side / 2), side);
+    const double equivalenceBottom = drawEquivalence(row, article, centreX, priceBottom + lineGap, cellWidth, style);
     if (TextObject *status = CatalogueRowParts::addStatus(row, m_context, article, false)) {
         status->setAnchor(0.5, 0);
-        status->setPos(centreX, priceBottom + lineGap);
+        status->setPos(centreX, equivalenceBottom + lineGap);
         CatalogueRowParts::makeArticleTarget(*status, m_context, article.codic_article);
     }
+}
+
+// The sale unit's content in base units and the base unit's price, under the price line; gives
+// its bottom (the top given when there is none).
+double GridArticleDrawer::drawEquivalence(TableRow &row, const Article &article, double centreX, double top,
+                                          double cellWidth, const TextObject::Style &style)
+{
+    const std::optional<CatalogueRowRules::UnitEquivalence> equivalence =
+        CatalogueRowRules::unitEquivalence(m_context.sales, article);
+    if (!equivalence)
+        return top - lineGap;
+    TextObject::Style centred = style;
+    centred.color = Qt::black;
+    centred.alignment = Qt::AlignHCenter;
+    // Wrapped to the cell, so that both lines of a tall screen show.
+    auto *text = new TextObject(
+        &row,
+        CatalogueRowRules::equivalenceText(*equivalence, m_context.screenHeight() / m_context.screenWidth() > 1.6),
+        centred, cellWidth);
+    text->setAnchor(0.5, 0);
+    text->setPos(centreX, top);
+    return top + text->height();
 }
 
 // The price line, and the discount in front of it; gives the line's bottom.

@@ -4,7 +4,8 @@
 #include "screens/catalogue/catalogue_row_parts.h"
 
 // The image grid's row (ompleVista2v2): one cell per article, the thumbnail on top, the name
-// under it and, for a signed-in user, the price line, the sale button and the status.
+// under it and, for a signed-in user, the price line, the sale button, the unit equivalence and
+// the status.
 class GridArticleDrawer : public ArticleRowDrawer
 {
 public:
@@ -20,6 +21,8 @@ private:
     void drawCell(TableRow &row, const Article &article, double left, double cellWidth, int columns);
     double drawPriceLine(TableRow &row, const Article &article, double centreX, double top, double cellWidth,
                          const TextObject::Style &style);
+    double drawEquivalence(TableRow &row, const Article &article, double centreX, double top, double cellWidth,
+                           const TextObject::Style &style);
 
     CatalogueRowContext m_context;
 };

@@ -45,6 +45,8 @@ void ListArticleDrawer::drawArticles(TableRow &row, const QList<const Article *>
     const double iconSide = height / 3;
     // The type icon and the badge share the corner: the icon moves left of the badge.
     CatalogueRowParts::addTypeIcon(row, m_context, article, badge ? height - badgeSide : height, height, iconSide);
+    CatalogueRowParts::addDiscountScaleButton(row, m_context, article, QPointF(0, 0), iconSide,
+                                              DiscountPanelPlace::List);
 
     const double left = height + gap;
     const QString name =

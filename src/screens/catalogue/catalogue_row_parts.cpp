@@ -13,6 +13,7 @@
 #include "ui/ui_style.h"
 
 #include <QFile>
+#include <QImage>
 
 namespace CatalogueRowParts {
 
@@ -73,6 +74,32 @@ ButtonObject *addPromotionBadge(TableRow &row, const CatalogueRowContext &contex
             open(code);
     });
     return badge;
+}
+
+ButtonObject *addDiscountScaleButton(TableRow &row, const CatalogueRowContext &context, const Article &article,
+                                     QPointF topLeft, double side, DiscountPanelPlace place)
+{
+    if (context.app.settings.ocultarMarcaDescuento)
+        return nullptr;
+    const QList<CatalogueRowRules::DiscountStep> steps =
+        CatalogueRowRules::discountScale(context.data.quantityScaleDiscounts, article);
+    if (steps.isEmpty())
+        return nullptr;
+    ButtonObject::Options options;
+    options.id = QStringLiteral("escalado");
+    options.defaultImage =
+        context.app.directories.filePath(Directories::Base::Resource, QStringLiteral("images/Discount48_green.png"));
+    options.size = side > 0 ? QSizeF(side, side) : QImage(options.defaultImage).size();
+    auto *button = new ButtonObject(&row, options);
+    button->setPos(topLeft + QPointF(options.size.width() / 2, options.size.height() / 2)); // placed by its centre
+    if (context.app.settings.ocultarDescuentos || steps.size() < 2)
+        return button;
+    const auto toggle = context.toggleDiscountPanel;
+    button->setPressHandler([toggle, steps, place](ButtonObject &pressed) {
+        if (toggle)
+            toggle(pressed, steps, place);
+    });
+    return button;
 }
 
 ButtonObject *addSaleButton(TableRow &row, const CatalogueRowContext &context, const Article &article, double price,

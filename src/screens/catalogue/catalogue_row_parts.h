@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/catalogue_row_rules.h"
 #include "screens/catalogue/catalogue_rows.h"
 
 #include <QPointF>
@@ -16,6 +17,10 @@ class ThumbnailCache;
 struct DataState;
 struct SalesContext;
 
+// The view a discount-scale panel opens from: the list's panel is 1.3 times its widest line, the
+// others 1.2. Every panel lies on the table's content, above the rows, scrolling with them.
+enum class DiscountPanelPlace { List, Grid, Replenishment };
+
 // What the list, grid and replenishment rows draw from: the states, the stage's screen width,
 // the thumbnails of the scene, and what a touch on an article or on its sale button does.
 struct CatalogueRowContext
@@ -25,12 +30,17 @@ struct CatalogueRowContext
     SalesContext &sales;
     ThumbnailCache &thumbnails;
     std::function<double()> screenWidth;
+    std::function<double()> screenHeight;
     std::function<int()> gridColumns; // articles per grid row
     ArticleTouch touch;
     // The sale button was released on the article, priced as the row shows it.
     std::function<void(const Article &article, double price)> sell;
     // The promotion badge of the article was released.
     std::function<void(const QString &articleCode)> openPromotions;
+    // A discount-scale button was pressed: its panel opens, or closes when it is the one open.
+    std::function<void(ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
+                       DiscountPanelPlace place)>
+        toggleDiscountPanel;
 };
 
 // The pieces every article row is made of.
@@ -49,6 +59,11 @@ void addTypeIcon(TableRow &row, const CatalogueRowContext &context, const Articl
 // corner at `corner`; none for other articles.
 ButtonObject *addPromotionBadge(TableRow &row, const CatalogueRowContext &context, const Article &article,
                                 QPointF corner, double side);
+// The discount-scale button over the picture's top-left corner, `side` square (0: the picture's
+// own size), when the article has a scale and discount marks are not hidden. A press opens the
+// panel of a scale of more than one step while discounts are shown; otherwise it does nothing.
+ButtonObject *addDiscountScaleButton(TableRow &row, const CatalogueRowContext &context, const Article &article,
+                                     QPointF topLeft, double side, DiscountPanelPlace place);
 // The sale button "mostraadd": a black bag, orange when the article is in the cart; dimmed
 // and untouchable when the row may not sell it.
 ButtonObject *addSaleButton(TableRow &row, const CatalogueRowContext &context, const Article &article, double price,

@@ -22,7 +22,10 @@
 #include "screens/catalogue/catalogue_grid_cell.h"
 #include "screens/catalogue/catalogue_header.h"
 #include "screens/catalogue/catalogue_list_row.h"
+#include "screens/catalogue/replenishment_row.h"
+#include "screens/catalogue/replenishment_steps.h"
 #include "startup/application.h"
+#include "startup/resume_check.h"
 #include "sync/thumbnail_cache.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
@@ -42,6 +45,7 @@ CatalogueScene::CatalogueScene(const ScreenContext &context)
     : m_context(context)
     , m_rows(context.app.state())
     , m_busy(context.busy)
+    , m_navigation(context.app.engine(), m_busy)
 {
     for (int view = 1; view <= 3; ++view) {
         m_rows.setDrawer(view, std::make_unique<PlainArticleDrawer>(context.app.state(), [this](const QString &code) {
@@ -71,6 +75,9 @@ void CatalogueScene::create(const SceneEvent &)
 {
     setCoordinatesOrigin(app(), m_context.app.shell().screen());
     m_thumbnails = std::make_unique<ThumbnailCache>(app().directories, app().settings.url);
+    m_steps = std::make_unique<ReplenishmentSteps>(
+        engine(), m_context.app.coupons(),
+        ReplenishmentSteps::Hooks{[this] { refreshRows(); }, [this] { addCartButton(); }});
     QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
                      [this](const QString &) { thumbnailArrived(); });
     setArticleDrawers();
@@ -85,13 +92,24 @@ void CatalogueScene::setArticleDrawers()
         .sales = m_context.app.sales(),
         .thumbnails = *m_thumbnails,
         .screenWidth = [this] { return engine().stage().screen().width(); },
+        .screenHeight = [this] { return engine().stage().screen().height(); },
         .gridColumns = [this] { return m_pages.layout().columns; },
         .touch = [this](const QString &code) { return touchArticle(code); },
         .sell = [this](const Article &article, double price) { sellArticle(article, price); },
         .openPromotions = [this](const QString &code) { openArticlePromotions(code); },
+        .toggleDiscountPanel = [this](ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
+                                      DiscountPanelPlace place) { toggleDiscountPanel(button, steps, place); },
     };
     m_rows.setDrawer(1, std::make_unique<ListArticleDrawer>(context));
     m_rows.setDrawer(2, std::make_unique<GridArticleDrawer>(context));
+    ReplenishmentRowActions actions{
+        .up = [this](const Article &article, const ReplenishmentValues &values) { m_steps->up(article, values); },
+        .down = [this](const Article &article, const ReplenishmentValues &values) { m_steps->down(article, values); },
+        .changeUnit = [this](const Article &article, const ReplenishmentValues &values,
+                             QPointF corner) { openUnitChooser(article, values, corner); },
+        .pending = [this](const QString &article, const QString &unit) { return m_steps->pending(article, unit); },
+    };
+    m_rows.setDrawer(3, std::make_unique<ReplenishmentArticleDrawer>(context, std::move(actions)));
 }
 
 void CatalogueScene::thumbnailArrived()
@@ -109,37 +127,104 @@ void CatalogueScene::thumbnailArrived()
 
 void CatalogueScene::show(ScenePhase phase, const SceneEvent &event)
 {
-    if (phase == ScenePhase::Did) {
-        addCartButton();
-        return;
+    if (phase == ScenePhase::Will)
+        showWill(event);
+    else
+        showDid();
+}
+
+void CatalogueScene::showWill(const SceneEvent &event)
+{
+    if (!m_returnedFromSheet)
+        m_addProductMode = false;
+    // Favourites change on the product sheet and in the cart.
+    const bool searched = m_filters.favourites;
+    if (searched) {
+        searchValues();
+        fillList();
     }
-    if (!event.params.isEmpty()
-        && CatalogueFiltering::applyParams(m_filters, app(), CatalogueParams::fromParams(event.params))) {
+    const CatalogueParams params = CatalogueParams::fromParams(event.params);
+    const bool refresh = !event.params.isEmpty() && params.refresh;
+    if (!event.params.isEmpty() && CatalogueFiltering::applyParams(m_filters, app(), params)) {
         updateRemoveFilterBar();
         searchAndFill();
+        m_returnedFromSheet = false;
+        m_overlayOpen = false;
         return;
     }
-    if (m_search.isStale(data()))
-        searchValues();
-    fillList();
+    if (params.tipo == QLatin1String("addproducto"))
+        m_addProductMode = true;
+    if (searched || ((m_returnedFromSheet || refresh) && !m_search.isStale(data()))) {
+        refreshRows();
+    } else {
+        if (m_search.isStale(data()))
+            searchValues();
+        fillList();
+    }
+    m_returnedFromSheet = false;
+    m_overlayOpen = false;
+    if (m_addProductMode && refresh) {
+        m_addProductMode = false;
+        engine().scenes().removeHiddenScenes();
+        engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::Fade, cartFadeMs, {}});
+    }
+}
+
+void CatalogueScene::showDid()
+{
+    m_context.app.shell().navManager().pushScene(name());
+    const Orientation orientation = engine().stage().orientation();
+    if (m_savedOrientation && *m_savedOrientation != orientation)
+        rebuildOnResize();
+    m_savedOrientation = orientation;
+    addCartButton();
+    if (!m_resizeListener)
+        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { rebuildOnResize(); });
+    if (m_dataCheckTimer)
+        engine().timers().cancel(m_dataCheckTimer);
+    m_dataCheckTimer =
+        engine().timers().performWithDelay(dataCheckDelayMs, [this, alive = m_alive](const TimerEvent &) {
+            if (!*alive)
+                return;
+            m_dataCheckTimer = 0;
+            m_context.app.resumeCheck().checkDataUpdate();
+        });
 }
 
 void CatalogueScene::hide(ScenePhase, const SceneEvent &)
 {
-    if (m_thumbnails)
-        m_thumbnails->forgetInFlight();
-    if (m_refreshTimer != 0)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer = 0;
+    stopListening();
+    // A minus still waiting is written now: the user saw its quantity, and no timer may
+    // outlive the rows it was made on.
+    if (m_steps)
+        m_steps->flush();
+    closeDiscountPanel();
+    m_savedOrientation = engine().stage().orientation();
 }
 
+// A scene may be removed while it is still leaving, before its hide (the home removes the
+// hidden scenes as it is made): what waits is written here too.
 void CatalogueScene::destroy()
 {
+    if (m_steps)
+        m_steps->flush();
     *m_alive = false;
     app().habitualFilter = false;
-    if (m_refreshTimer != 0)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer = 0;
+    stopListening();
+}
+
+void CatalogueScene::stopListening()
+{
+    if (m_resizeListener)
+        engine().stage().removeResizeListener(m_resizeListener);
+    m_resizeListener = 0;
+    if (m_thumbnails)
+        m_thumbnails->forgetInFlight();
+    for (TimerId *timer : {&m_refreshTimer, &m_dataCheckTimer}) {
+        if (*timer != 0)
+            engine().timers().cancel(*timer);
+        *timer = 0;
+    }
 }
 
 // --- drawing ---
@@ -177,12 +262,7 @@ void CatalogueScene::drawHeader()
         });
     back->setObjectName(QStringLiteral("back"));
 
-    const QList<CatalogueHeader::Button> buttons{
-        {QStringLiteral("config"), app().settings.icConfig,
-         [this] { return !(app().settings.ocultarAccesoCatalogoEntero && !app().habitualFilter); },
-         [this] { openSearchPanel(); }},
-    };
-    CatalogueHeader::addButtons(view(), engine(), app(), m_header, CatalogueHeader::firstSlot(app()) + 1, buttons);
+    drawHeaderButtons();
 }
 
 void CatalogueScene::drawTable()
@@ -212,12 +292,25 @@ void CatalogueScene::drawRow(TableRow &row)
     m_rows.draw(row, app().settings.tipoCatalogo, articles);
 }
 
+// A drag has already cancelled the touch of a row it began on (the table's own rule).
 void CatalogueScene::rowTouched(const RowTouchEvent &event)
 {
     if (event.phase != RowTouchPhase::Release || !m_table)
         return;
-    if (CataloguePages::isLoadMoreRow(m_table->rowOptions(event.index).params))
+    if (CataloguePages::isLoadMoreRow(m_table->rowOptions(event.index).params)) {
+        m_selectedArticle.clear();
         loadMore();
+        return;
+    }
+    if (m_selectedArticle.isEmpty())
+        return;
+    // The picture goes first, so the sheet's opening effect does not show it twice.
+    const QVariant image = !event.row ? QVariant() : event.row->params().value(QStringLiteral("imgArticleIndexInRow"));
+    if (event.row && image.isValid()) {
+        if (DisplayObject *picture = event.row->children().value(image.toInt()))
+            picture->removeSelf();
+    }
+    gotoSheet();
 }
 
 // --- search and rows ---
@@ -255,6 +348,7 @@ void CatalogueScene::searchAndFill()
 
 void CatalogueScene::refreshRows()
 {
+    closeDiscountPanel();
     if (m_table)
         m_table->reloadData();
 }

@@ -1,31 +1,42 @@
 #pragma once
 
 #include "engine/core/scene.h"
+#include "engine/core/stage.h"
 #include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
+#include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/sign_in_params.h"
 #include "screens/catalogue/catalogue_filters.h"
 #include "screens/catalogue/catalogue_pages.h"
+#include "screens/catalogue/catalogue_row_parts.h"
 #include "screens/catalogue/catalogue_rows.h"
 #include "screens/catalogue/catalogue_search.h"
 #include "ui/activity_indicator.h"
+#include "ui/delayed_navigation.h"
+#include "ui/selection_params.h"
 
 #include <QPointer>
 #include <QRectF>
 
 #include <memory>
 
-struct ScreenContext;
 #include "ui/flat_button.h"
+
+struct ScreenContext;
+struct ReplenishmentValues;
+class ButtonObject;
 class ImageObject;
+class ReplenishmentSteps;
 class ThumbnailCache;
 
-// The catalogue `catalogo`: the articles the filters leave, a page of rows at a time, under a
-// header with the way back, the cart and the search panel, and over a bar that removes the
-// filters. It is entered with CatalogueParams (a filter and its value); the search panel and
-// the search bar hand their choice to resumeSearch(); a sign-in from the cart button reports
-// to validateUser(). Its state lasts as long as the scene object, across hide and show.
+// The catalogue `catalogo`: the articles the filters leave, a page of rows at a time, in the
+// list, the image grid or the replenishment view, under a header with the way back, the view
+// chooser, the cart and the filter buttons, and over a bar that removes the filters. It is
+// entered with CatalogueParams (a filter and its value, or the cart's add-products visit); the
+// search panel and the search bar hand their choice to resumeSearch(), the selection popup its
+// choice to popupSelect(), the sale popup its result to popupVenta(), the sign-in overlay to
+// validateUser(). Its state lasts as long as the scene object, across hide and show.
 //
 // What the rows of each view draw is the views' drawers' (CatalogueRowDispatch); this class
 // keeps the scene, its state and its lifecycle.
@@ -34,6 +45,8 @@ class CatalogueScene
     , public SearchReceiver
     , public SignInReceiver
     , public OverlayParentHooks
+    , public SaleReceiver
+    , public SelectionReceiver
 {
 public:
     static constexpr int busyDelayMs = 100;
@@ -41,6 +54,11 @@ public:
     static constexpr int slideMs = 150;
     static constexpr int panelSlideMs = 500;
     static constexpr int signInZoomMs = 250;
+    static constexpr int popupZoomMs = 200;
+    static constexpr int sheetFadeMs = 200;
+    static constexpr int cartFadeMs = 300;
+    static constexpr int saleRefreshMs = 25;
+    static constexpr int dataCheckDelayMs = 500;
 
     // Whether a search may raise the empty-result alert: a user's search may, the empty
     // result's own fallback search never does (it would raise the alert for ever).
@@ -61,6 +79,8 @@ public:
     QString selectedArticle() const { return m_selectedArticle; } // ArticleSel
     bool isOverlayOpen() const { return m_overlayOpen; }
     int cartLineIndex() const { return m_cartLineIndex; }
+    bool returnedFromSheet() const { return m_returnedFromSheet; }
+    bool isAddProductMode() const { return m_addProductMode; }
     TimerId refreshTimer() const { return m_refreshTimer; }
     void setRefreshTimer(TimerId timer) { m_refreshTimer = timer; }
     QRectF headerRect() const { return m_header; }
@@ -83,6 +103,13 @@ public:
     void validateUser(const QVariantMap &result) override;
     void childOverlayShown() override { }
     void childOverlayHidden() override { }
+    void popupVenta(const std::optional<SaleResult> &result) override;
+    void popupSelect(const std::optional<PopupResult> &result) override;
+    // ADD: the result written into the cart; false when it was refused.
+    bool applySale(const SaleResult &result);
+    const ReplenishmentSteps *replenishmentSteps() const { return m_steps.get(); }
+    // The discount-scale panel open now (discountPanel), or none.
+    GroupObject *discountPanel() const { return m_discountPanel; }
 
 protected:
     void create(const SceneEvent &event) override;
@@ -100,7 +127,27 @@ private:
     void setArticleDrawers();
     void thumbnailArrived();
     void rowTouched(const RowTouchEvent &event);
+    void drawHeaderButtons();
     void openSearchPanel();
+    void openViewChooser();
+    void openStatusFilter(double x);
+    void showPromotions();
+    void showCoupons();
+    void showFavourites();
+    void showHabituals();
+    bool guardOverlay();
+    void chooseView(int preferred);
+    void changeUnit(const PopupResult &result);
+    void openUnitChooser(const Article &article, const ReplenishmentValues &values, QPointF corner);
+    void scheduleSaleRefresh();
+    void toggleDiscountPanel(ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
+                             DiscountPanelPlace place);
+    void closeDiscountPanel();
+    void gotoSheet();
+    void rebuildOnResize();
+    void showWill(const SceneEvent &event);
+    void showDid();
+    void stopListening();
     void openCart();
     void removeFilters();
     void applySearchResult(const SearchResult &result);
@@ -126,11 +173,20 @@ private:
     int m_cartLineIndex = -1;
     TimerId m_refreshTimer = 0;
     QRectF m_header;
+    bool m_returnedFromSheet = false;
+    bool m_addProductMode = false;
+    std::optional<Orientation> m_savedOrientation; // as the scene last saw the screen
+    ListenerId m_resizeListener = 0;
+    TimerId m_dataCheckTimer = 0;
     std::unique_ptr<ThumbnailCache> m_thumbnails;
+    std::unique_ptr<ReplenishmentSteps> m_steps;
+    DelayedNavigation m_navigation;
     QPointer<TableView> m_table;
     QPointer<FlatButton> m_removeFilterBar;
     QPointer<ImageObject> m_cartButton;
     QPointer<GroupObject> m_cartBadge;
+    QPointer<GroupObject> m_discountPanel;
+    QPointer<ButtonObject> m_discountPanelButton;
     // Timers and alert answers that outlive the scene find it gone through this.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,0 +1,145 @@
+#include "sales/replenishment_values.h"
+
+#include "app/value_conversions.h"
+#include "data/readers_units.h"
+#include "sales/discount_search.h"
+#include "sales/price_lookup.h"
+#include "sales/sales_database.h"
+
+namespace Replenishment {
+
+namespace {
+
+QString chosenUnit(const Article &article)
+{
+    if (!article.unidadMedidaSeleccionada.isEmpty())
+        return article.unidadMedidaSeleccionada;
+    if (!article.unidadmedidaventa.isEmpty())
+        return article.unidadmedidaventa;
+    return article.unidadmedida;
+}
+
+bool isCounting(const CartLine &line, const QString &article)
+{
+    return line.num_producto == article && line.Cantidad != 0 && line.linea_cupon != QLatin1String("R")
+        && !line.es_promocion;
+}
+
+double lineAmount(const AppState &app, const CartLine &line)
+{
+    return app.settings.preuNetPP ? line.Importe - line.Importe_DtoPP : line.Importe;
+}
+
+// Any tariff row's price of the article, as the grid reads it.
+double anyTariffPrice(SalesContext &context, const QString &article)
+{
+    return SalesDatabase::lookupNumber(context, QStringLiteral("preu"), QStringLiteral("tarixprodu"),
+                                       QStringLiteral("codic_article=?"), {article});
+}
+
+void readCart(SalesContext &context, const Article &article, ReplenishmentValues &values)
+{
+    const AppState &app = context.app;
+    for (qsizetype index = 0; index < context.data.cartLines.size(); ++index) {
+        const CartLine &line = context.data.cartLines.at(index);
+        if (!isCounting(line, article.codic_article))
+            continue;
+        if (!values.withVariants) {
+            values.cartQuantity = line.Cantidad;
+            values.cartAmount = lineAmount(app, line);
+            values.cartLine = static_cast<int>(index);
+            values.unit = line.unidadmedida;
+            values.unitPrice = app.settings.preuNetPP ? (line.Importe - line.Importe_DtoPP) / line.Cantidad
+                                                      : line.Precio_unitario - line.Importe_DtoCliPro / line.Cantidad;
+            values.priceBeforeDiscount = line.Precio_unitario;
+            return;
+        }
+        values.cartQuantity += line.Cantidad;
+        values.cartAmount += lineAmount(app, line);
+        if (values.cartLine < 0)
+            values.cartLine = static_cast<int>(index);
+    }
+    if (values.withVariants && values.cartAmount > 0)
+        values.unitPrice = values.cartAmount / values.cartQuantity;
+}
+
+// The price for one base unit (or, with "%", one of any unit) less the customer's discount.
+double netBasePrice(SalesContext &context, const Article &article, const QString &unit)
+{
+    const Customer &customer = context.data.customer;
+    PriceRequest request;
+    request.tarifa = customer.codic_tarifa;
+    request.tarifa2 = customer.codic_tarifa2;
+    request.client = customer.codic_client;
+    request.article = article.codic_article;
+    request.unidadmedida = unit;
+    const PriceAnswer answer = tariffPrice(context, request);
+    const double price = answer.preu.value_or(0);
+    if (answer.preufixe)
+        return price;
+    DiscountRequest search;
+    search.tarifa = answer.tarifa;
+    search.article = article.codic_article;
+    search.client = customer.codic_client;
+    search.familia = article.familia;
+    search.subfamilia = article.subfamilia;
+    search.unidadmedida = unit == QLatin1String("%") ? QString() : unit;
+    search.grupart = article.grupo_descuento;
+    return price * (1 - findDiscount(context, search).dto / 100);
+}
+
+void readBasePrice(SalesContext &context, const Article &article, ReplenishmentValues &values)
+{
+    const CatalogueSettings &settings = context.app.settings;
+    if (settings.mostrarPrecioUnidadBase) {
+        values.basePrice = netBasePrice(context, article, article.unidadmedidabase);
+        values.baseUnitName = UnitReaders::unitDescription(context.app, context.data, article.unidadmedidabase);
+    } else if (!settings.mostrarStrUMPrecioTarifa.isEmpty()) {
+        values.basePrice = netBasePrice(context, article, QStringLiteral("%"));
+        values.baseUnitName = settings.mostrarStrUMPrecioTarifa;
+    }
+}
+
+} // namespace
+
+ReplenishmentValues valuesFor(SalesContext &context, const Article &article)
+{
+    const AppState &app = context.app;
+    ReplenishmentValues values;
+    values.unit = chosenUnit(article);
+    const double step = defaultQuantityForUnit(context, article.codic_article, values.unit);
+    values.step = step == 0 ? 1 : step;
+    values.unitPrice = article.tarifa1;
+    const double tariffRowPrice = app.settings.mostrarStrUMPrecioTarifa.isEmpty() && article.tarifa1 != 0
+        ? 0
+        : anyTariffPrice(context, article.codic_article);
+    if (!app.settings.mostrarStrUMPrecioTarifa.isEmpty())
+        values.unitPrice = tariffRowPrice != 0 ? tariffRowPrice : article.tarifa1;
+    else if (article.tarifa1 == 0)
+        values.unitPrice = tariffRowPrice;
+    values.priceBeforeDiscount = Values::numberOrZero(article.CampoLibre10);
+    values.withVariants = app.settings.conVariantes && !(article.variante1.isEmpty() && article.variante2.isEmpty());
+    if (!app.user.isEmpty())
+        readCart(context, article, values);
+    // A unit the unit table does not name reads as the article's own unit name, so a price is
+    // never left with a dangling " / ".
+    if (!values.unit.isEmpty())
+        values.unitDescription = UnitReaders::unitDescription(context.app, context.data, values.unit);
+    if (values.unitDescription.isEmpty())
+        values.unitDescription = article.descripcion;
+    readBasePrice(context, article, values);
+    if (app.settings.mostrarEquivalenciaUMReposicion && !values.unit.isEmpty()) {
+        values.equivalence = UnitReaders::unitContent(context.app, context.data, article.codic_article, values.unit);
+        values.equivalenceUnit = article.unidadmedidabase;
+    }
+    return values;
+}
+
+double steppedQuantity(double quantity, double step, bool up)
+{
+    if (up)
+        return quantity + step;
+    return std::max(0.0, quantity - step);
+}
+
+} // namespace Replenishment

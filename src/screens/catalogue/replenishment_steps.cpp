@@ -1,0 +1,182 @@
+#include "screens/catalogue/replenishment_steps.h"
+
+#include "data/customer_switches.h"
+#include "engine/core/engine.h"
+#include "engine/platform/alerts.h"
+#include "lang/lang.h"
+#include "sales/coupon_application.h"
+#include "sales/coupon_context.h"
+#include "sales/coupon_records.h"
+#include "sales/coupon_removal.h"
+#include "sales/product_hook.h"
+#include "sales/quantity_rules.h"
+#include "sales/variant_lines.h"
+
+ReplenishmentSteps::ReplenishmentSteps(Engine &engine, CouponContext &coupons, Hooks hooks)
+    : m_engine(engine)
+    , m_coupons(coupons)
+    , m_hooks(std::move(hooks))
+{
+}
+
+ReplenishmentSteps::~ReplenishmentSteps()
+{
+    *m_alive = false;
+    for (const Pending &pending : std::as_const(m_pending))
+        m_engine.timers().cancel(pending.timer);
+}
+
+std::optional<double> ReplenishmentSteps::pending(const QString &article, const QString &unit) const
+{
+    const auto found = m_pending.constFind(Key(article, unit));
+    if (found == m_pending.constEnd())
+        return std::nullopt;
+    return found->quantity;
+}
+
+double ReplenishmentSteps::shownQuantity(const Key &key, const ReplenishmentValues &values) const
+{
+    return pending(key.first, key.second).value_or(values.cartQuantity);
+}
+
+void ReplenishmentSteps::up(const Article &article, const ReplenishmentValues &values)
+{
+    const Key key(article.codic_article, values.unit);
+    const double quantity = Replenishment::steppedQuantity(shownQuantity(key, values), values.step, true);
+    if (!mayAdd(article, values.unit, quantity))
+        return;
+    cancel(key);
+    write(key, quantity);
+    afterWrite();
+}
+
+bool ReplenishmentSteps::mayAdd(const Article &article, const QString &unit, double quantity)
+{
+    if (m_coupons.app().settings.bloquearVentaSinStock
+        && QuantityRules::exceedsStock(m_coupons.sales, article.existencias, article.codic_article, unit, quantity)) {
+        const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
+        m_engine.alerts().show(
+            {text("action_add_to_cart"), text("error_product_out_of_stock"), {text("action_accept")}}, [](int) {});
+        return false;
+    }
+    return ProductHook::mayAddProduct(m_coupons);
+}
+
+void ReplenishmentSteps::down(const Article &article, const ReplenishmentValues &values)
+{
+    const Key key(article.codic_article, values.unit);
+    const double before = shownQuantity(key, values);
+    if (before == 0)
+        return;
+    const double quantity = Replenishment::steppedQuantity(before, values.step, false);
+    if (shouldShowCoupons(m_coupons.app(), m_coupons.data())
+        && CouponRemoval::changeBreaksObjective(m_coupons, key.first, quantity, key.second)) {
+        askAboutCoupon(key, quantity);
+        return;
+    }
+    schedule(key, quantity);
+}
+
+// The question shows the new quantity; "no" brings the old one back and writes nothing.
+void ReplenishmentSteps::askAboutCoupon(const Key &key, double quantity)
+{
+    cancel(key);
+    m_pending.insert(key, Pending{quantity, 0});
+    m_hooks.refreshRows();
+    m_engine.alerts().show(CouponRemoval::removalQuestion(),
+                           [this, key, alive = std::weak_ptr<bool>(m_alive)](int button) {
+                               const std::shared_ptr<bool> living = alive.lock();
+                               if (!living || !*living || !m_pending.contains(key))
+                                   return;
+                               if (button != 0) {
+                                   m_pending.remove(key);
+                                   m_hooks.refreshRows();
+                                   return;
+                               }
+                               CouponRemoval::removeCoupon(m_coupons, CouponRecords::appliedCode(m_coupons.sales));
+                               schedule(key, m_pending.value(key).quantity);
+                           });
+}
+
+void ReplenishmentSteps::schedule(const Key &key, double quantity)
+{
+    cancel(key);
+    const TimerId timer = m_engine.timers().performWithDelay(
+        writeDelayMs, [this, key, alive = std::weak_ptr<bool>(m_alive)](const TimerEvent &) {
+            const std::shared_ptr<bool> living = alive.lock();
+            if (living && *living)
+                writeDelayed(key);
+        });
+    m_pending.insert(key, Pending{quantity, timer});
+    m_hooks.refreshRows();
+}
+
+// A minus is written only to the line it was made on: the article's line in that unit.
+void ReplenishmentSteps::writeDelayed(const Key &key)
+{
+    writePending(key);
+    m_hooks.cartChanged();
+    afterWrite();
+}
+
+bool ReplenishmentSteps::writePending(const Key &key)
+{
+    const double quantity = m_pending.take(key).quantity;
+    const auto line = VariantLines::variantLineIndex(m_coupons.data(), key.first, QString(), QString());
+    if (!line || m_coupons.data().cartLines.at(*line).unidadmedida != key.second)
+        return false;
+    VariantLines::writeVariantQuantity(m_coupons.sales,
+                                       {key.first, QString(), QString(), QString(), QString(), key.second}, quantity);
+    return true;
+}
+
+// Calcula. An article sold without variants has both variant codes empty.
+void ReplenishmentSteps::write(const Key &key, double quantity)
+{
+    VariantLines::writeVariantQuantity(m_coupons.sales,
+                                       {key.first, QString(), QString(), QString(), QString(), key.second}, quantity);
+    m_hooks.cartChanged();
+}
+
+void ReplenishmentSteps::afterWrite()
+{
+    m_hooks.refreshRows();
+    if (shouldShowCoupons(m_coupons.app(), m_coupons.data()))
+        CouponApplication::updateApplied(m_coupons, CouponFollowUp{false, false});
+}
+
+void ReplenishmentSteps::cancel(const Key &key)
+{
+    const auto found = m_pending.find(key);
+    if (found == m_pending.end())
+        return;
+    if (found->timer != 0)
+        m_engine.timers().cancel(found->timer);
+    m_pending.erase(found);
+}
+
+void ReplenishmentSteps::flush()
+{
+    bool written = false;
+    const QList<Key> keys = m_pending.keys();
+    for (const Key &key : keys) {
+        const TimerId timer = m_pending.value(key).timer;
+        if (timer == 0) {
+            m_pending.remove(key); // a coupon question still open: nothing was agreed
+            continue;
+        }
+        m_engine.timers().cancel(timer);
+        written = writePending(key) || written;
+    }
+    if (written && shouldShowCoupons(m_coupons.app(), m_coupons.data()))
+        CouponApplication::updateApplied(m_coupons, CouponFollowUp{false, false});
+}
+
+void ReplenishmentSteps::forget(const QString &article)
+{
+    const QList<Key> keys = m_pending.keys();
+    for (const Key &key : keys) {
+        if (key.first == article)
+            cancel(key);
+    }
+}
