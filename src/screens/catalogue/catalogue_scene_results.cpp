@@ -59,7 +59,11 @@ bool viewOffered(const CatalogueSettings &settings, int view)
 // from 1.
 QVariantMap sheetParams(const QString &code, const QString &description, int line)
 {
-    return ProductSheetParams{code, description, line >= 0 ? line + 1 : -1}.toParams();
+    ProductSheetParams params;
+    params.codi = code;
+    params.desc = description;
+    params.id = line >= 0 ? line + 1 : -1;
+    return params.toParams();
 }
 
 } // namespace
