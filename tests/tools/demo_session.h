@@ -102,6 +102,8 @@ public:
     }
 
     ScreenHarness &harness() const { return *m_harness; }
+    // The folder the demo's FTP server serves: what the app uploads lands under it.
+    QString servedFolder() const { return m_out.path(); }
     QString problem() const { return m_problem; }
 
 private:

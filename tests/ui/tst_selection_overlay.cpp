@@ -155,10 +155,10 @@ private slots:
             << QStringList{"Remove from cart", "Add observation"} << byBackdrop << missing;
         QTest::newRow("addresses: fiscal whatever its text")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << 2
-            << QVariantList{"5", "fiscal", ""};
+            << QVariantList{"5", "fiscal", "1"};
         QTest::newRow("addresses: the address text")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << 1
-            << QVariantList{"5", "Main st 1", ""};
+            << QVariantList{"5", "Main st 1", "0"};
         QTest::newRow("addresses: backdrop still reports the kind")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << byBackdrop
             << QVariantList{"5", "", ""};
