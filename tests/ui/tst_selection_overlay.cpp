@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(fixture->overlay()->resultSlot(), (PopupResult{"5", QString(), QString()}));
         fixture->touchRow(1);
         fixture->settle();
-        QCOMPARE(asList(fixture->parent()->selections.last()), (QVariantList{"5", "Main st 1", ""}));
+        QCOMPARE(asList(fixture->parent()->selections.last()), (QVariantList{"5", "Main st 1", "0"}));
 
         arrange("units");
         fixture->open({{"tipo", "selectUM"}, {"article", "B'2"}, {"posX", 10}, {"posY", 10}});
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(fixture->parent()->selections.isEmpty());
         fixture->touchRow(5);
         fixture->settle();
-        QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"5", "Street 5", ""}));
+        QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"5", "Street 5", "4"}));
     }
 };
 

@@ -150,7 +150,7 @@ double DeliveryOverlay::drawTitleRow(double top)
     band->setAnchor(0, 0);
     band->setPos(0, top);
     band->setFillColor(UiStyle::color(app().settings.colorAuxiliar1));
-    label(QStringLiteral("nav_delivery_data"), top, height, true);
+    label(QStringLiteral("nav_delivery_data"), top, height, true, 0.5);
     if (app().settings.selEntrega && hasStoredAddresses()) {
         const QString caption = text("action_view_delivery_address");
         const double buttonWidth =
@@ -175,11 +175,11 @@ bool DeliveryOverlay::hasStoredAddresses()
                                     QStringLiteral("entrega"));
 }
 
-void DeliveryOverlay::label(const QString &key, double top, double height, bool black)
+void DeliveryOverlay::label(const QString &key, double top, double height, bool black, double widthShare)
 {
     auto *caption = new TextObject(&m_form->content(), Lang::text(key),
                                    UiStyle::text(app(), 10, black ? QColor(Qt::black) : QColor(Qt::gray)),
-                                   m_formRect.width() * 0.28);
+                                   m_formRect.width() * widthShare);
     caption->setAnchor(0, 0.5);
     caption->setPos(8, top + height / 2);
 }

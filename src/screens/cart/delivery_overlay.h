@@ -69,7 +69,8 @@ private:
     double drawFieldRow(const FieldRow &row, double top);
     double drawObservationRow(double top);
     void drawPlaceOrder();
-    void label(const QString &key, double top, double height, bool black);
+    // A row's caption, in the share of the form's width left of the values.
+    void label(const QString &key, double top, double height, bool black, double widthShare = 0.28);
     void valueText(const QString &rowId, const QString &value, double top, double height);
     TextField *inputField(const FieldRow &row, QRectF rect, TextLines lines, double fontSize);
     bool hasStoredAddresses();
