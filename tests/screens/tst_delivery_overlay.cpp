@@ -232,6 +232,22 @@ private Q_SLOTS:
         QVERIFY(cart->cart()->isOverlayOpen());
     }
 
+    void aTurnOfTheScreenKeepsWhatWasTyped()
+    {
+        makeCart([](EditionSettings &edition) {
+            edition.visualizarDirEntrega = true;
+            edition.editEntrega = true;
+        });
+        QVERIFY(openForm());
+        field(QStringLiteral("ciutat"))->type(QStringLiteral("Olot"));
+        const double portraitWidth = form()->formRect().width();
+        cart->harness->stage().resizeWindow(QSize(667, 375));
+        cart->harness->settle();
+        QVERIFY(form());
+        QCOMPARE(field(QStringLiteral("ciutat"))->text(), QStringLiteral("Olot"));
+        QVERIFY(form()->formRect().width() > portraitWidth); // drawn anew for the wider screen
+    }
+
     void theDateRowSettlesTheDate_data()
     {
         QTest::addColumn<QTime>("time");

@@ -335,6 +335,14 @@ void DeliveryOverlay::dropNativeWidgets()
     m_fields.clear();
 }
 
+// The layout measures follow the new size before the form is drawn again; what was typed is
+// in the header, so it survives.
+void DeliveryOverlay::screenResized()
+{
+    adaptMeasures(m_context.app.state());
+    redraw();
+}
+
 void DeliveryOverlay::reportResult()
 {
     if (auto *receiver = parentAs<SelectionReceiver>())

@@ -53,6 +53,7 @@ protected:
     void draw() override;
     void reportResult() override;
     void dropNativeWidgets() override;
+    void screenResized() override;
 
 private:
     struct FieldRow
