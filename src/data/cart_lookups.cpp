@@ -1,6 +1,7 @@
 #include "data/cart_lookups.h"
 
 #include "data/bound_query.h"
+#include "data/readers_articles.h"
 #include "data/shared_connection.h"
 
 #include <QSqlQuery>
@@ -38,6 +39,26 @@ bool hasFavouriteRow(const AppState &app, DataState &data, const QString &articl
         return false;
     return BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE CODIC_ARTICLE = ?"), {article},
                               QStringLiteral("hasFavouriteRow"));
+}
+
+FavouriteChange toggleFavourite(const AppState &app, DataState &data, const QString &article,
+                                const QString &description)
+{
+    const QString function = QStringLiteral("finpedido:favorito");
+    if (!checkDbConn(app, data, function))
+        return FavouriteChange::Failed;
+    const bool adding = !hasFavouriteRow(app, data, article);
+    const bool done = adding
+        ? BoundQuery::run(data.dbConn,
+                          QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) "
+                                         "VALUES (?, ?, '', ?)"),
+                          {article, description, app.user}, function)
+        : BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM FAVORITOS WHERE CODIC_ARTICLE = ?"), {article},
+                          function);
+    readFavourites(app, data);
+    if (!done)
+        return FavouriteChange::Failed;
+    return adding ? FavouriteChange::Added : FavouriteChange::Removed;
 }
 
 } // namespace CartLookups

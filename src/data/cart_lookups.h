@@ -19,4 +19,11 @@ QString promotionLineText(const AppState &app, DataState &data, const QString &c
 // Whether the article has a FAVORITOS row.
 bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article);
 
+// The line menu's favourite toggle: an article without a FAVORITOS row gets one (no list, the
+// signed-in user) and Added is answered; otherwise every row of the article goes, whatever its
+// list. The favourites are read again either way.
+enum class FavouriteChange { Added, Removed, Failed };
+FavouriteChange toggleFavourite(const AppState &app, DataState &data, const QString &article,
+                                const QString &description);
+
 } // namespace CartLookups

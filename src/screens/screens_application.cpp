@@ -26,6 +26,11 @@ ScreensApplication::ScreensApplication(std::unique_ptr<Engine> engine, EditionSe
 }
 
 // The one place where scenes are registered.
+ScreensApplication::~ScreensApplication()
+{
+    m_busy.setBusyIndicator(false);
+}
+
 void ScreensApplication::registerScenes()
 {
     SceneManager &scenes = engine().scenes();

@@ -19,6 +19,9 @@ class ScreensApplication
 public:
     ScreensApplication(std::unique_ptr<Engine> engine, EditionSettings edition, StartupHooks hooks = {},
                        AppControl::QuitFunction quit = AppControl::quitApplication);
+    // Takes a busy indicator still showing off the stage first: the scenes that show it go
+    // with the engine, after the indicator's module.
+    ~ScreensApplication();
     ScreensApplication(const ScreensApplication &) = delete;
     ScreensApplication &operator=(const ScreensApplication &) = delete;
 

@@ -117,7 +117,8 @@ public:
     {
         const DeliveryAddress address = context.data.deliveryAddresses.value(row - 1);
         const QString value = address.id == fiscalAddressKind ? QString(fiscalAddressKind) : address.dom_entrega;
-        return {PopupResult{QStringLiteral("5"), value, QString()}, true};
+        // The entry's place goes with the street, so two addresses on one street stay apart.
+        return {PopupResult{QStringLiteral("5"), value, QString::number(row - 1)}, true};
     }
     std::optional<PopupResult> preset(const SelectionContext &) const override
     {

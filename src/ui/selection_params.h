@@ -32,7 +32,7 @@ struct PopupResult
 {
     QString tipo;   // the kind, copied from the parameters
     QVariant value; // a whole number or a text, per kind
-    QString nom;    // "selectUM": the article code; otherwise ""
+    QString nom;    // "selectUM": the article code; "5": the address's place in deliveryAddresses; else ""
 
     friend bool operator==(const PopupResult &, const PopupResult &) = default;
 };

@@ -17,6 +17,7 @@
 #include "sales/line_insertion.h"
 #include "screens/cart/cart_scene.h"
 #include "startup/application.h"
+#include "ui/flat_button.h"
 
 #include "screen_harness.h"
 
@@ -27,10 +28,10 @@ struct CartFixture
 {
     std::unique_ptr<ScreenHarness> harness;
 
-    explicit CartFixture(QSize window = QSize(375, 667), EditionSettings edition = {})
+    explicit CartFixture(QSize window = QSize(375, 667), EditionSettings edition = {}, StartupHooks hooks = {})
     {
-        StartupHooks hooks;
-        hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
+        if (!hooks.now)
+            hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
         harness = std::make_unique<ScreenHarness>(window, std::move(edition), hooks);
         AppState &app = state();
         QDir().mkpath(QFileInfo(app.databasePath).path());
@@ -99,6 +100,16 @@ struct CartFixture
         return true;
     }
 
+    // Taps the flat button with that label anywhere on the stage (the place-order buttons).
+    bool tapLabel(const QString &label) const
+    {
+        FlatButton *found = flatButton(harness->stage().root(), label);
+        if (!found)
+            return false;
+        harness->tap(found->stageBounds().center());
+        return true;
+    }
+
     // Every text drawn in a row in sight.
     QStringList rowTexts(int row) const
     {
@@ -125,6 +136,20 @@ struct CartFixture
     }
 
 private:
+    static FlatButton *flatButton(const GroupObject &group, const QString &label)
+    {
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            if (auto *button = qobject_cast<FlatButton *>(child); button && button->label() == label)
+                return button;
+            if (auto *inner = qobject_cast<GroupObject *>(child)) {
+                if (FlatButton *found = flatButton(*inner, label))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
     static ButtonObject *findButton(const GroupObject &group, const QString &id)
     {
         for (DisplayObject *child : group.children()) {

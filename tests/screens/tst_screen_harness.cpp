@@ -64,6 +64,7 @@ private slots:
         SaleParams sale;
         sale.codi = QStringLiteral("ART1");
         sale.preu = 24.5;
+        harness.standInFor({SceneNames::entrega}); // built now: a stand-in records in its place
         QVERIFY(harness.openOverlay(SceneNames::entrega, sale.toParams()));
         StubScene *popup = harness.stub(SceneNames::entrega);
         QVERIFY(popup);

@@ -155,10 +155,10 @@ private slots:
             << QStringList{"Remove from cart", "Add observation"} << byBackdrop << missing;
         QTest::newRow("addresses: fiscal whatever its text")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << 2
-            << QVariantList{"5", "fiscal", ""};
+            << QVariantList{"5", "fiscal", "1"};
         QTest::newRow("addresses: the address text")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << 1
-            << QVariantList{"5", "Main st 1", ""};
+            << QVariantList{"5", "Main st 1", "0"};
         QTest::newRow("addresses: backdrop still reports the kind")
             << QVariantMap{{"tipo", "5"}} << "addresses" << QStringList{"Main st 1", "ACME / Tax road 9"} << byBackdrop
             << QVariantList{"5", "", ""};
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(fixture->overlay()->resultSlot(), (PopupResult{"5", QString(), QString()}));
         fixture->touchRow(1);
         fixture->settle();
-        QCOMPARE(asList(fixture->parent()->selections.last()), (QVariantList{"5", "Main st 1", ""}));
+        QCOMPARE(asList(fixture->parent()->selections.last()), (QVariantList{"5", "Main st 1", "0"}));
 
         arrange("units");
         fixture->open({{"tipo", "selectUM"}, {"article", "B'2"}, {"posX", 10}, {"posY", 10}});
@@ -406,7 +406,7 @@ private slots:
         QVERIFY(fixture->parent()->selections.isEmpty());
         fixture->touchRow(5);
         fixture->settle();
-        QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"5", "Street 5", ""}));
+        QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"5", "Street 5", "4"}));
     }
 };
 

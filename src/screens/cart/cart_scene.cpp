@@ -11,9 +11,11 @@
 #include "modules/shell.h"
 #include "sales/cart_delivery_address.h"
 #include "sales/coupon_application.h"
+#include "sales/online_stock_check.h"
 #include "sales/order_totals.h"
 #include "sales/promotion_removal.h"
 #include "screens/cart/cart_display_rules.h"
+#include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
 #include "ui/screen_context.h"
@@ -35,6 +37,8 @@ void CartScene::create(const SceneEvent &event)
     m_justCreated = true;
     m_overlayOpen = false;
     m_couponSubmitted = false;
+    m_deliveryDone = false;
+    m_observationPanel.reset();
     m_enteredCode.clear();
     m_touchedLine.reset();
     m_selectedLine = 0;
@@ -95,6 +99,7 @@ void CartScene::hide(ScenePhase, const SceneEvent &)
 void CartScene::destroy()
 {
     stopListening();
+    m_observationPanel.reset();
     m_couponField.reset();
 }
 
@@ -120,11 +125,6 @@ void CartScene::childOverlayHidden()
 {
     if (m_couponField)
         m_couponField->setVisible(true);
-}
-
-void CartScene::popupSelect(const std::optional<PopupResult> &)
-{
-    m_overlayOpen = false;
 }
 
 void CartScene::resumeSearch(const std::optional<SearchResult> &result)

@@ -26,7 +26,11 @@
 
 struct ScreenContext;
 class ButtonObject;
+class LineObservationPanel;
+class OnlineStockCheck;
 class TableRow;
+struct Alert;
+struct RowTouchEvent;
 class TableView;
 class TextField;
 class TextObject;
@@ -36,9 +40,10 @@ class TextObject;
 // buttons of each line. Entered with {tipo "3"} it shows a stored document read-only and never
 // touches the cart.
 //
-// Placing the order (`fin`), the delivery overlay's result, the line menu's choices and the
-// row touch to the product sheet are not built yet: their buttons open what they open and the
-// results only clear the overlay flag.
+// Its place-order button runs the checks before an order leaves (`fin`, cart_finish.cpp),
+// offers the delivery overlay `entrega` once per scene, then the card payment or the sending.
+// A tap on a line's picture or description opens the line's product sheet; the line menu
+// removes, marks as favourite or edits the line's observation (cart_row_callbacks.cpp).
 class CartScene
     : public Scene
     , public TextEntryReceiver
@@ -50,6 +55,10 @@ public:
     static constexpr int followUpDelayMs = 150;
     static constexpr int searchDelayMs = 300;
     static constexpr int dataCheckDelayMs = 500;
+    static constexpr int alertGapMs = 300;           // lets the previous alert close first
+    static constexpr int stockBusyHideDelayMs = 100; // after the online stock check
+    static constexpr int addressReopenDelayMs = 500; // the delivery form after an address choice
+    static constexpr int observationBytes = 500;
 
     explicit CartScene(const ScreenContext &context);
     ~CartScene() override;
@@ -71,6 +80,8 @@ public:
     QString lastScrollPhase() const { return m_lastScrollPhase; }
     QRectF couponApplyRect() const { return m_applyRect; }
     bool isDocument() const { return m_params.isDocument(); }
+    bool isDeliveryDone() const { return m_deliveryDone; }
+    LineObservationPanel *observationPanel() const { return m_observationPanel.get(); }
     const StoredDocument &document() const { return m_document; }
 
     // ActualizaInfoCarrito: rewrites the panel's values.
@@ -121,6 +132,28 @@ private:
     void openLineMenu(int rowIndex, qint64 idlinea);
     CartLine *lineById(qint64 idlinea);
 
+    // Placing the order (cart_finish.cpp).
+    void finish(); // fin
+    void continueToDelivery();
+    void askToRemoveLinesWithoutStock();
+    void offerPayment();
+    void confirmSending();
+    void goToPayment();      // GoPagoWeb
+    void sendOrder();        // SendPedido
+    void checkStockOnline(); // RevisarStock
+    void endStockCheck(int failedQueries);
+    void showAlert(const Alert &alert, const std::function<void(int)> &answer);
+    void afterDelay(int milliseconds, const std::function<void()> &action);
+
+    // Row touch and the overlays' results (cart_row_callbacks.cpp).
+    void onRowTouch(const RowTouchEvent &event);
+    void takeDeliveryAddress(const QVariant &value, const QString &index);
+    void onLineMenu(int choice);
+    void removeSelectedLine();
+    void toggleSelectedFavourite();
+    void editObservation(); // popupEditObservacion
+    void saveObservation(const QString &text);
+
     // Toolbar and coupons (cart_toolbar.cpp).
     void onButton(const QString &id);
     void goBack();
@@ -145,6 +178,11 @@ private:
     bool m_justCreated = false;
     bool m_overlayOpen = false;
     bool m_couponSubmitted = false;
+    bool m_deliveryDone = false;    // the delivery form was confirmed: fin skips it from now on
+    bool m_sending = false;         // between the sending's confirmation and its outcome
+    bool m_skipOnlineStock = false; // the last stock check failed: go on with the stock at hand
+    std::unique_ptr<OnlineStockCheck> m_stockCheck;
+    std::unique_ptr<LineObservationPanel> m_observationPanel;
     QString m_enteredCode;
     QString m_couponText; // what was typed in the coupon field: kept across a redraw
     std::optional<int> m_touchedLine;

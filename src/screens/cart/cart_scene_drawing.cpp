@@ -18,6 +18,7 @@
 #include "modules/shell.h"
 #include "sales/coupon_removal.h"
 #include "screens/cart/cart_display_rules.h"
+#include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
@@ -76,6 +77,7 @@ void CartScene::rebuildScene()
     AppState &app = m_context.app.state();
     adaptMeasures(app);
     setCoordinatesOrigin(app, m_context.app.shell().screen());
+    m_observationPanel.reset(); // a change of size drops an unsaved observation
     clearScene();
     drawScene();
     fillList();
@@ -106,6 +108,9 @@ void CartScene::drawScene()
         const double panelHeight = panel ? below.height() * 0.3 : 0;
         // The table reaches down to the panel (or to the place-order button), leaving no gap.
         drawTable(QRectF(below.left(), below.top(), below.width(), bottom - panelHeight - below.top()));
+        // Only in portrait a tap on a line opens its product sheet; in landscape the row's own
+        // buttons are all that act.
+        m_table->setRowTouchHandler([this](const RowTouchEvent &event) { onRowTouch(event); });
         if (panel)
             drawPanel(QRectF(below.left(), bottom - panelHeight, below.width(), panelHeight));
         if (!isDocument())

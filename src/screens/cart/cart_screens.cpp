@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
 #include "screens/cart/cart_scene.h"
+#include "screens/cart/delivery_overlay.h"
 #include "screens/cart/payment_page_scene.h"
 #include "screens/cart/sale_popup.h"
 #include "startup/application.h"
@@ -15,6 +16,7 @@ void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
     scenes.registerScene(SceneNames::finPedido, [&context] { return std::make_unique<CartScene>(context); });
+    scenes.registerScene(SceneNames::entrega, [&context] { return std::make_unique<DeliveryOverlay>(context); });
     scenes.registerScene(SceneNames::popVenta, [&context] { return std::make_unique<SalePopup>(context); });
     scenes.registerScene(SceneNames::pagoWeb, [&context] { return std::make_unique<PaymentPageScene>(context); });
 }

@@ -113,14 +113,15 @@ void CartScene::onButton(const QString &id)
             openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
             m_context.busy.setBusyIndicator(false);
         });
+    } else if (id == QLatin1String("fin")) {
+        finish();
     } else if (id == QLatin1String("entrega")) {
-        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::None, 0, {}});
+        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
     } else if (id == QLatin1String("apply")) {
         // With the field focused the focus release ends the editing; otherwise end it here.
         if (m_couponField && !m_couponSubmitted)
             onCouponEditing(int(EditingPhase::Ended));
     }
-    // `fin` places the order: not built yet.
 }
 
 void CartScene::goBack()

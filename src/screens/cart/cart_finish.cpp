@@ -1,0 +1,230 @@
+// Placing the order (fin): the checks in their fixed order, the delivery form, the card
+// payment or the sending confirmation, and the hand-over to the sending service.
+#include "screens/cart/cart_scene.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/timers.h"
+#include "engine/platform/alerts.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/payment_page_params.h"
+#include "sales/online_stock_check.h"
+#include "sales/order_checks.h"
+#include "sales/order_payment.h"
+#include "startup/application.h"
+#include "sync/credentials_check.h"
+#include "ui/activity_indicator.h"
+#include "ui/screen_context.h"
+
+namespace {
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+Alert finishAlert(const char *message, const QStringList &buttons = {text("action_yes")})
+{
+    return {text("action_finish_document"), text(message), buttons};
+}
+
+} // namespace
+
+void CartScene::showAlert(const Alert &alert, const std::function<void(int)> &answer)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    engine().alerts().show(alert, [alive, answer](int button) {
+        if (*alive && answer)
+            answer(button);
+    });
+}
+
+void CartScene::afterDelay(int milliseconds, const std::function<void()> &action)
+{
+    const std::shared_ptr<bool> alive = m_alive;
+    m_timers.append(engine().timers().performWithDelay(milliseconds, [alive, action](const TimerEvent &) {
+        if (*alive)
+            action();
+    }));
+}
+
+void CartScene::finish()
+{
+    Application &app = m_context.app;
+    if (m_stockCheck && m_stockCheck->isRunning())
+        return;
+    if (m_sending)
+        return;
+    if (OrderChecks::hasPendingReceipts(app.data())) {
+        showAlert({text("common_status"), text("error_pending_receipts"), {text("action_accept")}}, {});
+        return;
+    }
+    if (OrderChecks::exceedsCreditLimit(app.sales())) {
+        showAlert(finishAlert("error_document_credit_limit_exceeded"), {});
+        return;
+    }
+    if (!OrderChecks::hasQuantity(app.data())) {
+        showAlert(finishAlert("error_product_not_selected"), {});
+        return;
+    }
+    const bool skipOnlineStock = std::exchange(m_skipOnlineStock, false);
+    if (!skipOnlineStock && !app.state().stockChecked && app.state().settings.revisarStockOnline
+        && !app.state().settings.hostNdController.isEmpty()) {
+        checkStockOnline();
+        return;
+    }
+    if (app.state().settings.bloquearVentaSinStock && OrderChecks::firstLineWithoutStock(app.sales())) {
+        askToRemoveLinesWithoutStock();
+        return;
+    }
+    if (OrderChecks::belowMinimumAmount(app.state(), app.data())) {
+        const QString minimum = QString::asprintf("%.2f", app.state().settings.bloquearVentaImporteMinimo);
+        showAlert({text("action_finish_document"),
+                   text("error_minimum_amount_not_reached") + QStringLiteral(" (") + minimum + QStringLiteral("€)"),
+                   {text("action_yes")}},
+                  {});
+        return;
+    }
+    if (app.state().hooks.preSaveDoc && !app.state().hooks.preSaveDoc())
+        return;
+    continueToDelivery();
+}
+
+void CartScene::continueToDelivery()
+{
+    const AppState &state = m_context.app.state();
+    if (!m_deliveryDone && state.settings.mostrarInfoPedidoEntrega) {
+        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
+        return;
+    }
+    if (!state.settings.formPreGuardar.isEmpty()) {
+        openScene(state.settings.formPreGuardar, {SceneEffect::None, 0, {}});
+        return;
+    }
+    offerPayment();
+}
+
+void CartScene::askToRemoveLinesWithoutStock()
+{
+    showAlert(
+        finishAlert("error_product_out_of_stock_delete_confirmation_request", {text("action_yes"), text("action_no")}),
+        [this](int button) {
+            if (button != 0)
+                return;
+            OrderChecks::removeLinesWithoutStock(m_context.app.sales());
+            fillList();
+            updateTotals(false);
+        });
+}
+
+void CartScene::offerPayment()
+{
+    Application &app = m_context.app;
+    const bool required = app.data().paymentSettings.obligatorio;
+    if (app.state().settings.pagoTPVPedido) {
+        if (required) {
+            goToPayment();
+            return;
+        }
+        showAlert(finishAlert("request_order_payment_confirmation", {text("action_yes"), text("action_no")}),
+                  [this](int button) {
+                      if (button == 0)
+                          goToPayment();
+                      else if (button == 1)
+                          afterDelay(alertGapMs, [this] { confirmSending(); });
+                  });
+        return;
+    }
+    if (required) {
+        showAlert({text("payment_gateway"), text("error_payment_gateway_maintenance"), {text("action_yes")}}, {});
+        return;
+    }
+    confirmSending();
+}
+
+void CartScene::confirmSending()
+{
+    showAlert(finishAlert("request_confirmation_to_send_order", {text("action_yes"), text("action_no")}),
+              [this](int button) {
+                  if (button == 0)
+                      afterDelay(alertGapMs, [this] { sendOrder(); });
+              });
+}
+
+void CartScene::goToPayment()
+{
+    SalesContext &sales = m_context.app.sales();
+    const std::optional<QString> cents = OrderPayment::amountInCents(OrderPayment::amountToPay(sales.data, sales.app));
+    if (!cents) {
+        // Nothing is left to pay: the order goes the way of an order without card payment.
+        confirmSending();
+        return;
+    }
+    engine().scenes().removeScene(SceneNames::pagoWeb);
+    const PaymentPageParams params{OrderPayment::paymentReference(sales), *cents, QStringLiteral("pedido")};
+    openScene(SceneNames::pagoWeb, {SceneEffect::None, 0, params.toParams()});
+}
+
+void CartScene::sendOrder()
+{
+    Application &app = m_context.app;
+    if (!app.startup().checkInternet()) {
+        showAlert({text("error_network"), text("error_network_required"), {text("action_yes")}}, {});
+        return;
+    }
+    m_sending = true;
+    m_busy.show(text("timmer_sending_progress"));
+    // The sending runs even when the cart is left meanwhile (back during the wait): it works
+    // on the application alone, so the order goes out once and its outcome is always told.
+    ActivityIndicator &busy = m_context.busy;
+    const std::shared_ptr<bool> alive = m_alive;
+    engine().timers().performWithDelay(alertGapMs, [this, &app, &busy, alive](const TimerEvent &) {
+        OrderSendingContext sending{app.sales(),
+                                    app.engine(),
+                                    app.startup().hooks.ftpOptions,
+                                    &app.couponUsage(),
+                                    [&busy] { busy.setBusyIndicator(false); },
+                                    [&app] {
+                                        // A failed upload is kept for the next round.
+                                        (void)app.sendStatistics();
+                                    }};
+        CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
+        if (*alive)
+            m_sending = false;
+    });
+}
+
+void CartScene::checkStockOnline()
+{
+    Application &app = m_context.app;
+    if (!m_stockCheck)
+        m_stockCheck = std::make_unique<OnlineStockCheck>(app.sales());
+    m_busy.show(text("timmer_validation_progress"));
+    const std::shared_ptr<bool> alive = m_alive;
+    m_stockCheck->start([this, alive](int failedQueries) {
+        if (*alive)
+            endStockCheck(failedQueries);
+    });
+}
+
+// A query that failed is no checked stock: the order goes on with the stock at hand this
+// once, and the next try asks the server again.
+void CartScene::endStockCheck(int failedQueries)
+{
+    m_context.app.state().stockChecked = failedQueries == 0;
+    m_skipOnlineStock = failedQueries > 0;
+    afterDelay(stockBusyHideDelayMs, [this] { m_context.busy.setBusyIndicator(false); });
+    fillList();
+    if (outOfStockCount() == 0) {
+        finish();
+        return;
+    }
+    showAlert({text("product_detail_stock"),
+               text("error_document_lines_out_of_stock"),
+               {text("action_no"), text("action_yes")}},
+              [this](int button) {
+                  if (button == 1)
+                      finish();
+              });
+}

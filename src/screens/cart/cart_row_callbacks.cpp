@@ -1,0 +1,215 @@
+// What the cart does once its rows are drawn: a tap on a line opens its product sheet, the line
+// menu's choices, the observation panel, and the delivery overlay's and address list's results.
+#include "screens/cart/cart_scene.h"
+
+#include "app/text_sql.h"
+#include "data/cart_lookups.h"
+#include "data/customer_switches.h"
+#include "engine/core/engine.h"
+#include "engine/platform/alerts.h"
+#include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/product_sheet_params.h"
+#include "sales/cart_line_removal.h"
+#include "sales/cart_line_store.h"
+#include "sales/coupon_removal.h"
+#include "sales/order_totals.h"
+#include "screens/cart/line_observation_panel.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+
+namespace {
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+void takeFiscalAddress(CartHeader &header, const Customer &customer)
+{
+    header.domicili = customer.domicili;
+    header.ciutat = customer.ciutat;
+    header.provincia = customer.provincia;
+    header.cp = customer.cp;
+    header.pais = customer.pais;
+    header.telefon = customer.telefon;
+}
+
+void deliverToFiscalAddress(CartHeader &header, const Customer &customer)
+{
+    header.dom_entrega = customer.domicili;
+    header.pob_entrega = customer.ciutat;
+    header.cp_entrega = customer.cp;
+    header.pais_entrega = customer.pais;
+    header.pro_entrega = customer.provincia;
+    header.tel_entrega = customer.telefon;
+    header.nom_entrega = customer.nom_comercial;
+    header.codigo_entrega.reset();
+}
+
+void deliverTo(CartHeader &header, const DeliveryAddress &address)
+{
+    header.dom_entrega = address.dom_entrega;
+    header.pob_entrega = address.pob_entrega;
+    header.pro_entrega = address.pro_entrega;
+    header.cp_entrega = address.cp_entrega;
+    header.pais_entrega = address.pais_entrega;
+    header.tel_entrega = address.tel_entrega;
+    header.pers_entrega = address.pers_entrega;
+    header.nom_entrega = address.nom_entrega;
+    header.codigo_entrega = address.codigo_entrega.value_or(0);
+}
+
+// The address the list returned: the entry at the index it names when that entry has the
+// street returned (two addresses may share a street), else the first entry with the street.
+const DeliveryAddress *chosenAddress(const QList<DeliveryAddress> &addresses, const QString &street,
+                                     const QString &index)
+{
+    bool numeric = false;
+    const qsizetype at = index.toLongLong(&numeric);
+    if (numeric && at >= 0 && at < addresses.size() && addresses.at(at).dom_entrega == street)
+        return &addresses.at(at);
+    for (const DeliveryAddress &address : addresses) {
+        if (address.dom_entrega == street)
+            return &address;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CartScene::onRowTouch(const RowTouchEvent &event)
+{
+    if (m_lastScrollPhase == QLatin1String("began") || m_lastScrollPhase == QLatin1String("moved"))
+        return;
+    if (isDocument() || event.phase != RowTouchPhase::Release)
+        return;
+    const QList<CartLine> &lines = m_context.app.data().cartLines;
+    const int rIndex = m_table->rowParams(event.index).value(QStringLiteral("rIndex"), -1).toInt();
+    if (rIndex < 0 || rIndex >= lines.size() || lines.at(rIndex).es_promocion || lines.at(rIndex).es_cupon)
+        return;
+    const std::optional<int> touched = std::exchange(m_touchedLine, std::nullopt);
+    if (!touched || *touched < 0 || *touched >= lines.size())
+        return;
+    const CartLine &line = lines.at(*touched);
+    ProductSheetParams params;
+    params.codi = line.num_producto;
+    params.desc = line.Descripcion;
+    params.id = *touched + 1; // the sheet counts the cart's lines from 1
+    openScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, params.toParams()});
+}
+
+void CartScene::popupSelect(const std::optional<PopupResult> &result)
+{
+    m_overlayOpen = false;
+    if (!result)
+        return;
+    if (result->tipo == QLatin1String("5")) {
+        takeDeliveryAddress(result->value, result->nom);
+    } else if (result->tipo == QLatin1String("opcionslinia")) {
+        if (result->value.isValid() && !result->value.toString().isEmpty())
+            onLineMenu(result->value.toInt());
+    } else if (result->tipo == QLatin1String("fin")) {
+        m_deliveryDone = true;
+        finish();
+    }
+}
+
+void CartScene::takeDeliveryAddress(const QVariant &value, const QString &index)
+{
+    DataState &data = m_context.app.data();
+    const QString chosen = value.isValid() ? value.toString() : QString();
+    if (!chosen.isEmpty()) {
+        takeFiscalAddress(data.cartHeader, data.customer);
+        if (chosen == fiscalAddressKind) {
+            deliverToFiscalAddress(data.cartHeader, data.customer);
+        } else if (const DeliveryAddress *address = chosenAddress(data.deliveryAddresses, chosen, index)) {
+            deliverTo(data.cartHeader, *address);
+        }
+    }
+    afterDelay(addressReopenDelayMs, [this] {
+        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
+    });
+}
+
+void CartScene::onLineMenu(int choice)
+{
+    const bool favourites = m_context.app.state().settings.showFavoritos;
+    if (choice == 1)
+        removeSelectedLine();
+    else if (choice == 2 && favourites)
+        toggleSelectedFavourite();
+    else if ((choice == 2 && !favourites) || (choice == 3 && favourites))
+        editObservation();
+}
+
+void CartScene::removeSelectedLine()
+{
+    Application &app = m_context.app;
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    const CartLine line = lines.at(m_selectedLine);
+    const auto remove = [this, idlinea = line.idlinea] {
+        goLater([this, idlinea] {
+            SalesContext &sales = m_context.app.sales();
+            CartLineRemoval::removeLine(sales, idlinea);
+            fillList();
+            recalculateTotals(sales);
+            updateTotals(true);
+        });
+    };
+    if (!shouldShowCoupons(app.state(), app.data())
+        || !CouponRemoval::changeBreaksObjective(app.coupons(), line.num_producto, 0, line.unidadmedida)) {
+        remove();
+        return;
+    }
+    showAlert(CouponRemoval::removalQuestion(), [this, remove](int button) {
+        if (button != 0)
+            return;
+        if (const CouponPtr coupon = m_context.app.data().appliedCoupon)
+            CouponRemoval::removeCoupon(m_context.app.coupons(), coupon->Codigo);
+        remove();
+    });
+}
+
+void CartScene::toggleSelectedFavourite()
+{
+    Application &app = m_context.app;
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    const CartLine &line = lines.at(m_selectedLine);
+    const CartLookups::FavouriteChange change =
+        CartLookups::toggleFavourite(app.state(), app.data(), line.num_producto, line.Descripcion);
+    if (change == CartLookups::FavouriteChange::Added)
+        showAlert({text("common_favorites"), text("product_added_on_favorites"), {text("action_yes")}}, {});
+}
+
+void CartScene::editObservation()
+{
+    Application &app = m_context.app;
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    m_observationPanel.reset();
+    LineObservationPanel::Callbacks callbacks;
+    callbacks.save = [this](const QString &typed) { saveObservation(typed); };
+    // The panel calls these from its own handlers: it goes at the next clock step.
+    callbacks.dismiss = [this] { afterDelay(0, [this] { m_observationPanel.reset(); }); };
+    m_observationPanel = std::make_unique<LineObservationPanel>(
+        engine(), app.state(), view(), lines.at(m_selectedLine).observacions, observationBytes, callbacks);
+}
+
+void CartScene::saveObservation(const QString &typed)
+{
+    Application &app = m_context.app;
+    QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine >= 0 && m_selectedLine < lines.size()) {
+        CartLine &line = lines[m_selectedLine];
+        line.observacions = SqlText::oneLine(typed);
+        CartLineStore::updateLine(app.sales(), line);
+        fillList();
+    }
+    afterDelay(0, [this] { m_observationPanel.reset(); });
+}

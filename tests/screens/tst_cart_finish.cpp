@@ -1,0 +1,384 @@
+// ctest-label: net
+// Placing an order from the cart: each check of the chain stopping it with its alert and the
+// cart unchanged, the delivery form once, the card payment's hand-over, the online stock
+// check, and the road of one order to a real FTP server and back to the home scene.
+#include "modules/scene_params/payment_page_params.h"
+#include "screens/cart/delivery_overlay.h"
+
+#include "cart_fixture.h"
+#include "ftp_fixture.h"
+#include "http_fixture.h"
+
+#include <QDirIterator>
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include <chrono>
+
+namespace {
+
+QString text(const char *key)
+{
+    return Lang::text(QString::fromLatin1(key));
+}
+
+LineRequest line(const QString &article, double quantity)
+{
+    LineRequest request;
+    request.num_producto = article;
+    request.Cantidad = quantity;
+    return request;
+}
+
+RowRecord recordOf(const QString &column, const QVariant &value)
+{
+    QSqlRecord record;
+    QSqlField field(column, value.metaType());
+    field.setValue(value);
+    record.append(field);
+    return RowRecord(record);
+}
+
+} // namespace
+
+class TestCartFinish : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<FtpFixture> server;
+    std::optional<CartFixture> cart;
+
+    // A cart of two lines (4.50 x 2 and 1.20 x 5) on an edition whose back office is the
+    // loopback FTP server; the delivery form and the minimum amount are off unless a test
+    // turns them on.
+    void makeCart(const std::function<void(EditionSettings &)> &adjust = {})
+    {
+        using namespace std::chrono_literals;
+        server.emplace();
+        QVERIFY(server->start());
+        QDir(server->rootPath()).mkpath(QStringLiteral("Pellamo/docs"));
+        StartupHooks hooks;
+        hooks.checkInternet = [] { return true; };
+        hooks.ftpOptions.timeout = 5s;
+        cart.emplace(QSize(375, 667), EditionSettings{}, hooks);
+        // The edition as its configuration would have it once loaded.
+        EditionSettings &edition = cart->state().settings;
+        edition.ftpHost = server->host();
+        edition.ftpPort = server->port();
+        edition.ftpUser = server->options().user;
+        edition.ftpPass = SecretText(server->options().password);
+        edition.ftpFolder = QStringLiteral("Pellamo/");
+        edition.nomEmpresa = QStringLiteral("DISTRIBUTOR");
+        edition.bloquearVentaImporteMinimo = 0;
+        edition.mostrarInfoPedidoEntrega = false;
+        if (adjust)
+            adjust(edition);
+        cart->harness->standInFor({SceneNames::pagoWeb, SceneNames::menu});
+        cart->addArticle(QStringLiteral("A1"), QStringLiteral("Aceite de oliva"), 4.5, 100);
+        cart->addArticle(QStringLiteral("A2"), QStringLiteral("Harina"), 1.2, 100);
+        QVERIFY(cart->addLine(line(QStringLiteral("A1"), 2)));
+        QVERIFY(cart->addLine(line(QStringLiteral("A2"), 5)));
+    }
+
+    QStringList uploaded() const
+    {
+        QStringList files;
+        QDirIterator it(server->rootPath() + QStringLiteral("/Pellamo/docs"), QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+    bool pressFinish() const
+    {
+        const QString label = Lang::upper(
+            text(cart->state().settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
+        const bool tapped = cart->tapLabel(label);
+        cart->harness->advance(1);
+        return tapped;
+    }
+
+    const Alert *lastAlert() const
+    {
+        const QList<Alert> &shown = cart->harness->alerts().shown();
+        return shown.isEmpty() ? nullptr : &shown.last();
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        cart.reset();
+        server.reset();
+    }
+
+    void eachCheckStopsTheChainAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        // Texts by key: the rows are made before the test's language is set.
+        QTest::newRow("pending receipts") << "receipts"
+                                          << "common_status"
+                                          << "error_pending_receipts";
+        QTest::newRow("credit limit") << "credit"
+                                      << "action_finish_document"
+                                      << "error_document_credit_limit_exceeded";
+        QTest::newRow("nothing selected") << "nothing"
+                                          << "action_finish_document"
+                                          << "error_product_not_selected";
+        QTest::newRow("lines without stock") << "stock"
+                                             << "action_finish_document"
+                                             << "error_product_out_of_stock_delete_confirmation_request";
+        QTest::newRow("minimum amount") << "minimum"
+                                        << "action_finish_document"
+                                        << "error_minimum_amount_not_reached";
+        QTest::newRow("payment required, no gateway") << "gateway"
+                                                      << "payment_gateway"
+                                                      << "error_payment_gateway_maintenance";
+    }
+    void eachCheckStopsTheChainAndChangesNothing()
+    {
+        QFETCH(QString, check);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        makeCart([&](EditionSettings &edition) {
+            edition.bloquearVentaSinStock = check == QLatin1String("stock");
+            if (check == QLatin1String("minimum"))
+                edition.bloquearVentaImporteMinimo = 500;
+        });
+        DataState &data = cart->data();
+        if (check == QLatin1String("receipts"))
+            data.customer.row = recordOf(QStringLiteral("estado"), QStringLiteral("2"));
+        if (check == QLatin1String("credit")) {
+            data.configuration = recordOf(QStringLiteral("BloqueoRiesgo"), 1);
+            data.customer.credito = 5;
+        }
+        if (check == QLatin1String("nothing")) {
+            for (CartLine &each : data.cartLines)
+                each.Cantidad = 0;
+        }
+        if (check == QLatin1String("stock"))
+            cart->run(QStringLiteral("UPDATE articles SET existencias = 1 WHERE codic_article = 'A2'"));
+        if (check == QLatin1String("gateway"))
+            data.paymentSettings.obligatorio = true;
+        if (check == QLatin1String("stock"))
+            readArticles(cart->state(), data);
+        QVERIFY(cart->openCart());
+        const QList<CartLine> before = data.cartLines;
+
+        cart->harness->alerts().answerNext(1); // "no" where the alert asks
+        QVERIFY(pressFinish());
+        cart->harness->advance(1000);
+
+        QVERIFY(lastAlert());
+        QCOMPARE(lastAlert()->title, Lang::text(title));
+        const QString expected = check == QLatin1String("minimum") ? Lang::text(message) + QStringLiteral(" (500.00€)")
+                                                                   : Lang::text(message);
+        QCOMPARE(lastAlert()->message, expected);
+        QCOMPARE(cart->harness->alerts().shown().size(), 1);
+        QCOMPARE(data.cartLines.size(), before.size());
+        QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), int(before.size()));
+        QVERIFY(uploaded().isEmpty());
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+    }
+
+    void theStockAlertsFirstButtonRemovesTheShortLines()
+    {
+        makeCart([](EditionSettings &edition) { edition.bloquearVentaSinStock = true; });
+        cart->run(QStringLiteral("UPDATE articles SET existencias = 1 WHERE codic_article = 'A2'"));
+        readArticles(cart->state(), cart->data());
+        QVERIFY(cart->openCart());
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(10);
+        QCOMPARE(cart->data().cartLines.size(), qsizetype(1));
+        QCOMPARE(cart->data().cartLines.first().num_producto, QStringLiteral("A1"));
+        QCOMPARE(cart->cart()->lineTable()->rowCount(), 1);
+        QVERIFY(uploaded().isEmpty()); // the customer presses again to go on
+    }
+
+    // The road of one order: the delivery form, its observation, the confirmation, the
+    // script on the server statement by statement, then the empty cart and the home scene.
+    void theRoadOfOneOrder()
+    {
+        makeCart([](EditionSettings &edition) {
+            edition.mostrarInfoPedidoEntrega = true;
+            edition.visualizarObservaciones = true;
+            edition.visualizarFechaEntrega = true;
+            edition.dataEntrega = QStringLiteral("MOSTRAR");
+        });
+        QVERIFY(cart->openCart());
+        const QString order = cart->state().orderNumber;
+        QVERIFY(pressFinish());
+        cart->harness->settle();
+        auto *form = dynamic_cast<DeliveryOverlay *>(cart->harness->scenes().overlay());
+        QVERIFY(form);
+        QVERIFY(!cart->cart()->couponField() || !cart->cart()->couponField()->isVisible());
+        auto *observations = dynamic_cast<ScriptedTextField *>(form->field(QStringLiteral("observacions")));
+        QVERIFY(observations);
+        observations->type(QStringLiteral("Door 'B'\nafter 9"));
+        QCOMPARE(cart->data().cartHeader.observacions, QStringLiteral("Door 'B'\nafter 9"));
+
+        cart->harness->alerts().answerNext(0); // yes, send it
+        QVERIFY(cart->tapLabel(Lang::upper(text("action_place_order"))));
+        cart->harness->settle();
+        QVERIFY(cart->cart()->isDeliveryDone());
+        QCOMPARE(cart->harness->alerts().shown().first().message, text("request_confirmation_to_send_order"));
+        cart->harness->advance(CartScene::alertGapMs * 2 + 200);
+        cart->harness->settle();
+
+        const QStringList files = uploaded();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(QFileInfo(files.first()).fileName(), QStringLiteral("durvel_%1_C1.dll").arg(order));
+        QFile file(files.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList statements = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList headers;
+        QStringList lines;
+        for (const QString &statement : statements) {
+            if (statement.startsWith(QLatin1String("INSERT INTO CAPVENTA")))
+                headers << statement;
+            else if (statement.startsWith(QLatin1String("INSERT INTO LINVENTA")))
+                lines << statement;
+        }
+        QCOMPARE(headers.size(), 1);
+        QVERIFY2(headers.first().contains(QStringLiteral("'Door ''B'' after 9'")), qPrintable(headers.first()));
+        QVERIFY(headers.first().contains(QStringLiteral("'20260317'"))); // the first delivery date, settled by the form
+        QVERIFY(headers.first().contains(QStringLiteral("'C1'")));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).contains(QStringLiteral("'A1'")));
+        QVERIFY(lines.at(1).contains(QStringLiteral("'A2'")));
+
+        QCOMPARE(lastAlert()->message, text("confirmation_order_send"));
+        QVERIFY(cart->data().cartLines.isEmpty());
+        QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), 0);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+    }
+
+    void aFailedUploadKeepsTheCart()
+    {
+        makeCart();
+        QVERIFY(cart->openCart());
+        // The back office stops answering between the confirmation and the upload.
+        cart->state().settings.ftpPort = HttpFixture::closedPort();
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs * 2 + 200);
+        QCOMPARE(lastAlert()->message, text("error_send_order"));
+        QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
+        QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), 2);
+        QCOMPARE(cart->tempRows(QStringLiteral("CAPVENTA")), 0);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+    }
+
+    void noNetworkSendsNothing()
+    {
+        makeCart();
+        QVERIFY(cart->openCart());
+        cart->application().startup().hooks.checkInternet = [] { return false; };
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs * 2);
+        QCOMPARE(lastAlert()->title, text("error_network"));
+        QCOMPARE(lastAlert()->message, text("error_network_required"));
+        QVERIFY(uploaded().isEmpty());
+        QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
+    }
+
+    void backDuringSendingStillSendsOnce()
+    {
+        makeCart();
+        QVERIFY(cart->openCart());
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs + 10); // confirmed: the sending waits
+        cart->harness->pressBack();
+        cart->harness->advance(CartScene::alertGapMs + 200);
+        cart->harness->settle();
+        QCOMPARE(uploaded().size(), 1);
+        QVERIFY(cart->data().cartLines.isEmpty());
+    }
+
+    void cardPayment_data()
+    {
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("paymentPage");
+        QTest::newRow("required: straight to the page") << true << -2 << true;
+        QTest::newRow("offered and taken") << false << 0 << true;
+        QTest::newRow("offered and refused: the plain sending") << false << 1 << false;
+    }
+    void cardPayment()
+    {
+        QFETCH(bool, required);
+        QFETCH(int, answer);
+        QFETCH(bool, paymentPage);
+        makeCart([](EditionSettings &edition) { edition.pagoTPVPedido = true; });
+        cart->data().paymentSettings.obligatorio = required;
+        QVERIFY(cart->openCart());
+        if (answer >= 0)
+            cart->harness->alerts().answerNext(answer);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs + 10);
+        cart->harness->settle();
+        if (!paymentPage) {
+            QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
+            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+            return;
+        }
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+        const PaymentPageParams params =
+            PaymentPageParams::fromParams(cart->harness->stub(SceneNames::pagoWeb)->openings.last());
+        const QString order = cart->state().orderNumber;
+        const double total = cart->data().cartHeader.Importe_total;
+        QCOMPARE(params.tipo, QStringLiteral("pedido"));
+        QCOMPARE(params.amount, QString::asprintf("%.2f", total).remove(QLatin1Char('.')));
+        QCOMPARE(params.document, order + QStringLiteral("_101500_C1"));
+        QVERIFY(uploaded().isEmpty());
+    }
+
+    void onlineStockQueriesEachLineOnce()
+    {
+        HttpFixture http;
+        QVERIFY2(http.start({HttpFixture::route(QStringLiteral("/SYNC/DISP1/durvelpc.zip"), 200,
+                                                QStringLiteral("STOCK#3\n"))}),
+                 qPrintable(http.errorString()));
+        makeCart([&](EditionSettings &edition) {
+            edition.revisarStockOnline = true;
+            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(http.port());
+        });
+        QVERIFY(cart->openCart());
+        QVERIFY(pressFinish());
+        QTRY_COMPARE(cart->harness->alerts().shown().size(), 1);
+        QCOMPARE(http.requests().size(), 2);
+        // A2 asks for 5 and has 3 now: its line goes red and the customer is asked.
+        QCOMPARE(lastAlert()->message, text("error_document_lines_out_of_stock"));
+        QCOMPARE(cart->cart()->outOfStockCount(), 1);
+        QVERIFY(cart->state().stockChecked);
+        QCOMPARE(cart->harness->alerts().answer(0), true); // no: the red lines stay
+        cart->harness->advance(10);
+        // A second press with the lines unchanged asks the server no more.
+        QVERIFY(pressFinish());
+        cart->harness->advance(10);
+        QCOMPARE(http.requests().size(), 2);
+        QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
+    }
+
+    void failedStockQueriesAreNoCheckedStock()
+    {
+        makeCart([](EditionSettings &edition) {
+            edition.revisarStockOnline = true;
+            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(HttpFixture::closedPort());
+        });
+        QVERIFY(cart->openCart());
+        QVERIFY(pressFinish());
+        QTRY_COMPARE(cart->harness->alerts().shown().size(), 1);
+        // The order goes on with the stock at hand, and the next try asks again.
+        QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
+        QVERIFY(!cart->state().stockChecked);
+    }
+};
+
+QTEST_MAIN(TestCartFinish)
+#include "tst_cart_finish.moc"
