@@ -141,7 +141,7 @@ private slots:
         QVERIFY(device.history()->dateWheel());
         QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-dates")));
         device.history()->dateWheel()->choose(20, 3, 2024);
-        device.harness->advance(DateWheel::checkMs);
+        device.harness->advance(DocumentDateWheel::checkMs);
         device.harness->tap(device.history()->dateWheel()->acceptButtonRect().center());
         device.harness->advance(10);
         QVERIFY(!device.history()->dateWheel());

@@ -117,7 +117,7 @@ private slots:
         QVERIFY(device.receipts()->dateWheel());
         QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-dates")));
         device.receipts()->dateWheel()->choose(5, 3, 2024);
-        device.harness->advance(DateWheel::checkMs);
+        device.harness->advance(DocumentDateWheel::checkMs);
         device.harness->tap(device.receipts()->dateWheel()->acceptButtonRect().center());
         device.harness->advance(10);
         QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));

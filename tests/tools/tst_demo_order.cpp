@@ -81,6 +81,10 @@ private slots:
             Lang::upper(text(app.state().settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
         FlatButton *finish = flatButton(harness.stage().root(), proceed);
         QVERIFY(finish);
+        // The demo edition takes card payments: this order is sent unpaid, so the card
+        // question is answered no before the sending is confirmed.
+        if (app.state().settings.pagoTPVPedido)
+            harness.alerts().answerNext(1);
         harness.tap(finish->stageBounds().center());
         harness.settle();
         if (auto *form = dynamic_cast<DeliveryOverlay *>(harness.scenes().overlay())) {

@@ -29,7 +29,7 @@ PickerWheel::Column dayLabels(int month, int year, int selected, double width)
 
 } // namespace
 
-DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
+DocumentDateWheel::DocumentDateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
                      const QList<int> &years, Accepted accepted, std::function<void()> closed)
     : m_engine(engine)
     , m_years(years)
@@ -87,7 +87,7 @@ DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, c
         checkMs, [this](const TimerEvent &) { followMonth(); }, Timers::Forever);
 }
 
-DateWheel::~DateWheel()
+DocumentDateWheel::~DocumentDateWheel()
 {
     if (m_timer)
         m_engine.timers().cancel(m_timer);
@@ -95,13 +95,13 @@ DateWheel::~DateWheel()
         m_group->removeSelf();
 }
 
-QDate DateWheel::chosen() const
+QDate DocumentDateWheel::chosen() const
 {
     const int year = m_wheel->value(yearColumn).label.toInt();
     return QDate(year, m_wheel->value(monthColumn).index + 1, m_wheel->value(dayColumn).index + 1);
 }
 
-void DateWheel::choose(int day, int month, int year)
+void DocumentDateWheel::choose(int day, int month, int year)
 {
     m_wheel->setSelectedIndex(yearColumn, int(m_years.indexOf(year)));
     m_wheel->setSelectedIndex(monthColumn, month - 1);
@@ -111,7 +111,7 @@ void DateWheel::choose(int day, int month, int year)
 
 // The day column follows the month and, for February, a change between a leap and a common
 // year; the day chosen stays, but never beyond the month's last.
-void DateWheel::followMonth()
+void DocumentDateWheel::followMonth()
 {
     const int month = m_wheel->value(monthColumn).index + 1;
     const int year = m_wheel->value(yearColumn).label.toInt();
@@ -124,7 +124,7 @@ void DateWheel::followMonth()
     m_year = year;
 }
 
-void DateWheel::accept()
+void DocumentDateWheel::accept()
 {
     const int day = m_wheel->value(dayColumn).index + 1;
     const int month = m_wheel->value(monthColumn).index + 1;

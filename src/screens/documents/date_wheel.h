@@ -22,18 +22,18 @@ struct AppState;
 // accept button hands the date on as YYYYMMDD when the day exists in that month; otherwise
 // the alert `date` / `error_date` shows and the wheel stays. A touch on the backdrop closes
 // it without a date.
-class DateWheel
+class DocumentDateWheel
 {
 public:
     static constexpr int checkMs = 33;
     using Accepted = std::function<void(const QString &databaseDate)>;
 
     // `years` are the wheel's years (the date pickers' hundred); `start` is shown first.
-    DateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
+    DocumentDateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
               const QList<int> &years, Accepted accepted, std::function<void()> closed);
-    ~DateWheel();
-    DateWheel(const DateWheel &) = delete;
-    DateWheel &operator=(const DateWheel &) = delete;
+    ~DocumentDateWheel();
+    DocumentDateWheel(const DocumentDateWheel &) = delete;
+    DocumentDateWheel &operator=(const DocumentDateWheel &) = delete;
 
     // The chosen date, for the screen tests; and turning the wheel as a finger would.
     QDate chosen() const;

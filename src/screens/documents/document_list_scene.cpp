@@ -335,7 +335,7 @@ void DocumentListScene::openWheel(int which)
     // The start-up gives the state the pickers' years; a scene shown without it still has them.
     const QList<int> years = app.years.isEmpty() ? Calendar::pickerYears(today.year()).years : app.years;
     m_wheelEdits = which;
-    m_wheel = std::make_unique<DateWheel>(
+    m_wheel = std::make_unique<DocumentDateWheel>(
         engine(), app, view(), UiStyle::wholeScreen(engine().stage()), edited.isValid() ? edited : today, years,
         [this](const QString &date) { wheelAccepted(date); }, [this] { closeWheel(); });
 }

@@ -11,7 +11,7 @@
 #include <memory>
 
 struct ScreenContext;
-class DateWheel;
+class DocumentDateWheel;
 class TableView;
 class TableRow;
 
@@ -44,7 +44,7 @@ public:
     QRectF searchButtonRect() const { return m_searchButton; }
     QRectF datesButtonRect() const { return m_datesButton; }
     QRectF removeFilterRect() const { return m_removeFilter; }
-    DateWheel *dateWheel() const { return m_wheel.get(); }
+    DocumentDateWheel *dateWheel() const { return m_wheel.get(); }
     bool isRemoveFilterShown() const { return m_barShown; }
 
 protected:
@@ -107,7 +107,7 @@ private:
     ListenerId m_resizeListener = 0;
     QList<TimerId> m_timers;
     TableView *m_table = nullptr;
-    std::unique_ptr<DateWheel> m_wheel;
+    std::unique_ptr<DocumentDateWheel> m_wheel;
     int m_wheelEdits = 0; // 1 the from date, 2 the to date
     bool m_barShown = false;
     QRectF m_backButton;
