@@ -34,6 +34,7 @@ GroupObject &FormList::addRow(double height)
     m_lastRow = row;
     m_lastRowTop = m_rowsHeight;
     m_rowsHeight += height;
+    m_rowBottoms.append(m_rowsHeight);
     return *row;
 }
 
@@ -48,7 +49,13 @@ TextField &FormList::addInput(const QRectF &box, TextLines lines)
 
 double FormList::fitHeight(double maxHeight)
 {
-    const double height = std::min(m_rowsHeight, maxHeight);
+    double height = std::min(m_rowsHeight, maxHeight);
+    if (m_rowsHeight > maxHeight) {
+        const auto fits = std::find_if(m_rowBottoms.rbegin(), m_rowBottoms.rend(),
+                                       [maxHeight](double bottom) { return bottom <= maxHeight; });
+        if (fits != m_rowBottoms.rend())
+            height = *fits;
+    }
     m_frame.setHeight(height);
     if (m_scroll)
         m_scroll->setSize(QSizeF(m_frame.width(), height));

@@ -38,7 +38,9 @@ public:
     TextField &addInput(const QRectF &box, TextLines lines = TextLines::Single);
 
     double rowsHeight() const { return m_rowsHeight; }
-    // Makes the list as high as its rows, but no higher than `maxHeight`; returns its height.
+    // Makes the list as high as its rows, but no higher than `maxHeight`: then it ends at the
+    // last row that fits whole, so no row shows cut in half before the form is scrolled.
+    // Returns its height.
     double fitHeight(double maxHeight);
     QRectF frame() const { return m_frame; }
     ScrollView *scrollView() const { return m_scroll; }
@@ -62,6 +64,7 @@ private:
     GroupObject *m_lastRow = nullptr;
     double m_lastRowTop = 0;
     double m_rowsHeight = 0;
+    QList<double> m_rowBottoms;
     bool m_covered = false;
     std::vector<Input> m_inputs;
 };

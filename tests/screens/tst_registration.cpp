@@ -278,6 +278,25 @@ private slots:
         QVERIFY(device.panel().termsAccepted());
     }
 
+    // Turning the device rebuilds the form on its tab, with the typed values and the list
+    // popup closed.
+    void aRotationKeepsWhatWasTyped()
+    {
+        RegistrationDevice device;
+        QVERIFY(device.start(QSize(375, 667)));
+        device.openRegistration();
+        device.type(2, QStringLiteral("Ana"));
+        device.harness->textInput().fields().at(firstExtraInput)->focus();
+        device.harness->advance(1);
+        QVERIFY(device.panel().isListOpen());
+        device.harness->stage().resizeWindow(QSize(667, 375));
+        device.harness->settle();
+        QVERIFY(device.overlay()->showsRegistration());
+        QVERIFY(!device.panel().isListOpen());
+        QCOMPARE(device.harness->textInput().fields().at(2)->text(), QStringLiteral("Ana"));
+        QCOMPARE(device.panel().form().nom, QStringLiteral("Ana"));
+    }
+
     // The conditions button leaves for the privacy page in place of the scene beneath.
     void theConditionsOpenThePrivacyPage()
     {

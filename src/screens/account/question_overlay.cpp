@@ -153,7 +153,14 @@ void QuestionOverlay::addInputRow(const QString &labelKey, bool required, QStrin
     text->setPos(0, lines == TextLines::Single ? height / 2 : 15);
 
     const double boxHeight = lines == TextLines::Single ? height * 0.8 : height - 10;
-    TextField &input = m_form->addInput(QRectF(width * 0.3, (height - boxHeight) / 2, width * 0.7, boxHeight), lines);
+    const QRectF box(width * 0.3, (height - boxHeight) / 2, width * 0.7, boxHeight);
+    // The native input's own background, drawn on the stage too so the form reads the same
+    // wherever the input is hidden (out of sight, or on a picture of the screen).
+    auto *background = new RectObject(&row, box.size());
+    background->setAnchor(0, 0);
+    background->setPos(box.topLeft());
+    background->setFillColor(QColor(235, 235, 235));
+    TextField &input = m_form->addInput(box, lines);
     input.setFontSize(textSize);
     input.setText(m_question.*member);
     input.setEditingListener([this, member, caption, raw = &input](const EditingEvent &event) {
