@@ -5,6 +5,7 @@
 #include "screens/account/contact_checks.h"
 #include "screens/account/question_form.h"
 #include "screens/account/registration_form.h"
+#include "sync/registration_fields.h"
 
 #include <QtTest>
 
@@ -46,6 +47,63 @@ class TestRegistrationChecks : public QObject
     Q_OBJECT
 
 private slots:
+    // What the description's members make of a field; a description that does not read gives
+    // no field at all.
+    void fieldDescription_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("expected"); // rowId/visible/marked/required/insertable per field
+        QTest::newRow("malformed") << "{'fields': ["
+                                   << "";
+        QTest::newRow("no list of fields") << "{\"fields\": {\"id\": \"a\"}}"
+                                           << "";
+        QTest::newRow("an element that is no object") << "{\"fields\": [\"a\", {\"id\": \"b\"}]}"
+                                                      << "b/1/0/0/0";
+        QTest::newRow("no id: type and position") << "{\"fields\": [{\"type\": \"text\"}, {\"type\": \"selectable\"}]}"
+                                                  << "text_1/1/0/0/0 selectable_2/1/0/0/0";
+        QTest::newRow("true-like flags")
+            << "{\"fields\": [{\"id\": \"a\", \"required\": \"yes\", \"insertable\": 1, \"visible\": \"true\"}]}"
+            << "a/0/0/1/1";
+        QTest::newRow("false-like flags")
+            << "{\"fields\": [{\"id\": \"a\", \"required\": \"0\", \"insertable\": \"false\", \"visible\": true}]}"
+            << "a/1/0/0/0";
+        QTest::newRow("the boolean true marks the label")
+            << "{\"fields\": [{\"id\": \"x); DROP TABLE\", \"required\": true}]}"
+            << "x); DROP TABLE/1/1/1/0";
+    }
+    void fieldDescription()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, expected);
+        QStringList fields;
+        for (const RegistrationField &field : RegistrationFields::fromDescription(json))
+            fields << QStringLiteral("%1/%2/%3/%4/%5")
+                          .arg(field.rowId)
+                          .arg(int(field.visible))
+                          .arg(int(field.markedRequired))
+                          .arg(int(field.required))
+                          .arg(int(field.insertable));
+        QCOMPARE(fields.join(QLatin1Char(' ')), expected);
+    }
+
+    void plainIdentifiers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("column name") << "nom_client" << true;
+        QTest::newRow("a statement") << "x); DROP TABLE" << false;
+        QTest::newRow("a leading digit") << "1a" << false;
+        QTest::newRow("a quote") << "a'b" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << false;
+    }
+    void plainIdentifiers()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(RegistrationFields::isPlainIdentifier(name), plain);
+    }
+
     void emailPattern_data()
     {
         QTest::addColumn<QString>("text");
