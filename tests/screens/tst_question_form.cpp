@@ -53,6 +53,7 @@ struct QuestionDevice
         overlay()->formScroll()->scrollToBottom();
         harness->advance(1);
         harness->tap(overlay()->sendButtonRect().center());
+        harness->advance(BusyWork::delayMs + 10); // the upload runs once the busy box shows
     }
     QStringList alertTexts() const
     {

@@ -98,10 +98,14 @@ struct RegistrationDevice
         harness->advance(1);
         harness->tap((panel().*rect)().center());
     }
+    // The upload runs once the busy box is on screen.
     void acceptTermsAndSend() const
     {
         tapAtTheEnd(&RegistrationPanel::termsRect);
         tapAtTheEnd(&RegistrationPanel::sendButtonRect);
+        QVERIFY(harness->texts().contains(text("timmer_loading_progress")));
+        harness->advance(BusyWork::delayMs + 10);
+        QVERIFY(!harness->texts().contains(text("timmer_loading_progress")));
     }
 
     QStringList alertTexts() const

@@ -46,6 +46,7 @@ private slots:
         panel.scrollView()->scrollToBottom();
         harness.advance(1);
         harness.tap(panel.sendButtonRect().center());
+        harness.advance(BusyWork::delayMs + 10);
 
         QCOMPARE(harness.alerts().shown().size(), qsizetype(1));
         QCOMPARE(harness.alerts().shown().first().message,

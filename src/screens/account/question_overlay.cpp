@@ -21,6 +21,7 @@
 QuestionOverlay::QuestionOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
+    , m_busyWork(context.busy, context.app.engine())
 {
 }
 
@@ -185,7 +186,7 @@ void QuestionOverlay::dropFocus()
 
 void QuestionOverlay::send()
 {
-    if (isClosing())
+    if (isClosing() || m_busyWork.isRunning())
         return;
     dropFocus();
     const QString title = Lang::text(QStringLiteral("your_inquiry"));
@@ -193,6 +194,14 @@ void QuestionOverlay::send()
         tell(title, Lang::text(*refusal));
         return;
     }
+    m_busyWork.run([this] { upload(); });
+}
+
+void QuestionOverlay::upload()
+{
+    // Closed in the moment before the upload: the user left the form, nothing is sent.
+    if (isClosing())
+        return;
     StartupContext &startup = m_context.app.startup();
     const Status sent = QuestionUpload::send(engine().directories(), startup.ftp(), app().settings.ftpFolder,
                                              m_question, startup.now());

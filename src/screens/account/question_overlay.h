@@ -2,6 +2,7 @@
 
 #include "engine/platform/text_fields.h"
 #include "sync/question_upload.h"
+#include "ui/busy_work.h"
 #include "ui/kit_overlay.h"
 
 #include <QRectF>
@@ -43,6 +44,7 @@ private:
                      TextLines lines);
     double fieldHeight() const;
     void send();
+    void upload();
     void tell(const QString &title, const QString &message);
     void dropFocus();
 
@@ -50,5 +52,6 @@ private:
     QuestionUpload::Question m_question; // what was typed: kept across a redraw
     std::unique_ptr<FormList> m_form;
     QRectF m_sendButton; // in the form's content units
+    BusyWork m_busyWork;
     bool m_pushed = false;
 };

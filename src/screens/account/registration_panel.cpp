@@ -37,6 +37,7 @@ TextInputKind keyboardFor(const QString &type)
 RegistrationPanel::RegistrationPanel(const ScreenContext &context, Hooks hooks)
     : m_context(context)
     , m_hooks(std::move(hooks))
+    , m_busyWork(context.busy, context.app.engine())
 {
     reset();
 }
@@ -178,7 +179,7 @@ void RegistrationPanel::drawCheckRow(const QString &sentence, bool checked, doub
     target->setAnchor(0, 0);
     target->setFillColor(Qt::transparent);
     target->setTapHandler([this, withConditions](const TapEvent &) {
-        if (m_hooks.isBlocked())
+        if (isBlocked())
             return true;
         (withConditions ? m_termsAccepted : m_form.offers) ^= true;
         redrawInPlace();
@@ -202,7 +203,7 @@ void RegistrationPanel::drawCheckRow(const QString &sentence, bool checked, doub
                                       Lang::text(QStringLiteral("action_view_conditions")), link, Qt::transparent);
     conditions->setPos(28, height - 22);
     conditions->setOnRelease([this] {
-        if (!m_hooks.isBlocked())
+        if (!isBlocked())
             m_hooks.openConditions();
     });
     m_conditions = QRectF(28, row.y() + height - 22, width - 30, 20);
@@ -253,21 +254,29 @@ void RegistrationPanel::dropInputs()
     m_list.reset();
 }
 
+bool RegistrationPanel::isBlocked() const
+{
+    return m_busyWork.isRunning() || m_hooks.isBlocked();
+}
+
 void RegistrationPanel::send()
 {
-    if (m_hooks.isBlocked())
+    if (isBlocked())
         return;
     m_list->releaseFocus();
     if (const std::optional<QString> refusal = RegistrationForm::refusal(m_form, m_termsAccepted, app().settings)) {
         tell(Lang::text(QStringLiteral("common_registration")), *refusal);
         return;
     }
-    upload();
+    m_busyWork.run([this] { upload(); });
 }
 
 // EnviarAlta: a consumer edition's failed first upload is told, and the second still goes.
 void RegistrationPanel::upload()
 {
+    // Closed in the moment before the upload: the user left the form, nothing is sent.
+    if (m_hooks.isBlocked())
+        return;
     StartupContext &startup = m_context.app.startup();
     const bool consumer = app().settings.b2c;
     const RegistrationUpload::Outcome outcome = RegistrationUpload::send(

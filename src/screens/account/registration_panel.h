@@ -2,6 +2,7 @@
 
 #include "engine/platform/text_fields.h"
 #include "screens/account/registration_form.h"
+#include "ui/busy_work.h"
 
 #include <QRectF>
 
@@ -75,8 +76,11 @@ private:
     void upload();
     void tell(const QString &title, const QString &message);
 
+    bool isBlocked() const;
+
     const ScreenContext &m_context;
     Hooks m_hooks;
+    BusyWork m_busyWork;
     RegistrationForm::Form m_form;
     bool m_termsAccepted = false;
     GroupObject *m_view = nullptr;
