@@ -10,6 +10,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "lang/lang.h"
 #include "modules/shell.h"
+#include "screens/account/form_label.h"
 #include "screens/account/question_form.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
@@ -146,10 +147,8 @@ void QuestionOverlay::addInputRow(const QString &labelKey, bool required, QStrin
         required || app().settings.b2c ? UiStyle::color(app().settings.colorAuxiliar1) : QColor(Qt::gray);
     const double textSize = UiStyle::rowTextSize(app());
     const QString caption = Lang::text(labelKey);
-    const QString label = caption + (required ? QStringLiteral(" (*)") : QString());
-    const TextObject::Style style =
-        TextShortening::shrunkToWidth(label, UiStyle::text(app(), textSize, color), width * 0.3 - 4, textSize * 0.7);
-    auto *text = new TextObject(&row, TextShortening::shortenToWidth(label, style, width * 0.3 - 4), style);
+    TextObject *text = FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(),
+                                       UiStyle::text(app(), textSize, color), width * 0.3 - 4);
     text->setAnchor(0, 0.5);
     text->setPos(0, lines == TextLines::Single ? height / 2 : 15);
 

@@ -11,12 +11,12 @@
 #include "engine/platform/directories.h"
 #include "engine/widgets/scroll_view.h"
 #include "lang/lang.h"
+#include "screens/account/form_label.h"
 #include "startup/application.h"
 #include "sync/registration_upload.h"
 #include "ui/flat_button.h"
 #include "ui/form_list.h"
 #include "ui/screen_context.h"
-#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -102,7 +102,7 @@ void RegistrationPanel::drawFixedField(const RegistrationForm::FixedField &fixed
     const SignInSettings &settings = app().settings;
     const bool required = RegistrationForm::isRequired(fixed.field, settings);
     GroupObject &row = m_list->addRow(fieldHeight());
-    drawLabel(row, Lang::text(fixed.labelKey) + (required ? requiredMark : QString()),
+    drawLabel(row, Lang::text(fixed.labelKey), required ? requiredMark : QString(),
               RegistrationForm::isAccented(fixed.field, settings), fieldHeight());
     const TextInputKind kind = fixed.field == RegistrationForm::Fixed::Email ? TextInputKind::Email
         : fixed.field == RegistrationForm::Fixed::Phone                      ? TextInputKind::Phone
@@ -128,7 +128,7 @@ void RegistrationPanel::drawExtraField(int index)
         return;
     }
     GroupObject &row = m_list->addRow(fieldHeight());
-    drawLabel(row, field.text + (field.markedRequired ? requiredMark : QString()), field.markedRequired, fieldHeight());
+    drawLabel(row, field.text, field.markedRequired ? requiredMark : QString(), field.markedRequired, fieldHeight());
     TextField &input = drawInput(row, fieldHeight(), keyboardFor(field.type), field.value);
     // A field without an id keeps nothing: its row id only names the row.
     if (!field.keepsValue())
@@ -142,15 +142,12 @@ void RegistrationPanel::drawExtraField(int index)
         });
 }
 
-void RegistrationPanel::drawLabel(GroupObject &row, const QString &label, bool accented, double height)
+void RegistrationPanel::drawLabel(GroupObject &row, const QString &caption, const QString &mark, bool accented,
+                                  double height)
 {
-    const double textSize = UiStyle::rowTextSize(app());
     const QColor color = accented ? UiStyle::color(app().settings.colorAuxiliar1) : QColor(Qt::gray);
-    // The label keeps to its 40 % of the row: a smaller font first, then a shortened text.
-    const double width = m_list->frame().width() * 0.4 - 4;
-    const TextObject::Style style =
-        TextShortening::shrunkToWidth(label, UiStyle::text(app(), textSize, color), width, textSize * 0.7);
-    auto *text = new TextObject(&row, TextShortening::shortenToWidth(label, style, width), style);
+    TextObject *text = FormLabel::draw(row, caption, mark, UiStyle::text(app(), UiStyle::rowTextSize(app()), color),
+                                       m_list->frame().width() * 0.4 - 4);
     text->setAnchor(0, 0.5);
     text->setPos(0, height / 2);
 }

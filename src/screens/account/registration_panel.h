@@ -64,7 +64,7 @@ private:
     double fieldHeight() const;
     void drawFixedField(const RegistrationForm::FixedField &fixed);
     void drawExtraField(int index);
-    void drawLabel(GroupObject &row, const QString &label, bool accented, double height);
+    void drawLabel(GroupObject &row, const QString &caption, const QString &mark, bool accented, double height);
     TextField &drawInput(GroupObject &row, double height, TextInputKind kind, const QString &value);
     void drawCheckRow(const QString &sentence, bool checked, double height, bool withConditions);
     void drawButtonRows();
