@@ -74,9 +74,8 @@ public:
         return true;
     }
 
-    // The start-up to the sign-in form, then `user` signs in without being remembered;
-    // true once the home shows.
-    bool signIn(const QString &user, const QString &password)
+    // The start-up to the sign-in form over the splash.
+    bool reachSignInForm()
     {
         ScreenHarness &h = *m_harness;
         h.app().start();
@@ -86,9 +85,19 @@ public:
             return fail(QStringLiteral("the start-up showed ") + h.scenes().currentSceneName());
         h.advance(SplashScene::signInDelayMs);
         h.settle();
-        auto *form = dynamic_cast<SignInOverlay *>(h.scenes().overlay());
-        if (!form || h.textInput().fields().size() != 2)
+        if (!dynamic_cast<SignInOverlay *>(h.scenes().overlay()) || h.textInput().fields().size() != 2)
             return fail(QStringLiteral("no sign-in form with its two fields"));
+        return true;
+    }
+
+    // The start-up to the sign-in form, then `user` signs in without being remembered;
+    // true once the home shows.
+    bool signIn(const QString &user, const QString &password)
+    {
+        if (!reachSignInForm())
+            return false;
+        ScreenHarness &h = *m_harness;
+        auto *form = dynamic_cast<SignInOverlay *>(h.scenes().overlay());
         h.alerts().answerNext(0); // not remembered on this device
         h.textInput().fields().at(0)->type(user);
         h.textInput().fields().at(1)->type(password);

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
 #include "screens/account/customer_data_scene.h"
+#include "screens/account/question_overlay.h"
 #include "screens/account/settings_overlay.h"
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
@@ -17,6 +18,7 @@ void registerScreens(const ScreenContext &context)
     SceneManager &scenes = context.app.engine().scenes();
     scenes.registerScene(SceneNames::identify, [&context] { return std::make_unique<SplashScene>(context); });
     scenes.registerScene(SceneNames::validateUser, [&context] { return std::make_unique<SignInOverlay>(context); });
+    scenes.registerScene(SceneNames::pregunta, [&context] { return std::make_unique<QuestionOverlay>(context); });
     scenes.registerScene(SceneNames::fichaUsuario, [&context] { return std::make_unique<CustomerDataScene>(context); });
     scenes.registerScene(SceneNames::settings, [&context] { return std::make_unique<SettingsOverlay>(context); });
 }

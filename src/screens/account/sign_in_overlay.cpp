@@ -17,6 +17,7 @@
 #include "engine/platform/text_fields.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/about_params.h"
 #include "modules/shell.h"
 #include "screens/account/sign_in_form.h"
 #include "startup/application.h"
@@ -38,6 +39,9 @@ SignInOverlay::SignInOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
     , m_busyIndicator(context.busy)
+    , m_registration(context,
+                     {[this] { return m_busy || isClosing(); }, [this] { redraw(); }, [this] { openConditions(); },
+                      [this] { registered(); }})
 {
 }
 
@@ -129,7 +133,11 @@ void SignInOverlay::draw()
         return;
     m_layout =
         SignInForm::layOut(engine().stage().safeArea(), app().barHeight, formKind(), app().settings.registration);
-    drawFrame(m_layout);
+    RectObject &panel = drawFrame(m_layout);
+    if (m_tab == Tab::Registration) {
+        drawRegistration(panel);
+        return;
+    }
     for (const SignInForm::InputRow &row : m_layout.inputs)
         drawInput(row);
 
@@ -153,7 +161,7 @@ void SignInOverlay::draw()
     }
 }
 
-void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
+RectObject &SignInOverlay::drawFrame(const SignInForm::Layout &layout)
 {
     const Stage &stage = engine().stage();
     auto *backdrop = new RectObject(&view(), stage.screen().size());
@@ -177,19 +185,20 @@ void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
     auto *tab = new FlatButton(&view(), layout.leftTab.size(), Lang::upper(Lang::text(leftLabel)),
                                UiStyle::text(app(), 12, accent), Qt::transparent);
     tab->setPos(layout.leftTab.topLeft());
-    tab->setOnRelease([this] { showForm(); });
-    auto *underline = new RectObject(&view(), QSizeF(layout.leftTab.width(), 2));
-    underline->setAnchor(0, 0);
-    underline->setPos(layout.leftTab.left(), layout.leftTab.bottom());
-    underline->setFillColor(accent);
-
-    // The registration form behind it is not built yet: the tab is drawn as the edition has it.
+    tab->setOnRelease([this] { showTab(Tab::Login); });
     if (layout.rightTab) {
-        auto *registration =
-            new FlatButton(&view(), layout.rightTab->size(), Lang::upper(Lang::text(QStringLiteral("action_register"))),
-                           UiStyle::text(app(), 12, Qt::gray), Qt::transparent);
+        const QString rightLabel = m_context.app.startup().reviewVersion ? QStringLiteral("action_contact")
+                                                                         : QStringLiteral("action_register");
+        auto *registration = new FlatButton(&view(), layout.rightTab->size(), Lang::upper(Lang::text(rightLabel)),
+                                            UiStyle::text(app(), 12, accent), Qt::transparent);
         registration->setPos(layout.rightTab->topLeft());
+        registration->setOnRelease([this] { showTab(Tab::Registration); });
     }
+    const QRectF active = m_tab == Tab::Registration && layout.rightTab ? *layout.rightTab : layout.leftTab;
+    auto *underline = new RectObject(&view(), QSizeF(active.width(), 2));
+    underline->setAnchor(0, 0);
+    underline->setPos(active.left(), active.bottom());
+    underline->setFillColor(accent);
 
     if (!overSplash()) {
         auto *back = new FlatButton(&view(), QSizeF(app().barHeight, app().barHeight), QStringLiteral("\u2039"),
@@ -203,6 +212,7 @@ void SignInOverlay::drawFrame(const SignInForm::Layout &layout)
             close(closeFadeMs);
         });
     }
+    return *panel;
 }
 
 void SignInOverlay::drawInput(const SignInForm::InputRow &row)
@@ -289,6 +299,7 @@ void SignInOverlay::drawVisibilityIcon()
 
 void SignInOverlay::dropNativeWidgets()
 {
+    m_registration.dropInputs();
     for (std::unique_ptr<TextField> &field : m_fields) {
         if (field)
             field->releaseFocus();
@@ -559,4 +570,51 @@ void SignInOverlay::sendForgottenPassword()
                                             : QStringLiteral("error_on_sending_password_request")),
                             {Lang::text(QStringLiteral("action_accept"))}},
                            [](int) {});
+}
+
+void SignInOverlay::showTab(Tab tab)
+{
+    if (m_busy || isClosing())
+        return;
+    m_tab = tab;
+    showForm();
+}
+
+// The registration rows under the tabs, and the panel fitted to them: as high as they are,
+// at most the safe height less three bars, and then the form scrolls.
+void SignInOverlay::drawRegistration(RectObject &panel)
+{
+    const QRectF safe = engine().stage().safeArea();
+    const double bar = app().barHeight;
+    const double formWidth = safe.width() * 0.6;
+    const double formTop = safe.top() + 2 * bar + 3;
+    const double maxPanel = safe.height() - 3 * bar;
+    const QRectF frame(safe.center().x() - formWidth / 2, formTop, formWidth, maxPanel - (formTop - panel.y()));
+    const double formHeight = m_registration.draw(view(), frame);
+    panel.setSize(QSizeF(panel.size().width(), formHeight + (formTop - panel.y()) + 10));
+}
+
+void SignInOverlay::registered()
+{
+    if (overSplash()) {
+        m_registration.reset();
+        m_values = FormValues{};
+        m_tab = Tab::Login;
+        showForm();
+        return;
+    }
+    dropNativeWidgets();
+    app().overlayShown = false;
+    close(closeFadeMs);
+}
+
+// The page replaces the scene beneath: the overlay closes with the change, and what was typed
+// goes with it.
+void SignInOverlay::openConditions()
+{
+    dropNativeWidgets();
+    SceneManager &scenes = engine().scenes();
+    scenes.removeHiddenScenes();
+    scenes.gotoScene(SceneNames::about2,
+                     {SceneEffect::SlideLeft, 150, AboutParams{QStringLiteral("about")}.toParams()});
 }

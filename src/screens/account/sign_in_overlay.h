@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/scene_params/sign_in_params.h"
+#include "screens/account/registration_panel.h"
 #include "screens/account/sign_in_form.h"
 #include "sync/credentials_check.h"
 #include "ui/activity_indicator.h"
@@ -14,6 +15,7 @@
 
 struct ScreenContext;
 class DisplayObject;
+class RectObject;
 class TextField;
 
 // The sign-in overlay `validateuser`, the app's sign-in gate. As it opens it signs in silently
@@ -31,7 +33,9 @@ class TextField;
 // Over the splash there is no way back: no back button, and the back key does nothing.
 // While a check or the download runs the form ignores touches.
 //
-// Not built yet: the registration form behind the registration tab.
+// Where the edition offers registration, its tab shows the registration form
+// (RegistrationPanel); a registration sent over the splash returns to an empty login form,
+// elsewhere it closes the overlay.
 class SignInOverlay : public KitOverlay
 {
 public:
@@ -50,6 +54,9 @@ public:
     QRectF visibilityButtonRect() const { return m_visibilityButton; }
     bool isBusy() const { return m_busy; }
     bool passwordsVisible() const { return m_values.passVisible; }
+    QRectF registrationTabRect() const { return m_layout.rightTab.value_or(QRectF()); }
+    RegistrationPanel &registration() { return m_registration; }
+    bool showsRegistration() const { return m_tab == Tab::Registration; }
 
 protected:
     void readParams(const QVariantMap &params) override;
@@ -72,11 +79,17 @@ private:
         QString &member(Input input);
     };
 
+    enum class Tab { Login, Registration };
+
     SignInForm::Kind formKind() const;
+    void showTab(Tab tab);
+    void drawRegistration(RectObject &panel);
+    void registered();
+    void openConditions();
     bool overSplash() const;
     void begin();
     void showForm();
-    void drawFrame(const SignInForm::Layout &layout);
+    RectObject &drawFrame(const SignInForm::Layout &layout);
     void drawInput(const SignInForm::InputRow &row);
     void drawVisibilityButton(const QRectF &passwordRow);
     void drawVisibilityIcon();
@@ -105,6 +118,8 @@ private:
     bool m_formDrawn = false;
     bool m_busy = false;
     bool m_finished = false;
+    Tab m_tab = Tab::Login;
+    RegistrationPanel m_registration;
     FormValues m_values; // what was typed: kept across a redraw, when the inputs start empty
     QString m_previousUser;
     std::array<std::unique_ptr<TextField>, 4> m_fields; // by Input
