@@ -8,7 +8,6 @@
 #include "data/shared_connection.h"
 #include "screens/home/highlights_carousel.h"
 #include "screens/home/home_scene.h"
-#include "screens/home/policies_marker.h"
 #include "startup/resume_check.h"
 
 #include "../data/schema_test_support.h"
@@ -44,18 +43,10 @@ struct HomeDevice
         // its time is not yet.
         if (lastCheck == LastCheck::Recent)
             harness->app().app().resumeCheck().updateCheckUpdateDate();
-        // A device past its first run: the policies accepted, the sign-in already offered. The
-        // first-run tests start over with firstRun().
-        PoliciesMarker::write(harness->engine().directories(), {});
-        state().offerSignIn = false;
     }
 
     // A device that has never asked its first-run questions.
-    void firstRun() const
-    {
-        QFile::remove(harness->engine().directories().filePath(Directories::Base::Caches, PoliciesMarker::fileName()));
-        state().offerSignIn = true;
-    }
+    void firstRun() const { harness->firstRun(); }
 
     AppState &state() const { return harness->app().app().state(); }
     DataState &data() const { return harness->app().app().data(); }

@@ -29,6 +29,7 @@
 #include "modules/back_navigation.h"
 #include "modules/scene_names.h"
 #include "modules/shell.h"
+#include "screens/home/policies_marker.h"
 #include "screens/placeholder_scene.h"
 #include "screens/screens_application.h"
 
@@ -82,6 +83,7 @@ public:
         m_app = std::make_unique<ScreensApplication>(std::move(engine), std::move(edition), std::move(hooks),
                                                      [this] { ++m_quitRequests; });
         registerStubs();
+        pastFirstRun();
         // The start-up installs the back key's rules once the local store is ready.
         m_app->app().shell().back().installKeyHandler();
     }
@@ -161,6 +163,14 @@ public:
 
     QStringList texts() const { return textsIn(stage().root()); }
 
+    // The device starts past its first run: the policies accepted, the sign-in already
+    // offered, so the home asks nothing. firstRun() makes it a device that has never asked.
+    void firstRun() const
+    {
+        QFile::remove(m_root.directories().filePath(Directories::Base::Caches, PoliciesMarker::fileName()));
+        m_app->app().state().offerSignIn = true;
+    }
+
     // The stage's picture as "<scene>-<width>x<height>.png" in the build tree's screens folder.
     bool saveScreen(const QString &scene) const { return ScreenPictures::saveScreen(stage(), scene); }
 
@@ -171,6 +181,11 @@ private:
             if (!scenes().isRegistered(name) || m_app->placeholderNames().contains(name))
                 scenes().registerScene<StubScene>(name);
         }
+    }
+    void pastFirstRun() const
+    {
+        PoliciesMarker::write(m_root.directories(), {});
+        m_app->app().state().offerSignIn = false;
     }
     static QStringList textsIn(const GroupObject &group)
     {

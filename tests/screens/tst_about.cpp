@@ -39,6 +39,7 @@ struct AboutDevice
         : harness(std::make_unique<ScreenHarness>(window, EditionSettings{}, StartupHooks{}, resources))
     {
         harness->standInFor({SceneNames::menu, SceneNames::identify});
+        harness->firstRun();
         state().platform = QStringLiteral("ios");
     }
 

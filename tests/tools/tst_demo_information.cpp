@@ -41,9 +41,9 @@ private Q_SLOTS:
     void queriesAndInformationOnTheDemo()
     {
         DemoSession demo;
-        QVERIFY2(demo.start(QSize(375, 667), {QStringLiteral("--online-queries")})
-                     && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
-                 qPrintable(demo.problem()));
+        QVERIFY2(demo.start(QSize(375, 667), {QStringLiteral("--online-queries")}), qPrintable(demo.problem()));
+        demo.harness().firstRun();
+        QVERIFY2(demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")), qPrintable(demo.problem()));
         ScreenHarness &h = demo.harness();
         auto *home = dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::menu));
         QVERIFY(home);
