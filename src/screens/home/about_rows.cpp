@@ -64,7 +64,7 @@ ImageObject *addIcon(TableRow &row, Engine &engine, const QString &image, double
     return icon;
 }
 
-void addSeparator(TableRow &row, double y, double width)
+void addSeparator(GroupObject &row, double y, double width)
 {
     auto *line = new RectObject(&row, QSizeF(width, 1));
     line->setAnchor(0, 0);
@@ -72,13 +72,12 @@ void addSeparator(TableRow &row, double y, double width)
     line->setFillColor(QColor(220, 220, 220));
 }
 
-void drawTimeRow(TableRow &row, const AppState &app, double top, const QString &labelKey, qint64 seconds)
+void drawTimeRow(GroupObject &row, double width, const AppState &app, double top, const QString &label, qint64 seconds)
 {
-    const double width = row.size().width();
     const double size = app.isPhone ? 10 : 8;
-    auto *label = new TextObject(&row, Lang::text(labelKey), UiStyle::text(app, size, Qt::gray));
-    label->setAnchor(0, 0.5);
-    label->setPos(12, top + dataRowHeight / 2);
+    auto *text = new TextObject(&row, label, UiStyle::text(app, size, Qt::gray));
+    text->setAnchor(0, 0.5);
+    text->setPos(12, top + dataRowHeight / 2);
     TextObject::Style bold = UiStyle::text(app, size, Qt::gray);
     bold.bold = true;
     auto *value = new TextObject(&row, AboutTimes::format(seconds), bold);
@@ -155,11 +154,10 @@ void drawSection(TableRow &row, Engine &engine, const AppState &app, const QStri
     turn(engine, expand, now.expandAlpha, now.expandAngle);
 }
 
-void drawTimes(TableRow &row, Engine &engine, const AppState &app)
+void drawTimes(GroupObject &into, double width, Engine &engine, const AppState &app, const TimeLabels &labels)
 {
-    drawTimeRow(row, app, 0, QStringLiteral("about_last_updated"), AboutTimes::lastUpdated(engine.directories()));
-    drawTimeRow(row, app, dataRowHeight, QStringLiteral("about_last_check"),
-                AboutTimes::lastCheck(engine.directories()));
+    drawTimeRow(into, width, app, 0, labels.lastUpdated, AboutTimes::lastUpdated(engine.directories()));
+    drawTimeRow(into, width, app, dataRowHeight, labels.lastCheck, AboutTimes::lastCheck(engine.directories()));
 }
 
 } // namespace AboutRows

@@ -6,6 +6,7 @@
 
 struct AppState;
 class Engine;
+class GroupObject;
 class TableRow;
 
 // How the rows of the information scene look: the title row, a section row (or the device
@@ -22,7 +23,13 @@ void drawTitle(TableRow &row, const AppState &app);
 void drawSection(TableRow &row, Engine &engine, const AppState &app, const QString &id,
                  const AboutSections::Entry *entry);
 
-// The content of "datos": its two labelled times, one under the other, at the row's top.
-void drawTimes(TableRow &row, Engine &engine, const AppState &app);
+// The content of "datos": its two labelled times, one under the other, from the top of
+// `into`, `width` wide.
+struct TimeLabels
+{
+    QString lastUpdated;
+    QString lastCheck;
+};
+void drawTimes(GroupObject &into, double width, Engine &engine, const AppState &app, const TimeLabels &labels);
 
 } // namespace AboutRows

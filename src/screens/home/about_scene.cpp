@@ -117,7 +117,9 @@ void AboutScene::renderRow(TableRow &row)
     else if (!shown.content)
         AboutRows::drawSection(row, engine(), app, shown.id, m_sections.entry(shown.id));
     else if (shown.id == AboutSections::datos)
-        AboutRows::drawTimes(row, engine(), app);
+        AboutRows::drawTimes(
+            row, row.size().width(), engine(), app,
+            {Lang::text(QStringLiteral("about_last_updated")), Lang::text(QStringLiteral("about_last_check"))});
 }
 
 void AboutScene::showContent(const AboutSections::Row &row, const QRectF &rect)

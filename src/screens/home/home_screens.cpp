@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
+#include "screens/home/about_panes_scene.h"
 #include "screens/home/about_scene.h"
 #include "screens/home/contact_scene.h"
 #include "screens/home/home_scene.h"
@@ -17,6 +18,7 @@ void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
     scenes.registerScene(SceneNames::menu, [&context] { return std::make_unique<HomeScene>(context); });
+    scenes.registerScene(SceneNames::about, [&context] { return std::make_unique<AboutPanesScene>(context); });
     scenes.registerScene(SceneNames::about2, [&context] { return std::make_unique<AboutScene>(context); });
     scenes.registerScene(SceneNames::contacto, [&context] { return std::make_unique<ContactScene>(context); });
     scenes.registerScene(SceneNames::consultas, [&context] { return std::make_unique<QueriesScene>(context); });
