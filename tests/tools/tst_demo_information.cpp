@@ -85,6 +85,15 @@ private Q_SLOTS:
         QVERIFY(texts.contains(text("about_last_updated")));
         QVERIFY2(!texts.contains(AboutTimes::format(0)), qPrintable(texts.join(" | ")));
         QVERIFY(h.saveScreen(QStringLiteral("about2-demo")));
+
+        // The contact and queries scenes, as the settings' rows will open them.
+        h.open(SceneNames::menu);
+        for (const QString &scene : {SceneNames::contacto, SceneNames::consultas}) {
+            dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::menu))->resumeSettings(SettingsResult{scene, {}});
+            h.settle();
+            QCOMPARE(h.scenes().currentSceneName(), scene);
+            h.open(SceneNames::menu);
+        }
     }
 };
 

@@ -15,9 +15,11 @@ FirstRunPrompts::FirstRunPrompts(Engine &engine, AppState &app, HelpTour &tour, 
 {
 }
 
+// The engine may already be going with the home: its timers are not touched here, and what
+// is still due finds the prompts gone.
 FirstRunPrompts::~FirstRunPrompts()
 {
-    cancel();
+    *m_alive = false;
 }
 
 void FirstRunPrompts::cancel()
@@ -61,7 +63,9 @@ void FirstRunPrompts::askPolicies()
 
 void FirstRunPrompts::askSignInLater()
 {
-    m_timer = m_engine.timers().performWithDelay(signInQuestionDelayMs, [this](const TimerEvent &) {
+    m_timer = m_engine.timers().performWithDelay(signInQuestionDelayMs, [this, alive = m_alive](const TimerEvent &) {
+        if (!*alive)
+            return;
         m_timer = 0;
         askSignIn();
     });
