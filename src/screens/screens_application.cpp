@@ -52,8 +52,7 @@ void ScreensApplication::registerPlaceholders()
     SceneManager &scenes = engine().scenes();
     const QStringList placeholderScenes{SceneNames::menu,      SceneNames::catalogo,        SceneNames::finPedido,
                                         SceneNames::cuponList, SceneNames::docsComerciales, SceneNames::docsHistory,
-                                        SceneNames::cobros,    SceneNames::about2,          SceneNames::contacto,
-                                        SceneNames::consultas};
+                                        SceneNames::cobros};
     for (const QString &name : placeholderScenes) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene<PlaceholderScene>(name);
@@ -61,8 +60,7 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name :
-         {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::pregunta, SceneNames::imgView}) {
+    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::imgView}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);

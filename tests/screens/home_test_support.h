@@ -45,6 +45,9 @@ struct HomeDevice
             harness->app().app().resumeCheck().updateCheckUpdateDate();
     }
 
+    // A device that has never asked its first-run questions.
+    void firstRun() const { harness->firstRun(); }
+
     AppState &state() const { return harness->app().app().state(); }
     DataState &data() const { return harness->app().app().data(); }
     SceneManager &scenes() const { return harness->scenes(); }

@@ -29,6 +29,7 @@
 #include "modules/back_navigation.h"
 #include "modules/scene_names.h"
 #include "modules/shell.h"
+#include "screens/home/policies_marker.h"
 #include "screens/placeholder_scene.h"
 #include "screens/screens_application.h"
 
@@ -68,16 +69,21 @@ class ScreenHarness
 public:
     // `edition` and `hooks` reach the application as the start-up would have them (a test of
     // the start-up's road points them at loopback servers and calls app().start()).
-    explicit ScreenHarness(QSize window, EditionSettings edition = {}, StartupHooks hooks = {})
+    // `resources` replaces the source tree's resources folder, for a test of a file missing there.
+    explicit ScreenHarness(QSize window, EditionSettings edition = {}, StartupHooks hooks = {},
+                           const QString &resources = QStringLiteral(PELLAMO_RESOURCES_DIR))
     {
-        m_root.useResources(QStringLiteral(PELLAMO_RESOURCES_DIR));
+        m_root.useResources(resources);
         const Preferences preferences = m_root.preferences();
         Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
         Lang::setLanguage(preferences, QStringLiteral("en"), Lang::Choice::ByUser);
         auto engine = std::make_unique<TestEngine>(m_root.directories(), window);
         m_engine = engine.get();
-        m_app = std::make_unique<ScreensApplication>(std::move(engine), std::move(edition), std::move(hooks));
+        // The app's end is noted, never carried out: the test goes on to look at what remains.
+        m_app = std::make_unique<ScreensApplication>(std::move(engine), std::move(edition), std::move(hooks),
+                                                     [this] { ++m_quitRequests; });
         registerStubs();
+        pastFirstRun();
         // The start-up installs the back key's rules once the local store is ready.
         m_app->app().shell().back().installKeyHandler();
     }
@@ -101,6 +107,8 @@ public:
     ScriptedAlerts &alerts() const { return m_engine->scriptedAlerts(); }
     ScriptedTextInput &textInput() const { return m_engine->scriptedTextInput(); }
     void advance(qint64 milliseconds) const { m_engine->advance(milliseconds); }
+    // How often the app asked to end.
+    int quitRequests() const { return m_quitRequests; }
 
     // Goes to a scene at once and lets its effect end.
     bool open(const QString &name, const QVariantMap &params = {}) const
@@ -155,6 +163,14 @@ public:
 
     QStringList texts() const { return textsIn(stage().root()); }
 
+    // The device starts past its first run: the policies accepted, the sign-in already
+    // offered, so the home asks nothing. firstRun() makes it a device that has never asked.
+    void firstRun() const
+    {
+        QFile::remove(m_root.directories().filePath(Directories::Base::Caches, PoliciesMarker::fileName()));
+        m_app->app().state().offerSignIn = true;
+    }
+
     // The stage's picture as "<scene>-<width>x<height>.png" in the build tree's screens folder.
     bool saveScreen(const QString &scene) const { return ScreenPictures::saveScreen(stage(), scene); }
 
@@ -165,6 +181,11 @@ private:
             if (!scenes().isRegistered(name) || m_app->placeholderNames().contains(name))
                 scenes().registerScene<StubScene>(name);
         }
+    }
+    void pastFirstRun() const
+    {
+        PoliciesMarker::write(m_root.directories(), {});
+        m_app->app().state().offerSignIn = false;
     }
     static QStringList textsIn(const GroupObject &group)
     {
@@ -183,4 +204,5 @@ private:
     TestRoot m_root;
     TestEngine *m_engine = nullptr;
     std::unique_ptr<ScreensApplication> m_app;
+    int m_quitRequests = 0;
 };

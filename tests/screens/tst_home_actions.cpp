@@ -136,10 +136,8 @@ private Q_SLOTS:
                                                   << "" << true;
         QTest::newRow("two records") << 200 << "Pedido#P1;Importe#12@@Pedido#P2;Importe#30"
                                      << "" << true;
-        QTest::newRow("empty answer") << 200 << ""
-                                      << "" << false;
-        QTest::newRow("server error") << 500 << "<html>error</html>"
-                                      << "" << false;
+        QTest::newRow("empty answer") << 200 << "" << text("online_inquiry_no_data") << false;
+        QTest::newRow("server error") << 500 << "<html>error</html>" << text("error_online_inquiry_failed") << false;
     }
     void aServerQueryShowsItsAnswer()
     {
@@ -171,7 +169,7 @@ private Q_SLOTS:
             QTRY_COMPARE(device.scenes().overlayName(), SceneNames::popup);
             const PopupParams params = PopupParams::fromParams(device.openings(SceneNames::popup).value(0));
             QCOMPARE(params.tipo, "query");
-            QCOMPARE(params.filtro1, reply);
+            QCOMPARE(params.valores, reply);
             QVERIFY(device.home()->homeOverlayOpen());
         } else {
             QTest::qWait(200);

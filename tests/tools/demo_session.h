@@ -36,8 +36,9 @@ public:
         }
     }
 
-    // Writes an edition of 40 articles, starts its servers and makes the app against them.
-    bool start(QSize window = QSize(375, 667))
+    // Writes an edition of 40 articles, starts its servers (with serve's `extraArguments`) and
+    // makes the app against them.
+    bool start(QSize window = QSize(375, 667), const QStringList &extraArguments = {})
     {
         using namespace std::chrono_literals;
         if (!m_out.isValid() || !m_work.isValid())
@@ -54,8 +55,9 @@ public:
         const QString settingsFile = m_work.filePath(QStringLiteral("deployment.json"));
         m_serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
-                      {DemoServeSupport::serveScript(), QStringLiteral("--out"), m_out.path(),
-                       QStringLiteral("--settings"), settingsFile});
+                      QStringList{DemoServeSupport::serveScript(), QStringLiteral("--out"), m_out.path(),
+                                  QStringLiteral("--settings"), settingsFile}
+                          + extraArguments);
         QByteArray output;
         if (!DemoServeSupport::waitForReady(m_serve, output))
             return fail(QString::fromUtf8(output));

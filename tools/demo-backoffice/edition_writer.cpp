@@ -1,6 +1,7 @@
 #include "edition_writer.h"
 
 #include "demo_media.h"
+#include "demo_queries.h"
 #include "package_database.h"
 
 #include "app/edition_settings.h"
@@ -363,6 +364,8 @@ void writeEdition(FolderWriter &writer, const Options &options)
                            [&folder, &customer](const QString &name) { return folder.userFile(customer.code, name); });
     }
     writeWebFiles(writer, edition);
+    // Beside the edition folder: the answers of the demo's online query server.
+    writer.writeFile(DemoQueries::routesFileName(), DemoQueries::routes(edition));
 }
 
 } // namespace
@@ -411,6 +414,11 @@ bool write(const Options &options, QString *errorMessage)
     const bool moved = QDir().rename(staging + QLatin1Char('/') + editionFolderName(), target);
     if (!moved && hadPrevious)
         QDir().rename(previous, target);
+    if (moved) {
+        const QString routes = outputFolder + QLatin1Char('/') + DemoQueries::routesFileName();
+        QFile::remove(routes);
+        QFile::rename(staging + QLatin1Char('/') + DemoQueries::routesFileName(), routes);
+    }
     QDir(staging).removeRecursively();
     return moved ? true : fail(QStringLiteral("cannot move the edition into ") + target);
 }

@@ -1,5 +1,7 @@
 #include "package_database.h"
 
+#include "demo_queries.h"
+
 #include "data/db/db_version.h"
 #include "data/db/sql_catalog.h"
 #include "data/package_tables.h"
@@ -330,6 +332,17 @@ void writeHomePictures(Writer &writer, const QString &table, const QList<HomePic
     int order = 1;
     for (const HomePicture &picture : pictures)
         rows.add({picture.name, picture.kind, picture.target, picture.caption, picture.fileName, order++});
+}
+
+void writeQueries(Writer &writer)
+{
+    Writer::Table queries(writer, QStringLiteral("QUERY"), columns("ID,CODE,NAME,TYPE_QUERY,LANDSCAPE"));
+    Writer::Table parameters(writer, QStringLiteral("QUERY_PARAMS"), columns("IDQUERY,NUMPARAM,TYPE"));
+    for (const DemoQueries::Query &query : DemoQueries::queries()) {
+        queries.add({query.id, query.code, query.name, query.type, 0});
+        for (qsizetype number = 0; number < query.parameters.size(); ++number)
+            parameters.add({query.id, int(number + 1), query.parameters.at(number)});
+    }
 }
 
 void writeDocuments(Writer &writer, const Edition &edition)
@@ -741,6 +754,7 @@ bool writeCatalogue(const QString &path, const Edition &edition, QString *errorM
             writePromotions(writer, edition);
             writeCoupons(writer, edition);
             writeConfiguration(writer);
+            writeQueries(writer);
             writer.exec(QStringLiteral("COMMIT"));
         },
         errorMessage);

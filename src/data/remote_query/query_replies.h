@@ -36,4 +36,22 @@ std::optional<bool> cancellationConfirmed(const QString &lastLine);
 // HTML) or a negative one: such a reply says nothing about the stock, and the stock stands.
 std::optional<double> stockQuantity(const QString &lastLine);
 
+// A server-defined query's reply: its records of "name#value" fields, shown as one value or
+// as a list of the first two fields of each record.
+struct Inquiry
+{
+    enum class Kind {
+        Empty,      // the last line is empty: the server has nothing to say
+        OneValue,   // one record of one field: `name` and `value`
+        List,       // anything else the list can show (the whole line goes to it)
+        Unreadable, // a piece without "name#" (a web page, a server's error text)
+    };
+    Kind kind = Kind::Empty;
+    QString name;
+    QString value;
+    int records = 0;
+};
+// An empty piece before the first separator and one after the last are not counted.
+Inquiry inquiry(const QString &lastLine);
+
 } // namespace QueryReplies

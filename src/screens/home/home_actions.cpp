@@ -2,7 +2,8 @@
 
 #include "app/log.h"
 #include "data/readers_documents.h"
-#include "data/remote_query/online_query.h"
+#include "data/remote_query/online_queries.h"
+#include "data/remote_query/query_replies.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/network/http_transfer.h"
@@ -33,17 +34,6 @@ QString text(const char *key)
     return Lang::text(QString::fromLatin1(key));
 }
 
-// The pieces of `line` between `separator`s; an empty piece at either end does not count.
-QStringList pieces(const QString &line, const QString &separator)
-{
-    QStringList parts = line.split(separator);
-    if (!parts.isEmpty() && parts.first().isEmpty())
-        parts.removeFirst();
-    if (!parts.isEmpty() && parts.last().isEmpty())
-        parts.removeLast();
-    return parts;
-}
-
 } // namespace
 
 HomeActions::HomeActions(const ScreenContext &context)
@@ -63,40 +53,60 @@ void HomeActions::runServerQuery(const QString &code, std::function<void()> onLi
     AppState &app = m_context.app.state();
     QueryParameters parameters;
     parameters.codic_client = app.user;
-    OnlineQueryRequest request;
-    request.queryText = QueryText::prepare(app, m_context.app.data(), code, parameters);
-    request.replyFileName = QStringLiteral("query") + code + QStringLiteral(".txt");
+    const QString queryText = QueryText::prepare(app, m_context.app.data(), code, parameters);
+    if (queryText.isEmpty()) {
+        AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("query"), QStringLiteral("no such query"));
+        tellAboutQuery(text("error_online_inquiry_failed"));
+        return;
+    }
+    OnlineQueryRequest request = OnlineQueries::serverDefined(code, queryText);
     request.timeoutMs = queryTimeoutMs;
     sendOnlineQuery(app, request, this, [this, onListShown](const OnlineQueryAnswer &answer) {
-        if (!answer.isAnswered()) {
+        switch (answer.outcome) {
+        case OnlineQueryAnswer::Outcome::Answered:
+            showQueryAnswer(answer.lastLine(), onListShown);
+            return;
+        case OnlineQueryAnswer::Outcome::NotConfigured:
+            return;
+        case OnlineQueryAnswer::Outcome::Refused:
+        case OnlineQueryAnswer::Outcome::Failed:
             AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("query"), answer.errorMessage);
+            tellAboutQuery(text("error_online_inquiry_failed"));
             return;
         }
-        showQueryAnswer(answer.lastLine(), onListShown);
     });
 }
 
+// An answer that is no answer (nothing, an error page behind a 200) is said so, never shown
+// as data or swallowed: the user may ask again.
 void HomeActions::showQueryAnswer(const QString &lastLine, const std::function<void()> &onListShown)
 {
-    if (lastLine.isEmpty())
+    const QueryReplies::Inquiry inquiry = QueryReplies::inquiry(lastLine);
+    switch (inquiry.kind) {
+    case QueryReplies::Inquiry::Kind::Empty:
+        tellAboutQuery(text("online_inquiry_no_data"));
         return;
-    const QStringList records = pieces(lastLine, QStringLiteral("@@"));
-    const QStringList fields = records.size() == 1 ? pieces(records.first(), QStringLiteral(";")) : QStringList();
-    if (fields.size() == 1) {
-        // One answer: its name and value side by side (a piece without "#" is a name alone).
-        const qsizetype hash = fields.first().indexOf(QLatin1Char('#'));
-        const QString shown =
-            hash < 0 ? fields.first() : fields.first().left(hash) + QLatin1Char(' ') + fields.first().mid(hash + 1);
-        engine().alerts().show({text("nav_online_inquiry"), shown, {text("action_accept")}}, [](int) {});
+    case QueryReplies::Inquiry::Kind::Unreadable:
+        tellAboutQuery(text("error_online_inquiry_unreadable"));
         return;
+    case QueryReplies::Inquiry::Kind::OneValue:
+        tellAboutQuery(inquiry.name + QLatin1Char(' ') + inquiry.value);
+        return;
+    case QueryReplies::Inquiry::Kind::List:
+        break;
     }
     PopupParams params;
     params.tipo = QStringLiteral("query");
-    params.filtro1 = lastLine;
+    params.valores = lastLine;
     if (engine().scenes().showOverlay(
             SceneNames::popup, {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal})
         && onListShown)
         onListShown();
+}
+
+void HomeActions::tellAboutQuery(const QString &message)
+{
+    engine().alerts().show({text("nav_online_inquiry"), message, {text("action_accept")}}, [](int) {});
 }
 
 // Newsletter.

@@ -22,7 +22,8 @@ public:
 
     // Sends the query `code` to the online query server; its answer shows as an alert (one
     // field) or as a two-column list in the selection overlay, which calls onListShown. A
-    // failed request, or an empty answer, shows nothing: the user may choose it again.
+    // failed request, an empty answer and one not in the query's form (an error page) are
+    // each said in an alert; the user may choose it again. With no query server, nothing.
     void runServerQuery(const QString &code, std::function<void()> onListShown);
 
     // A web address opens in the system's browser; an e-mail address is asked for a
@@ -35,6 +36,7 @@ public:
 
 private:
     void showQueryAnswer(const QString &lastLine, const std::function<void()> &onListShown);
+    void tellAboutQuery(const QString &message);
     void askForSubscription();
     void sendSubscription();
 

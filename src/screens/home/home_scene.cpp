@@ -15,9 +15,11 @@
 #include "engine/widgets/button.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/about_params.h"
 #include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
+#include "screens/home/policies_marker.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
 #include "startup/sign_out.h"
@@ -53,6 +55,15 @@ HomeScene::HomeScene(const ScreenContext &context)
     , m_actions(context)
     , m_body(context.app.engine(), context.app.state(),
              [this](const HomeItem &item, HomeLinks::Item kind) { itemTapped(item, kind); })
+    , m_tour(context.app.engine(), context.app.state())
+    , m_prompts(context.app.engine(), context.app.state(), m_tour,
+                {[this] { m_busy.handle(false); }, [this] { openAbout(); },
+                 [this] {
+                     // Signed in meanwhile: nothing to ask any more.
+                     if (passesGate())
+                         startTour();
+                 },
+                 [this] { startTour(); }})
 {
 }
 
@@ -85,7 +96,7 @@ void HomeScene::show(ScenePhase phase, const SceneEvent &)
     AppState &app = m_context.app.state();
     if (phase == ScenePhase::Did) {
         m_context.app.shell().navManager().pushScene(name());
-        // The first-run prompts and the help tour start here once they are built.
+        m_prompts.run();
         return;
     }
     app.categoryFilter.clear();
@@ -113,6 +124,7 @@ void HomeScene::hide(ScenePhase phase, const SceneEvent &)
     stopListening();
     noteOrientation();
     m_body.stopTimer();
+    m_prompts.cancel();
 }
 
 void HomeScene::destroy()
@@ -121,6 +133,8 @@ void HomeScene::destroy()
     stopListening();
     cancelDataCheck();
     m_navigation.cancel();
+    m_prompts.cancel();
+    m_tour.clearMarks();
     m_body.drop();
 }
 
@@ -153,8 +167,9 @@ void HomeScene::resized()
     noteOrientation();
     adaptMeasures(app);
     rebuild();
-    // The help tour redraws its step here once it is built.
     showSteps();
+    if (m_tour.isActive() && !m_homeOverlayOpen)
+        m_tour.redraw(view(), tourHeader());
 }
 
 // Drawing.
@@ -258,6 +273,7 @@ QString HomeScene::badgeText() const
 
 void HomeScene::rebuild()
 {
+    m_tour.clearMarks();
     if (m_header)
         m_header->removeSelf();
     if (m_cart)
@@ -304,7 +320,9 @@ void HomeScene::validateUser(const QVariantMap &)
     rebuild();
     showSteps();
     m_homeOverlayOpen = false;
-    // A pending help tour starts here once it is built.
+    if (m_tour.isPending() && PoliciesMarker::accepted(engine().directories()))
+        startTour();
+    m_tour.setPending(false);
 }
 
 void HomeScene::popupSelect(const std::optional<PopupResult> &)
@@ -379,8 +397,7 @@ void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
 
 bool HomeScene::headerAcceptsTaps() const
 {
-    // The help tour, once built, keeps the header still while it shows.
-    return true;
+    return !m_tour.isActive();
 }
 
 void HomeScene::headerTapped(const QString &id)
@@ -438,9 +455,12 @@ void HomeScene::toggleOverlay(const QString &id)
 
 bool HomeScene::passesGate()
 {
-    if (SignInGate::passes(engine(), m_context.app.state()))
+    AppState &app = m_context.app.state();
+    if (SignInGate::passes(engine(), app))
         return true;
     m_homeOverlayOpen = true;
+    // The sign-in has been offered: the first-run question does not invite again this run.
+    app.offerSignIn = false;
     return false;
 }
 
@@ -565,7 +585,7 @@ void HomeScene::openOverlay(const QString &overlay, const QVariantMap &params)
 void HomeScene::openAbout()
 {
     engine().scenes().removeHiddenScenes();
-    goTo(SceneNames::about2, {{QStringLiteral("tipo"), QStringLiteral("about")}}, 0, false);
+    goTo(SceneNames::about2, AboutParams().toParams(), 0, false);
 }
 
 void HomeScene::copyLastOrder()
@@ -594,4 +614,18 @@ void HomeScene::signOut()
     }
     rebuild();
     drawCart();
+}
+
+// The help tour.
+
+HelpTour::Header HomeScene::tourHeader() const
+{
+    const QRectF safe = engine().stage().safeArea();
+    const double bar = m_context.app.state().barHeight;
+    return {QRectF(safe.left(), safe.top(), safe.width(), bar), m_layout.buttons, m_layout.cart, m_layout.user};
+}
+
+void HomeScene::startTour()
+{
+    m_tour.start(view(), tourHeader());
 }

@@ -7,6 +7,8 @@
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/settings_result.h"
 #include "modules/scene_params/sign_in_params.h"
+#include "screens/home/first_run_prompts.h"
+#include "screens/home/help_tour.h"
 #include "screens/home/home_actions.h"
 #include "screens/home/home_body.h"
 #include "screens/home/home_header.h"
@@ -34,6 +36,9 @@ class GroupObject;
 // (the areas that need a customer through the sign-in gate), or carries out the home's own
 // actions: sign-out, a server query, the newsletter, the copy of the last order. The search's
 // answer opens the catalogue filtered by category, brand or text.
+//
+// Once shown, the home asks its first-run questions (the policies, then the sign-in) and may
+// run the help tour over its header, which then takes no taps.
 class HomeScene
     : public Scene
     , public SignInReceiver
@@ -70,6 +75,8 @@ public:
     HomeBody &body() { return m_body; }
     bool awaitsOverlayAnswer() const { return m_awaitingAnswer; }
     bool homeOverlayOpen() const { return m_homeOverlayOpen; }
+    const HelpTour &helpTour() const { return m_tour; }
+    HelpTour::Header tourHeader() const;
 
 protected:
     void create(const SceneEvent &event) override;
@@ -106,6 +113,7 @@ private:
     void openOverlay(const QString &overlay, const QVariantMap &params);
     void openAbout();
     void copyLastOrder();
+    void startTour();
 
     const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
@@ -116,6 +124,8 @@ private:
     QPointer<ButtonObject> m_cart;
     QPointer<ButtonObject> m_badge;
     HomeHeader::Layout m_layout;
+    HelpTour m_tour;
+    FirstRunPrompts m_prompts;
     bool m_cartDrawn = false;
     bool m_awaitingAnswer = false;  // hihaConfig: a search or settings overlay has not answered
     bool m_homeOverlayOpen = false; // hihaOverlay: an overlay the home opened is open

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/timers.h"
+
+#include <functional>
+#include <memory>
+
+struct AppState;
+class Engine;
+class HelpTour;
+
+// The questions the home asks each time it has been shown: first, until the policies are
+// accepted on this device, whether the user accepts them (or wants to read them first); then,
+// a second later and at most once a run, whether an anonymous user wants to sign in. The help
+// tour is made pending by the policies question and starts once both are answered.
+//
+//     policies missing -> "read": the information scene; the tour waits for the next show
+//                      -> "yes":  marker written, 1 s, sign-in question
+//     policies present -> 1 s, sign-in question
+//     sign-in question (nobody signed in, not yet declined) -> "later": tour; "yes": sign-in,
+//                      whose answer starts the tour (HomeScene::validateUser)
+//     otherwise        -> tour, when pending
+class FirstRunPrompts
+{
+public:
+    static constexpr int signInQuestionDelayMs = 1000;
+
+    struct Actions
+    {
+        std::function<void()> hideBusy;     // the home's busy indicator goes before a question
+        std::function<void()> readPolicies; // to the information scene
+        std::function<void()> openSignIn;   // the sign-in overlay, as the gate opens it
+        std::function<void()> startTour;    // the pending tour, at its current step
+    };
+
+    FirstRunPrompts(Engine &engine, AppState &app, HelpTour &tour, Actions actions);
+    ~FirstRunPrompts();
+    FirstRunPrompts(const FirstRunPrompts &) = delete;
+    FirstRunPrompts &operator=(const FirstRunPrompts &) = delete;
+
+    // At every show of the home, once it is on screen.
+    void run();
+    // The home hides or goes: a question not yet asked is not asked; one on screen is ignored.
+    void cancel();
+
+private:
+    void askPolicies();
+    void askSignInLater();
+    void askSignIn();
+    void startPendingTour();
+
+    Engine &m_engine;
+    AppState &m_app;
+    HelpTour &m_tour;
+    Actions m_actions;
+    TimerId m_timer = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};

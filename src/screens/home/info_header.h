@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/display/text_object.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+struct AppState;
+class Engine;
+class GroupObject;
+
+// The header of the information, contact and queries scenes: a white background over the
+// safe area, a bar of the edition's height with the back button (id "back") at its left and
+// the title, an optional small grey text at its right end, and a thin black line under it.
+namespace InfoHeader {
+
+struct Look
+{
+    QColor barColor = Qt::white;
+    TextObject::Style titleStyle;
+    bool centredTitle = false; // else just right of the back button
+    bool embossed = false;     // a dark shadow under the title
+    QString rightText;         // small grey type at the right end
+};
+
+// Draws into `view`; returns the area under the line, down to the safe area's bottom.
+QRectF draw(GroupObject &view, Engine &engine, const AppState &app, const QString &title, const Look &look,
+            std::function<void()> onBack);
+
+} // namespace InfoHeader

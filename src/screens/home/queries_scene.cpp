@@ -1,0 +1,19 @@
+#include "screens/home/queries_scene.h"
+
+#include "engine/core/engine.h"
+#include "screens/home/info_header.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/ui_style.h"
+
+void QueriesScene::draw()
+{
+    const AppState &app = m_context.app.state();
+    InfoHeader::Look look;
+    look.barColor = UiStyle::color(app.settings.colorBarra);
+    look.titleStyle = UiStyle::text(app, 18, Qt::white);
+    look.titleStyle.bold = true;
+    look.centredTitle = true;
+    look.embossed = true;
+    InfoHeader::draw(view(), engine(), app, QStringLiteral("Consultas"), look, [this] { goHome(); });
+}
