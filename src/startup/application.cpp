@@ -152,10 +152,12 @@ void Application::start()
     // Without network the gate has shown the alert that ends the app; the rest still loads.
     static_cast<void>(VersionGate::checkVersion(m_context));
     m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
-        if (!m_state.validVersion)
-            return;
-        StorePreparation::checkDatabase(m_context);
-        sendWaitingReceiptPayments();
+        if (m_state.validVersion) {
+            StorePreparation::checkDatabase(m_context);
+            sendWaitingReceiptPayments();
+        }
+        // What follows (sign-in, downloads, uploads, the statistics) runs on its own time-outs.
+        m_context.endLaunch();
     });
     StartUpFiles::loadRegistrationForm(m_context);
     StartUpFiles::updateReviewVersions(m_context);

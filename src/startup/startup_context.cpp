@@ -17,11 +17,13 @@ bool StartupContext::checkInternet() const
 
 FtpConnection StartupContext::ftp() const
 {
-    if (!ftpDeadline)
-        ftpDeadline = QDeadlineTimer(hooks.ftpBudget);
     FtpOptions options = hooks.ftpOptions;
-    const std::chrono::milliseconds left{qMax<qint64>(1, ftpDeadline->remainingTime())};
-    options.timeout = std::min(options.timeout, left);
+    if (launching) {
+        if (!ftpDeadline)
+            ftpDeadline = QDeadlineTimer(hooks.ftpBudget);
+        const std::chrono::milliseconds left{qMax<qint64>(1, ftpDeadline->remainingTime())};
+        options.timeout = std::min(options.timeout, left);
+    }
     options.logFile = AppLog::logFilePath(app.directories);
     return editionFtpConnection(app.settings, options);
 }

@@ -61,10 +61,14 @@ struct StartupContext
 
     QDateTime now() const;
     bool checkInternet() const;
-    // The edition's FTP connection (editionFtpConnection) with the start-up's options; its
-    // time-out never reaches past what is left of the shared budget, so once that is spent a
-    // try fails at once, as when the server is down.
+    // The edition's FTP connection (editionFtpConnection) with the start-up's options. While
+    // the app is launching, a try's time-out never reaches past what is left of the launch's
+    // shared budget, so once that is spent a try fails at once, as when the server is down;
+    // once the launch has handed over, every try has its own whole time-out.
     FtpConnection ftp() const;
+    // The launch has handed over to the screens: the FTP budget no longer applies.
+    void endLaunch() { launching = false; }
 
+    bool launching = true;
     mutable std::optional<QDeadlineTimer> ftpDeadline = std::nullopt; // started by the first ftp()
 };

@@ -4,6 +4,7 @@
 #include "lang/lang.h"
 #include "scripted_server.h"
 #include "startup_test_support.h"
+#include "sync/ftp_connection.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -139,6 +140,35 @@ private slots:
         QVERIFY(launch.alerts().shown().isEmpty());
         QCOMPARE(launch.splash.openings.size(), 1);
         QVERIFY(QFile::exists(app.state().databasePath));
+    }
+
+    // The budget holds the launch only: what the app asks once it has handed over (a sign-in,
+    // an order, the statistics) gets each try's own time-out, however long the app has run.
+    void triesAfterTheLaunchHaveTheirOwnTimeOut()
+    {
+        Launch launch;
+        launch.ftpBudget = 300ms;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        Application &app = launch.launch();
+        QVERIFY(app.state().validVersion);
+        QTest::qWait(400); // the launch's budget is long spent
+
+        // A server slower to greet than anything left of the budget.
+        const QByteArray user = launch.server().options().user.toUtf8();
+        const QByteArray password = launch.server().options().password.toUtf8();
+        ScriptedServer late;
+        late.stall(0.2)
+            .login(user, password)
+            .expect("size Pellamo/docs/late.txt")
+            .reply("213 3")
+            .expect("quit")
+            .reply("221 bye");
+        QVERIFY2(late.start(), qPrintable(late.errorString()));
+        app.state().settings.ftpPort = late.port();
+        const Result<bool> there = app.startup().ftp().exists(QStringLiteral("Pellamo/docs/late.txt"));
+        QVERIFY2(there.ok(), there.ok() ? "" : qPrintable(there.failure().text));
+        QVERIFY(*there);
+        QVERIFY2(late.waitForEnd(), late.transcript().constData());
     }
 
     void invalidVersionOpensTheSplashDuringTheLoad()

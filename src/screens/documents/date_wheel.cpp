@@ -29,8 +29,9 @@ PickerWheel::Column dayLabels(int month, int year, int selected, double width)
 
 } // namespace
 
-DocumentDateWheel::DocumentDateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen, const QDate &start,
-                     const QList<int> &years, Accepted accepted, std::function<void()> closed)
+DocumentDateWheel::DocumentDateWheel(Engine &engine, const AppState &app, GroupObject &parent, const QRectF &screen,
+                                     const QDate &start, const QList<int> &years, Accepted accepted,
+                                     std::function<void()> closed)
     : m_engine(engine)
     , m_years(years)
     , m_group(new GroupObject(&parent))

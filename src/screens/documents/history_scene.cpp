@@ -10,7 +10,6 @@
 #include "modules/scene_names.h"
 #include "modules/scene_params/cart_params.h"
 #include "modules/shell.h"
-#include "screens/documents/documents_ftp.h"
 #include "screens/documents/history_row.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
@@ -177,7 +176,7 @@ void HistoryScene::requestCopy(const HistoryDocument &document)
     Application &app = context().app;
     const QString number = QString::number(document.num_pedido);
     const Result<QString> sent =
-        DocumentCopyRequest::send(engine().directories(), DocumentsFtp::connection(app), app.state().settings.ftpFolder,
+        DocumentCopyRequest::send(engine().directories(), app.startup().ftp(), app.state().settings.ftpFolder,
                                   app.state().user, {number, document.serie, document.tipo}, app.startup().now());
     const QString company = app.state().settings.nomEmpresa;
     if (!sent) {

@@ -7,7 +7,6 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
-#include "screens/documents/documents_ftp.h"
 #include "screens/documents/receipt_row.h"
 #include "startup/application.h"
 #include "sync/receipt_outbox.h"
@@ -148,7 +147,7 @@ bool ReceiptsScene::sendWaitingPayments()
     if (outbox.entries().isEmpty())
         return true;
     const ReceiptOutbox::Report report =
-        outbox.sendAll(DocumentsFtp::connection(context().app), context().app.state().settings.ftpFolder);
+        outbox.sendAll(context().app.startup().ftp(), context().app.state().settings.ftpFolder);
     if (report.failed == 0)
         return true;
     AppLog::debugPrint(name(), QStringLiteral("Cobrar"), report.error);
