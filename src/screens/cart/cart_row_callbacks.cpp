@@ -10,6 +10,7 @@
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/product_sheet_params.h"
+#include "sales/cart_delivery_address.h"
 #include "sales/cart_line_removal.h"
 #include "sales/cart_line_store.h"
 #include "sales/coupon_removal.h"
@@ -23,41 +24,6 @@ namespace {
 QString text(const char *key)
 {
     return Lang::text(QString::fromLatin1(key));
-}
-
-void takeFiscalAddress(CartHeader &header, const Customer &customer)
-{
-    header.domicili = customer.domicili;
-    header.ciutat = customer.ciutat;
-    header.provincia = customer.provincia;
-    header.cp = customer.cp;
-    header.pais = customer.pais;
-    header.telefon = customer.telefon;
-}
-
-void deliverToFiscalAddress(CartHeader &header, const Customer &customer)
-{
-    header.dom_entrega = customer.domicili;
-    header.pob_entrega = customer.ciutat;
-    header.cp_entrega = customer.cp;
-    header.pais_entrega = customer.pais;
-    header.pro_entrega = customer.provincia;
-    header.tel_entrega = customer.telefon;
-    header.nom_entrega = customer.nom_comercial;
-    header.codigo_entrega.reset();
-}
-
-void deliverTo(CartHeader &header, const DeliveryAddress &address)
-{
-    header.dom_entrega = address.dom_entrega;
-    header.pob_entrega = address.pob_entrega;
-    header.pro_entrega = address.pro_entrega;
-    header.cp_entrega = address.cp_entrega;
-    header.pais_entrega = address.pais_entrega;
-    header.tel_entrega = address.tel_entrega;
-    header.pers_entrega = address.pers_entrega;
-    header.nom_entrega = address.nom_entrega;
-    header.codigo_entrega = address.codigo_entrega.value_or(0);
 }
 
 // The address the list returned: the entry at the index it names when that entry has the
@@ -120,11 +86,11 @@ void CartScene::takeDeliveryAddress(const QVariant &value, const QString &index)
     DataState &data = m_context.app.data();
     const QString chosen = value.isValid() ? value.toString() : QString();
     if (!chosen.isEmpty()) {
-        takeFiscalAddress(data.cartHeader, data.customer);
+        CartDeliveryAddress::takeFiscalAddress(data.cartHeader, data.customer);
         if (chosen == fiscalAddressKind) {
-            deliverToFiscalAddress(data.cartHeader, data.customer);
+            CartDeliveryAddress::deliverToFiscalAddress(data.cartHeader, data.customer);
         } else if (const DeliveryAddress *address = chosenAddress(data.deliveryAddresses, chosen, index)) {
-            deliverTo(data.cartHeader, *address);
+            CartDeliveryAddress::deliverTo(data.cartHeader, *address);
         }
     }
     afterDelay(addressReopenDelayMs, [this] {

@@ -20,6 +20,7 @@
 #include "ui/activity_indicator.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/tap_area.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -165,21 +166,7 @@ void DocumentListScene::drawHeader(const QRectF &safe)
 
 QRectF DocumentListScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
 {
-    const double side = m_context.app.state().barHeight;
-    const QRectF place(centre.x() - side / 2, centre.y() - side / 2, side, side);
-    auto *target = new RectObject(&view(), place.size());
-    target->setAnchor(0, 0);
-    target->setPos(place.topLeft());
-    target->setFillColor(Qt::transparent);
-    target->setTouchHandler([action = std::move(action)](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            action();
-        return true;
-    });
-    auto *icon = new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, image));
-    icon->setSize(place.size() * 0.7);
-    icon->setPos(centre);
-    return place;
+    return TapArea::addIcon(view(), engine(), image, centre, m_context.app.state().barHeight, std::move(action));
 }
 
 void DocumentListScene::drawTable(const QRectF &area)
