@@ -4,8 +4,8 @@
 // result, the address list's round trip, the date row and the date wheel.
 #include "data/readers_delivery.h"
 #include "engine/widgets/picker_wheel.h"
-#include "screens/cart/date_wheel.h"
 #include "screens/cart/delivery_overlay.h"
+#include "ui/date_wheel.h"
 
 #include "cart_fixture.h"
 

@@ -1,7 +1,7 @@
 // ctest-label: screen
 // The history: the rows of documents and orders, its filters and their bar, the date wheel,
 // and the three options of a row (view, copy request, repeat into the cart).
-#include "screens/documents/date_wheel.h"
+#include "ui/date_wheel.h"
 
 #include "documents_fixture.h"
 #include "http_fixture.h"
@@ -140,15 +140,35 @@ private slots:
         device.history()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
         QVERIFY(device.history()->dateWheel());
         QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-dates")));
-        device.history()->dateWheel()->choose(20, 3, 2024);
-        device.harness->advance(DocumentDateWheel::checkMs);
-        device.harness->tap(device.history()->dateWheel()->acceptButtonRect().center());
+        device.history()->dateWheel()->select(20, 3, 2024);
+        device.harness->advance(DateWheel::followMs);
+        device.harness->tap(device.history()->dateWheel()->acceptRect().center());
         device.harness->advance(10);
         QVERIFY(!device.history()->dateWheel());
         QCOMPARE(device.numbers(), (QList<qint64>{20240325101500LL, 55}));
         QVERIFY(device.history()->isRemoveFilterShown());
         QVERIFY(device.harness->texts().contains(text("action_remove_filter").toUpper()));
         QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-filtered")));
+    }
+
+    void aDayTheMonthLacksKeepsTheWheel()
+    {
+        HistoryDevice device;
+        QVERIFY(device.openHistory());
+        device.history()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
+        DateWheel *wheel = device.history()->dateWheel();
+        QVERIFY(wheel);
+        // 31 January turned to April and accepted before the day column follows.
+        wheel->select(31, 1, 2024);
+        wheel->wheel()->setSelectedIndex(1, 3);
+        device.harness->tap(wheel->acceptRect().center());
+        device.harness->advance(10);
+        QCOMPARE(device.history()->dateWheel(), wheel);
+        const Alert shown = device.harness->alerts().shown().last();
+        QCOMPARE(shown.title, text("date"));
+        QCOMPARE(shown.message, text("error_date"));
+        QCOMPARE(device.numbers(), allNumbers);
+        QVERIFY(!device.history()->isRemoveFilterShown());
     }
 
     void anEmptyHistoryShowsAnEmptyList()

@@ -3,8 +3,8 @@
 // once the page reports a paid receipt (the script on the server, the receipt gone), also
 // when the server cannot be reached.
 #include "modules/scene_params/payment_page_params.h"
-#include "screens/documents/date_wheel.h"
 #include "sync/receipt_outbox.h"
+#include "ui/date_wheel.h"
 
 #include "documents_fixture.h"
 #include "http_fixture.h"
@@ -116,9 +116,9 @@ private slots:
         device.receipts()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
         QVERIFY(device.receipts()->dateWheel());
         QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-dates")));
-        device.receipts()->dateWheel()->choose(5, 3, 2024);
-        device.harness->advance(DocumentDateWheel::checkMs);
-        device.harness->tap(device.receipts()->dateWheel()->acceptButtonRect().center());
+        device.receipts()->dateWheel()->select(5, 3, 2024);
+        device.harness->advance(DateWheel::followMs);
+        device.harness->tap(device.receipts()->dateWheel()->acceptRect().center());
         device.harness->advance(10);
         QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));
         QVERIFY(device.receipts()->isRemoveFilterShown());

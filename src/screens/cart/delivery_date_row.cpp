@@ -10,8 +10,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "lang/lang.h"
 #include "sales/delivery_dates.h"
-#include "screens/cart/date_wheel.h"
 #include "startup/application.h"
+#include "ui/date_wheel.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
@@ -125,7 +125,8 @@ void DeliveryOverlay::openWheel()
         // The wheel goes after the touch that closes it; the form's fields come back.
         later([this] { closeWheel(); });
     };
-    m_wheel = std::make_unique<DateWheel>(engine(), app(), view(), start, callbacks);
+    m_wheel = std::make_unique<DateWheel>(engine(), app(), view(), start,
+                                          Lang::text(QStringLiteral("request_delivery_date")), callbacks);
     m_touchGuard = true;
     updateFieldVisibility();
 }

@@ -1,6 +1,5 @@
 #include "screens/documents/document_list_scene.h"
 
-#include "app/calendar.h"
 #include "app/screen_metrics.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -9,13 +8,13 @@
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
+#include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
-#include "screens/documents/date_wheel.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
 #include "ui/flat_button.h"
@@ -319,12 +318,12 @@ void DocumentListScene::openWheel(int which)
     const AppState &app = m_context.app.state();
     const QDate today = m_context.app.sales().today();
     const QDate edited = QDate::fromString((which == 1 ? m_from : m_to).left(8), QStringLiteral("yyyyMMdd"));
-    // The start-up gives the state the pickers' years; a scene shown without it still has them.
-    const QList<int> years = app.years.isEmpty() ? Calendar::pickerYears(today.year()).years : app.years;
     m_wheelEdits = which;
-    m_wheel = std::make_unique<DocumentDateWheel>(
-        engine(), app, view(), UiStyle::wholeScreen(engine().stage()), edited.isValid() ? edited : today, years,
-        [this](const QString &date) { wheelAccepted(date); }, [this] { closeWheel(); });
+    DateWheel::Callbacks callbacks;
+    callbacks.accept = [this](const DateWheel::Picked &picked) { wheelAccepted(picked); };
+    callbacks.dismiss = [this] { closeWheel(); };
+    m_wheel =
+        std::make_unique<DateWheel>(engine(), app, view(), edited.isValid() ? edited : today, QString(), callbacks);
 }
 
 void DocumentListScene::closeWheel()
@@ -335,9 +334,19 @@ void DocumentListScene::closeWheel()
     m_timers.append(engine().timers().performWithDelay(1, [this](const TimerEvent &) { m_wheel.reset(); }));
 }
 
-void DocumentListScene::wheelAccepted(const QString &date)
+// A month turned and accepted before the day column caught up can name a day the month lacks
+// (31 April): the wheel stays, with the alert, rather than filter by a date that is not one.
+void DocumentListScene::wheelAccepted(const DateWheel::Picked &picked)
 {
-    (m_wheelEdits == 1 ? m_from : m_to) = date;
+    const QDate date = picked.date();
+    if (!date.isValid()) {
+        engine().alerts().show({Lang::text(QStringLiteral("date")),
+                                Lang::text(QStringLiteral("error_date")),
+                                {Lang::text(QStringLiteral("action_accept"))}},
+                               [](int) {});
+        return;
+    }
+    (m_wheelEdits == 1 ? m_from : m_to) = date.toString(QStringLiteral("yyyyMMdd"));
     closeWheel();
     rebuildList();
     if (m_barShown)

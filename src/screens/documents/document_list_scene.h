@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/timers.h"
 #include "modules/scene_params/search_result.h"
+#include "ui/date_wheel.h"
 #include "ui/selection_params.h"
 
 #include <QRectF>
@@ -11,7 +12,6 @@
 #include <memory>
 
 struct ScreenContext;
-class DocumentDateWheel;
 class TableView;
 class TableRow;
 
@@ -44,7 +44,7 @@ public:
     QRectF searchButtonRect() const { return m_searchButton; }
     QRectF datesButtonRect() const { return m_datesButton; }
     QRectF removeFilterRect() const { return m_removeFilter; }
-    DocumentDateWheel *dateWheel() const { return m_wheel.get(); }
+    DateWheel *dateWheel() const { return m_wheel.get(); }
     bool isRemoveFilterShown() const { return m_barShown; }
 
 protected:
@@ -97,7 +97,7 @@ private:
     void openDates();
     void openWheel(int which);
     void closeWheel();
-    void wheelAccepted(const QString &date);
+    void wheelAccepted(const DateWheel::Picked &picked);
     void onResize();
     void stopListening();
     void cancelTimers();
@@ -107,7 +107,7 @@ private:
     ListenerId m_resizeListener = 0;
     QList<TimerId> m_timers;
     TableView *m_table = nullptr;
-    std::unique_ptr<DocumentDateWheel> m_wheel;
+    std::unique_ptr<DateWheel> m_wheel;
     int m_wheelEdits = 0; // 1 the from date, 2 the to date
     bool m_barShown = false;
     QRectF m_backButton;

@@ -1,4 +1,4 @@
-#include "screens/cart/date_wheel.h"
+#include "ui/date_wheel.h"
 
 #include "app/calendar.h"
 #include "engine/core/engine.h"
@@ -31,12 +31,13 @@ QStringList monthNames()
 
 } // namespace
 
-DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, QDate start, Callbacks callbacks)
+DateWheel::DateWheel(Engine &engine, const AppState &app, GroupObject &parent, QDate start, const QString &title,
+                     Callbacks callbacks)
     : m_engine(engine)
     , m_app(app)
     , m_callbacks(std::move(callbacks))
 {
-    draw(parent, start);
+    draw(parent, start, title);
     m_timer = m_engine.timers().performWithDelay(
         followMs, [this](const TimerEvent &) { follow(); }, Timers::Forever);
 }
@@ -53,7 +54,7 @@ QList<int> DateWheel::years() const
     return m_app.years.isEmpty() ? Calendar::pickerYears(QDate::currentDate().year()).years : m_app.years;
 }
 
-void DateWheel::draw(GroupObject &parent, QDate start)
+void DateWheel::draw(GroupObject &parent, QDate start, const QString &title)
 {
     const Stage &stage = m_engine.stage();
     const QRectF safe = UiStyle::safeArea(stage);
@@ -76,10 +77,11 @@ void DateWheel::draw(GroupObject &parent, QDate start)
     panel->setPos(m_panelRect.topLeft());
     panel->setFillColor(Qt::white);
     panel->swallowTouches();
-    auto *title =
-        new TextObject(m_layer, Lang::text(QStringLiteral("request_delivery_date")), UiStyle::text(m_app, 12));
-    title->setAnchor(0.5, 0);
-    title->setPos(m_panelRect.center().x(), m_panelRect.top() + 8);
+    if (!title.isEmpty()) {
+        auto *heading = new TextObject(m_layer, title, UiStyle::text(m_app, 12));
+        heading->setAnchor(0.5, 0);
+        heading->setPos(m_panelRect.center().x(), m_panelRect.top() + 8);
+    }
     auto *rule = new RectObject(m_layer, QSizeF(width, 1));
     rule->setAnchor(0, 0);
     rule->setPos(m_panelRect.left(), m_panelRect.top() + 30);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QRectF>
+#include <QString>
 
 #include <functional>
 
@@ -14,10 +15,12 @@ class Engine;
 class GroupObject;
 
 // mostraData's date wheel: day, month and year columns on a white panel over a dimmed screen,
-// with an accept button. The day column follows the month and year turned to (31 January
-// turned to February shows 28 or 29 days, the day clamped), checked every 33 ms while it
-// shows. Accept hands the picked day, month and year on, unchecked; the owner refuses or
-// takes them. A touch that begins on the backdrop closes it.
+// with an accept button and, when given, a title. The years are the date pickers' hundred.
+// The day column follows the month and year turned to (31 January turned to February shows
+// 28 or 29 days, the day clamped), checked every 33 ms while it shows. Accept hands the picked
+// day, month and year on unchecked: a turn accepted before the day column caught up may name
+// a day the month lacks, and each owner decides what a date it can take is. A touch that
+// begins on the backdrop closes it.
 class DateWheel
 {
 public:
@@ -28,6 +31,9 @@ public:
         int day = 0;
         int month = 0; // 1..12
         int year = 0;
+
+        // Invalid when the day does not exist in that month.
+        QDate date() const { return QDate(year, month, day); }
     };
     struct Callbacks
     {
@@ -35,7 +41,9 @@ public:
         std::function<void()> dismiss;
     };
 
-    DateWheel(Engine &engine, const AppState &app, GroupObject &parent, QDate start, Callbacks callbacks);
+    // An empty `title` leaves the panel without one.
+    DateWheel(Engine &engine, const AppState &app, GroupObject &parent, QDate start, const QString &title,
+              Callbacks callbacks);
     ~DateWheel();
     DateWheel(const DateWheel &) = delete;
     DateWheel &operator=(const DateWheel &) = delete;
@@ -48,7 +56,7 @@ public:
     void select(int day, int month, int year);
 
 private:
-    void draw(GroupObject &parent, QDate start);
+    void draw(GroupObject &parent, QDate start, const QString &title);
     void follow();
     QList<int> years() const;
 
