@@ -1,9 +1,12 @@
 // ctest-label: net
 // Placing an order from the cart: each check of the chain stopping it with its alert and the
 // cart unchanged, the delivery form once, the card payment's hand-over, the online stock
-// check, and the road of one order to a real FTP server and back to the home scene.
+// check, the road of one order to a real FTP server and back to the home scene, and an order
+// paid already whose sending failed, which is only sent again.
 #include "modules/scene_params/payment_page_params.h"
+#include "sales/order_payment.h"
 #include "screens/cart/delivery_overlay.h"
+#include "sync/paid_order_sending.h"
 
 #include "cart_fixture.h"
 #include "ftp_fixture.h"
@@ -97,6 +100,35 @@ private:
         const bool tapped = cart->tapLabel(label);
         cart->harness->advance(1);
         return tapped;
+    }
+
+    // What a card payment whose sending failed leaves behind: the cart as it was and the
+    // payment recorded on the device. Returns the payment's reference.
+    QString payAndFailToSend()
+    {
+        EditionSettings &edition = cart->state().settings;
+        const quint16 port = edition.ftpPort;
+        edition.ftpPort = HttpFixture::closedPort();
+        Application &app = cart->application();
+        const QString reference = OrderPayment::paymentReference(app.sales());
+        OrderSendingContext sending{app.sales(), app.engine(), app.startup().hooks.ftpOptions, nullptr, [] {}, [] {}};
+        const bool failed = PaidOrderSending::sendPaidOrder(sending, reference) == OrderSending::Outcome::Failed;
+        edition.ftpPort = port;
+        cart->harness->settle();
+        cart->harness->alerts().answer(0); // the failure is acknowledged
+        return failed ? reference : QString();
+    }
+
+    std::optional<PaidOrderSending::PaidOrder> unsentPaidOrder() const
+    {
+        return PaidOrderSending::unsentPaidOrder(cart->harness->engine().preferences(), cart->state().user);
+    }
+
+    // The stand-in is made on the first opening.
+    qsizetype paymentPageOpenings() const
+    {
+        const auto *page = cart->harness->stub(SceneNames::pagoWeb);
+        return page ? page->openings.size() : 0;
     }
 
     const Alert *lastAlert() const
@@ -336,6 +368,78 @@ private Q_SLOTS:
         QCOMPARE(params.amount, QString::asprintf("%.2f", total).remove(QLatin1Char('.')));
         QCOMPARE(params.document, order + QStringLiteral("_101500_C1"));
         QVERIFY(uploaded().isEmpty());
+    }
+
+    // The payment page is never opened again for an order paid already: the only offer is to
+    // send it, and the record of the payment goes only once the order has reached the server.
+    void aPaidOrderNotSentIsOnlySentAgain_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("serverAnswers");
+        QTest::addColumn<QString>("outcome"); // text key of the last alert
+        QTest::newRow("sent again") << 0 << true << "confirmation_order_send";
+        QTest::newRow("the server fails again") << 0 << false << "error_send_order";
+        QTest::newRow("not now") << 1 << true << "request_paid_order_resend";
+    }
+    void aPaidOrderNotSentIsOnlySentAgain()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, serverAnswers);
+        QFETCH(QString, outcome);
+        makeCart([](EditionSettings &edition) { edition.pagoTPVPedido = true; });
+        cart->data().paymentSettings.obligatorio = true; // without the record: straight to the page
+        const QString order = cart->state().orderNumber;
+        const QString reference = payAndFailToSend();
+        QVERIFY(!reference.isEmpty());
+        QVERIFY(uploaded().isEmpty());
+        QVERIFY(cart->openCart());
+        if (!serverAnswers)
+            cart->state().settings.ftpPort = HttpFixture::closedPort();
+        const qsizetype before = cart->harness->alerts().shown().size();
+
+        cart->harness->alerts().answerNext(answer);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs * 2 + 200);
+        cart->harness->settle();
+
+        QCOMPARE(paymentPageOpenings(), 0);
+        const QList<Alert> &shown = cart->harness->alerts().shown();
+        QVERIFY(shown.size() > before);
+        QCOMPARE(shown.at(before).message, text("request_paid_order_resend"));
+        QVERIFY(!cart->alertMessages().contains(text("request_order_payment_confirmation")));
+        QCOMPARE(lastAlert()->message, Lang::text(outcome));
+        const bool sent = answer == 0 && serverAnswers;
+        QCOMPARE(uploaded().size(), sent ? 1 : 0);
+        QCOMPARE(bool(unsentPaidOrder()), !sent);
+        if (!sent) {
+            QCOMPARE(unsentPaidOrder()->paymentReference, reference);
+            QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
+            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+            return;
+        }
+        QCOMPARE(QFileInfo(uploaded().first()).fileName(), QStringLiteral("durvel_%1_C1.dll").arg(order));
+        QFile file(uploaded().first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString script = QString::fromUtf8(file.readAll());
+        QCOMPARE(script.count(QStringLiteral("INSERT INTO CAPVENTA")), 1);
+        QVERIFY(cart->data().cartLines.isEmpty());
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+    }
+
+    // A payment kept for another order than the one in the cart pays nothing of this one.
+    void aPaymentOfAnotherOrderLeavesThePaymentToBeMade()
+    {
+        makeCart([](EditionSettings &edition) { edition.pagoTPVPedido = true; });
+        cart->data().paymentSettings.obligatorio = true;
+        QVERIFY(!payAndFailToSend().isEmpty());
+        cart->state().orderNumber = QStringLiteral("20260101000000");
+        QVERIFY(cart->openCart());
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs + 10);
+        cart->harness->settle();
+        QCOMPARE(paymentPageOpenings(), 1);
+        QVERIFY(!cart->alertMessages().contains(text("request_paid_order_resend")));
+        QVERIFY(unsentPaidOrder());
     }
 
     void onlineStockQueriesEachLineOnce()

@@ -1,5 +1,6 @@
 // Placing the order (fin): the checks in their fixed order, the delivery form, the card
-// payment or the sending confirmation, and the hand-over to the sending service.
+// payment or the sending confirmation, and the hand-over to the sending service. An order
+// paid already and not sent is only offered to be sent again.
 #include "screens/cart/cart_scene.h"
 
 #include "engine/core/engine.h"
@@ -14,6 +15,7 @@
 #include "sales/order_payment.h"
 #include "startup/application.h"
 #include "sync/credentials_check.h"
+#include "sync/paid_order_sending.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_context.h"
 
@@ -120,6 +122,8 @@ void CartScene::askToRemoveLinesWithoutStock()
 
 void CartScene::offerPayment()
 {
+    if (offerPaidOrderSending())
+        return;
     Application &app = m_context.app;
     const bool required = app.data().paymentSettings.obligatorio;
     if (app.state().settings.pagoTPVPedido) {
@@ -166,7 +170,42 @@ void CartScene::goToPayment()
     openScene(SceneNames::pagoWeb, {SceneEffect::None, 0, params.toParams()});
 }
 
+// The card payment of this order was made but its sending failed, here or in an earlier run:
+// opening the payment page again would charge the customer twice, so only the sending is
+// offered. A record of another order than the cart's is no payment of this one.
+bool CartScene::offerPaidOrderSending()
+{
+    const AppState &state = m_context.app.state();
+    const std::optional<PaidOrderSending::PaidOrder> paid =
+        PaidOrderSending::unsentPaidOrder(engine().preferences(), state.user);
+    if (!paid || paid->orderNumber != state.orderNumber)
+        return false;
+    showAlert(finishAlert("request_paid_order_resend", {text("action_yes"), text("action_no")}),
+              [this, reference = paid->paymentReference](int button) {
+                  if (button == 0)
+                      afterDelay(alertGapMs, [this, reference] { sendPaidOrder(reference); });
+              });
+    return true;
+}
+
 void CartScene::sendOrder()
+{
+    Application &app = m_context.app;
+    send([&app](OrderSendingContext &sending) {
+        CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
+    });
+}
+
+// As from the payment page: the payment stands for the user, so the stored credentials are
+// not checked again, and a failure keeps the record for the next try.
+void CartScene::sendPaidOrder(const QString &paymentReference)
+{
+    send([paymentReference](OrderSendingContext &sending) {
+        PaidOrderSending::sendPaidOrder(sending, paymentReference);
+    });
+}
+
+void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
 {
     Application &app = m_context.app;
     if (!app.startup().checkInternet()) {
@@ -179,8 +218,8 @@ void CartScene::sendOrder()
     // on the application alone, so the order goes out once and its outcome is always told.
     ActivityIndicator &busy = m_context.busy;
     const std::shared_ptr<bool> alive = m_alive;
-    engine().timers().performWithDelay(alertGapMs, [this, &app, &busy, alive](const TimerEvent &) {
-        OrderSendingContext sending{app.sales(),
+    engine().timers().performWithDelay(alertGapMs, [this, &app, &busy, alive, sending](const TimerEvent &) {
+        OrderSendingContext context{app.sales(),
                                     app.engine(),
                                     app.startup().hooks.ftpOptions,
                                     &app.couponUsage(),
@@ -189,7 +228,7 @@ void CartScene::sendOrder()
                                         // A failed upload is kept for the next round.
                                         (void)app.sendStatistics();
                                     }};
-        CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
+        sending(context);
         if (*alive)
             m_sending = false;
     });

@@ -28,6 +28,7 @@ struct ScreenContext;
 class ButtonObject;
 class LineObservationPanel;
 class OnlineStockCheck;
+struct OrderSendingContext;
 class TableRow;
 struct Alert;
 struct RowTouchEvent;
@@ -41,7 +42,8 @@ class TextObject;
 // touches the cart.
 //
 // Its place-order button runs the checks before an order leaves (`fin`, cart_finish.cpp),
-// offers the delivery overlay `entrega` once per scene, then the card payment or the sending.
+// offers the delivery overlay `entrega` once per scene, then the card payment or the sending;
+// an order paid already and not sent is only offered to be sent again.
 // A tap on a line's picture or description opens the line's product sheet; the line menu
 // removes, marks as favourite or edits the line's observation (cart_row_callbacks.cpp).
 class CartScene
@@ -138,8 +140,11 @@ private:
     void askToRemoveLinesWithoutStock();
     void offerPayment();
     void confirmSending();
-    void goToPayment();      // GoPagoWeb
-    void sendOrder();        // SendPedido
+    void goToPayment(); // GoPagoWeb
+    bool offerPaidOrderSending();
+    void sendOrder(); // SendPedido
+    void sendPaidOrder(const QString &paymentReference);
+    void send(const std::function<void(OrderSendingContext &)> &sending);
     void checkStockOnline(); // RevisarStock
     void endStockCheck(int failedQueries);
     void showAlert(const Alert &alert, const std::function<void(int)> &answer);
