@@ -22,6 +22,7 @@
 #include "startup/application.h"
 #include "sync/paid_order_sending.h"
 #include "ui/screen_context.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -138,15 +139,7 @@ void PaymentPageScene::drawTitleBar()
     background->setAnchor(0, 0);
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
-    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
-    header->setAnchor(0, 0);
-    header->setPos(safe.topLeft());
-    header->setFillColor(Qt::white);
-    header->swallowTouches();
-    auto *rule = new RectObject(&view(), QSizeF(safe.width(), 1));
-    rule->setAnchor(0, 0);
-    rule->setPos(safe.left(), safe.top() + bar);
-    rule->setFillColor(Qt::black);
+    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), Qt::white, Qt::black);
 
     auto *title = new TextObject(&view(), text("action_make_payment"), UiStyle::text(app, 14, Qt::black));
     title->setAnchor(0, 0.5);

@@ -15,6 +15,7 @@
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_context.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -109,15 +110,7 @@ void ProductSheetScene::drawHeader()
 {
     const QRectF safe = engine().stage().safeArea();
     const QRectF bar(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
-    auto *header = new RectObject(&view(), bar.size());
-    header->setAnchor(0, 0);
-    header->setPos(bar.topLeft());
-    header->setFillColor(Qt::white);
-    header->swallowTouches();
-    auto *line = new RectObject(&view(), QSizeF(bar.width(), 1));
-    line->setAnchor(0, 0);
-    line->setPos(bar.left(), bar.bottom());
-    line->setFillColor(QColor(160, 160, 160));
+    TitleBar::add(view(), bar, Qt::white, QColor(160, 160, 160));
 
     const double size = app().buttonSize;
     ImageObject *back =

@@ -23,6 +23,7 @@
 #include "screens/documents/download_progress_box.h"
 #include "startup/application.h"
 #include "ui/screen_context.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 #include <QDir>
@@ -111,11 +112,8 @@ void CommercialDocumentsScene::drawHeader(const QRectF &safe)
 {
     const AppState &app = m_context.app.state();
     const double bar = app.barHeight;
-    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
-    header->setAnchor(0, 0);
-    header->setPos(safe.topLeft());
-    header->setFillColor(UiStyle::color(app.settings.colorBarra));
-    header->swallowTouches();
+    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
+                  std::nullopt);
     TextObject::Style style = UiStyle::text(app, 14, Qt::white);
     style.bold = true;
     auto *title = new TextObject(&view(), QStringLiteral("Documentos comerciales"), style);

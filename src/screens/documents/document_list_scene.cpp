@@ -21,6 +21,7 @@
 #include "ui/screen_context.h"
 #include "ui/tap_area.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -126,15 +127,8 @@ void DocumentListScene::drawHeader(const QRectF &safe)
 {
     const AppState &app = m_context.app.state();
     const double bar = app.barHeight;
-    auto *header = new RectObject(&view(), QSizeF(safe.width(), bar));
-    header->setAnchor(0, 0);
-    header->setPos(safe.topLeft());
-    header->setFillColor(UiStyle::color(app.settings.colorBarra));
-    header->swallowTouches();
-    auto *rule = new RectObject(&view(), QSizeF(safe.width(), 1));
-    rule->setAnchor(0, 0);
-    rule->setPos(safe.left(), safe.top() + bar);
-    rule->setFillColor(Qt::black);
+    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
+                  Qt::black);
 
     TextObject::Style style = UiStyle::text(app, 14, Qt::white);
     style.bold = true;
