@@ -1,7 +1,7 @@
 # pellamo_add_library(<folder> [SUBFOLDERS <names>...] [DEPENDS <targets>...]
 #                     [PUBLIC_LIBS <libs>...])
 #
-# Every folder under src/ is one static library named pellamo_<folder> (slashes become
+# Every folder under src/ is one library (static, or shared with PELLAMO_SHARED_LAYERS) named pellamo_<folder> (slashes become
 # underscores). Its sources are the .cpp/.h files of that folder and of the SUBFOLDERS named
 # (other sub-folders are libraries of their own), so adding a file needs no CMake edit. A
 # library links only the layers below it, which keeps the dependency direction honest.
@@ -19,7 +19,7 @@ function(pellamo_add_library folder)
     set(cpp_sources ${sources})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     if(cpp_sources OR ARG_RESOURCES)
-        add_library(${target} STATIC ${sources} ${ARG_RESOURCES})
+        add_library(${target} ${PELLAMO_LIBRARY_KIND} ${sources} ${ARG_RESOURCES})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${ARG_PUBLIC_LIBS} PRIVATE pellamo_options)
         pellamo_rerun_automoc_on_new_files(${target})
