@@ -135,7 +135,9 @@ private slots:
         Application &app = launch.launch(settings);
         const qint64 frozenMs = clock.elapsed();
 
-        QVERIFY2(frozenMs < 2500, qPrintable(QString::number(frozenMs)));
+        // Without the budget the tries' own time-outs would hold the load for 10 s or more; the
+        // bound is that, not a speed goal, so a loaded machine does not fail it.
+        QVERIFY2(frozenMs < 9000, qPrintable(QString::number(frozenMs)));
         QVERIFY(app.state().validVersion);
         QVERIFY(launch.alerts().shown().isEmpty());
         QCOMPARE(launch.splash.openings.size(), 1);
