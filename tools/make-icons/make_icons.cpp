@@ -426,15 +426,16 @@ void letters(QPainter &p, double s)
     p.drawPath(n);
 }
 
-// The media strip's video tile: a dark frame with a play sign, under the video's name.
+// The media strip's video tile: a dark frame with a play sign.
 void playScreen(QPainter &p, double s)
 {
     p.fillRect(QRectF(0, 0, s, s), QColor(40, 40, 40));
     p.setPen(Qt::NoPen);
+    // The sign stands above the middle, where the app writes the video's name.
     p.setBrush(QColor(255, 255, 255, 60));
-    p.drawEllipse(QPointF(s * 0.5, s * 0.5), s * 0.3, s * 0.3);
+    p.drawEllipse(QPointF(s * 0.5, s * 0.3), s * 0.17, s * 0.17);
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({{s * 0.42, s * 0.36}, {s * 0.64, s * 0.5}, {s * 0.42, s * 0.64}}));
+    p.drawPolygon(QPolygonF({{s * 0.45, s * 0.22}, {s * 0.58, s * 0.3}, {s * 0.45, s * 0.38}}));
 }
 
 // The media strip's document tile: a sheet with a folded corner and a red band.
