@@ -102,15 +102,27 @@ bool MediaSync::needsFetch(const MediaEntry &entry) const
 
 void MediaSync::request(const QString &serverName, const QString &localName)
 {
-    HttpRequest request(fileAddress(m_editionUrl, m_folderName, serverName));
-    request.targetFile = m_folderPath + u'/' + localName;
-    HttpTransfer::start(
-        request,
-        [this, localName](const HttpEvent &event) {
-            if (event.phase == HttpEvent::Phase::Ended)
+    m_waiting.append({serverName, localName});
+    sendWaiting();
+}
+
+void MediaSync::sendWaiting()
+{
+    while (m_inFlight < maxInFlight && !m_waiting.isEmpty()) {
+        const auto [serverName, localName] = m_waiting.takeFirst();
+        HttpRequest request(fileAddress(m_editionUrl, m_folderName, serverName));
+        request.targetFile = m_folderPath + u'/' + localName;
+        ++m_inFlight;
+        HttpTransfer::start(
+            request,
+            [this, localName](const HttpEvent &event) {
+                if (event.phase != HttpEvent::Phase::Ended)
+                    return;
+                --m_inFlight;
                 fileReplied(localName, event);
-        },
-        this);
+            },
+            this);
+    }
 }
 
 void MediaSync::fileReplied(const QString &localName, const HttpEvent &event)
@@ -122,6 +134,7 @@ void MediaSync::fileReplied(const QString &localName, const HttpEvent &event)
         else
             Q_EMIT fileSaved(localName);
     }
+    sendWaiting();
     replyCounted();
 }
 

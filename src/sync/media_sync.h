@@ -46,6 +46,10 @@ public:
     // "<edition url>TrestalIMG/<folder>/<file>", both names one percent-encoded path segment.
     static QUrl fileAddress(const QString &editionUrl, const QString &folderName, const QString &fileName);
 
+    // Downloads run at most this many at once; the rest wait their turn, so a long list never
+    // has requests time out in a queue.
+    static constexpr int maxInFlight = 6;
+
     int pendingCount() const { return m_pending; }
 
 Q_SIGNALS:
@@ -60,6 +64,7 @@ private:
     void listReplied(const HttpEvent &event);
     bool needsFetch(const MediaEntry &entry) const;
     void request(const QString &serverName, const QString &localName);
+    void sendWaiting();
     void fileReplied(const QString &localName, const HttpEvent &event);
     void replyCounted();
     void deleteUnlisted();
@@ -68,6 +73,8 @@ private:
     QString m_editionUrl;
     QString m_folderName;
     QList<MediaEntry> m_entries;
+    QList<std::pair<QString, QString>> m_waiting; // server name, local name
     bool m_listRead = false;
     int m_pending = 0;
+    int m_inFlight = 0;
 };

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -245,6 +247,36 @@ private Q_SLOTS:
         server.serve(QStringLiteral("thumb.jpg"), "<html>no picture</html>");
         QCOMPARE(server.sync(), MediaSync::Outcome::Updated);
         QCOMPARE(names(server.devicePath()), QStringList{});
+    }
+
+    // A long list is fetched a few files at a time, every file in the end.
+    void downloadsRunAFewAtATime()
+    {
+        MediaServer server;
+        QJsonArray routes;
+        QByteArray list;
+        for (int n = 0; n < 20; ++n) {
+            const QString name = QStringLiteral("%1.jpg").arg(n);
+            list += name.toUtf8() + ";1\n";
+            QJsonObject route = HttpFixture::route(QStringLiteral("/TrestalIMG/A1/") + name, 200, name);
+            route.insert(QStringLiteral("delay"), 0.5);
+            routes.append(route);
+        }
+        QJsonObject thumbnail = HttpFixture::route(QStringLiteral("/TrestalIMG/A1/thumb.jpg"), 404);
+        thumbnail.insert(QStringLiteral("delay"), 0.5);
+        routes.append(thumbnail);
+        routes.append(HttpFixture::route(QStringLiteral("/TrestalIMG/A1/content.txt"), 200, QString::fromUtf8(list)));
+        server.http.setRoutes(routes);
+        const QPointer<MediaSync> started =
+            MediaSync::start(server.root.directories(), server.http.url(QStringLiteral("/")).toString(), "A1");
+        QVERIFY(started);
+        QSignalSpy finished(started.data(), &MediaSync::finished);
+        // The list, then the thumbnail and five files.
+        QVERIFY(QTest::qWaitFor([&] { return server.http.requests().size() == 1 + MediaSync::maxInFlight; }, 10000));
+        QTest::qWait(200);
+        QCOMPARE(server.http.requests().size(), 1 + MediaSync::maxInFlight);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(names(server.devicePath()).size(), 20);
     }
 
     // A long list of files the device holds already asks only for the list and the thumbnail,
