@@ -5,6 +5,7 @@
 #include "engine/platform/directory_listing.h"
 #include "sync/thumbnail_cache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -29,6 +30,9 @@ QPointer<MediaSync> MediaSync::start(const Directories &directories, const QStri
     // The platform may have cleared the temporary folder: without it every download would fail.
     QDir().mkpath(folder);
     auto *sync = new MediaSync(folder, editionUrl, folderName);
+    // It outlives the screen that started it, but not the application: one still running at
+    // exit is ended with it.
+    sync->setParent(QCoreApplication::instance());
     sync->requestList();
     return sync;
 }
@@ -127,13 +131,10 @@ void MediaSync::sendWaiting()
 
 void MediaSync::fileReplied(const QString &localName, const HttpEvent &event)
 {
-    if (!event.savedFile.isEmpty()) {
-        // A thumbnail that is no picture would stand for the article in every list.
-        if (localName == freshThumbnailName && !ThumbnailCache::isThumbnailPicture(event.savedFile))
-            QFile::remove(event.savedFile);
-        else
-            Q_EMIT fileSaved(localName);
-    }
+    // A thumbnail that is no picture would stand for the article in every list.
+    if (!event.savedFile.isEmpty() && localName == freshThumbnailName
+        && !ThumbnailCache::isThumbnailPicture(event.savedFile))
+        QFile::remove(event.savedFile);
     sendWaiting();
     replyCounted();
 }

@@ -53,8 +53,6 @@ public:
     int pendingCount() const { return m_pending; }
 
 Q_SIGNALS:
-    // A file of the list (or the thumbnail) has arrived in the device folder.
-    void fileSaved(const QString &fileName);
     void finished(MediaSync::Outcome outcome);
 
 private:

@@ -298,6 +298,8 @@ private Q_SLOTS:
         QVERIFY(strip);
         QCOMPARE(strip->tiles().size(), 5);
         QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-media")));
+        strip->scrollTo(QPointF(-strip->scrollSize().width(), 0));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-media-end")));
         touchTile(fixture, strip, QStringLiteral("data sheet.pdf"));
         QVERIFY(fixture.sheet()->mediaPreview());
         QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-document")));
