@@ -5,7 +5,7 @@
 
 PELLAMO_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-webengine-dev qt6-pdf-dev
+    qt6-base-dev qt6-webengine-dev qt6-pdf-dev qt6-multimedia-dev
     libqt6sql6-sqlite libsqlite3-dev sqlite3
     libquazip1-qt6-dev libssl-dev openssl
     python3 python3-pyftpdlib python3-openssl vsftpd

@@ -60,7 +60,7 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2, SceneNames::imgView}) {
+    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);

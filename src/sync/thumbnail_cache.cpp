@@ -3,6 +3,7 @@
 #include "app/article_thumbnails.h"
 #include "app/file_safe_code.h"
 #include "engine/network/http_transfer.h"
+#include "sync/media_sync.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-// Whether a saved file is a picture of a sane size (a server's HTML page or a huge image is not
-// a thumbnail, and would cost a failed or a full decode on every draw).
-bool isThumbnailPicture(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    return reader.canRead() && size.isValid() && size.width() <= ThumbnailCache::maxSide
-        && size.height() <= ThumbnailCache::maxSide;
-}
-
-} // namespace
-
 ThumbnailCache::ThumbnailCache(Directories directories, QString editionUrl, QObject *parent)
     : QObject(parent)
     , m_directories(std::move(directories))
@@ -32,18 +19,18 @@ ThumbnailCache::ThumbnailCache(Directories directories, QString editionUrl, QObj
 {
 }
 
+// A server's HTML page or a huge image is not a thumbnail, and would cost a failed or a full
+// decode on every draw.
+bool ThumbnailCache::isThumbnailPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return reader.canRead() && size.isValid() && size.width() <= maxSide && size.height() <= maxSide;
+}
+
 QUrl ThumbnailCache::address(const QString &editionUrl, const QString &folderName)
 {
-    if (editionUrl.isEmpty() || !FileSafeCode::isPlainFileName(folderName))
-        return {};
-    QString base = editionUrl;
-    if (!base.endsWith(u'/'))
-        base += u'/';
-    // The folder name is one path segment: "#", "%", "?", blanks and accents are encoded.
-    const QUrl url(base + QStringLiteral("TrestalIMG/") + QString::fromLatin1(QUrl::toPercentEncoding(folderName))
-                       + QStringLiteral("/thumb.jpg"),
-                   QUrl::StrictMode);
-    return url.isValid() ? url : QUrl();
+    return MediaSync::fileAddress(editionUrl, folderName, QStringLiteral("thumb.jpg"));
 }
 
 QString ThumbnailCache::imageFor(const QString &articleCode)

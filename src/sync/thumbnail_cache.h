@@ -42,6 +42,8 @@ public:
     // "<edition url>/TrestalIMG/<folder name>/thumb.jpg", the folder name one encoded path
     // segment; invalid for an empty edition url or a folder name that is not a plain name.
     static QUrl address(const QString &editionUrl, const QString &folderName);
+    // Whether a saved file is a picture no larger than maxSide a side.
+    static bool isThumbnailPicture(const QString &path);
 
     bool isFailed(const QString &articleCode) const { return m_failed.contains(articleCode); }
     int inFlightCount() const { return static_cast<int>(m_inFlight.size()); }

@@ -154,6 +154,8 @@ public:
         stage().touches().touch(TouchPhase::Ended, point);
         advance(1);
     }
+    // One step of touch `id` at a stage point: fingers down at once are touches of their own ids.
+    void touch(TouchPhase phase, QPointF point, int id = 0) const { stage().touches().touch(phase, point, id); }
     // The phone's back key, pressed and released; true when something took it.
     bool pressBack() const
     {

@@ -477,6 +477,7 @@ private slots:
         QVERIFY(fixture.addArticle(QStringLiteral("A1")));
         fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("A1.png"));
         fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("thumb.jpg"));
+        fixture.harness.standInFor({SceneNames::imgView});
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
         QVERIFY(sheet->picturePath().endsWith(QLatin1String("/Images/A1/A1.png")));
         fixture.harness.tap(sheet->table()->stageBounds().topLeft() + QPointF(40, 40));

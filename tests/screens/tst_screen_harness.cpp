@@ -55,6 +55,7 @@ private slots:
     {
         ScreenHarness harness(QSize(375, 667));
         const CatalogueParams search{QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}};
+        harness.standInFor({SceneNames::imgView}); // built now: a stand-in records in its place
         QVERIFY(harness.open(SceneNames::imgView, search.toParams()));
         StubScene *sheet = harness.stub(SceneNames::imgView);
         QVERIFY(sheet);

@@ -19,6 +19,7 @@
 #include "engine/platform/zip_archive.h"
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
+#include "sync/media_list.h"
 
 #include "fixture_server.h"
 #include "test_root.h"
@@ -620,6 +621,31 @@ private Q_SLOTS:
                 QVERIFY(!QImage(thumbnail).isNull());
         }
         QCOMPARE(withoutPicture.size(), qsizetype(1));
+
+        // The first articles with a picture have media folders: their list names every file
+        // there, and each file is what its name says.
+        int mediaFolders = 0;
+        for (const QString &code : codes) {
+            const QString folder = edition(QStringLiteral("TrestalIMG/") + FileSafeCode::toFileSafe(code) + u'/');
+            if (!QFile::exists(folder + QStringLiteral("content.txt")))
+                continue;
+            ++mediaFolders;
+            const std::optional<QList<MediaEntry>> list = MediaList::parse(readFile(folder + "content.txt"));
+            QVERIFY(list);
+            QStringList listed;
+            for (const MediaEntry &entry : *list)
+                listed.append(entry.file);
+            QCOMPARE(
+                listed,
+                (QStringList{FileSafeCode::toFileSafe(code) + ".jpg", "2.jpg", "presentation.mov", "data-sheet.pdf"}));
+            QVERIFY(!QImage(folder + listed.at(0)).isNull());
+            QVERIFY(!QImage(folder + listed.at(1)).isNull());
+            const QByteArray movie = readFile(folder + listed.at(2));
+            QCOMPARE(movie.mid(4, 4), QByteArray("ftyp"));
+            QVERIFY(movie.contains("moov") && movie.contains("jpeg"));
+            QVERIFY(readFile(folder + listed.at(3)).startsWith("%PDF-"));
+        }
+        QCOMPARE(mediaFolders, 3);
     }
 
     void generationIsDeterministic()

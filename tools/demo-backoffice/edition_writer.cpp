@@ -2,6 +2,7 @@
 
 #include "demo_media.h"
 #include "demo_queries.h"
+#include "demo_video.h"
 #include "package_database.h"
 
 #include "app/edition_settings.h"
@@ -27,6 +28,9 @@ namespace EditionWriter {
 namespace {
 
 using namespace DemoData;
+
+// How many articles (the first with a thumbnail) have pictures, a video and a document.
+constexpr int mediaArticles = 3;
 
 // Files to pack: name inside the archive -> bytes (or a file to copy).
 struct PackageEntry
@@ -320,8 +324,30 @@ void writeImagePackages(FolderWriter &writer, const ImagePackages &packages,
     writer.writeFile(place(EditionFiles::documentsPackage()), packages.documents);
 }
 
+// The media folder of an article the demo shows off: its main picture, a second picture, a
+// short video and a data sheet, listed in "content.txt" with one fixed date.
+void writeArticleMedia(FolderWriter &writer, const QString &folder, const Article &article)
+{
+    const QColor colour = DemoMedia::familyColour(article.familyCode);
+    const QString folderName = FileSafeCode::toFileSafe(article.code);
+    const QList<std::pair<QString, QByteArray>> files{
+        {folderName + QStringLiteral(".jpg"), DemoMedia::thumbnailJpeg(article.code, article.description, colour)},
+        {QStringLiteral("2.jpg"), DemoMedia::bannerJpeg(colour, QSize(480, 360))},
+        {QStringLiteral("presentation.mov"), DemoVideo::demoClip(article.code)},
+        {QStringLiteral("data-sheet.pdf"),
+         DemoMedia::pdfDocument(article.description, {QStringLiteral("Reference ") + article.code, article.pack})},
+    };
+    QByteArray list;
+    for (const auto &[name, bytes] : files) {
+        writer.writeFile(folder + name, bytes);
+        list += name.toUtf8() + ";1767225600\n";
+    }
+    writer.writeFile(folder + QStringLiteral("content.txt"), list);
+}
+
 void writeWebFiles(FolderWriter &writer, const Edition &edition)
 {
+    int withMedia = 0;
     for (const Article &article : edition.articles) {
         if (!article.thumbnail)
             continue;
@@ -331,6 +357,10 @@ void writeWebFiles(FolderWriter &writer, const Edition &edition)
         writer.writeFile(
             safe ? std::optional<QString>(writer.folder().ftpFolder() + name) : std::nullopt,
             DemoMedia::thumbnailJpeg(article.code, article.description, DemoMedia::familyColour(article.familyCode)));
+        if (safe && withMedia < mediaArticles) {
+            writeArticleMedia(writer, writer.folder().ftpFolder() + QFileInfo(name).path() + u'/', article);
+            ++withMedia;
+        }
     }
     for (const CommercialDocument &document : edition.commercialDocuments)
         writer.writeFile(writer.folder().ftpFolder() + QStringLiteral("DocumentosComerciales/") + document.fileName,

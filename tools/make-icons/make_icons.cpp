@@ -1,7 +1,7 @@
 // Draws the app's simple icons (check boxes, check mark, menus, filter, spot, discount marks,
 // the no-image placeholder, minus and plus, the unit box, the password eyes, the back arrow,
 // the magnifier, the home's header buttons, the delivery lorry, the side menu's information
-// and social link signs) into resources/images. Shapes
+// and social link signs, the media strip's video and document tiles) into resources/images. Shapes
 // only, no text, so the pictures do not depend on the fonts of the machine that makes them.
 
 #include <QDir>
@@ -426,6 +426,40 @@ void letters(QPainter &p, double s)
     p.drawPath(n);
 }
 
+// The media strip's video tile: a dark frame with a play sign.
+void playScreen(QPainter &p, double s)
+{
+    p.fillRect(QRectF(0, 0, s, s), QColor(40, 40, 40));
+    p.setPen(Qt::NoPen);
+    // The sign stands above the middle, where the app writes the video's name.
+    p.setBrush(QColor(255, 255, 255, 60));
+    p.drawEllipse(QPointF(s * 0.5, s * 0.3), s * 0.17, s * 0.17);
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF({{s * 0.45, s * 0.22}, {s * 0.58, s * 0.3}, {s * 0.45, s * 0.38}}));
+}
+
+// The media strip's document tile: a sheet with a folded corner and a red band.
+void pdfSheet(QPainter &p, double s)
+{
+    QPainterPath sheet;
+    sheet.moveTo(s * 0.22, s * 0.08);
+    sheet.lineTo(s * 0.62, s * 0.08);
+    sheet.lineTo(s * 0.8, s * 0.26);
+    sheet.lineTo(s * 0.8, s * 0.92);
+    sheet.lineTo(s * 0.22, s * 0.92);
+    sheet.closeSubpath();
+    p.setPen(roundPen(darkGrey, s * 0.03));
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygonF({{s * 0.62, s * 0.08}, {s * 0.62, s * 0.26}, {s * 0.8, s * 0.26}}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRect(QRectF(s * 0.14, s * 0.5, s * 0.5, s * 0.18));
+    p.setPen(roundPen(QColor(170, 170, 170), s * 0.03));
+    for (const double y : {0.36, 0.78, 0.85})
+        p.drawLine(QPointF(s * 0.3, s * y), QPointF(s * 0.72, s * y));
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -514,5 +548,8 @@ int main(int argc, char **argv)
                [](QPainter &p, double s) { socialTile(p, s, QColor(193, 53, 132), camera); });
     ok &= save(folder, "LinkedIn-96.png", 96,
                [](QPainter &p, double s) { socialTile(p, s, QColor(0, 119, 181), letters); });
+    ok &= folder.mkpath(QStringLiteral("file"));
+    ok &= save(folder, "file/play_screen.jpg", 220, playScreen, true);
+    ok &= save(folder, "file/pdf.png", 220, pdfSheet);
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "modules/scene_names.h"
 #include "screens/catalogue/catalogue_scene.h"
+#include "screens/catalogue/image_viewer.h"
 #include "screens/catalogue/product_sheet_scene.h"
 #include "screens/catalogue/search_bar.h"
 #include "screens/catalogue/search_panel.h"
@@ -20,6 +21,7 @@ void registerScreens(const ScreenContext &context)
                          [&context] { return std::make_unique<ProductSheetScene>(context); });
     scenes.registerScene(SceneNames::searchMenu, [&context] { return std::make_unique<SearchPanel>(context); });
     scenes.registerScene(SceneNames::searchMenu2, [&context] { return std::make_unique<SearchBar>(context); });
+    scenes.registerScene(SceneNames::imgView, [&context] { return std::make_unique<ImageViewer>(context); });
 }
 
 } // namespace CatalogueScreens

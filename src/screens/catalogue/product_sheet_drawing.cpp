@@ -57,7 +57,8 @@ void ProductSheetScene::drawRow(TableRow &row)
         drawRecommendedPriceRow(row);
     else if (id == QLatin1String("descripcio"))
         drawFeaturesRow(row);
-    // "recursos" keeps its place for the article's media strip.
+    else if (id == QLatin1String("recursos"))
+        drawMediaRow(row);
 }
 
 // --- the picture ---

@@ -10,8 +10,10 @@
 #include "engine/display/shape_objects.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/image_viewer_params.h"
 #include "modules/shell.h"
 #include "screens/catalogue/catalogue_header.h"
+#include "screens/catalogue/media_preview.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_context.h"
@@ -56,7 +58,7 @@ void ProductSheetScene::create(const SceneEvent &event)
     UserStat::record(app(), data(), m_state.code, QString(), QString(), m_context.app.startup().now());
     setCoordinatesOrigin(app(), m_context.app.shell().screen());
     build();
-    // The media strip's folder synchronisation starts here once the strip is built.
+    startMediaSync();
 }
 
 void ProductSheetScene::show(ScenePhase phase, const SceneEvent &)
@@ -76,11 +78,13 @@ void ProductSheetScene::hide(ScenePhase, const SceneEvent &)
         m_promotionBadge->removeSelf();
     m_promotionBadge = nullptr;
     m_context.busy.setBusyIndicator(false);
+    closePreview();
 }
 
 void ProductSheetScene::destroy()
 {
     *m_alive = false;
+    closePreview();
     stopListening();
     m_queries.reset();
 }
@@ -169,11 +173,13 @@ void ProductSheetScene::rebuild()
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, rotationCloseMs);
     m_overlayOpen = false;
+    closePreview();
     for (DisplayObject *child : view().children())
         child->removeSelf();
     m_table = nullptr;
     m_discountPanel = nullptr;
     m_promotionBadge = nullptr;
+    m_mediaStrip = nullptr;
     build();
 }
 
@@ -197,9 +203,9 @@ void ProductSheetScene::rowTouched(const RowTouchEvent &event)
         || m_picturePath == QLatin1String("images/no_image.jpg"))
         return;
     app().overlayShown = true;
-    engine().scenes().showOverlay(
-        SceneNames::imgView,
-        {SceneEffect::ZoomInOutFade, signInZoomMs, {{QStringLiteral("codi"), m_state.code}}, OverlayModality::Modal});
+    engine().scenes().showOverlay(SceneNames::imgView,
+                                  {SceneEffect::ZoomInOutFade, signInZoomMs,
+                                   ImageViewerParams{m_state.code, {}}.toParams(), OverlayModality::Modal});
 }
 
 // --- the ways out ---

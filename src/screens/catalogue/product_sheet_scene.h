@@ -7,6 +7,7 @@
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/sign_in_params.h"
+#include "screens/catalogue/media_strip.h"
 #include "screens/catalogue/product_sheet_rows.h"
 #include "screens/catalogue/product_sheet_state.h"
 #include "ui/activity_indicator.h"
@@ -21,12 +22,15 @@
 
 struct ScreenContext;
 class ImageObject;
+class MediaPreview;
+class MediaStrip;
 
 // The product sheet `fichaproducto`: one article on a whole screen, under a header with the
 // way back and the share menu. Its rows show the picture (with the discount marker, the
 // promotion badge and the in-cart mark), the description, reference, prices and stock with
 // the price-tiers, favourite and add-to-cart buttons, the recommended price, the features
-// text, and a place for the media strip. It is opened with ProductSheetParams; the back button
+// text, and the media strip of the article's pictures, videos and documents, which the sheet
+// brings in step with the image server as it opens (MediaSync). It is opened with ProductSheetParams; the back button
 // returns to the scene that opened it with nothing, a sale from the sheet with
 // ProductSheetReturn. Every opening starts afresh: the sheet is removed as it leaves.
 class ProductSheetScene
@@ -53,6 +57,8 @@ public:
     bool isFavourite() const { return m_favourite; }
     QString picturePath() const { return m_picturePath; }
     GroupObject *discountPanel() const { return m_discountPanel; }
+    MediaStrip *mediaStrip() const { return m_mediaStrip; }
+    MediaPreview *mediaPreview() const { return m_preview.get(); }
 
     void popupVenta(const std::optional<SaleResult> &result) override;
     void popupSelect(const std::optional<PopupResult> &result) override;
@@ -96,6 +102,19 @@ private:
     double featuresHeight(double rowWidth) const;
     void drawFeaturesRow(TableRow &row);
 
+    // Media (product_sheet_media.cpp).
+    QString mediaFolder() const;
+    void startMediaSync();
+    void mediaSynced(bool listRead);
+    void drawMediaRow(TableRow &row);
+    void openMedia(const MediaStrip::Tile &tile);
+    void openPicture(const QString &file);
+    void playVideo(const QString &file);
+    void videoFailed(const QString &path);
+    void openDocument(const QString &file);
+    void openWithSystem(const QString &path, const QString &messageKey);
+    void closePreview();
+
     // Actions (product_sheet_actions.cpp).
     bool overlayTouchSwallowed();
     bool signInNeeded();
@@ -123,6 +142,8 @@ private:
     QPointer<TableView> m_table;
     QPointer<GroupObject> m_discountPanel;
     QPointer<ImageObject> m_promotionBadge;
+    QPointer<MediaStrip> m_mediaStrip;
+    std::unique_ptr<MediaPreview> m_preview;
     // The context of the online stock query: the answer is dropped once the sheet is gone.
     std::unique_ptr<QObject> m_queries = std::make_unique<QObject>();
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
