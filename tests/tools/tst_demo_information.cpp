@@ -5,6 +5,8 @@
 
 #include "demo_session.h"
 
+#include <algorithm>
+
 #include "modules/scene_params/settings_result.h"
 #include "screens/home/about_scene.h"
 #include "screens/home/about_times.h"
@@ -20,10 +22,18 @@ QString text(const char *key)
 }
 
 // Waits on the real event loop for the query's answer, stepping the engine's clock meanwhile.
+// Waits for the query's own answer: on a loaded machine another alert (the coupon usage
+// query's "no connection") may come first and is not the answer looked for.
 bool waitForAnswer(ScreenHarness &h, qsizetype alertsBefore)
 {
+    const QString answerTitle = text("nav_online_inquiry");
     for (int wait = 0; wait < 200; ++wait) {
-        if (h.alerts().shown().size() > alertsBefore || h.scenes().overlayName() == SceneNames::popup)
+        const QList<Alert> shown = h.alerts().shown();
+        for (qsizetype i = alertsBefore; i < shown.size(); ++i) {
+            if (shown.at(i).title == answerTitle)
+                return true;
+        }
+        if (h.scenes().overlayName() == SceneNames::popup)
             return true;
         QTest::qWait(25);
         h.advance(25);
@@ -58,7 +68,8 @@ private Q_SLOTS:
         qsizetype alerts = h.alerts().shown().size();
         home->resumeSettings(SettingsResult{QStringLiteral("query"), QStringLiteral("SALDO")});
         QVERIFY(waitForAnswer(h, alerts));
-        const Alert balance = h.alerts().shown().last();
+        const Alert balance = *std::find_if(h.alerts().shown().cbegin() + alerts, h.alerts().shown().cend(),
+                                            [](const Alert &a) { return a.title == text("nav_online_inquiry"); });
         QCOMPARE(balance.title, text("nav_online_inquiry"));
         QVERIFY2(balance.message.startsWith(QLatin1String("Saldo pendiente ")) && balance.message.endsWith(" EUR"),
                  qPrintable(balance.message));
