@@ -9,14 +9,21 @@
 
 namespace ArticleThumbnails {
 
-std::optional<QString> cachedFile(const Directories &directories, const QString &articleCode)
+std::optional<QString> articleFolder(const Directories &directories, const QString &articleCode)
 {
     const QString folderName = FileSafeCode::toFileSafe(articleCode);
     if (!FileSafeCode::isPlainFileName(folderName))
         return std::nullopt;
-    const QString folder = directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/") + folderName;
-    const QString thumb = folder + QStringLiteral("/thumb.jpg");
-    const QString fetched = folder + QStringLiteral("/thumb_temp.jpg");
+    return directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/") + folderName;
+}
+
+std::optional<QString> cachedFile(const Directories &directories, const QString &articleCode)
+{
+    const std::optional<QString> folder = articleFolder(directories, articleCode);
+    if (!folder)
+        return std::nullopt;
+    const QString thumb = *folder + QStringLiteral("/thumb.jpg");
+    const QString fetched = *folder + QStringLiteral("/thumb_temp.jpg");
     if (QFile::exists(fetched)) {
         // One step that replaces the old thumbnail (QFile::rename never replaces a file): a
         // failed rename leaves the old one in place rather than none.

@@ -11,6 +11,11 @@
 // half-written download never stands for the picture. Read-only: nothing is fetched here.
 namespace ArticleThumbnails {
 
+// The article's folder "Images/<file-safe code>" of the temporary directory; none when the
+// file-safe code could name another folder ("", ".", "..", separators). The one place that
+// builds the path: the cache, the screens and the document copy all ask here.
+std::optional<QString> articleFolder(const Directories &directories, const QString &articleCode);
+
 // "thumb.jpg" of the article's folder, after moving a finished "thumb_temp.jpg" over it (a
 // failed move leaves thumb_temp.jpg for the next call); none when there is no thumbnail or the
 // file-safe code could name another folder ("", ".", "..", separators).

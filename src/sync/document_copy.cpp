@@ -1,14 +1,15 @@
 #include "sync/document_copy.h"
 
-#include "app/file_safe_code.h"
+#include "app/app_state.h"
+#include "app/article_thumbnails.h"
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
 #include "data/shared_connection.h"
 #include "engine/platform/directories.h"
 #include "sales/line_insertion.h"
 #include "sales/order_totals.h"
+#include "sync/thumbnail_fetch.h"
 
-#include <QFile>
 #include <QSqlQuery>
 
 namespace DocumentCopy {
@@ -45,16 +46,17 @@ QList<LineRequest> oldLines(SalesContext &context, const Source &source)
     return lines;
 }
 
-bool thumbnailMissing(const Directories &directories, const QString &articleCode)
+// The copied line's thumbnail, for the cart to show: fetched when it is missing, outside the
+// limits of any screen; its outcome is not awaited.
+void fetchMissingThumbnail(const AppState &app, const QString &articleCode)
 {
-    return !QFile::exists(directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/")
-                          + FileSafeCode::toFileSafe(articleCode) + QStringLiteral("/thumb.jpg"));
+    if (!ArticleThumbnails::cachedFile(app.directories, articleCode))
+        ThumbnailFetch::start(app.directories, app.settings.url, articleCode, {});
 }
 
 } // namespace
 
-Outcome copyIntoCart(SalesContext &context, const Source &source,
-                     const std::function<void(const QString &articleCode)> &fetchThumbnail)
+Outcome copyIntoCart(SalesContext &context, const Source &source)
 {
     checkDbConn(context.app, context.data, function);
     const QList<LineRequest> lines = oldLines(context, source);
@@ -75,8 +77,7 @@ Outcome copyIntoCart(SalesContext &context, const Source &source,
             continue;
         }
         ++outcome.copied;
-        if (fetchThumbnail && thumbnailMissing(context.app.directories, line.num_producto))
-            fetchThumbnail(line.num_producto);
+        fetchMissingThumbnail(context.app, line.num_producto);
     }
     recalculateTotals(context);
     return outcome;

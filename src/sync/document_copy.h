@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // CopiarDocumento: replaces the cart by the lines of an earlier order or document, each priced
 // anew for the signed-in customer as of today (through the line insertion). The current cart
 // is discarded without asking; the caller asks first when needed.
@@ -28,12 +26,11 @@ struct Outcome
 };
 
 // Reads the lines of the document's own table only (an order of the app never takes the lines
-// of a back-office document that happens to share its number), in line order. `fetchThumbnail`
-// is asked, for each copied line's article whose thumbnail is missing from the temporary
-// directory, to start fetching it (its outcome is not awaited); unset, nothing is fetched.
-// Lines with a negative quantity are skipped without counting; the order totals are
-// recalculated. A document without any line leaves the cart untouched, so nothing is lost.
-Outcome copyIntoCart(SalesContext &context, const Source &source,
-                     const std::function<void(const QString &articleCode)> &fetchThumbnail = {});
+// of a back-office document that happens to share its number), in line order. The thumbnail
+// of each copied line's article that has none yet starts to be fetched from the edition
+// (ThumbnailFetch; its outcome is not awaited). Lines with a negative quantity are skipped
+// without counting; the order totals are recalculated. A document without any line leaves the
+// cart untouched, so nothing is lost.
+Outcome copyIntoCart(SalesContext &context, const Source &source);
 
 } // namespace DocumentCopy

@@ -3,7 +3,7 @@
 #include "app/file_safe_code.h"
 #include "engine/network/http_transfer.h"
 #include "engine/platform/directory_listing.h"
-#include "sync/thumbnail_cache.h"
+#include "sync/thumbnail_fetch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,8 +132,7 @@ void MediaSync::sendWaiting()
 void MediaSync::fileReplied(const QString &localName, const HttpEvent &event)
 {
     // A thumbnail that is no picture would stand for the article in every list.
-    if (!event.savedFile.isEmpty() && localName == freshThumbnailName
-        && !ThumbnailCache::isThumbnailPicture(event.savedFile))
+    if (!event.savedFile.isEmpty() && localName == freshThumbnailName && !ThumbnailFetch::isPicture(event.savedFile))
         QFile::remove(event.savedFile);
     sendWaiting();
     replyCounted();

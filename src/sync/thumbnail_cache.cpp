@@ -1,57 +1,43 @@
 #include "sync/thumbnail_cache.h"
 
 #include "app/article_thumbnails.h"
-#include "app/file_safe_code.h"
 #include "engine/network/http_transfer.h"
-#include "sync/media_sync.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImageReader>
-#include <QUrl>
-
-#include <memory>
-
-ThumbnailCache::ThumbnailCache(Directories directories, QString editionUrl, QObject *parent)
+ThumbnailCache::ThumbnailCache(Directories directories, QString editionUrl, Timers &timers, QObject *parent)
     : QObject(parent)
     , m_directories(std::move(directories))
     , m_editionUrl(std::move(editionUrl))
+    , m_timers(timers)
 {
 }
 
-// A server's HTML page or a huge image is not a thumbnail, and would cost a failed or a full
-// decode on every draw.
-bool ThumbnailCache::isThumbnailPicture(const QString &path)
+// The transfers end with the cache (it is their context) and hear nothing more; their
+// deadlines go too.
+ThumbnailCache::~ThumbnailCache()
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    return reader.canRead() && size.isValid() && size.width() <= maxSide && size.height() <= maxSide;
-}
-
-QUrl ThumbnailCache::address(const QString &editionUrl, const QString &folderName)
-{
-    return MediaSync::fileAddress(editionUrl, folderName, QStringLiteral("thumb.jpg"));
+    for (const Running &running : std::as_const(m_running))
+        m_timers.cancel(running.deadline);
 }
 
 QString ThumbnailCache::imageFor(const QString &articleCode)
 {
     if (const std::optional<QString> cached = ArticleThumbnails::cachedFile(m_directories, articleCode))
         return *cached;
-    const QString placeholder = ArticleThumbnails::placeholderFile(m_directories);
-    if (m_failed.contains(articleCode) || m_inFlight.contains(articleCode) || m_inFlight.size() >= maxInFlight)
-        return placeholder;
-    const QString folderName = FileSafeCode::toFileSafe(articleCode);
-    const QUrl url = address(m_editionUrl, folderName);
-    if (!url.isValid()) {
-        // A code that names no folder of its own, or an edition without an address: nothing
-        // can be fetched for it.
-        m_failed.insert(articleCode);
-        return placeholder;
+    if (mayStartFetch(articleCode)) {
+        m_inFlight.insert(articleCode);
+        if (!m_running.contains(articleCode))
+            fetch(articleCode);
     }
-    m_inFlight.insert(articleCode);
-    if (!m_running.contains(articleCode))
-        fetch(articleCode, folderName, url);
-    return placeholder;
+    return ArticleThumbnails::placeholderFile(m_directories);
+}
+
+bool ThumbnailCache::mayStartFetch(const QString &articleCode) const
+{
+    if (m_failed.contains(articleCode) || m_inFlight.contains(articleCode) || m_inFlight.size() >= maxInFlight)
+        return false;
+    // Transfers of an earlier showing still running count too: the server never has more
+    // than maxInFlight of ours at once.
+    return m_running.contains(articleCode) || m_running.size() < maxInFlight;
 }
 
 void ThumbnailCache::forgetInFlight()
@@ -59,40 +45,47 @@ void ThumbnailCache::forgetInFlight()
     m_inFlight.clear();
 }
 
-void ThumbnailCache::fetch(const QString &articleCode, const QString &folderName, const QUrl &url)
+void ThumbnailCache::fetch(const QString &articleCode)
 {
-    const QString folder = m_directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/") + folderName;
-    // The platform may have cleared the temporary folder: without it every fetch would fail.
-    QDir().mkpath(folder);
-    HttpRequest request(url);
-    request.targetFile = folder + QStringLiteral("/thumb.jpg");
-    m_running.insert(articleCode);
     // The code travels with the transfer: it is never read back from the address or the path.
-    // The listener is never called from inside start(), so the handle is set before it runs.
-    auto transfer = std::make_shared<QPointer<HttpTransfer>>();
-    *transfer = HttpTransfer::start(
-        request,
-        [this, articleCode, transfer](const HttpEvent &event) {
-            if (event.phase != HttpEvent::Phase::Ended) {
-                // A body this large is no thumbnail: it is broken off and counted as failed.
-                if ((event.bytesExpected > maxBytes || event.bytesTransferred > maxBytes) && *transfer)
-                    (*transfer)->cancel();
-                return;
-            }
-            finished(articleCode, event.status, event.savedFile);
-        },
-        this);
+    const QPointer<HttpTransfer> transfer = ThumbnailFetch::start(
+        m_directories, m_editionUrl, articleCode,
+        [this, articleCode](ThumbnailFetch::Outcome outcome) { finished(articleCode, outcome); }, this);
+    if (!transfer) {
+        // A code that names no folder of its own, or an edition without an address: nothing
+        // can be fetched for it.
+        m_inFlight.remove(articleCode);
+        m_failed.insert(articleCode);
+        return;
+    }
+    Running running;
+    running.transfer = transfer;
+    running.deadline =
+        m_timers.performWithDelay(fetchTimeoutMs, [this, articleCode](const TimerEvent &) { giveUp(articleCode); });
+    m_running.insert(articleCode, running);
 }
 
-void ThumbnailCache::finished(const QString &articleCode, int status, const QString &savedFile)
+void ThumbnailCache::giveUp(const QString &articleCode)
 {
-    m_running.remove(articleCode);
-    if (savedFile.isEmpty() && status == 0)
-        return; // no answer at all: stays in flight until the screen is shown again
+    const auto found = m_running.find(articleCode);
+    if (found == m_running.end())
+        return;
+    found->deadline = 0;
+    found->timedOut = true;
+    const QPointer<HttpTransfer> transfer = found->transfer;
+    if (transfer)
+        transfer->cancel(); // ends it at once, through finished()
+}
+
+void ThumbnailCache::finished(const QString &articleCode, ThumbnailFetch::Outcome outcome)
+{
+    const Running running = m_running.take(articleCode);
+    if (running.deadline != 0)
+        m_timers.cancel(running.deadline);
+    if (running.timedOut || outcome == ThumbnailFetch::Outcome::NoAnswer)
+        return; // stays in flight until the screen is shown again
     m_inFlight.remove(articleCode);
-    if (savedFile.isEmpty() || !isThumbnailPicture(savedFile)) {
-        if (!savedFile.isEmpty())
-            QFile::remove(savedFile);
+    if (outcome == ThumbnailFetch::Outcome::NoPicture) {
         m_failed.insert(articleCode);
         return;
     }

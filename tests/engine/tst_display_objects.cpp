@@ -7,6 +7,8 @@
 #include "engine/testing/test_engine.h"
 #include "test_root.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -173,6 +175,33 @@ private Q_SLOTS:
         auto *missing = new ImageObject(&root(), folder.filePath("nothing.png"));
         QVERIFY(missing->isNull());
         QCOMPARE(missing->size(), QSizeF(0, 0));
+    }
+
+    // A picture drawn smaller than it is shows all of it at the size it has now, also after
+    // the size changes (it is drawn from a copy made at the size it covers).
+    void aShrunkPictureFollowsItsSize()
+    {
+        TestRoot folder;
+        const QString path = folder.directories().filePath(Directories::Base::Documents, "halves.png");
+        QDir().mkpath(QFileInfo(path).path());
+        QImage halves(64, 32, QImage::Format_RGB32);
+        halves.fill(Qt::red);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 32; x < 64; ++x)
+                halves.setPixel(x, y, qRgb(0, 0, 255));
+        QVERIFY(halves.save(path));
+        auto *picture = new ImageObject(&root(), path);
+        picture->setAnchor(0, 0);
+        picture->setPos(0, 0);
+        const auto colourAt = [this](int x, int y) { return QColor(m_engine->stage().renderToImage().pixel(x, y)); };
+
+        picture->setSize(QSizeF(32, 16));
+        QCOMPARE(colourAt(8, 8), QColor(Qt::red));
+        QCOMPARE(colourAt(24, 8), QColor(Qt::blue));
+        picture->setSize(QSizeF(16, 8));
+        QCOMPARE(colourAt(4, 4), QColor(Qt::red));
+        QCOMPARE(colourAt(12, 4), QColor(Qt::blue));
+        QVERIFY(colourAt(24, 4) != QColor(Qt::blue));
     }
 
     void sharperVariantsServeFinerScreens_data()

@@ -1,11 +1,7 @@
 #include "../sales/sales_test_support.h"
 
-#include "engine/platform/directories.h"
 #include "sales/line_insertion.h"
 #include "sync/document_copy.h"
-
-#include <QDir>
-#include <QFile>
 
 // Filling the cart from an earlier order of the app or a document of the back office.
 class TestDocumentCopy : public QObject
@@ -57,15 +53,9 @@ private slots:
         oldLine(f, table, type, 3, QStringLiteral("GONE"), 1);
         if (!ownOrder)
             oldLine(f, table, QStringLiteral("F"), 4, QStringLiteral("A3"), 5);
-        // The thumbnail of A1 is there already.
-        const QString thumbs = f.app.directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/");
-        QVERIFY(QDir().mkpath(thumbs + QStringLiteral("A1")));
-        QFile(thumbs + QStringLiteral("A1/thumb.jpg")).open(QIODevice::WriteOnly);
 
-        QStringList fetched;
         const DocumentCopy::Outcome outcome = DocumentCopy::copyIntoCart(
-            f.context, {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder},
-            [&](const QString &code) { fetched.append(code); });
+            f.context, {QStringLiteral("100"), QStringLiteral("C1"), QStringLiteral("P"), ownOrder});
 
         QCOMPARE(f.data.cartLines.size(), 2);
         QCOMPARE(f.data.cartLines.at(0).num_producto, QStringLiteral("A2"));
@@ -75,7 +65,6 @@ private slots:
         PELLAMO_COMPARE_AMOUNT(f.data.cartLines.at(1).Importe, 20);
         PELLAMO_COMPARE_AMOUNT(f.data.cartHeader.base, 32);
         QVERIFY(f.app.orderNumber != QStringLiteral("20240101000000")); // a new order
-        QCOMPARE(fetched, QStringList{QStringLiteral("A2")});
         QCOMPARE(outcome.copied, 2);
         QCOMPARE(outcome.missingArticles, 1);
         f.verifyCartInStep();

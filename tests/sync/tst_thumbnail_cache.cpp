@@ -2,6 +2,8 @@
 // The thumbnails a screen asks for: fetched once into the article's folder, the placeholder
 // while they travel or when the server has none, and never more than ten transfers at once.
 #include "app/article_thumbnails.h"
+#include "engine/core/error_hook.h"
+#include "engine/core/timers.h"
 #include "sync/thumbnail_cache.h"
 
 #include "http_fixture.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
@@ -45,6 +48,20 @@ void serveThumbnail(const QString &root, const QString &folderName, QSize size =
     file.write(pictureBytes(size));
 }
 
+// The files left in the article's folder (a half-written download would show here).
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The engine clock of a screen, moved by the test.
+struct VirtualTimers
+{
+    Clock clock{Clock::Mode::Virtual};
+    ErrorHook errors;
+    Timers timers{clock, errors};
+};
+
 QStringList requestedPaths(const HttpFixture &http)
 {
     QStringList paths;
@@ -76,11 +93,12 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, folderName);
         TestRoot root;
+        VirtualTimers time;
         QTemporaryDir served;
         serveThumbnail(served.path(), folderName);
         HttpFixture http;
         QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
-        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
         QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
 
         QCOMPARE(cache.imageFor(code), ArticleThumbnails::placeholderFile(root.directories()));
@@ -105,20 +123,24 @@ private Q_SLOTS:
         QTest::newRow("server error") << HttpFixture::route(path, 500, QStringLiteral("oops"));
         QTest::newRow("an HTML page") << HttpFixture::route(path, 200, QStringLiteral("<html><body>no</body></html>"));
         QTest::newRow("30 MB") << with(HttpFixture::route(path), "body_size", 30 * 1024 * 1024);
+        QTest::newRow("30 MB with no length announced")
+            << with(with(HttpFixture::route(path), "body_size", 30 * 1024 * 1024), "chunked", true);
         QTest::newRow("broken off") << with(HttpFixture::route(path, 200, QString(2000, u'x')), "close_after", 100);
     }
     void anAnswerWithoutAPictureFailsForTheCachesLife()
     {
         QFETCH(QJsonObject, route);
         TestRoot root;
+        VirtualTimers time;
         HttpFixture http;
         QVERIFY2(http.start({route}), qPrintable(http.errorString()));
-        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
 
         cache.imageFor(QStringLiteral("P1"));
         QVERIFY(QTest::qWaitFor([&cache] { return cache.isFailed(QStringLiteral("P1")); }, 20000));
         QCOMPARE(cache.inFlightCount(), 0);
-        QVERIFY(!QFile::exists(articleFolder(root.directories(), QStringLiteral("P1")) + QStringLiteral("/thumb.jpg")));
+        // Nothing half-written stays behind: no thumbnail, no temporary file.
+        QCOMPARE(filesIn(articleFolder(root.directories(), QStringLiteral("P1"))), QStringList());
         // Asked again, even after the screen came back: the placeholder, no request.
         cache.forgetInFlight();
         QCOMPARE(cache.imageFor(QStringLiteral("P1")), ArticleThumbnails::placeholderFile(root.directories()));
@@ -129,11 +151,12 @@ private Q_SLOTS:
     void aPictureTooLargeIsDeletedAndFails()
     {
         TestRoot root;
+        VirtualTimers time;
         QTemporaryDir served;
         serveThumbnail(served.path(), QStringLiteral("P1"), QSize(5000, 5000));
         HttpFixture http;
         QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
-        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
         QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
 
         cache.imageFor(QStringLiteral("P1"));
@@ -142,11 +165,82 @@ private Q_SLOTS:
         QCOMPARE(saved.size(), 0);
     }
 
+    // A picture within the limits but larger than any row shows is kept at the shown size, so a
+    // draw never decodes a photograph.
+    void aLargePictureIsKeptScaledDown()
+    {
+        TestRoot root;
+        VirtualTimers time;
+        QTemporaryDir served;
+        serveThumbnail(served.path(), QStringLiteral("P1"), QSize(3000, 2000));
+        HttpFixture http;
+        QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
+        QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
+
+        cache.imageFor(QStringLiteral("P1"));
+        QVERIFY(saved.wait(10000));
+        const QString folder = articleFolder(root.directories(), QStringLiteral("P1"));
+        QCOMPARE(QImageReader(cache.imageFor(QStringLiteral("P1"))).size(),
+                 QSize(ThumbnailFetch::shownSide, ThumbnailFetch::shownSide * 2 / 3));
+        QCOMPARE(filesIn(folder), QStringList{QStringLiteral("thumb.jpg")});
+    }
+
+    // A server that takes the requests and never answers: the ten transfers are given up on the
+    // engine clock, their codes stay in flight until the screen comes back (no request storm),
+    // and while they run a new showing starts no more than ten in all.
+    void aServerThatNeverAnswersIsGivenUpOnTheEngineClock()
+    {
+        TestRoot root;
+        VirtualTimers time;
+        QJsonArray routes;
+        for (int n = 1; n <= 30; ++n) {
+            QJsonObject route = HttpFixture::route(QStringLiteral("/TrestalIMG/P%1/thumb.jpg").arg(n));
+            route.insert(QStringLiteral("delay"), 3600);
+            routes.append(route);
+        }
+        HttpFixture http;
+        QVERIFY2(http.start(routes), qPrintable(http.errorString()));
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
+        const auto ask = [&cache](int first, int last) {
+            for (int n = first; n <= last; ++n)
+                cache.imageFor(QStringLiteral("P%1").arg(n));
+        };
+
+        ask(1, 12);
+        QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
+        QVERIFY(QTest::qWaitFor([&http] { return !http.requests().isEmpty(); }, 10000));
+        time.clock.advance(ThumbnailCache::fetchTimeoutMs - 1);
+        QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
+        time.clock.advance(1);
+        QCOMPARE(cache.runningCount(), 0);
+        QCOMPARE(cache.inFlightCount(), ThumbnailCache::maxInFlight);
+        QVERIFY(!cache.isFailed(QStringLiteral("P1")));
+        ask(11, 20); // the same showing: nothing more is asked
+        QCOMPARE(cache.runningCount(), 0);
+
+        // Shown again: asked anew, ten at most, even while an earlier showing's are still running.
+        cache.forgetInFlight();
+        ask(1, 10);
+        QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
+        cache.forgetInFlight();
+        ask(21, 30);
+        QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
+        QCOMPARE(cache.inFlightCount(), 0);
+        time.clock.advance(ThumbnailCache::fetchTimeoutMs);
+        QCOMPARE(cache.runningCount(), 0);
+        ask(21, 30);
+        QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
+        QTest::qWait(300);
+        QVERIFY(http.requests().size() <= 3 * ThumbnailCache::maxInFlight); // one per code and showing
+    }
+
     void noAnswerKeepsTheCodeInFlightUntilTheScreenReturns()
     {
         TestRoot root;
+        VirtualTimers time;
         const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort());
-        ThumbnailCache cache(root.directories(), url);
+        ThumbnailCache cache(root.directories(), url, time.timers);
         cache.imageFor(QStringLiteral("P1"));
         QTest::qWait(1000);
         QVERIFY(!cache.isFailed(QStringLiteral("P1")));
@@ -160,6 +254,7 @@ private Q_SLOTS:
     void atMostTenTransfersRunAtOnce()
     {
         TestRoot root;
+        VirtualTimers time;
         QJsonArray routes;
         for (int n = 1; n <= 15; ++n) {
             QJsonObject route = HttpFixture::route(QStringLiteral("/TrestalIMG/P%1/thumb.jpg").arg(n), 404);
@@ -168,7 +263,8 @@ private Q_SLOTS:
         }
         HttpFixture http;
         QVERIFY2(http.start(routes), qPrintable(http.errorString()));
-        auto cache = std::make_unique<ThumbnailCache>(root.directories(), http.url(QStringLiteral("/")).toString());
+        auto cache =
+            std::make_unique<ThumbnailCache>(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
         for (int round = 0; round < 3; ++round) // rows drawn again while the first ones travel
             for (int n = 1; n <= 15; ++n)
                 cache->imageFor(QStringLiteral("P%1").arg(n));
@@ -199,9 +295,11 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(bool, withUrl);
         TestRoot root;
+        VirtualTimers time;
         HttpFixture http;
         QVERIFY2(http.start(), qPrintable(http.errorString()));
-        ThumbnailCache cache(root.directories(), withUrl ? http.url(QStringLiteral("/")).toString() : QString());
+        ThumbnailCache cache(root.directories(), withUrl ? http.url(QStringLiteral("/")).toString() : QString(),
+                             time.timers);
         QCOMPARE(cache.imageFor(code), ArticleThumbnails::placeholderFile(root.directories()));
         QCOMPARE(cache.inFlightCount(), 0);
         QTest::qWait(200);
@@ -214,12 +312,13 @@ private Q_SLOTS:
     void aClearedTemporaryFolderIsMadeAgain()
     {
         TestRoot root;
+        VirtualTimers time;
         QTemporaryDir served;
         serveThumbnail(served.path(), QStringLiteral("P1"));
         HttpFixture http;
         QVERIFY2(http.start({}, served.path()), qPrintable(http.errorString()));
         QDir(root.directories().path(Directories::Base::Temporary) + QStringLiteral("/Images")).removeRecursively();
-        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString());
+        ThumbnailCache cache(root.directories(), http.url(QStringLiteral("/")).toString(), time.timers);
         QSignalSpy saved(&cache, &ThumbnailCache::thumbnailSaved);
         cache.imageFor(QStringLiteral("P1"));
         QVERIFY(saved.wait(10000));

@@ -58,10 +58,33 @@ void ImageObject::setSize(QSizeF size)
     update();
 }
 
+const QPixmap &ImageObject::pixmapForDevice(QSize deviceSize)
+{
+    // An enlarged copy would cost more memory than the picture; it is drawn from the picture.
+    const qint64 area = qint64(deviceSize.width()) * deviceSize.height();
+    if (deviceSize == m_pixmap.size() || deviceSize.isEmpty() || area > qint64(m_pixmap.width()) * m_pixmap.height()) {
+        m_scaled = QPixmap();
+        return m_pixmap;
+    }
+    if (m_scaled.size() != deviceSize)
+        m_scaled = m_pixmap.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return m_scaled;
+}
+
 void ImageObject::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (m_pixmap.isNull())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(localBounds(), m_pixmap, QRectF(m_pixmap.rect()));
+    const QRectF bounds = localBounds();
+    const QTransform transform = painter->worldTransform();
+    // Only a plain scale and move maps the box onto whole device pixels; a rotation or shear
+    // is drawn from the picture itself.
+    if (transform.type() > QTransform::TxScale) {
+        painter->drawPixmap(bounds, m_pixmap, QRectF(m_pixmap.rect()));
+        return;
+    }
+    const QSize deviceSize = transform.mapRect(bounds).size().toSize();
+    const QPixmap &shown = pixmapForDevice(deviceSize);
+    painter->drawPixmap(bounds, shown, QRectF(shown.rect()));
 }

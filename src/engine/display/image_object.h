@@ -29,8 +29,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
+    const QPixmap &pixmapForDevice(QSize deviceSize);
+
     QString m_sourcePath;
     QPixmap m_pixmap;
+    // The picture scaled down once to the device pixels it last covered: a scroll draws it
+    // again every frame, and a plain copy costs a fraction of a smooth scaling.
+    QPixmap m_scaled;
     int m_variant = 1;
     QSizeF m_naturalSize;
     QSizeF m_size;

@@ -74,7 +74,7 @@ DataState &CatalogueScene::data() const
 void CatalogueScene::create(const SceneEvent &)
 {
     setCoordinatesOrigin(app(), m_context.app.shell().screen());
-    m_thumbnails = std::make_unique<ThumbnailCache>(app().directories, app().settings.url);
+    m_thumbnails = std::make_unique<ThumbnailCache>(app().directories, app().settings.url, engine().timers());
     m_steps = std::make_unique<ReplenishmentSteps>(
         engine(), m_context.app.coupons(),
         ReplenishmentSteps::Hooks{[this] { refreshRows(); }, [this] { addCartButton(); }});

@@ -54,7 +54,8 @@ void CouponSelectorScene::create(const SceneEvent &event)
     m_editing = !m_coupon->Codigo.isEmpty() && CouponWorkingRows::hasAnyRow(app.sales(), m_coupon->Codigo);
     if (!m_editing)
         CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);
-    m_thumbnails = std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url);
+    m_thumbnails =
+        std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url, engine().timers());
     QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
                      [this](const QString &) { onThumbnailSaved(); });
 }
