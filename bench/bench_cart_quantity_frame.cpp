@@ -64,6 +64,7 @@ int main(int argc, char **argv)
         cart.harness->stage().renderToImage();
 
     std::vector<double> changes;
+    std::vector<double> frames;
     qint64 checksum = 0;
     for (int round = 0; round < rounds; ++round) {
         ButtonObject *plus = cart.button(QStringLiteral("plus"), round % 4);
@@ -73,10 +74,16 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         cart.harness->tap(centre);
+        const qint64 changed = timer.nsecsElapsed();
         checksum += cart.harness->stage().renderToImage().pixel(0, 0) & 1;
-        changes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const qint64 drawn = timer.nsecsElapsed();
+        changes.push_back(double(drawn) / 1e6);
+        frames.push_back(double(drawn - changed) / 1e6);
     }
     Q_UNUSED(checksum);
-    printFigure(QStringLiteral("cart 500 lines: + tap and frame 1080x1920, ms"), median(changes), 1000.0 / 60.0);
+    constexpr double frameBudget = 1000.0 / 60.0;
+    printFigure(QStringLiteral("cart 500 lines: + tap and frame 1080x1920, ms"), median(changes), frameBudget);
+    // The frame's share of it, to tell the drawing from the change when the figure grows.
+    printFigure(QStringLiteral("cart 500 lines: its frame alone, ms"), median(frames), frameBudget);
     return 0;
 }

@@ -330,9 +330,9 @@ private slots:
     {
         QFETCH(QSize, window);
         CartFixture cart(window);
-        cart.data().hasVouchers = true;
         cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite de oliva virgen extra"), 4.5);
         QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
+        cart.data().hasVouchers = true;
         QVERIFY(cart.openCart());
 
         QVERIFY(cart.tapButton(QStringLiteral("vales")));
