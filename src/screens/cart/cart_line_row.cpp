@@ -199,7 +199,8 @@ void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLin
     if (title->height() > area / 2)
         title->setWrapWidth(width * 0.6);
     addText(&row, reference, UiStyle::text(app, 8, grey), QPointF(left, area - 4), QPointF(0, 1));
-    addText(&row, unit, UiStyle::text(app, 8, grey), QPointF(left, area * 0.7), QPointF(0, 0.5));
+    if (!line.unidadmedida.isEmpty())
+        addText(&row, unit, UiStyle::text(app, 8, grey), QPointF(left, area * 0.7), QPointF(0, 0.5));
 
     const double articleDiscount = article ? article->dto : 0;
     const bool pricesShown = CartDisplayRules::showLinePrice(app, articleDiscount);
