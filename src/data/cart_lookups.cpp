@@ -33,6 +33,38 @@ QString promotionLineText(const AppState &app, DataState &data, const QString &c
         .toString();
 }
 
+QHash<qint64, QString> variantDescriptions(const AppState &app, DataState &data)
+{
+    QHash<qint64, QString> descriptions;
+    if (!checkDbConn(app, data, QStringLiteral("finpedido:variantDescs")))
+        return descriptions;
+    QSqlQuery query(data.dbConn);
+    const QString sql =
+        QStringLiteral("SELECT t.idlinea, v.Descripcion2 FROM LINVENTATEMP t "
+                       "JOIN articles a ON a.codic_article = t.num_producto "
+                       "JOIN VARIANTES_PRODUCTO v ON v.CODIGO = t.num_producto "
+                       "AND v.Codigo_GrupoVariante1 = a.variante1 AND v.Codigo_GrupoVariante2 = a.variante2 "
+                       "AND v.VARIANTE1 = t.VARIANTE1 AND v.VARIANTE2 = t.VARIANTE2 "
+                       "WHERE IFNULL(v.Descripcion2, '') <> ''");
+    if (!BoundQuery::exec(query, sql, {}, QStringLiteral("variantDescriptions")))
+        return descriptions;
+    while (query.next()) {
+        const qint64 line = query.value(0).toLongLong();
+        // The first matching row wins, as in the stock lookup.
+        if (!descriptions.contains(line))
+            descriptions.insert(line, query.value(1).toString());
+    }
+    return descriptions;
+}
+
+bool hasQuantityDiscountRow(const AppState &app, DataState &data, const QString &article)
+{
+    if (!checkDbConn(app, data, QStringLiteral("finpedido:DescxClixPro")))
+        return false;
+    return BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM DescxClixPro WHERE codic_article = ?"),
+                              {article}, QStringLiteral("hasQuantityDiscountRow"));
+}
+
 bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article)
 {
     if (!checkDbConn(app, data, QStringLiteral("finpedido:FAVORITOS")))

@@ -27,15 +27,32 @@ void forget(const Preferences &preferences)
         preferences.remove(group, key);
 }
 
+PaidOrder stored(const Preferences &preferences)
+{
+    return {preferences.value(group, userKey).toString(), preferences.value(group, orderKey).toString(),
+            preferences.value(group, referenceKey).toString()};
+}
+
 } // namespace
 
 std::optional<PaidOrder> unsentPaidOrder(const Preferences &preferences, const QString &userCode)
 {
-    const PaidOrder order{preferences.value(group, userKey).toString(), preferences.value(group, orderKey).toString(),
-                          preferences.value(group, referenceKey).toString()};
+    const PaidOrder order = stored(preferences);
     if (order.paymentReference.isEmpty() || order.userCode != userCode)
         return std::nullopt;
     return order;
+}
+
+std::optional<PaidOrder> unsentPaidOrderOfCart(const Preferences &preferences, const QString &userCode,
+                                               const QString &orderNumber)
+{
+    const PaidOrder order = stored(preferences);
+    if (order.paymentReference.isEmpty())
+        return std::nullopt;
+    if (order.userCode == userCode && order.orderNumber == orderNumber && !orderNumber.isEmpty())
+        return order;
+    forget(preferences);
+    return std::nullopt;
 }
 
 OrderSending::Outcome sendPaidOrder(OrderSendingContext &context, const QString &paymentReference)

@@ -25,6 +25,12 @@ struct PaidOrder
 // The paid order of `userCode` that is not sent yet, if any.
 std::optional<PaidOrder> unsentPaidOrder(const Preferences &preferences, const QString &userCode);
 
+// The record of the cart's own order (`userCode`, `orderNumber`) when it was paid and not sent.
+// A record of any other order is removed: that cart was sent, emptied or left by its user since,
+// and offering its payment would send this cart as paid when it is not.
+std::optional<PaidOrder> unsentPaidOrderOfCart(const Preferences &preferences, const QString &userCode,
+                                               const QString &orderNumber);
+
 // The order of the cart, paid with `paymentReference`: its header is marked paid (facturat),
 // the applied coupon's use is registered when coupons are shown, and it is sent at once,
 // without the stored-credentials check (enviarPedido). The record of the payment is written

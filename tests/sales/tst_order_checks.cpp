@@ -7,34 +7,14 @@
 #include "sales/order_checks.h"
 #include "sales/order_payment.h"
 
+#include "cart_records.h"
 #include "sales_test_support.h"
 
-#include <QSqlField>
-#include <QSqlRecord>
 #include <QtTest>
 
 using namespace SalesTestSupport;
 
-namespace {
-
-LineRequest lineOf(const QString &article, double quantity)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
-
-RowRecord recordOf(const QString &column, const QVariant &value)
-{
-    QSqlRecord record;
-    QSqlField field(column, value.metaType());
-    field.setValue(value);
-    record.append(field);
-    return RowRecord(record);
-}
-
-} // namespace
+using CartRecords::recordOf;
 
 class TestOrderChecks : public QObject
 {
@@ -102,7 +82,7 @@ private Q_SLOTS:
     void linesAllAtZeroOrderNothing()
     {
         f->addArticle(QStringLiteral("A1"), 2.0);
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A1"), 1)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A1"), 1)));
         QVERIFY(OrderChecks::hasQuantity(f->data));
         f->data.cartLines.first().Cantidad = 0;
         QVERIFY(!OrderChecks::hasQuantity(f->data));
@@ -122,8 +102,8 @@ private Q_SLOTS:
         f->addArticle(QStringLiteral("A1"), 2.0, {{QStringLiteral("existencias"), stock}});
         f->addArticle(QStringLiteral("A2"), 1.0, {{QStringLiteral("existencias"), 100}});
         readArticles(f->app, f->data);
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A2"), 1)));
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A1"), 4)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A2"), 1)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A1"), 4)));
         f->data.cartLines.append(f->data.cartLines.last());
         f->data.cartLines.last().idlinea += 100; // a second line of the same article
         const std::optional<qsizetype> first = OrderChecks::firstLineWithoutStock(f->context);
@@ -138,9 +118,9 @@ private Q_SLOTS:
         f->addArticle(QStringLiteral("A2"), 1.0, {{QStringLiteral("existencias"), 100}});
         f->addArticle(QStringLiteral("P1"), 1.0, {{QStringLiteral("existencias"), 0}});
         readArticles(f->app, f->data);
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A1"), 3)));
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A2"), 2)));
-        LineRequest promotion = lineOf(QStringLiteral("P1"), 2);
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A1"), 3)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A2"), 2)));
+        LineRequest promotion = CartRecords::line(QStringLiteral("P1"), 2);
         QVERIFY(insertLine(f->context, promotion));
         f->data.cartLines.last().es_promocion = true;
         CartLineStore::updateLine(f->context, f->data.cartLines.last());

@@ -323,6 +323,32 @@ private slots:
         QCOMPARE(cart.cart()->rowPlan().rows.first().height, CartLineList::observationHeight);
         QVERIFY(cart.harness->saveScreen(SceneNames::finPedido));
     }
+
+    // The two overlays the cart opens over itself: the voucher code entry and a line's menu.
+    void overlayPicturesAtEverySize_data() { ScreenHarness::addWindowSizes(); }
+    void overlayPicturesAtEverySize()
+    {
+        QFETCH(QSize, window);
+        CartFixture cart(window);
+        cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite de oliva virgen extra"), 4.5);
+        QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
+        cart.data().hasVouchers = true;
+        QVERIFY(cart.openCart());
+
+        QVERIFY(cart.tapButton(QStringLiteral("vales")));
+        cart.harness->advance(300);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::popupText);
+        QVERIFY(cart.harness->texts().contains(text("request_coupon_discount_code")));
+        QVERIFY(cart.harness->saveScreen(QStringLiteral("finpedido-popupText")));
+        cart.harness->scenes().hideOverlay();
+        cart.harness->settle();
+        cart.cart()->popupTextSelect(std::nullopt);
+
+        QVERIFY(cart.tapButton(QStringLiteral("menu"), 0));
+        cart.harness->advance(300);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::popup);
+        QVERIFY(cart.harness->saveScreen(QStringLiteral("finpedido-opcionslinia")));
+    }
 };
 
 QTEST_MAIN(TestCart)

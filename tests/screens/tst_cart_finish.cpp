@@ -9,37 +9,22 @@
 #include "sync/paid_order_sending.h"
 
 #include "cart_fixture.h"
+#include "cart_records.h"
 #include "ftp_fixture.h"
 #include "http_fixture.h"
 
 #include <QDirIterator>
-#include <QSqlField>
-#include <QSqlRecord>
 
 #include <chrono>
+
+using CartRecords::line;
+using CartRecords::recordOf;
 
 namespace {
 
 QString text(const char *key)
 {
     return Lang::text(QString::fromLatin1(key));
-}
-
-LineRequest line(const QString &article, double quantity)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
-
-RowRecord recordOf(const QString &column, const QVariant &value)
-{
-    QSqlRecord record;
-    QSqlField field(column, value.metaType());
-    field.setValue(value);
-    record.append(field);
-    return RowRecord(record);
 }
 
 } // namespace
@@ -82,6 +67,32 @@ private:
         cart->addArticle(QStringLiteral("A2"), QStringLiteral("Harina"), 1.2, 100);
         QVERIFY(cart->addLine(line(QStringLiteral("A1"), 2)));
         QVERIFY(cart->addLine(line(QStringLiteral("A2"), 5)));
+    }
+
+    // Makes the cart fail one check of the chain, named as in the tables below.
+    void breakCheck(const QString &check)
+    {
+        EditionSettings &edition = cart->state().settings;
+        DataState &data = cart->data();
+        edition.bloquearVentaSinStock = check == QLatin1String("stock");
+        if (check == QLatin1String("minimum"))
+            edition.bloquearVentaImporteMinimo = 500;
+        if (check == QLatin1String("receipts"))
+            data.customer.row = recordOf(QStringLiteral("estado"), QStringLiteral("2"));
+        if (check == QLatin1String("credit")) {
+            data.configuration = recordOf(QStringLiteral("BloqueoRiesgo"), 1);
+            data.customer.credito = 5;
+        }
+        if (check == QLatin1String("nothing")) {
+            for (CartLine &each : data.cartLines)
+                each.Cantidad = 0;
+        }
+        if (check == QLatin1String("stock")) {
+            cart->run(QStringLiteral("UPDATE articles SET existencias = 1 WHERE codic_article = 'A2'"));
+            readArticles(cart->state(), data);
+        }
+        if (check == QLatin1String("gateway"))
+            data.paymentSettings.obligatorio = true;
     }
 
     QStringList uploaded() const
@@ -174,28 +185,9 @@ private Q_SLOTS:
         QFETCH(QString, check);
         QFETCH(QString, title);
         QFETCH(QString, message);
-        makeCart([&](EditionSettings &edition) {
-            edition.bloquearVentaSinStock = check == QLatin1String("stock");
-            if (check == QLatin1String("minimum"))
-                edition.bloquearVentaImporteMinimo = 500;
-        });
+        makeCart();
+        breakCheck(check);
         DataState &data = cart->data();
-        if (check == QLatin1String("receipts"))
-            data.customer.row = recordOf(QStringLiteral("estado"), QStringLiteral("2"));
-        if (check == QLatin1String("credit")) {
-            data.configuration = recordOf(QStringLiteral("BloqueoRiesgo"), 1);
-            data.customer.credito = 5;
-        }
-        if (check == QLatin1String("nothing")) {
-            for (CartLine &each : data.cartLines)
-                each.Cantidad = 0;
-        }
-        if (check == QLatin1String("stock"))
-            cart->run(QStringLiteral("UPDATE articles SET existencias = 1 WHERE codic_article = 'A2'"));
-        if (check == QLatin1String("gateway"))
-            data.paymentSettings.obligatorio = true;
-        if (check == QLatin1String("stock"))
-            readArticles(cart->state(), data);
         QVERIFY(cart->openCart());
         const QList<CartLine> before = data.cartLines;
 
@@ -426,20 +418,63 @@ private Q_SLOTS:
         QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
     }
 
-    // A payment kept for another order than the one in the cart pays nothing of this one.
-    void aPaymentOfAnotherOrderLeavesThePaymentToBeMade()
+    // The customer has paid: no check meant for a new order may keep the order from going out.
+    void aPaidOrderIsOfferedBeforeAnyCheck_data()
     {
+        QTest::addColumn<QString>("check");
+        QTest::newRow("pending receipts") << "receipts";
+        QTest::newRow("credit limit") << "credit";
+        QTest::newRow("lines without stock") << "stock";
+        QTest::newRow("minimum amount") << "minimum";
+    }
+    void aPaidOrderIsOfferedBeforeAnyCheck()
+    {
+        QFETCH(QString, check);
+        makeCart([](EditionSettings &edition) { edition.pagoTPVPedido = true; });
+        QVERIFY(!payAndFailToSend().isEmpty());
+        breakCheck(check);
+        QVERIFY(cart->openCart());
+        const qsizetype before = cart->harness->alerts().shown().size();
+
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs * 2 + 200);
+        cart->harness->settle();
+
+        QCOMPARE(cart->harness->alerts().shown().at(before).message, text("request_paid_order_resend"));
+        QCOMPARE(lastAlert()->message, text("confirmation_order_send"));
+        QCOMPARE(uploaded().size(), 1);
+        QVERIFY(!unsentPaidOrder());
+    }
+
+    // A payment kept for another order than the one in the cart pays nothing of this one: the
+    // record is dropped and this order is paid on its own.
+    void aPaymentOfAnotherOrderIsDroppedNotOffered_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("another order of the same user") << "C1"
+                                                        << "20260101000000";
+        QTest::newRow("the same order number, another user") << "C2"
+                                                             << "";
+    }
+    void aPaymentOfAnotherOrderIsDroppedNotOffered()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, order);
         makeCart([](EditionSettings &edition) { edition.pagoTPVPedido = true; });
         cart->data().paymentSettings.obligatorio = true;
         QVERIFY(!payAndFailToSend().isEmpty());
-        cart->state().orderNumber = QStringLiteral("20260101000000");
+        cart->state().user = user;
+        if (!order.isEmpty())
+            cart->state().orderNumber = order;
         QVERIFY(cart->openCart());
         QVERIFY(pressFinish());
         cart->harness->advance(CartScene::alertGapMs + 10);
         cart->harness->settle();
         QCOMPARE(paymentPageOpenings(), 1);
         QVERIFY(!cart->alertMessages().contains(text("request_paid_order_resend")));
-        QVERIFY(unsentPaidOrder());
+        QVERIFY(!PaidOrderSending::unsentPaidOrder(cart->harness->engine().preferences(), QStringLiteral("C1")));
     }
 
     void onlineStockQueriesEachLineOnce()

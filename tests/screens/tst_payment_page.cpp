@@ -91,6 +91,17 @@ class TestPaymentPage : public QObject
         return done();
     }
 
+    // The page of an order opened from the cart on a gateway that shows its card form, once the
+    // gateway was asked.
+    static bool openCardPage(CartFixture &f, HttpFixture &http)
+    {
+        if (!http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}))
+            return false;
+        f.harness->standInFor({SceneNames::finPedido});
+        openPage(f, http, SceneNames::finPedido, order());
+        return waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; });
+    }
+
     static PaymentPageParams order(const QString &amount = QStringLiteral("9.50"))
     {
         return {QStringLiteral("20260316101500_101500_C1"), amount, QStringLiteral("pedido")};
@@ -244,54 +255,48 @@ private slots:
         return {redirect(QStringLiteral("/tpv/pagoTPV.php"), QStringLiteral("/tpv/RespuestaTPV.php?p=1"))};
     }
 
-    // A paid order goes to the back office at once, marked paid, and the cart is emptied.
-    void aPaidOrderIsSentAtOnce()
+    // A paid order goes to the back office at once, marked paid, and the cart is emptied; one
+    // that cannot be sent keeps its cart and its payment, the page never shows the gateway
+    // again, and its back button leads back to the cart.
+    void aPaidOrderIsSentAtOnceOrKeepsItsPayment_data()
     {
-        FtpFixture ftp;
-        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
-        HttpFixture http;
-        QVERIFY2(http.start(paidGateway()), qPrintable(http.errorString()));
-        CartFixture f;
-        cartToSend(f, ftp, ftp.options().password);
-        const QString orderNumber = f.state().orderNumber;
-        openPage(f, http, SceneNames::finPedido, order());
-
-        const QString confirmed = Lang::text(QStringLiteral("payment_confirmation"));
-        QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(confirmed); }));
-        f.harness->settle();
-        QVERIFY(ftp.exists(QStringLiteral("Pellamo/docs/durvel_") + orderNumber + QStringLiteral("_C1.dll")));
-        QCOMPARE(BoundQuery::lastValue(f.data().dbConn, QStringLiteral("SELECT facturat FROM CAPVENTA"), {},
-                                       QStringLiteral("test"))
-                     .toInt(),
-                 1);
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(f.data().cartLines.isEmpty());
-        QVERIFY(messages(*f.harness).contains(Lang::text(QStringLiteral("confirmation_order_send"))));
-        QVERIFY(!PaidOrderSending::unsentPaidOrder(f.harness->engine().preferences(), QStringLiteral("C1")));
+        QTest::addColumn<bool>("serverTakesIt");
+        QTest::addColumn<QString>("outcome"); // text key of the alert that ends the sending
+        QTest::newRow("sent") << true << "confirmation_order_send";
+        QTest::newRow("the back office refuses the login") << false << "error_send_order";
     }
-
-    // A paid order that cannot be sent keeps its cart and its payment; the page never shows
-    // the gateway again, and its back button leads back to the cart.
-    void aPaidOrderThatCannotBeSentKeepsItsPayment()
+    void aPaidOrderIsSentAtOnceOrKeepsItsPayment()
     {
+        QFETCH(bool, serverTakesIt);
+        QFETCH(QString, outcome);
         FtpFixture ftp;
         QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
         HttpFixture http;
         QVERIFY2(http.start(paidGateway()), qPrintable(http.errorString()));
         CartFixture f;
-        cartToSend(f, ftp, QStringLiteral("wrong password"));
+        cartToSend(f, ftp, serverTakesIt ? ftp.options().password : QStringLiteral("wrong password"));
+        const QString script =
+            QStringLiteral("Pellamo/docs/durvel_") + f.state().orderNumber + QStringLiteral("_C1.dll");
         openPage(f, http, SceneNames::finPedido, order());
 
-        const QString notSent = Lang::text(QStringLiteral("error_send_order"));
-        QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(notSent); }));
+        QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(Lang::text(outcome)); }));
         f.harness->settle();
-        QCOMPARE(f.data().cartLines.size(), 1);
+        QVERIFY(messages(*f.harness).contains(Lang::text(QStringLiteral("payment_confirmation"))));
+        QCOMPARE(ftp.exists(script), serverTakesIt);
+        QCOMPARE(f.data().cartLines.size(), serverTakesIt ? 0 : 1);
         const auto kept = PaidOrderSending::unsentPaidOrder(f.harness->engine().preferences(), QStringLiteral("C1"));
-        QVERIFY(kept);
+        QCOMPARE(bool(kept), !serverTakesIt);
+        if (serverTakesIt) {
+            QCOMPARE(BoundQuery::lastValue(f.data().dbConn, QStringLiteral("SELECT facturat FROM CAPVENTA"), {},
+                                           QStringLiteral("test"))
+                         .toInt(),
+                     1);
+            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
+            return;
+        }
         QCOMPARE(kept->paymentReference, order().document);
         QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::pagoWeb);
         QVERIFY(!paymentPage(*f.harness)->webView());
-
         f.harness->tap(paymentPage(*f.harness)->backButtonRect().center());
         f.harness->settle();
         QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
@@ -303,12 +308,8 @@ private slots:
     void aPageShownAgainRequestsTheGatewayAgain()
     {
         HttpFixture http;
-        QVERIFY2(http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}),
-                 qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order());
-        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; }));
+        QVERIFY(openCardPage(f, http));
 
         f.harness->open(SceneNames::finPedido);
         QVERIFY(!paymentPage(*f.harness)->webView());
@@ -323,12 +324,8 @@ private slots:
     void turningKeepsTheLoadedPage()
     {
         HttpFixture http;
-        QVERIFY2(http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}),
-                 qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order());
-        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; }));
+        QVERIFY(openCardPage(f, http));
 
         f.harness->stage().resizeWindow(QSize(667, 375));
         f.harness->advance(10);
@@ -346,13 +343,9 @@ private slots:
     void backLeavesThePaidMarkAsItWas()
     {
         HttpFixture http;
-        QVERIFY2(http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}),
-                 qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
         f.data().cartHeader.facturat = true;
-        openPage(f, http, SceneNames::finPedido, order());
-        QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; }));
+        QVERIFY(openCardPage(f, http));
 
         f.harness->tap(paymentPage(*f.harness)->backButtonRect().center());
         f.harness->settle();

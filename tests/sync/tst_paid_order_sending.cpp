@@ -49,7 +49,7 @@ private slots:
     }
 
     // The cart stays, and so does the payment, also for a later run of the app; another user
-    // signed in on the device does not see it.
+    // signed in on the device does not see it, and the cart of another order drops it.
     void aPaidOrderThatFailsToSendKeepsItsPayment()
     {
         SendingFixture f;
@@ -69,6 +69,11 @@ private slots:
         QVERIFY(kept);
         QCOMPARE(*kept, (PaidOrderSending::PaidOrder{QStringLiteral("C1"), order, QString::fromLatin1(reference)}));
         QVERIFY(!PaidOrderSending::unsentPaidOrder(laterRun, QStringLiteral("C2")));
+
+        // Asked for by the cart of another order, the record is stale and goes.
+        QCOMPARE(PaidOrderSending::unsentPaidOrderOfCart(laterRun, QStringLiteral("C1"), order), kept);
+        QVERIFY(!PaidOrderSending::unsentPaidOrderOfCart(laterRun, QStringLiteral("C1"), order + u'1'));
+        QVERIFY(!PaidOrderSending::unsentPaidOrder(laterRun, QStringLiteral("C1")));
     }
 };
 

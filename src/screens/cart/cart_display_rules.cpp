@@ -3,6 +3,7 @@
 #include "sales/price_display.h"
 #include "sales/sales_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace CartDisplayRules {
@@ -24,11 +25,13 @@ double lineAmount(const AppState &app, const CartLine &line, bool document)
     return line.Importe;
 }
 
-double unitPrice(const AppState &app, const CartLine &line, bool document)
+double unitPrice(const AppState &app, const CartLine &line)
 {
     if (line.Cantidad == 0)
         return 0;
-    const double price = app.settings.preuNetPP ? lineAmount(app, line, document) / line.Cantidad
+    // A stored document's amount is shown gross, yet its unit price is net of the early-payment
+    // discount like a cart line's.
+    const double price = app.settings.preuNetPP ? (line.Importe - line.Importe_DtoPP) / line.Cantidad
                                                 : line.Precio_unitario - line.Importe_DtoCliPro / line.Cantidad;
     return std::isfinite(price) ? price : 0;
 }
@@ -43,6 +46,20 @@ QString discountText(const AppState &app, double percent)
             number.chop(1);
     }
     return QStringLiteral("( ") + number + QStringLiteral("% )");
+}
+
+bool showsDiscountBadge(const AppState &app, const QList<QuantityScaleDiscount> &scale, const CartLine &line,
+                        double articleDiscount, const std::function<bool()> &articleHasTableRow)
+{
+    if (app.settings.ocultarMarcaDescuento)
+        return false;
+    if (scale.isEmpty() && line.Tpc_DtoCliProd == 0)
+        return false;
+    if (articleHasTableRow())
+        return std::any_of(scale.cbegin(), scale.cend(), [&line](const QuantityScaleDiscount &row) {
+            return row.codic_article == line.num_producto;
+        });
+    return articleDiscount != 0;
 }
 
 QColor whiteTint()

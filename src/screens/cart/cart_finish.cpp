@@ -58,6 +58,9 @@ void CartScene::finish()
         return;
     if (m_sending)
         return;
+    // Before any check: the customer has paid, so no rule of a new order may hold it back.
+    if (offerPaidOrderSending())
+        return;
     if (OrderChecks::hasPendingReceipts(app.data())) {
         showAlert({text("common_status"), text("error_pending_receipts"), {text("action_accept")}}, {});
         return;
@@ -122,8 +125,6 @@ void CartScene::askToRemoveLinesWithoutStock()
 
 void CartScene::offerPayment()
 {
-    if (offerPaidOrderSending())
-        return;
     Application &app = m_context.app;
     const bool required = app.data().paymentSettings.obligatorio;
     if (app.state().settings.pagoTPVPedido) {
@@ -172,13 +173,13 @@ void CartScene::goToPayment()
 
 // The card payment of this order was made but its sending failed, here or in an earlier run:
 // opening the payment page again would charge the customer twice, so only the sending is
-// offered. A record of another order than the cart's is no payment of this one.
+// offered. A record of another order than the cart's is no payment of this one and is dropped.
 bool CartScene::offerPaidOrderSending()
 {
     const AppState &state = m_context.app.state();
     const std::optional<PaidOrderSending::PaidOrder> paid =
-        PaidOrderSending::unsentPaidOrder(engine().preferences(), state.user);
-    if (!paid || paid->orderNumber != state.orderNumber)
+        PaidOrderSending::unsentPaidOrderOfCart(engine().preferences(), state.user, state.orderNumber);
+    if (!paid)
         return false;
     showAlert(finishAlert("request_paid_order_resend", {text("action_yes"), text("action_no")}),
               [this, reference = paid->paymentReference](int button) {

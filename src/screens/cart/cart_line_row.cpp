@@ -14,6 +14,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "sales/coupon_records.h"
+#include "sales/first_tariff_price.h"
 #include "sales/sales_numbers.h"
 #include "screens/cart/cart_display_rules.h"
 #include "startup/application.h"
@@ -40,6 +41,7 @@ CartLine lineFromDocument(const RowRecord &row)
     line.Precio_unitario = row.number(QStringLiteral("Precio_unitario"));
     line.Importe = row.number(QStringLiteral("Importe"));
     line.Importe_DtoCliPro = row.number(QStringLiteral("Importe_DtoCliPro"));
+    line.Importe_DtoPP = row.number(QStringLiteral("Importe_DtoPP"));
     line.unidadmedida = row.text(QStringLiteral("unidadmedida"));
     line.VARIANTE1 = row.text(QStringLiteral("dVARIANTE1"));
     line.VARIANTE2 = row.text(QStringLiteral("dVARIANTE2"));
@@ -66,6 +68,49 @@ QString CartScene::unitNameOf(const QString &unit) const
 {
     const QString description = m_units.value(unit.isEmpty() ? QStringLiteral("Ud") : unit);
     return Lang::unitName(description.isEmpty() ? (unit.isEmpty() ? QStringLiteral("Ud") : unit) : description);
+}
+
+QString CartScene::descriptionOf(const CartLine &line) const
+{
+    const CatalogueSettings &settings = m_context.app.state().settings;
+    if (settings.conVariantes && settings.mostrarDescVarianteCarrito) {
+        const QString variant = m_variantDescs.value(line.idlinea);
+        if (!variant.isEmpty())
+            return variant;
+    }
+    return line.Descripcion;
+}
+
+// With a tariff unit the edition names, the row tells what one such unit costs the customer
+// rather than the line's own unit price.
+QString CartScene::unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const
+{
+    Application &app = m_context.app;
+    const QString &tariffUnit = app.state().settings.mostrarStrUMPrecioTarifa;
+    if (tariffUnit.isEmpty())
+        return SalesNumbers::amountText(CartDisplayRules::unitPrice(app.state(), line)) + QStringLiteral(" € / ")
+            + unitName;
+    std::optional<FirstTariffPrice::DiscountKeys> keys;
+    if (article)
+        keys = FirstTariffPrice::DiscountKeys{article->familia, article->subfamilia, article->grupo_descuento};
+    return SalesNumbers::amountText(FirstTariffPrice::price(app.sales(), line.num_producto, keys))
+        + QStringLiteral(" € / ") + tariffUnit;
+}
+
+bool CartScene::showsBadge(const CartLine &line, const Article *article) const
+{
+    Application &app = m_context.app;
+    return CartDisplayRules::showsDiscountBadge(
+        app.state(), app.data().quantityScaleDiscounts, line, article ? article->dto : 0,
+        [&app, &line] { return CartLookups::hasQuantityDiscountRow(app.state(), app.data(), line.num_producto); });
+}
+
+void CartScene::drawDiscountBadge(TableRow &row, QPointF topLeft, double side)
+{
+    auto *badge = new ImageObject(&row, resource(QStringLiteral("images/Discount48_green.png")));
+    badge->setSize(QSizeF(side, side));
+    badge->setAnchor(0, 0);
+    badge->setPos(topLeft);
 }
 
 void CartScene::renderRow(TableRow &row)
@@ -125,8 +170,7 @@ void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLin
         addText(&row, reference, UiStyle::text(app, 8, grey), QPointF(10, area / 2), QPointF(0, 0.5));
         addText(&row,
                 text("common_gift") + QStringLiteral(": ") + Values::valueText(line.Cantidad) + QLatin1Char(' ') + unit,
-                UiStyle::text(app, 10, CartDisplayRules::promotionTextColour()), QPointF(width - 10, area / 2),
-                QPointF(1, 0.5));
+                UiStyle::text(app, 10), QPointF(width - 10, area / 2), QPointF(1, 0.5));
         return;
     }
     const double image = area * 0.9;
@@ -143,25 +187,26 @@ void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLin
             m_touchedLine = rIndex;
         return false;
     });
+    if (!document && showsBadge(line, article))
+        drawDiscountBadge(row, QPointF(5, area / 2 - image / 2), image / 3);
 
     const bool promotional = !document && (line.es_promocion || line.es_cupon);
     const double left = image + 12;
-    QString description = line.Descripcion;
+    const QString description = document ? line.Descripcion : descriptionOf(line);
     TextObject::Style descriptionStyle =
         UiStyle::text(app, 14, promotional ? CartDisplayRules::promotionTextColour() : QColor(Qt::black));
     auto *title = addText(&row, description, descriptionStyle, QPointF(left, 4), QPointF(0, 0), width * 0.45);
     if (title->height() > area / 2)
         title->setWrapWidth(width * 0.6);
     addText(&row, reference, UiStyle::text(app, 8, grey), QPointF(left, area - 4), QPointF(0, 1));
-    addText(&row, unit, UiStyle::text(app, 8, grey), QPointF(left, area * 0.7), QPointF(0, 0.5));
+    if (!line.unidadmedida.isEmpty())
+        addText(&row, unit, UiStyle::text(app, 8, grey), QPointF(left, area * 0.7), QPointF(0, 0.5));
 
     const double articleDiscount = article ? article->dto : 0;
     const bool pricesShown = CartDisplayRules::showLinePrice(app, articleDiscount);
     if (pricesShown && !app.settings.ocultarPrecioDochistory) {
-        const QString price =
-            SalesNumbers::amountText(CartDisplayRules::unitPrice(app, line, document)) + QStringLiteral(" € / ") + unit;
-        auto *priceText =
-            addText(&row, price, UiStyle::text(app, 8, grey), QPointF(width - 10, area - 4), QPointF(1, 1));
+        auto *priceText = addText(&row, unitPriceText(line, article, unit), UiStyle::text(app, 8, grey),
+                                  QPointF(width - 10, area - 4), QPointF(1, 1));
         const double percent = document ? 0 : line.Tpc_DtoCliProd;
         if (percent > 0 && !app.settings.ocultarDescuentos)
             addText(&row, CartDisplayRules::discountText(app, percent),

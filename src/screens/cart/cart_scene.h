@@ -31,6 +31,8 @@ class OnlineStockCheck;
 struct OrderSendingContext;
 class TableRow;
 struct Alert;
+struct Article;
+struct CartLine;
 struct RowTouchEvent;
 class TableView;
 class TextField;
@@ -123,6 +125,10 @@ private:
     void drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan);
     void drawObservation(TableRow &row, const CartLine &line);
     QString unitNameOf(const QString &unit) const;
+    QString descriptionOf(const CartLine &line) const;
+    QString unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const;
+    bool showsBadge(const CartLine &line, const Article *article) const;
+    void drawDiscountBadge(TableRow &row, QPointF topLeft, double side);
     void onHeaderDelete(const CartLineList::RowPlan &header);
     void onHeaderEdit(const CartLineList::RowPlan &header);
 
@@ -180,6 +186,7 @@ private:
     StoredDocument m_document;
     CartLineList::Plan m_plan;
     QHash<QString, QString> m_units;
+    QHash<qint64, QString> m_variantDescs; // variantDescs: desc_variante by idlinea, when conVariantes
     bool m_justCreated = false;
     bool m_overlayOpen = false;
     bool m_couponSubmitted = false;

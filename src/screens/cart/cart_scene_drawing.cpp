@@ -78,14 +78,21 @@ void CartScene::rebuildScene()
     adaptMeasures(app);
     setCoordinatesOrigin(app, m_context.app.shell().screen());
     m_observationPanel.reset(); // a change of size drops an unsaved observation
+    // The new table starts at the top: the customer keeps their place in a long cart when the
+    // device turns or the cart comes back from the product sheet.
+    const QPointF offset = m_table ? m_table->contentOffset() : QPointF();
     clearScene();
     drawScene();
     fillList();
+    if (m_table)
+        m_table->scrollTo(offset);
 }
 
 void CartScene::drawScene()
 {
     const AppState &app = m_context.app.state();
+    if (!isDocument() && app.settings.conVariantes)
+        m_variantDescs = CartLookups::variantDescriptions(app, m_context.app.data());
     const QRectF safe = engine().stage().safeArea();
     auto *background = new RectObject(&view(), safe.size());
     background->setAnchor(0, 0);

@@ -3,7 +3,7 @@
 #include "app/value_conversions.h"
 #include "lang/lang.h"
 #include "sales/catalogue_row_rules.h"
-#include "sales/discount_search.h"
+#include "sales/first_tariff_price.h"
 #include "sales/price_display.h"
 #include "sales/price_lookup.h"
 #include "sales/product_status.h"
@@ -21,25 +21,12 @@ QString moneyWithUnit(double amount, const QString &unitName)
 // The customer's first tariff price, less the discount the search finds unless it is fixed.
 double firstTariffPrice(Application &app, const ProductSheetState &state)
 {
-    const Customer &customer = app.data().customer;
-    PriceRequest request;
-    request.tarifa = customer.codic_tarifa;
-    request.article = state.code;
-    request.client = customer.codic_client;
-    request.tarifa2 = customer.codic_tarifa2;
-    request.unidadmedida = QStringLiteral("%");
-    const PriceAnswer answer = tariffPrice(app.sales(), request);
-    const double price = answer.preu.value_or(0);
-    if (answer.preufixe || !state.row)
-        return price;
-    DiscountRequest discount;
-    discount.tarifa = answer.tarifa;
-    discount.article = state.code;
-    discount.client = customer.codic_client;
-    discount.familia = state.row->text(QStringLiteral("familia"));
-    discount.subfamilia = state.row->text(QStringLiteral("subfamilia"));
-    discount.grupart = state.row->text(QStringLiteral("grupo_descuento"));
-    return price - price * findDiscount(app.sales(), discount).dto / 100;
+    std::optional<FirstTariffPrice::DiscountKeys> keys;
+    if (state.row)
+        keys = FirstTariffPrice::DiscountKeys{state.row->text(QStringLiteral("familia")),
+                                              state.row->text(QStringLiteral("subfamilia")),
+                                              state.row->text(QStringLiteral("grupo_descuento"))};
+    return FirstTariffPrice::price(app.sales(), state.code, keys);
 }
 
 const Article *loadedArticle(const DataState &data, const QString &code)
