@@ -4,6 +4,9 @@
 // cannot be chosen for.
 #include "screens/coupons/coupon_selector_scene.h"
 
+#include "screens/cart/sale_popup.h"
+#include "screens/cart/variant_grid.h"
+
 #include "coupon_fixture.h"
 
 class TestCouponSelector : public QObject
@@ -290,6 +293,45 @@ private Q_SLOTS:
         scene.popupVenta(grid);
         QCOMPARE(variantRows(f), QStringList());
         QVERIFY(!candidateOf(scene, QStringLiteral("A1")).seleccionado);
+    }
+
+    // The same through the real popup: an article by size and colour chosen in the grid.
+    void theGridOfTheSalePopupFillsTheChoice()
+    {
+        CouponFixture f;
+        f.state().settings.conVariantes = true;
+        f.addFamilyArticle(QStringLiteral("J1"), QStringLiteral("OIL"), 4.5);
+        QVERIFY(
+            f.run(QStringLiteral("UPDATE articles SET variante1 = 'TALLA', variante2 = 'COLOR', cant_defecto = 1")));
+        int order = 0;
+        for (const QString &size : {QStringLiteral("S"), QStringLiteral("M")})
+            QVERIFY(f.run(QStringLiteral("INSERT INTO VARIANTES (CODIGO, DESCRIPCION, GRUPO_VARIANTE, TIPO, ORDEN) "
+                                         "VALUES (?, ?, 'TALLA', 1, ?)"),
+                          {size, size, ++order}));
+        for (const QString &colour : {QStringLiteral("BLANCO"), QStringLiteral("NEGRO")})
+            QVERIFY(f.run(QStringLiteral("INSERT INTO VARIANTES (CODIGO, DESCRIPCION, GRUPO_VARIANTE, TIPO, ORDEN) "
+                                         "VALUES (?, ?, 'COLOR', 2, ?)"),
+                          {colour, colour, ++order}));
+        f.readCatalogue();
+        const CouponPtr coupon =
+            f.addCoupon(QStringLiteral("OIL10"), QStringLiteral("10 % off olive oil"), QStringLiteral("1-3"), 6,
+                        QStringLiteral("4"), 10, {QStringLiteral("OF:OIL")});
+        open(f, coupon, 0);
+        press(f, 0, true);
+        f.harness->settle();
+        auto *popup = dynamic_cast<SalePopup *>(f.harness->scenes().overlay());
+        QVERIFY(popup && popup->variantGrid());
+        VariantGrid *grid = popup->variantGrid();
+        f.harness->tap(grid->cellRect(0, 0).center());
+        f.harness->tap(grid->editorKeyRect(2).center()); // 2
+        f.harness->tap(grid->cellRect(1, 1).center());
+        f.harness->tap(grid->editorKeyRect(3).center()); // 3
+        f.harness->tap(grid->addRect().center());
+        f.harness->settle();
+
+        QVERIFY(!f.harness->scenes().isOverlayShowing());
+        QCOMPARE(variantRows(f), (QStringList{"J1:S:BLANCO:O:2.0", "J1:M:NEGRO:O:3.0"}));
+        QVERIFY(f.harness->texts().contains(QStringLiteral("5 of 6 products selected")));
     }
 
     // An answer of the search runs the search again, for the step it names.
