@@ -5,6 +5,7 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/directories.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -122,6 +123,9 @@ struct AppState
     // Session.
     QString user;    // usuario: signed-in user code; "" while nobody is signed in
     QString session; // fourteen digits, year to second; "" before sign-in
+    // The registration form's extra fields ("cliente.json"), by field id: what was typed or
+    // chosen lasts the run, not only while the sign-in overlay is open.
+    QHash<QString, QString> registrationExtraValues;
 
     // Overlays and browsing.
     bool overlayShown = false;   // esOverlay

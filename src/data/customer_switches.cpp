@@ -5,11 +5,16 @@
 
 bool shouldShowCoupons(const AppState &app, const DataState &data, CouponPlace place)
 {
-    QString mode = data.configuration.text(QStringLiteral("VisualizacionCupon"));
-    if (app.user.isEmpty())
+    return shouldShowCoupons(app.user, app.settings.showCupones, data.configuration, place);
+}
+
+bool shouldShowCoupons(const QString &user, bool showCupones, const RowRecord &configuration, CouponPlace place)
+{
+    QString mode = configuration.text(QStringLiteral("VisualizacionCupon"));
+    if (user.isEmpty())
         mode = QStringLiteral("invisible");
     else if (mode.isEmpty())
-        mode = app.settings.showCupones ? QStringLiteral("list") : QStringLiteral("invisible");
+        mode = showCupones ? QStringLiteral("list") : QStringLiteral("invisible");
 
     switch (place) {
     case CouponPlace::Anywhere:

@@ -16,6 +16,10 @@ enum class CouponPlace { Anywhere, List, Cart };
 // empty the edition's ShowCupones gives "list" or "invisible". Anywhere is true unless the mode
 // is "invisible" (an unknown mode offers coupons anywhere but in neither named place).
 bool shouldShowCoupons(const AppState &app, const DataState &data, CouponPlace place = CouponPlace::Anywhere);
+// The same rule on a configuration row that is not yet the app's (the package merge decides on
+// the row its package brings): `user` is usuario, `showCupones` the edition's ShowCupones.
+bool shouldShowCoupons(const QString &user, bool showCupones, const RowRecord &configuration,
+                       CouponPlace place = CouponPlace::Anywhere);
 
 // Whether the signed-in customer has agreed prices (its row's Concertados by the flag rule).
 bool customerHasAgreedPrices(const AppState &app, const DataState &data);

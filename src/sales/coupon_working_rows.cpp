@@ -123,6 +123,22 @@ void write(SalesContext &context, const RowKey &key, double quantity, double pri
                     {quantity, first}, kFunction);
 }
 
+void writeVariants(SalesContext &context, const QString &coupon, const QString &kind, const QString &article,
+                   const QList<QList<VariantCell>> &cells, double price)
+{
+    if (!open(context))
+        return;
+    SalesDatabase::BatchTransaction transaction(context);
+    for (const QList<VariantCell> &row : cells) {
+        for (const VariantCell &cell : row) {
+            const QString variant1 = cell.v1.value(QStringLiteral("CODIGO")).toString();
+            const QString variant2 = cell.v2.value(QStringLiteral("CODIGO")).toString();
+            write(context, RowKey::forVariant(coupon, kind, article, variant1, variant2), cell.cantidad.value_or(0),
+                  price);
+        }
+    }
+}
+
 void remove(SalesContext &context, const QString &coupon, const QString &kind)
 {
     if (!open(context))

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "modules/scene_params/sale_params.h"
 #include "sales/sales_context.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -50,6 +53,11 @@ bool hasAnyRow(SalesContext &context, const QString &coupon);
 // Calcula and persistCantArticle: writes the article's (or variant's) quantity. A quantity
 // below 0 is written as 0. `price` is the coupon price kept for a new row.
 void write(SalesContext &context, const RowKey &key, double quantity, double price);
+
+// The sale popup's variant grid: each cell's quantity (an empty cell as 0) written as the row of
+// its variant pair, all in one transaction.
+void writeVariants(SalesContext &context, const QString &coupon, const QString &kind, const QString &article,
+                   const QList<QList<VariantCell>> &cells, double price);
 
 // Deletes the coupon's rows, of one kind when `kind` is given.
 void remove(SalesContext &context, const QString &coupon, const QString &kind = {});

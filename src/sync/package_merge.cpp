@@ -9,6 +9,7 @@
 #include "data/db/sql_catalog.h"
 #include "data/package_schema_statements.h"
 #include "data/package_tables.h"
+#include "data/row_record.h"
 #include "data/schema_additions.h"
 #include "data/schema_description.h"
 #include "data/shared_connection.h"
@@ -103,6 +104,7 @@ private:
     void step(const QString &name, const std::function<bool()> &work);
 
     bool isTaken(PackageTables::Condition condition) const;
+    bool showsCoupons() const;
     QString localTable(const QString &table) const;
     QString packageTable(const PackageTables::Requirement &requirement) const;
     QString packageDefinition(const QString &storedTable) const;
@@ -162,9 +164,22 @@ bool Merger::isTaken(PackageTables::Condition condition) const
     case C::WithHolidays:
         return m_settings.holidays;
     case C::WithCoupons:
-        return m_settings.showCoupons;
+        return showsCoupons();
     }
     return false;
+}
+
+// The coupon tables come after the configuration: its row, as this package left it, decides.
+bool Merger::showsCoupons() const
+{
+    RowRecord configuration;
+    const QString local = localTable(QStringLiteral("configuration"));
+    QSqlQuery query(m_db);
+    if (!local.isEmpty() && query.exec(QStringLiteral("SELECT * FROM main.") + SqlCatalog::quoted(local))) {
+        while (query.next()) // the last row is the one the configuration reader keeps
+            configuration = RowRecord(query.record());
+    }
+    return shouldShowCoupons(m_settings.user, m_settings.showCupones, configuration);
 }
 
 QString Merger::localTable(const QString &table) const
@@ -492,7 +507,7 @@ Status importPackage(const AppState &app, DataState &data)
     settings.companyName = app.settings.nomEmpresa;
     settings.showPromotions = app.settings.showPromociones;
     settings.holidays = app.settings.checkFestivos;
-    settings.showCoupons = shouldShowCoupons(app, data);
+    settings.showCupones = app.settings.showCupones;
     settings.user = app.user;
     const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(app.directories), settings);
     if (!outcome.merged)

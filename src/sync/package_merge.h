@@ -17,6 +17,9 @@ struct DataState;
 // back-office guard; everything after them is one transaction. Each table is taken under a
 // savepoint of its own: a copy that fails leaves that local table as it was, never half
 // emptied. When the transaction cannot be committed nothing of the merge stays.
+//
+// Whether the coupon tables are taken (shouldShowCoupons) is decided on the configuration row
+// as the package leaves it, so a first package that turns coupons on brings its coupons.
 namespace PackageMerge {
 
 struct Settings
@@ -24,7 +27,7 @@ struct Settings
     QString companyName;         // nomEmpresa: one edition keeps the device's favourites alone
     bool showPromotions = false; // ShowPromociones
     bool holidays = false;       // checkFestivos
-    bool showCoupons = false;    // shouldShowCoupons
+    bool showCupones = false;    // ShowCupones: whether coupons show when the configuration names no mode
     QString user;                // usuario; empty when nobody is signed in
 };
 

@@ -98,6 +98,8 @@ private slots:
             << roundTrip(SearchResult{QStringLiteral("categoria"), std::nullopt});
         QTest::newRow("search by an empty text keeps its value")
             << roundTrip(SearchResult{QStringLiteral("buscar"), QString()});
+        QTest::newRow("search for a coupon step keeps the step")
+            << roundTrip(SearchResult{QStringLiteral("buscar"), QString(), 1});
 
         QTest::newRow("product sheet for a cart line survives")
             << roundTrip(ProductSheetParams{QStringLiteral("ART1"), QStringLiteral("Oil"), 3, std::nullopt, 0});

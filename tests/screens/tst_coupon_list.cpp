@@ -5,6 +5,8 @@
 
 #include "modules/scene_params/catalogue_params.h"
 
+#include <algorithm>
+
 #include "coupon_fixture.h"
 
 class TestCouponList : public QObject
@@ -204,6 +206,24 @@ private Q_SLOTS:
         auto *overlay = dynamic_cast<TextEntryOverlay *>(f.harness->scenes().overlay());
         QVERIFY(overlay && overlay->entry());
         QCOMPARE(overlay->entry()->text(), typed);
+    }
+
+    // The documents button opens the commercial documents, as the home's button of that picture does.
+    void documentsButtonOpensTheDocuments()
+    {
+        CouponFixture f;
+        f.state().hasCommercialDocuments = true;
+        f.harness->standInFor({SceneNames::docsComerciales});
+        openList(f);
+        const auto &buttons = list(f)->headerButtons();
+        const auto documents = std::find_if(buttons.begin(), buttons.end(),
+                                            [](const auto &button) { return button.first == QLatin1String("doccom"); });
+        QVERIFY(documents != buttons.end());
+        f.harness->tap(documents->second.center());
+        f.harness->settle();
+        QVERIFY(f.harness->stub(SceneNames::docsComerciales));
+        QCOMPARE(f.harness->stub(SceneNames::docsComerciales)->openings.size(), 1);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::docsComerciales);
     }
 
     void searchAnswers_data()

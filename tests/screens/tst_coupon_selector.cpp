@@ -4,6 +4,9 @@
 // cannot be chosen for.
 #include "screens/coupons/coupon_selector_scene.h"
 
+#include "screens/cart/sale_popup.h"
+#include "screens/cart/variant_grid.h"
+
 #include "coupon_fixture.h"
 
 class TestCouponSelector : public QObject
@@ -44,6 +47,25 @@ private:
         f.readCatalogue();
         return f.addCoupon(QStringLiteral("OIL10"), QStringLiteral("10 % off olive oil"), QStringLiteral("1-3"), 6,
                            QStringLiteral("4"), 10, {QStringLiteral("OF:OIL"), QStringLiteral("RDF:OIL")});
+    }
+
+    // The working rows with their variants as "article:variant1:variant2:kind:quantity".
+    static QStringList variantRows(const CouponFixture &f)
+    {
+        return BoundQuery::texts(f.data().dbConn,
+                                 QStringLiteral("SELECT codic_article || ':' || IFNULL(variante1, '') || ':' || "
+                                                "IFNULL(variante2, '') || ':' || tipo_linea || ':' || cantidad "
+                                                "FROM LINCUPONESTEMP ORDER BY rowid"),
+                                 {}, QStringLiteral("test"));
+    }
+
+    static const CouponCandidate &candidateOf(const CouponSelectorScene &scene, const QString &article)
+    {
+        for (const CouponCandidate &candidate : scene.candidates()) {
+            if (candidate.article.codic_article == article)
+                return candidate;
+        }
+        qFatal("no candidate");
     }
 
 private Q_SLOTS:
@@ -235,6 +257,110 @@ private Q_SLOTS:
         QCOMPARE(scene.stepCouponVariant(row, VariantStep::Down, 1, QStringLiteral("M"), {}), 0.0);
         QCOMPARE(f.workingRows(), QStringList{"OIL10:A1:O:6.0"});
         QCOMPARE(scene.stepCouponVariant({}, VariantStep::Up, 3, QStringLiteral("M"), {}), 0.0);
+    }
+
+    // The variant grid hands its cells back only as the popup closes: each cell becomes the
+    // working row of its variant pair, an emptied one leaves none.
+    void gridQuantitiesBecomeWorkingRows()
+    {
+        CouponFixture f;
+        const CouponPtr coupon = oilCoupon(f);
+        open(f, coupon, 0);
+        CouponSelectorScene &scene = *selector(f);
+        const auto cell = [](const QString &size, const QString &colour, std::optional<double> quantity) {
+            VariantCell made;
+            made.v1 = {{QStringLiteral("CODIGO"), size}};
+            made.v2 = {{QStringLiteral("CODIGO"), colour}};
+            made.cantidad = quantity;
+            return made;
+        };
+        SaleResult grid;
+        grid.article = QStringLiteral("A1");
+        grid.teGrid = true;
+        grid.cantidad = 5;
+        grid.variants = {{cell(QStringLiteral("M"), QStringLiteral("RED"), 2),
+                          cell(QStringLiteral("M"), QStringLiteral("BLUE"), std::nullopt)},
+                         {cell(QStringLiteral("L"), QStringLiteral("RED"), 3),
+                          cell(QStringLiteral("L"), QStringLiteral("BLUE"), 0)}};
+        scene.popupVenta(grid);
+        QCOMPARE(variantRows(f), (QStringList{"A1:M:RED:O:2.0", "A1:L:RED:O:3.0"}));
+        QVERIFY(candidateOf(scene, QStringLiteral("A1")).seleccionado);
+        QVERIFY(f.harness->texts().contains(QStringLiteral("5 of 6 products selected")));
+
+        grid.variants = {{cell(QStringLiteral("M"), QStringLiteral("RED"), std::nullopt)},
+                         {cell(QStringLiteral("L"), QStringLiteral("RED"), 0)}};
+        grid.cantidad = 0;
+        scene.popupVenta(grid);
+        QCOMPARE(variantRows(f), QStringList());
+        QVERIFY(!candidateOf(scene, QStringLiteral("A1")).seleccionado);
+    }
+
+    // The same through the real popup: an article by size and colour chosen in the grid.
+    void theGridOfTheSalePopupFillsTheChoice()
+    {
+        CouponFixture f;
+        f.state().settings.conVariantes = true;
+        f.addFamilyArticle(QStringLiteral("J1"), QStringLiteral("OIL"), 4.5);
+        QVERIFY(
+            f.run(QStringLiteral("UPDATE articles SET variante1 = 'TALLA', variante2 = 'COLOR', cant_defecto = 1")));
+        int order = 0;
+        for (const QString &size : {QStringLiteral("S"), QStringLiteral("M")})
+            QVERIFY(f.run(QStringLiteral("INSERT INTO VARIANTES (CODIGO, DESCRIPCION, GRUPO_VARIANTE, TIPO, ORDEN) "
+                                         "VALUES (?, ?, 'TALLA', 1, ?)"),
+                          {size, size, ++order}));
+        for (const QString &colour : {QStringLiteral("BLANCO"), QStringLiteral("NEGRO")})
+            QVERIFY(f.run(QStringLiteral("INSERT INTO VARIANTES (CODIGO, DESCRIPCION, GRUPO_VARIANTE, TIPO, ORDEN) "
+                                         "VALUES (?, ?, 'COLOR', 2, ?)"),
+                          {colour, colour, ++order}));
+        f.readCatalogue();
+        const CouponPtr coupon =
+            f.addCoupon(QStringLiteral("OIL10"), QStringLiteral("10 % off olive oil"), QStringLiteral("1-3"), 6,
+                        QStringLiteral("4"), 10, {QStringLiteral("OF:OIL")});
+        open(f, coupon, 0);
+        press(f, 0, true);
+        f.harness->settle();
+        auto *popup = dynamic_cast<SalePopup *>(f.harness->scenes().overlay());
+        QVERIFY(popup && popup->variantGrid());
+        VariantGrid *grid = popup->variantGrid();
+        f.harness->tap(grid->cellRect(0, 0).center());
+        f.harness->tap(grid->editorKeyRect(2).center()); // 2
+        f.harness->tap(grid->cellRect(1, 1).center());
+        f.harness->tap(grid->editorKeyRect(3).center()); // 3
+        f.harness->tap(grid->addRect().center());
+        f.harness->settle();
+
+        QVERIFY(!f.harness->scenes().isOverlayShowing());
+        QCOMPARE(variantRows(f), (QStringList{"J1:S:BLANCO:O:2.0", "J1:M:NEGRO:O:3.0"}));
+        QVERIFY(f.harness->texts().contains(QStringLiteral("5 of 6 products selected")));
+    }
+
+    // An answer of the search runs the search again, for the step it names.
+    void aSearchAnswerSearchesAgain()
+    {
+        CouponFixture f;
+        f.addFamilyArticle(QStringLiteral("A1"), QStringLiteral("OIL"), 4.5);
+        f.addFamilyArticle(QStringLiteral("G1"), QStringLiteral("GIFT"), 2);
+        f.readCatalogue();
+        const CouponPtr coupon =
+            f.addCoupon(QStringLiteral("GIFT"), QStringLiteral("A gift with oil"), QStringLiteral("1-3"), 1,
+                        QStringLiteral("1"), 1, {QStringLiteral("OF:OIL"), QStringLiteral("RP:G1")});
+        open(f, coupon, 0);
+        CouponSelectorScene &scene = *selector(f);
+        QCOMPARE(scene.candidates().size(), 1);
+        f.addFamilyArticle(QStringLiteral("A2"), QStringLiteral("OIL"), 4.5);
+        f.readCatalogue();
+
+        scene.resumeSearch(std::nullopt);
+        QCOMPARE(scene.candidates().size(), 1);
+        scene.resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("oil")});
+        QCOMPARE(scene.candidates().size(), 2);
+        QCOMPARE(scene.table()->rowCount(), 3);
+
+        scene.resumeSearch(SearchResult{QStringLiteral("buscar"), std::nullopt, 1});
+        QCOMPARE(scene.step(), CouponCandidates::Step::Gifts);
+        QCOMPARE(scene.candidates().size(), 1);
+        QCOMPARE(scene.candidates().first().article.codic_article, QStringLiteral("G1"));
+        QVERIFY(f.harness->texts().contains(QStringLiteral("0 of 1 products selected")));
     }
 
     void tooManyGiftsAreChosenAgain()

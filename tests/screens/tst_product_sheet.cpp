@@ -355,9 +355,23 @@ private slots:
         QVERIFY(fixture.shows(QStringLiteral("favorito")));
     }
 
-    // A sale from a sheet opened for a cart line updates that line and keeps its observation.
-    void saleUpdatesTheLineItWasOpenedFor()
+    // A sale from a sheet opened for a cart line updates that line and keeps its observation;
+    // opened without one, it adds a line. Either way the sheet goes back with the article.
+    void saleFromThePopup_data()
     {
+        QTest::addColumn<int>("openedFor"); // the cart line, from 1; -1 for none
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("changed"); // the line that holds the sale, from 0
+        QTest::addColumn<QString>("observation");
+        QTest::newRow("for its cart line: updated") << 1 << 1 << 0 << "Leave at the back door";
+        QTest::newRow("without a line: one more") << -1 << 2 << 1 << "";
+    }
+    void saleFromThePopup()
+    {
+        QFETCH(int, openedFor);
+        QFETCH(int, lines);
+        QFETCH(int, changed);
+        QFETCH(QString, observation);
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(QStringLiteral("A1")));
         fixture.readArticles();
@@ -366,7 +380,7 @@ private slots:
         request.Cantidad = 2;
         request.observacions = QStringLiteral("Leave at the back door");
         QVERIFY(insertLine(fixture.harness.app().app().sales(), request));
-        ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"), 1);
+        ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"), openedFor);
         SaleResult result;
         result.cantidad = 5;
         result.unidadmedida = QStringLiteral("UD");
@@ -374,30 +388,12 @@ private slots:
         sheet->popupVenta(result);
         fixture.harness.settle();
 
-        QCOMPARE(fixture.data().cartLines.size(), 1);
-        QCOMPARE(fixture.data().cartLines.first().Cantidad, 5.0);
-        QCOMPARE(fixture.data().cartLines.first().observacions, QStringLiteral("Leave at the back door"));
+        QCOMPARE(fixture.data().cartLines.size(), lines);
+        QCOMPARE(fixture.data().cartLines.at(changed).Cantidad, 5.0);
+        QCOMPARE(fixture.data().cartLines.at(changed).observacions, observation);
         QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogo);
         QCOMPARE(fixture.catalogueStub()->openings.last(), (ProductSheetReturn{true, QStringLiteral("A1")}.toParams()));
         QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
-    }
-
-    void saleWithoutLineAddsOne()
-    {
-        ProductSheetFixture fixture;
-        QVERIFY(fixture.addArticle(QStringLiteral("A1")));
-        fixture.readArticles();
-        LineRequest request;
-        request.num_producto = QStringLiteral("A1");
-        QVERIFY(insertLine(fixture.harness.app().app().sales(), request));
-        ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"), -1);
-        SaleResult result;
-        result.cantidad = 3;
-        result.article = QStringLiteral("A1");
-        sheet->popupVenta(result);
-        fixture.harness.settle();
-        QCOMPARE(fixture.data().cartLines.size(), 2);
-        QCOMPARE(fixture.data().cartLines.last().Cantidad, 3.0);
     }
 
     // Each cell of the grid with a quantity writes its variant's line; a cell left at 0 or
@@ -460,32 +456,37 @@ private slots:
         QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
     }
 
-    void pictureTouchOpensTheViewerOnlyForAPicture()
+    // A touch on the picture opens the image viewer, but only when there is a picture.
+    void pictureTouch_data()
     {
-        ProductSheetFixture fixture;
-        QVERIFY(fixture.addArticle(QStringLiteral("A1")));
-        ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
-        QCOMPARE(sheet->picturePath(), QStringLiteral("images/no_image.jpg"));
-        fixture.harness.tap(sheet->table()->stageBounds().topLeft() + QPointF(40, 40));
-        fixture.harness.settle();
-        QVERIFY(!fixture.harness.scenes().isOverlayShowing());
+        QTest::addColumn<bool>("withPicture");
+        QTest::newRow("the placeholder: nothing opens") << false;
+        QTest::newRow("a picture: the viewer") << true;
     }
-
-    void pictureTouchOpensTheViewer()
+    void pictureTouch()
     {
+        QFETCH(bool, withPicture);
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(QStringLiteral("A1")));
-        fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("A1.png"));
-        fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("thumb.jpg"));
         fixture.harness.standInFor({SceneNames::imgView});
+        if (withPicture) {
+            fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("A1.png"));
+            fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("thumb.jpg"));
+        }
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
-        QVERIFY(sheet->picturePath().endsWith(QLatin1String("/Images/A1/A1.png")));
+        if (withPicture)
+            QVERIFY(sheet->picturePath().endsWith(QLatin1String("/Images/A1/A1.png")));
+        else
+            QCOMPARE(sheet->picturePath(), QStringLiteral("images/no_image.jpg"));
         fixture.harness.tap(sheet->table()->stageBounds().topLeft() + QPointF(40, 40));
         fixture.harness.settle();
+        QCOMPARE(fixture.harness.scenes().isOverlayShowing(), withPicture);
+        QCOMPARE(fixture.state().overlayShown, withPicture);
+        if (!withPicture)
+            return;
         QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imgView);
         QCOMPARE(fixture.harness.stub(SceneNames::imgView)->openings.value(0).value(QStringLiteral("codi")),
                  QVariant(QStringLiteral("A1")));
-        QVERIFY(fixture.state().overlayShown);
     }
 
     // A turn of the device rebuilds the sheet with the same rows and closes an open overlay.

@@ -301,6 +301,30 @@ private slots:
         QCOMPARE(device.panel().form().nom, QStringLiteral("Ana"));
     }
 
+    // The extra fields' values last the run: closing the overlay and coming back to the tab
+    // finds them, while the fixed fields start empty with the new overlay.
+    void extraValuesLastTheRun()
+    {
+        RegistrationDevice device;
+        QVERIFY(device.start(QSize(375, 667)));
+        device.openRegistration();
+        device.type(2, QStringLiteral("Ana"));
+        device.chooseBusinessType(1);
+        device.type(firstExtraInput + 1, QStringLiteral("sol.es"));
+        QVERIFY(device.harness->pressBack());
+        device.harness->settle();
+        QVERIFY(!device.overlay());
+
+        QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
+        QVERIFY(device.overlay());
+        device.openRegistration();
+        QCOMPARE(device.panel().form().extras.at(0).value, QStringLiteral("Hotel"));
+        QCOMPARE(device.panel().form().extras.at(2).value, QStringLiteral("sol.es"));
+        QCOMPARE(device.harness->textInput().fields().at(firstExtraInput)->text(), QStringLiteral("Hotel"));
+        QCOMPARE(device.harness->textInput().fields().at(firstExtraInput + 1)->text(), QStringLiteral("sol.es"));
+        QCOMPARE(device.panel().form().nom, QString());
+    }
+
     // The conditions button leaves for the privacy page in place of the scene beneath.
     void theConditionsOpenThePrivacyPage()
     {

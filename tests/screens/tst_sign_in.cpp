@@ -348,6 +348,7 @@ private slots:
         device.finishDownload();
         device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
         QVERIFY(device.harness->open(QStringLiteral("receiving")));
+        device.state().offerSignIn = true;
         QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
         QVERIFY(device.state().overlayShown);
 
@@ -366,6 +367,8 @@ private slots:
         QCOMPARE(beneath->results, QList<QVariantMap>{expectedResult});
         QVERIFY(!device.harness->scenes().overlay());
         QVERIFY(!device.state().overlayShown);
+        // Closed either way, the sign-in has been offered: the home invites no more this run.
+        QVERIFY(!device.state().offerSignIn);
         QCOMPARE(device.state().user, signIn ? QStringLiteral("C1") : QString());
     }
 

@@ -75,6 +75,8 @@ private slots:
     void importsOnTheSharedConnection();
     void importWithoutAMergeFails_data();
     void importWithoutAMergeFails();
+    void couponsFollowThePackagesConfiguration_data();
+    void couponsFollowThePackagesConfiguration();
 
 private:
     // Statements on the package file, written before the merge.
@@ -504,6 +506,46 @@ void TestPackageMerge::importWithoutAMergeFails()
 
     QVERIFY(!PackageMerge::importPackage(app, data));
     QVERIFY(!data.hasWeeklyRoutes);
+}
+
+void TestPackageMerge::couponsFollowThePackagesConfiguration_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("showCupones");
+    QTest::addColumn<QString>("packageMode"); // "-": the package brings no configuration row
+    QTest::addColumn<QString>("coupons");
+    QTest::newRow("a first package that turns them on") << "U1" << false << "list"
+                                                        << "PACKAGE";
+    QTest::newRow("a package that turns them off") << "U1" << true << "invisible"
+                                                   << "LOCAL";
+    QTest::newRow("the edition's ShowCupones, no mode") << "U1" << true << ""
+                                                        << "PACKAGE";
+    QTest::newRow("the device's mode, no configuration row") << "U1" << false << "-"
+                                                             << "PACKAGE";
+    QTest::newRow("nobody signed in") << "" << true << "list"
+                                      << "LOCAL";
+}
+
+// The coupon tables come last: the configuration the package brought decides on them, not the
+// one the device held before it.
+void TestPackageMerge::couponsFollowThePackagesConfiguration()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, showCupones);
+    QFETCH(QString, packageMode);
+    QFETCH(QString, coupons);
+    m_settings.user = user;
+    m_settings.showCupones = showCupones;
+    const QString addMode = QStringLiteral("ALTER TABLE configuration ADD COLUMN VisualizacionCupon nvarchar(20)");
+    local({addMode, QStringLiteral("INSERT INTO configuration (ID, VisualizacionCupon) VALUES (1, 'list')"),
+           QStringLiteral("INSERT INTO CUPONES (Codigo) VALUES ('LOCAL')")});
+    QStringList statements{addMode, QStringLiteral("INSERT INTO CUPONES (Codigo) VALUES ('PACKAGE')")};
+    if (packageMode != QLatin1String("-"))
+        statements
+            << QStringLiteral("INSERT INTO configuration (ID, VisualizacionCupon) VALUES (1, '%1')").arg(packageMode);
+    package(statements);
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT Codigo FROM CUPONES")), QStringList{coupons});
 }
 
 QTEST_GUILESS_MAIN(TestPackageMerge)

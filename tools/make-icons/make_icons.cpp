@@ -5,13 +5,19 @@
 // only, no text, so the pictures do not depend on the fonts of the machine that makes them.
 
 #include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -460,6 +466,222 @@ void pdfSheet(QPainter &p, double s)
         p.drawLine(QPointF(s * 0.3, s * y), QPointF(s * 0.72, s * y));
 }
 
+// The side menu's and the information scene's signs, black or near black on clear.
+const QColor nearBlack(33, 33, 33);
+
+void circledPlus(QPainter &painter, double size, const QColor &disc)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QPointF(size / 2, size / 2), size * 0.44, size * 0.44);
+    painter.setPen(QPen(Qt::white, size * 0.1));
+    painter.drawLine(QPointF(size * 0.28, size / 2), QPointF(size * 0.72, size / 2));
+    painter.drawLine(QPointF(size / 2, size * 0.28), QPointF(size / 2, size * 0.72));
+}
+
+void ring(QPainter &painter, double size, const QColor &colour)
+{
+    painter.setPen(QPen(colour, size * 0.08));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(size / 2, size / 2), size * 0.4, size * 0.4);
+}
+
+// A white ring with an arrow to the right: the link rows of the information scene.
+void circledArrowRight(QPainter &painter, double size)
+{
+    ring(painter, size, Qt::white);
+    painter.setPen(roundPen(Qt::white, size * 0.08));
+    painter.drawLine(QPointF(size * 0.3, size / 2), QPointF(size * 0.68, size / 2));
+    painter.drawPolyline(QPolygonF{{size * 0.52, size * 0.34}, {size * 0.68, size / 2}, {size * 0.52, size * 0.66}});
+}
+
+void circledCross(QPainter &painter, double size)
+{
+    ring(painter, size, nearBlack);
+    painter.setPen(roundPen(nearBlack, size * 0.08));
+    painter.drawLine(QPointF(size * 0.36, size * 0.36), QPointF(size * 0.64, size * 0.64));
+    painter.drawLine(QPointF(size * 0.64, size * 0.36), QPointF(size * 0.36, size * 0.64));
+}
+
+void checkList(QPainter &painter, double size)
+{
+    painter.setPen(roundPen(nearBlack, size * 0.07));
+    painter.setBrush(Qt::NoBrush);
+    for (const double y : {0.26, 0.5, 0.74}) {
+        painter.drawPolyline(QPolygonF{
+            {size * 0.1, size * (y - 0.02)}, {size * 0.17, size * (y + 0.05)}, {size * 0.3, size * (y - 0.08)}});
+        painter.drawLine(QPointF(size * 0.44, size * y), QPointF(size * 0.88, size * y));
+    }
+}
+
+void circledInformation(QPainter &painter, double size)
+{
+    ring(painter, size, Qt::black);
+    painter.setPen(roundPen(Qt::black, size * 0.1));
+    painter.drawPoint(QPointF(size / 2, size * 0.3));
+    painter.drawLine(QPointF(size / 2, size * 0.46), QPointF(size / 2, size * 0.7));
+}
+
+// A map pin with its round hole.
+void locationPin(QPainter &painter, double size)
+{
+    QPainterPath pin;
+    pin.moveTo(size / 2, size * 0.92);
+    pin.cubicTo(size * 0.36, size * 0.7, size * 0.2, size * 0.56, size * 0.2, size * 0.38);
+    pin.arcTo(QRectF(size * 0.2, size * 0.08, size * 0.6, size * 0.6), 180, -180);
+    pin.cubicTo(size * 0.8, size * 0.56, size * 0.64, size * 0.7, size / 2, size * 0.92);
+    pin.addEllipse(QPointF(size / 2, size * 0.38), size * 0.11, size * 0.11);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(pin);
+}
+
+// A shield with an exclamation mark: the privacy entry.
+void privacyShield(QPainter &painter, double size)
+{
+    QPainterPath shield;
+    shield.moveTo(size / 2, size * 0.1);
+    shield.lineTo(size * 0.82, size * 0.22);
+    shield.lineTo(size * 0.82, size * 0.46);
+    shield.cubicTo(size * 0.82, size * 0.68, size * 0.68, size * 0.82, size / 2, size * 0.9);
+    shield.cubicTo(size * 0.32, size * 0.82, size * 0.18, size * 0.68, size * 0.18, size * 0.46);
+    shield.lineTo(size * 0.18, size * 0.22);
+    shield.closeSubpath();
+    painter.setPen(roundPen(Qt::black, size * 0.08));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shield);
+    painter.drawLine(QPointF(size / 2, size * 0.32), QPointF(size / 2, size * 0.56));
+    painter.drawPoint(QPointF(size / 2, size * 0.7));
+}
+
+// A cog of eight teeth around a hole.
+void cog(QPainter &painter, double size)
+{
+    QPainterPath wheel;
+    wheel.addEllipse(QPointF(size / 2, size / 2), size * 0.3, size * 0.3);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        QTransform turn;
+        turn.translate(size / 2, size / 2);
+        turn.rotate(tooth * 45.0);
+        QPainterPath one;
+        one.addRect(QRectF(-size * 0.07, -size * 0.42, size * 0.14, size * 0.16));
+        wheel = wheel.united(turn.map(one));
+    }
+    QPainterPath hole;
+    hole.addEllipse(QPointF(size / 2, size / 2), size * 0.12, size * 0.12);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(wheel.subtracted(hole));
+}
+
+// A clock face whose rim turns into an arrow: the update entry.
+void updateClock(QPainter &painter, double size)
+{
+    painter.setPen(QPen(Qt::black, size * 0.08, Qt::SolidLine, Qt::FlatCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(size * 0.12, size * 0.14, size * 0.72, size * 0.72), 60 * 16, 300 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF{{size * 0.6, size * 0.06}, {size * 0.82, size * 0.2}, {size * 0.6, size * 0.32}});
+    painter.setPen(roundPen(Qt::black, size * 0.08));
+    painter.drawPolyline(QPolygonF{{size * 0.46, size * 0.34}, {size * 0.46, size * 0.54}, {size * 0.6, size * 0.54}});
+}
+
+// A month leaf: a binding bar and three rows of days.
+void calendarMonth(QPainter &painter, double size)
+{
+    const QColor grey(90, 90, 90);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(grey);
+    painter.drawRect(QRectF(size * 0.1, size * 0.16, size * 0.8, size * 0.16));
+    for (const double x : {0.28, 0.72})
+        painter.drawRect(QRectF(size * (x - 0.04), size * 0.06, size * 0.08, size * 0.14));
+    painter.setPen(QPen(grey, size * 0.05));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(size * 0.12, size * 0.18, size * 0.76, size * 0.72));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(grey);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column)
+            painter.drawRect(QRectF(size * (0.2 + column * 0.16), size * (0.42 + row * 0.15), size * 0.1, size * 0.09));
+    }
+}
+
+// The coupon cards: a frame laid over each card and the card of a coupon without a picture.
+using Picture = std::function<void(QPainter &, QSizeF)>;
+
+void couponFrame(QPainter &painter, QSizeF size)
+{
+    const double line = 8;
+    painter.setPen(QPen(QColor(200, 204, 210), line));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(QPointF(line / 2, line / 2), size - QSizeF(line, line)), 28, 28);
+}
+
+void couponWithoutPicture(QPainter &painter, QSizeF size)
+{
+    painter.fillRect(QRectF(QPointF(0, 0), size), QColor(238, 240, 244));
+    const QColor mark(150, 160, 175);
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    painter.setPen(QPen(mark, 14));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre + QPointF(-55, -55), 25, 25);
+    painter.drawEllipse(centre + QPointF(55, 55), 25, 25);
+    painter.drawLine(centre + QPointF(75, -85), centre + QPointF(-75, 85));
+}
+
+// The coupon list's banners carry words, the only pictures here that do: they are drawn in one
+// named face, and drawing stops when the machine lacks it, so a redraw never changes them by
+// taking another font.
+const QString bannerFace = QStringLiteral("DejaVu Sans");
+
+bool bannerFaceAvailable()
+{
+    QFont font(bannerFace);
+    font.setBold(true);
+    return QFontInfo(font).family() == bannerFace;
+}
+
+// The words in bold, as large as `points` allows and never wider than `room`.
+void words(QPainter &painter, const QString &text, const QRectF &room, double points, const QColor &colour)
+{
+    QFont font(bannerFace);
+    font.setBold(true);
+    font.setPixelSize(int(points));
+    while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > room.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(room, Qt::AlignCenter, text);
+}
+
+// The code row: a bar-blue pill with a plus and the invitation in white.
+void codePill(QPainter &painter, QSizeF size, const QString &text)
+{
+    const QRectF pill(10, 10, size.width() - 20, size.height() - 20);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(barBlue);
+    painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    words(painter, QStringLiteral("+  ") + text, pill.adjusted(pill.height() / 3, 0, -pill.height() / 3, 0), 34,
+          Qt::white);
+}
+
+// The framed code row: a dashed bar-blue outline round "+ Code".
+void codeFrame(QPainter &painter, QSizeF size)
+{
+    QPen dashes(barBlue, 5);
+    dashes.setDashPattern({4, 2});
+    painter.setPen(dashes);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(5, 5, size.width() - 10, size.height() - 10), 18, 18);
+    words(painter, QStringLiteral("+  Code"), QRectF(QPointF(0, 0), size), 34, barBlue);
+}
+
+void listTitle(QPainter &painter, QSizeF size, const QString &text)
+{
+    words(painter, text, QRectF(QPointF(20, 0), size - QSizeF(40, 0)), 44, nearBlack);
+}
+
 bool save(const QDir &folder, const QString &name, int size, const Drawing &drawing, bool opaque = false)
 {
     QImage image(size, size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -471,6 +693,46 @@ bool save(const QDir &folder, const QString &name, int size, const Drawing &draw
     const bool saved = image.save(folder.filePath(name));
     std::printf("%s %s\n", saved ? "made" : "FAILED", qPrintable(name));
     return saved;
+}
+
+bool savePicture(const QDir &folder, const QString &name, QSize size, const Picture &picture)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    picture(painter, QSizeF(size));
+    painter.end();
+    const bool saved = folder.mkpath(QFileInfo(name).path()) && image.save(folder.filePath(name));
+    std::printf("%s %s\n", saved ? "made" : "FAILED", qPrintable(name));
+    return saved;
+}
+
+// The coupon list's pictures, in English and in their Spanish and Catalan forms.
+bool saveCouponPictures(const QDir &folder)
+{
+    if (!bannerFaceAvailable()) {
+        std::fprintf(stderr, "FAILED: the coupon banners need the %s font\n", qPrintable(bannerFace));
+        return false;
+    }
+    const QSize code(600, 110);
+    const QSize title(600, 90);
+    const QList<std::pair<QString, std::pair<QString, QString>>> languages{
+        {QString(), {QStringLiteral("Enter a promotional code"), QStringLiteral("Your coupons")}},
+        {QStringLiteral("_es"), {QStringLiteral("Introduzca un código promocional"), QStringLiteral("Tus cupones")}},
+        {QStringLiteral("_ca"), {QStringLiteral("Introduir un codi promocional"), QStringLiteral("Els teus cupons")}},
+    };
+    bool ok = true;
+    for (const auto &[suffix, texts] : languages) {
+        ok &= savePicture(folder, "cupones/addCodigoCupon" + suffix + ".png", code,
+                          [invitation = texts.first](QPainter &p, QSizeF s) { codePill(p, s, invitation); });
+        ok &= savePicture(folder, "cupones/tituloCuponList" + suffix + ".png", title,
+                          [heading = texts.second](QPainter &p, QSizeF s) { listTitle(p, s, heading); });
+    }
+    ok &= savePicture(folder, "cupones/addCodigoCuponMarco.png", code, codeFrame);
+    ok &= savePicture(folder, "borde_cupon.png", QSize(500, 300), couponFrame);
+    ok &= savePicture(folder, "no_image_cupon.png", QSize(500, 300), couponWithoutPicture);
+    return ok;
 }
 
 } // namespace
@@ -551,5 +813,23 @@ int main(int argc, char **argv)
     ok &= folder.mkpath(QStringLiteral("file"));
     ok &= save(folder, "file/play_screen.jpg", 220, playScreen, true);
     ok &= save(folder, "file/pdf.png", 220, pdfSheet);
+    ok &= save(folder, "add_circle_96.png", 96, [](QPainter &p, double s) { circledPlus(p, s, Qt::black); });
+    ok &= save(folder, "add_circle_96_70.png", 96, [](QPainter &p, double s) {
+        QColor disc = barBlue;
+        disc.setAlphaF(0.7f);
+        circledPlus(p, s, disc);
+    });
+    ok &= save(folder, "arrowr.png", 96, circledArrowRight);
+    ok &= save(folder, "check_cancel_black_96.png", 96, circledCross);
+    ok &= save(folder, "check_done_black_96.png", 96,
+               [](QPainter &p, double s) { checkStroke(p, s, nearBlack, s * 0.1, s * 0.06); });
+    ok &= save(folder, "check_list_black_96.png", 96, checkList);
+    ok &= save(folder, "info_black_96.png", 96, circledInformation);
+    ok &= save(folder, "location_on_black_96.png", 96, locationPin);
+    ok &= save(folder, "privacy_tip_96.png", 96, privacyShield);
+    ok &= save(folder, "settings_black_96.png", 96, cog);
+    ok &= save(folder, "update_black_96.png", 96, updateClock);
+    ok &= save(folder, "calendar_month_40.png", 40, calendarMonth);
+    ok &= saveCouponPictures(folder);
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "app/value_conversions.h"
 
+#include <limits>
+
 namespace ParamFields {
 
 QString text(const QVariantMap &params, const QString &key, const QString &fallback)
@@ -39,6 +41,13 @@ int whole(const QVariantMap &params, const QString &key, int fallback)
     else if (value.typeId() == QMetaType::QString)
         parsed = value.toString().toInt(&ok);
     return ok ? parsed : fallback;
+}
+
+std::optional<int> optionalWhole(const QVariantMap &params, const QString &key)
+{
+    constexpr int missing = std::numeric_limits<int>::min();
+    const int value = whole(params, key, missing);
+    return value == missing ? std::nullopt : std::optional<int>(value);
 }
 
 qint64 wholeLong(const QVariantMap &params, const QString &key, qint64 fallback)

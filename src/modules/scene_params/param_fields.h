@@ -18,6 +18,8 @@ std::optional<QString> optionalText(const QVariantMap &params, const QString &ke
 double number(const QVariantMap &params, const QString &key, double fallback = 0);
 // A whole number, or a text that is one.
 int whole(const QVariantMap &params, const QString &key, int fallback = 0);
+// whole() of a field that may be left out: none when the key is missing or holds no number.
+std::optional<int> optionalWhole(const QVariantMap &params, const QString &key);
 // The same for numbers past the int range (order numbers of 14 digits).
 qint64 wholeLong(const QVariantMap &params, const QString &key, qint64 fallback = 0);
 // A flag: a boolean, or a number (0 false).

@@ -7,6 +7,8 @@ QVariantMap SearchResult::toParams() const
     QVariantMap params{{QStringLiteral("tipofiltro"), tipofiltro}};
     if (valor)
         params.insert(QStringLiteral("valor"), *valor);
+    if (tipoSeleccion)
+        params.insert(QStringLiteral("tipoSeleccion"), *tipoSeleccion);
     return params;
 }
 
@@ -15,5 +17,6 @@ SearchResult SearchResult::fromParams(const QVariantMap &params)
     SearchResult result;
     result.tipofiltro = ParamFields::text(params, QStringLiteral("tipofiltro"));
     result.valor = ParamFields::optionalText(params, QStringLiteral("valor"));
+    result.tipoSeleccion = ParamFields::optionalWhole(params, QStringLiteral("tipoSeleccion"));
     return result;
 }

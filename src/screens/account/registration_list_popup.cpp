@@ -72,7 +72,7 @@ void RegistrationPanel::drawList(int index)
                                      rowStyle, Qt::white);
         value->setPos(0, row * valueRowHeight);
         value->setOnRelease([this, index, chosen = field.values.at(row)] {
-            m_form.extras[index].value = chosen;
+            setExtraValue(index, chosen);
             closeList();
         });
     }

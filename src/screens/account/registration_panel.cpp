@@ -59,7 +59,18 @@ void RegistrationPanel::reset()
     m_form = RegistrationForm::Form{};
     m_form.onlyExtraFields = app().settings.regJsonIntegro;
     m_form.extras = RegistrationFields::fromDescription(app().settings.regExtraFields);
+    for (RegistrationField &field : m_form.extras) {
+        if (field.keepsValue())
+            field.value = app().registrationExtraValues.value(field.id);
+    }
     m_termsAccepted = false;
+}
+
+void RegistrationPanel::setExtraValue(int index, const QString &value)
+{
+    RegistrationField &field = m_form.extras[index];
+    field.value = value;
+    app().registrationExtraValues.insert(field.id, value);
 }
 
 double RegistrationPanel::fieldHeight() const
@@ -138,7 +149,7 @@ void RegistrationPanel::drawExtraField(int index)
             if (selectable && event.phase == EditingPhase::Began)
                 openList(index);
             else if (event.phase == EditingPhase::Editing)
-                m_form.extras[index].value = event.text;
+                setExtraValue(index, event.text);
         });
 }
 

@@ -23,7 +23,8 @@ struct AppState;
 // button and the required-field note, in a scrolling list; the list popup of a selectable
 // field; the checks and the upload of a registration.
 //
-// It keeps what was typed across redraws (a resize draws it anew) until it is reset.
+// It keeps what was typed across redraws (a resize draws it anew) until it is reset; the extra
+// fields' values last the run.
 class RegistrationPanel
 {
 public:
@@ -43,7 +44,8 @@ public:
     double draw(GroupObject &view, const QRectF &frame);
     // Drops the native inputs (the overlay is closing or drawing anew).
     void dropInputs();
-    // The form record as it starts: every value empty, the offers check set.
+    // The form record as it starts: the fixed values empty, the offers check set, the extra
+    // fields holding what was given them earlier in the run.
     void reset();
 
     const RegistrationForm::Form &form() const { return m_form; }
@@ -64,6 +66,7 @@ private:
     double fieldHeight() const;
     void drawFixedField(const RegistrationForm::FixedField &fixed);
     void drawExtraField(int index);
+    void setExtraValue(int index, const QString &value);
     void drawLabel(GroupObject &row, const QString &caption, const QString &mark, bool accented, double height);
     TextField &drawInput(GroupObject &row, double height, TextInputKind kind, const QString &value);
     void drawCheckRow(const QString &sentence, bool checked, double height, bool withConditions);

@@ -56,6 +56,15 @@ void SignInOverlay::destroy()
     KitOverlay::destroy();
 }
 
+void SignInOverlay::hide(ScenePhase phase, const SceneEvent &event)
+{
+    // The sign-in has been offered, whatever the answer: the home does not invite again this
+    // run. Cleared before the parent hears the result, as its answer may run the first-run
+    // prompts at once.
+    app().offerSignIn = false;
+    KitOverlay::hide(phase, event);
+}
+
 void SignInOverlay::readParams(const QVariantMap &params)
 {
     m_params = SignInParams::fromParams(params);

@@ -64,6 +64,7 @@ protected:
     void reportResult() override;
     void dropNativeWidgets() override;
     void show(ScenePhase phase, const SceneEvent &event) override;
+    void hide(ScenePhase phase, const SceneEvent &event) override;
     void destroy() override;
 
 private:

@@ -99,8 +99,11 @@ void CouponListScene::onHeaderButton(const QString &id)
     } else if (id == QLatin1String("carro")) {
         if (SignInGate::passes(engine(), app))
             m_navigation.go({SceneNames::finPedido, {}, detailDelayMs, SceneEffect::None, 0, true});
+    } else if (id == QLatin1String("doccom")) {
+        // The same picture opens the commercial documents at the home: here too, at once.
+        m_navigation.go({SceneNames::docsComerciales, {}, 0, SceneEffect::SlideLeft, detailDelayMs, false});
     }
-    // The coupons button is this scene; the documents button has no action here.
+    // The coupons button is this scene.
 }
 
 void CouponListScene::openCatalogue(const QString &filter, bool busy)

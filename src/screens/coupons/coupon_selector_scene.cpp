@@ -292,15 +292,26 @@ void CouponSelectorScene::leaveTo(const QString &scene, const QVariantMap &param
     scenes.removeScene(self);
 }
 
-void CouponSelectorScene::popupVenta(const std::optional<SaleResult> &)
+void CouponSelectorScene::popupVenta(const std::optional<SaleResult> &result)
 {
     m_popupOpen = false;
+    // The size list wrote each step as it went; the grid hands its quantities back only here.
+    if (result && result->teGrid)
+        writeGrid(*result);
     reloadTable();
 }
 
-void CouponSelectorScene::resumeSearch(const std::optional<SearchResult> &)
+void CouponSelectorScene::resumeSearch(const std::optional<SearchResult> &result)
 {
     m_popupOpen = false;
+    if (!result || !m_coupon || !m_table)
+        return;
+    if (result->tipoSeleccion)
+        m_step = *result->tipoSeleccion == 1 ? CouponCandidates::Step::Gifts : CouponCandidates::Step::Objective;
+    // Another step has another target and header: both are drawn again from nothing.
+    resetValues();
+    drawScene();
+    searchAndFill();
 }
 
 void CouponSelectorScene::validateUser(const QVariantMap &result)

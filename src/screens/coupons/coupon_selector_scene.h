@@ -101,6 +101,7 @@ private:
     // Steps and finishes (coupon_selector_steps.cpp).
     void stepRow(int candidateIndex, bool up);
     bool mayAdd(double stock, double shownAfter);
+    void writeGrid(const SaleResult &result);
     void openSalePopup(int candidateIndex);
     void openProductSheet(const QString &article);
     void drawProgress();

@@ -115,6 +115,27 @@ double CouponSelectorScene::stepCouponVariant(const QVariantMap &row, VariantSte
     return result;
 }
 
+// The variant grid's answer: each cell's quantity becomes the working row of its variant pair.
+void CouponSelectorScene::writeGrid(const SaleResult &result)
+{
+    Application &app = m_context.app;
+    const auto candidate = std::find_if(m_candidates.begin(), m_candidates.end(), [&result](const CouponCandidate &c) {
+        return c.article.codic_article == result.article;
+    });
+    if (candidate == m_candidates.end())
+        return;
+    const double before = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), result.article);
+    if (result.cantidad > before && !ProductHook::mayAddProduct(app.coupons()))
+        return;
+    CouponWorkingRows::writeVariants(app.sales(), m_coupon->Codigo, kind(), result.article, result.variants,
+                                     candidate->preu);
+    const double after = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), result.article);
+    for (CouponCandidate &each : m_candidates) {
+        if (each.article.codic_article == result.article)
+            each.seleccionado = after > 0;
+    }
+}
+
 void CouponSelectorScene::openSalePopup(int candidateIndex)
 {
     // The variants are chosen for a customer: without one, the sign-in comes first.
