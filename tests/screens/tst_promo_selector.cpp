@@ -22,10 +22,12 @@ private:
     // (1 each, times the multiplier).
     static void freeChoicePromotion(PromoFixture &f, int multiple, double target = 10)
     {
-        f.addArticle(QStringLiteral("A1"), QStringLiteral("Still water 1.5 l"), 0.6);
+        f.addArticle(QStringLiteral("A1"), QStringLiteral("Mineral water 1.5 l"), 0.6);
         f.addArticle(QStringLiteral("A2"), QStringLiteral("Sparkling water 1 l"), 0.7);
         f.addArticle(QStringLiteral("G1"), QStringLiteral("Glass tumbler"), 2);
-        f.addArticle(QStringLiteral("G2"), QStringLiteral("Bottle opener"), 1.5);
+        f.addArticle(QStringLiteral("G2"), QStringLiteral("Jug cover"), 1.5);
+        // A2 has no promotion price: its price list row gives it.
+        f.run(QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) VALUES ('T1', 'A2', 0.7)"));
         f.addPromotion(QStringLiteral("PR1"), QStringLiteral("Water promotion"), monthStart, monthEnd);
         f.addRow(QStringLiteral("PR1"), 1, {"O", "G", "WATER", target, false, multiple, {}});
         f.addGroupMember(QStringLiteral("WATER"), QStringLiteral("A1"), 0.5);
@@ -51,9 +53,11 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         PromoFixture f(window);
         f.state().settings.tipoStock = QStringLiteral("SI");
+        f.state().settings.ocultarDescuentos = false;
         freeChoicePromotion(f, 1);
         f.addArticle(QStringLiteral("F1"), QStringLiteral("Water jug with a very long name that wraps"), 3.2);
         f.run(QStringLiteral("UPDATE articles SET dto = 10, CampoLibre10 = 3.55 WHERE codic_article = 'F1'"));
+        f.run(QStringLiteral("INSERT INTO tarixprodu (codic_tarifa, codic_article, preu) VALUES ('T1', 'F1', 3.2)"));
         readArticles(f.state(), f.data());
         f.addRow(QStringLiteral("PR1"), 1, {"O", "P", "F1", 1, true, 1, {}});
         QVERIFY(f.open(QStringLiteral("PR1"), 1));

@@ -86,9 +86,8 @@ void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
     }
     m_resetOnHide = true;
     m_refresh = false;
-    const QString previous = engine().scenes().previousSceneName();
-    if (takeParams(event.params) && previous != name()) {
-        m_enteredFrom = previous;
+    if (takeParams(event.params) && !m_switchingStep) {
+        m_enteredFrom = engine().scenes().previousSceneName();
         m_backFromSheet = false;
         beginLine();
     }
@@ -240,9 +239,10 @@ void PromoSelectorScene::fillFirstPage()
 {
     if (!m_table)
         return;
+    // The rows may be drawn as they are inserted: the new list evaluates the progress again.
+    m_progressEvaluated = false;
     m_pages.fillFirst(*m_table, int(m_candidates.size()));
     m_busy.handle(false);
-    m_progressEvaluated = false;
     m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
 }
 

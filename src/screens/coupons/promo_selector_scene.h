@@ -108,6 +108,7 @@ private:
     bool m_resetOnHide = true;
     bool m_backFromSheet = false;
     bool m_refresh = false;
+    bool m_switchingStep = false;
     QString m_enteredFrom;
     QString m_touchedArticle;
     CandidatePages m_pages;

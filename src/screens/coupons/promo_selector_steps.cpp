@@ -35,6 +35,8 @@ void notice(Engine &engine, const QString &title, const char *message, const cha
 
 double PromoSelectorScene::fillWidth() const
 {
+    if (m_progress.met)
+        return 0;
     return m_progressRect.width() * PromotionProgress::filledShare(m_sum, m_progress.shownTarget);
 }
 
@@ -207,6 +209,9 @@ void PromoSelectorScene::switchStep(PromotionCandidates::Step step)
 {
     const bool forwards = step == PromotionCandidates::Step::Gifts;
     const PromoSelectorParams params{m_key.code, m_key.line, forwards ? 1 : 0, false};
+    // The scene shows itself again: it stays on the line it was entered for.
+    m_switchingStep = true;
     engine().scenes().gotoScene(name(),
                                 {forwards ? SceneEffect::SlideLeft : SceneEffect::SlideRight, 250, params.toParams()});
+    m_switchingStep = false;
 }
