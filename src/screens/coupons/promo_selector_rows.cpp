@@ -16,6 +16,7 @@
 #include "startup/application.h"
 #include "sync/thumbnail_cache.h"
 #include "ui/screen_context.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 using CandidateRowParts::addText;
@@ -26,10 +27,15 @@ namespace {
 constexpr double textLeft = 84;
 constexpr double infoButtonSide = 22;
 
-// The quantity and its buttons sit left of the amount column.
+// The right column holds the line amount, the quantity between its buttons and the unit
+// price, one above the other, so the description keeps the width left of it on a phone.
+constexpr double rightColumn = 116;
+constexpr double buttonOffset = 35;
+constexpr double quantityY = 40;
+
 double quantityCentre(double rowWidth)
 {
-    return rowWidth - 150;
+    return rowWidth - 6 - rightColumn / 2;
 }
 
 // The type's name and description keys by tipoMultiplo; a kind the app does not know reads as
@@ -54,13 +60,13 @@ QRectF PromoSelectorScene::plusRect(int row) const
         return {};
     const double side = m_context.app.state().actionButtonSize;
     const double top = m_table->pos().y() + m_table->rowTop(row) + m_table->contentOffset().y();
-    const double centre = m_table->pos().x() + quantityCentre(m_table->size().width()) + 34;
-    return QRectF(centre - side / 2, top + 30 - side / 2, side, side);
+    const double centre = m_table->pos().x() + quantityCentre(m_table->size().width()) + buttonOffset;
+    return QRectF(centre - side / 2, top + quantityY - side / 2, side, side);
 }
 
 QRectF PromoSelectorScene::minusRect(int row) const
 {
-    return plusRect(row).translated(-68, 0);
+    return plusRect(row).translated(-2 * buttonOffset, 0);
 }
 
 QRectF PromoSelectorScene::infoButtonRect() const
@@ -123,23 +129,25 @@ void PromoSelectorScene::renderCandidate(TableRow &row, int candidateIndex)
     picture->setPos(4 + side / 2, row.size().height() / 2);
 
     const bool habitual = article.habitual > 0 && state.settings.marcarHabituales;
-    const double textWidth = quantityCentre(row.size().width()) - 34 - state.actionButtonSize / 2.0 - 6 - textLeft;
-    auto *description = new TextObject(
-        &row, article.desc_article,
-        UiStyle::text(state, 14, habitual ? UiStyle::color(state.settings.colorHabituales) : Qt::black), textWidth);
+    const TextObject::Style descriptionStyle =
+        UiStyle::text(state, 14, habitual ? UiStyle::color(state.settings.colorHabituales) : Qt::black);
+    const double textWidth = row.size().width() - 6 - rightColumn - 4 - textLeft;
+    // Two lines at most, so the code and stock lines below stay clear.
+    const QString shown = TextShortening::shortenToWidth(article.desc_article, descriptionStyle, 1.8 * textWidth);
+    auto *description = new TextObject(&row, shown, descriptionStyle, textWidth);
     description->setAnchor(0, 0);
-    description->setPos(textLeft, 4);
+    description->setPos(textLeft, 2);
     const QString codeLine = article.unidadmedida.isEmpty()
         ? article.codic_article
         : article.codic_article + QLatin1Char(' ') + article.unidadmedida;
-    addText(row, codeLine, UiStyle::text(state, 8, Qt::gray), QPointF(textLeft, 50));
+    addText(row, codeLine, UiStyle::text(state, 8, Qt::gray), QPointF(textLeft, 48));
     if (const std::optional<ProductStatus> stock =
             CandidateRowParts::stock(state, article, CandidateRowParts::Variants::None))
-        addText(row, stock->text, UiStyle::text(state, 9, UiStyle::color(stock->colour)), QPointF(textLeft, 64));
+        addText(row, stock->text, UiStyle::text(state, 9, UiStyle::color(stock->colour)), QPointF(textLeft, 60));
     drawPrices(row, candidate, quantity);
     TextObject::Style count = UiStyle::text(state, 14, QColor(255, 140, 0));
     count.bold = true;
-    addText(row, plain(quantity), count, QPointF(quantityCentre(row.size().width()), 30), 0.5);
+    addText(row, plain(quantity), count, QPointF(quantityCentre(row.size().width()), quantityY), 0.5);
     if (!candidate.fijo)
         drawButtons(row);
     if (!m_progressEvaluated && m_progress.target > 0) {
@@ -160,20 +168,20 @@ void PromoSelectorScene::drawPrices(TableRow &row, const PromoCandidate &candida
     TextObject::Style amount = UiStyle::text(state, 14);
     amount.bold = true;
     addText(row, shown ? QString::number(price * quantity, 'f', 2) + QStringLiteral(" €") : QString(), amount,
-            QPointF(right, 30), 1);
+            QPointF(right, 14), 1);
     double x = right;
     if (!settings.ocultarPrecioUnidad) {
         const QString unit = Lang::unitName(article.descripcion);
         const QString text = shown ? QString::number(price, 'f', 2) + QStringLiteral(" € / ") + unit : QString();
-        x -= addText(row, text, UiStyle::text(state, 10, Qt::gray), QPointF(x, 66), 1)->width() + 6;
+        x -= addText(row, text, UiStyle::text(state, 10, Qt::gray), QPointF(x, 68), 1)->width() + 6;
     }
     if (article.dto > 0 && !settings.ocultarDescuentos) {
         x -= addText(row, QStringLiteral("( ") + QString::number(article.dto, 'f', 0) + QStringLiteral(" % )"),
-                     UiStyle::text(state, 10, QColor(0, 140, 0)), QPointF(x, 66), 1)
+                     UiStyle::text(state, 10, QColor(0, 140, 0)), QPointF(x, 68), 1)
                  ->width()
             + 4;
         const double before = CandidateRowParts::priceBeforeDiscount(app.sales(), article.codic_article);
-        addText(row, plain(before) + QStringLiteral(" €"), UiStyle::text(state, 10, Qt::red), QPointF(x, 66), 1);
+        addText(row, plain(before) + QStringLiteral(" €"), UiStyle::text(state, 10, Qt::red), QPointF(x, 68), 1);
     }
 }
 
@@ -184,10 +192,10 @@ void PromoSelectorScene::drawButtons(TableRow &row)
     const auto icon = [&](const QString &image, double x) {
         auto *picture = new ImageObject(&row, CouponDrawing::resource(engine(), image));
         picture->setSize(QSizeF(side, side));
-        picture->setPos(x, 30);
+        picture->setPos(x, quantityY);
     };
-    icon(QStringLiteral("images/Minus-96.png"), centre - 34);
-    icon(QStringLiteral("images/Plus-96.png"), centre + 34);
+    icon(QStringLiteral("images/Minus-96.png"), centre - buttonOffset);
+    icon(QStringLiteral("images/Plus-96.png"), centre + buttonOffset);
 }
 
 void PromoSelectorScene::onRowTouch(const RowTouchEvent &event)
