@@ -5,6 +5,7 @@
 // them, the scene's working rows and the cart read back.
 
 #include "screens/coupons/promo_selector_scene.h"
+#include "screens/coupons/thumbnail_refresh.h"
 
 #include "cart_fixture.h"
 

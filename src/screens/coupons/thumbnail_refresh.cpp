@@ -11,10 +11,11 @@ ThumbnailRefresh::ThumbnailRefresh(Engine &engine, FirstTick firstTick, std::fun
 {
 }
 
+// The engine may already be going (the scenes go with it), so its timers are not touched here:
+// the owner stops the ticks when its scene is destroyed, and a tick left over does nothing.
 ThumbnailRefresh::~ThumbnailRefresh()
 {
     *m_alive = false;
-    stop();
 }
 
 void ThumbnailRefresh::restart()

@@ -28,7 +28,7 @@ public:
     ThumbnailRefresh(const ThumbnailRefresh &) = delete;
     ThumbnailRefresh &operator=(const ThumbnailRefresh &) = delete;
 
-    // A thumbnail arrived: the ticks start again.
+    // A thumbnail arrived: the ticks start again. stop() before the engine goes.
     void restart();
     void stop();
     bool isRunning() const { return m_timer != 0; }
