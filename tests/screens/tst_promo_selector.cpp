@@ -101,11 +101,19 @@ private Q_SLOTS:
         QCOMPARE(f.barLabel(), QStringLiteral("12 de 10 productos seleccionados  >"));
     }
 
+    void multipleRuleDoublesTheGiftsAndFillsTheCart_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("from the cart, back to the cart") << SceneNames::finPedido << SceneNames::finPedido;
+        QTest::newRow("from the product sheet's list, home") << SceneNames::fichaProducto << SceneNames::menu;
+    }
     void multipleRuleDoublesTheGiftsAndFillsTheCart()
     {
+        QFETCH(QString, entry);
         PromoFixture f;
         freeChoicePromotion(f, 1);
-        QVERIFY(f.open(QStringLiteral("PR1"), 1));
+        QVERIFY(f.open(QStringLiteral("PR1"), 1, entry));
         chooseFifteenAndGoOn(f);
         QCOMPARE(f.barLabel(), QStringLiteral("0 de 2 productos seleccionados"));
         f.press(0, true);
@@ -115,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(f.cartLines(),
                  (QStringList{"A1:O:PR1/1:10:5.00", "A2:O:PR1/1:5:3.50", "G1:R:PR1/1:1:0.00", "G2:R:PR1/1:1:0.00"}));
         QVERIFY(!f.scene());
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido); // where it was entered from
+        QTEST(f.harness->scenes().currentSceneName(), "landing");
     }
 
     void onlyMultipleAsksForAWholeMultiple()
