@@ -18,6 +18,7 @@
 #include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/promo_selector_params.h"
 #include "sales/sales_numbers.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
@@ -262,14 +263,9 @@ private:
         const QString code = line.text(QStringLiteral("CODIGO"));
         const QVariant lineNumber = line.value(QStringLiteral("CODIGO_LINEA"));
         Engine &engine = context.engine;
-        const auto goToSelector = [&engine, code, lineNumber] {
-            GotoOptions options;
-            options.effect = SceneEffect::SlideLeft;
-            options.time = 250;
-            options.params = {{QStringLiteral("valor"), code},
-                              {QStringLiteral("valor_lin"), lineNumber},
-                              {QStringLiteral("tipoSeleccion"), 0}};
-            engine.scenes().gotoScene(SceneNames::promoSelector, options);
+        const PromoSelectorParams params{code, lineNumber.toLongLong(), 0, std::nullopt};
+        const auto goToSelector = [&engine, params] {
+            engine.scenes().gotoScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         };
         QSqlDatabase *db = openDatabase(context);
         const bool inCart =

@@ -5,6 +5,7 @@
 #include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/payment_page_params.h"
 #include "modules/scene_params/product_sheet_params.h"
+#include "modules/scene_params/promo_selector_params.h"
 #include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_result.h"
 
@@ -112,6 +113,15 @@ private slots:
         QTest::newRow("an empty selection kind leaves the sheet for sale") << reads(
             QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")}, {QStringLiteral("tipoSeleccion"), QString()}},
             ProductSheetParams{QStringLiteral("ART1"), {}, -1, std::nullopt, 0});
+        QTest::newRow("promotions scene's own step survives")
+            << roundTrip(PromoSelectorParams{QStringLiteral("PR1"), 2, 1, false});
+        QTest::newRow("a promotion line read from the database as text")
+            << reads(QVariantMap{{QStringLiteral("valor"), QStringLiteral("PR1")},
+                                 {QStringLiteral("valor_lin"), QStringLiteral("2")},
+                                 {QStringLiteral("tipoSeleccion"), 0}},
+                     PromoSelectorParams{QStringLiteral("PR1"), 2, 0, std::nullopt});
+        QTest::newRow("a return without params names no promotion line")
+            << Check([] { return !PromoSelectorParams::fromParams({}).has_value(); });
         QTest::newRow("cart mode is an empty map") << Check([] { return CartParams{}.toParams().isEmpty(); });
         QTest::newRow("coupon mode is off without its kind")
             << Check([] { return !SaleParams{}.toParams().contains(QStringLiteral("tipoSeleccionCupon")); });

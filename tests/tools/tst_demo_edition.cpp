@@ -570,6 +570,10 @@ private Q_SLOTS:
                            "AND TIPO_LINEA = 'R'");
         QCOMPARE(queryColumn(db.database(), taken).value(0).toDouble(), 3.0);
         QCOMPARE(queryColumn(db.database(), given).value(0).toDouble(), 1.0);
+        // The gift belongs to the line it is the gift of, so the promotions scene offers it.
+        QCOMPARE(queryColumn(db.database(),
+                             QStringLiteral("SELECT DISTINCT CODIGO_LINEA FROM LINPROMOCIONES WHERE CODIGO = 'PR01'")),
+                 QStringList{QStringLiteral("1")});
     }
 
     void picturesAndDocumentsMatchTheirTables()

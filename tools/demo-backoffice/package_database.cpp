@@ -384,7 +384,8 @@ void writePromotions(Writer &writer, const Edition &edition)
         {QStringLiteral("PR01"), QStringLiteral("3x2 en refrescos"), QString(), QString(), 1.0, from, until, 0});
     lines.add({QStringLiteral("PR01"), QStringLiteral("O"), QStringLiteral("P"), cola->code, 2.0, 1, 1,
                cola->description, QStringLiteral("Compra 3 y paga 2"), QString(), 0.0, 0, 0.0});
-    lines.add({QStringLiteral("PR01"), QStringLiteral("R"), QStringLiteral("P"), cola->code, 0.0, 1, 2,
+    // A line's gifts share its CODIGO_LINEA: the promotions scene takes up one line at a time.
+    lines.add({QStringLiteral("PR01"), QStringLiteral("R"), QStringLiteral("P"), cola->code, 0.0, 1, 1,
                cola->description, QStringLiteral("Unidad de regalo"), QString(), 0.0, 0, 1.0});
 
     headers.add({QStringLiteral("PR02"), QStringLiteral("Pack limpieza"), QString(), QString(), 2.0, from, until, 0});
@@ -392,7 +393,7 @@ void writePromotions(Writer &writer, const Edition &edition)
                QStringLiteral("Productos de limpieza"), QStringLiteral("6 productos de limpieza a elegir"), QString(),
                0.0, 0, 0.0});
     lines.add({QStringLiteral("PR02"), QStringLiteral("R"), QStringLiteral("P"), articleOf(edition, "LIM04", 0)->code,
-               0.0, 0, 2, articleOf(edition, "LIM04", 0)->description, QStringLiteral("Papel de regalo"), QString(),
+               0.0, 0, 1, articleOf(edition, "LIM04", 0)->description, QStringLiteral("Papel de regalo"), QString(),
                0.0, 0, 1.0});
     for (int i = 0; i < 4; ++i) {
         const Article *article = articleOf(edition, i % 2 ? "LIM02" : "LIM01", i / 2);

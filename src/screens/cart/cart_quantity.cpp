@@ -10,6 +10,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/promo_selector_params.h"
 #include "sales/cart_line_removal.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_objectives.h"
@@ -182,10 +183,8 @@ void CartScene::onHeaderEdit(const CartLineList::RowPlan &header)
 {
     Application &app = m_context.app;
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
-        const QVariantMap params{{QStringLiteral("valor"), header.promotion},
-                                 {QStringLiteral("valor_lin"), header.promotionLine},
-                                 {QStringLiteral("tipoSeleccion"), 0}};
-        openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params});
+        const PromoSelectorParams params{header.promotion, header.promotionLine, 0, std::nullopt};
+        openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         return;
     }
     const CouponPtr coupon = app.data().appliedCoupon;

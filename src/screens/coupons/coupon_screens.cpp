@@ -6,6 +6,7 @@
 #include "screens/coupons/coupon_info_scene.h"
 #include "screens/coupons/coupon_list_scene.h"
 #include "screens/coupons/coupon_selector_scene.h"
+#include "screens/coupons/promo_selector_scene.h"
 #include "startup/application.h"
 #include "ui/screen_context.h"
 
@@ -18,6 +19,8 @@ void registerScreens(const ScreenContext &context)
     scenes.registerScene(SceneNames::cuponInfo, [&context] { return std::make_unique<CouponInfoScene>(context); });
     scenes.registerScene(SceneNames::cuponSelector,
                          [&context] { return std::make_unique<CouponSelectorScene>(context); });
+    scenes.registerScene(SceneNames::promoSelector,
+                         [&context] { return std::make_unique<PromoSelectorScene>(context); });
 }
 
 } // namespace CouponScreens

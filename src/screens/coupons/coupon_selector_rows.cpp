@@ -15,6 +15,7 @@
 #include "sales/product_status.h"
 #include "sales/sales_database.h"
 #include "sales/sales_numbers.h"
+#include "screens/coupons/candidate_row_parts.h"
 #include "screens/coupons/coupon_drawing.h"
 #include "startup/application.h"
 #include "sync/thumbnail_cache.h"
@@ -25,24 +26,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+using CandidateRowParts::addText;
+using CandidateRowParts::plain;
+
 namespace {
 
 constexpr double textLeft = 84;
 constexpr double buttonWidth = 40;
-
-// A quantity or target written plainly, without trailing decimals.
-QString plain(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
-TextObject *addText(TableRow &row, const QString &text, const TextObject::Style &style, QPointF at, double anchorX = 0)
-{
-    auto *label = new TextObject(&row, text, style);
-    label->setAnchor(anchorX, 0.5);
-    label->setPos(at);
-    return label;
-}
 
 } // namespace
 
@@ -62,16 +52,15 @@ QRectF CouponSelectorScene::minusRect(int row) const
 
 void CouponSelectorScene::renderRow(TableRow &row)
 {
-    const QVariantMap &params = row.params();
-    switch (RowRole(params.value(QStringLiteral("kind")).toInt())) {
-    case RowRole::Info:
+    switch (CandidatePages::roleOf(row.params())) {
+    case CandidatePages::Role::Info:
         renderInfo(row);
         break;
-    case RowRole::LoadMore:
+    case CandidatePages::Role::LoadMore:
         renderLoadMore(row);
         break;
-    case RowRole::Article:
-        renderArticle(row, params.value(QStringLiteral("candidate")).toInt());
+    case CandidatePages::Role::Candidate:
+        renderArticle(row, CandidatePages::candidateOf(row.params()));
         break;
     }
 }
@@ -161,9 +150,7 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
                 QPointF(textLeft + codeWidth + 8, 30));
     }
 
-    const bool pricesShown = !settings.ocultarPrecioLinea
-        && !(settings.ocultarPrecioSiArticleSinDto && !(article.dto > 0))
-        && (settings.showPreus || !app.state().user.isEmpty());
+    const bool pricesShown = CandidateRowParts::pricesShown(app.state(), article);
     double x = textLeft;
     if (pricesShown && !settings.ocultarPrecioUnidad) {
         const QString unit = Lang::unitName(article.descripcion);
@@ -173,9 +160,7 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
             + 6;
     }
     if (article.dto > 0 && !settings.ocultarDescuentos) {
-        const double before =
-            SalesDatabase::lookupNumber(app.sales(), QStringLiteral("CampoLibre10"), QStringLiteral("articles"),
-                                        QStringLiteral("codic_article = ?"), {article.codic_article});
+        const double before = CandidateRowParts::priceBeforeDiscount(app.sales(), article.codic_article);
         x += addText(row, plain(before) + QStringLiteral(" €"), UiStyle::text(app.state(), 11, Qt::red), QPointF(x, 50))
                  ->width()
             + 4;
@@ -189,15 +174,11 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
     TextObject::Style count = UiStyle::text(app.state(), 16, QColor(255, 140, 0));
     count.bold = true;
     addText(row, plain(quantity), count, QPointF(right - 1.5 * buttonWidth - 2, 40), 0.5);
-    if (!settings.tipoStock.isEmpty() && settings.tipoStock != QLatin1String("NOMOSTRAR")) {
-        const bool lessDefault =
-            (settings.tipoSolomultiplo == QLatin1String("AUTO") && article.solomultiplo.has_value())
-            || settings.tipoSolomultiplo == QLatin1String("OBLIGATORIO");
-        const double available = article.existencias - (lessDefault ? article.cant_defecto : 0);
-        const ProductStatus status = stockStatus(app.state(), available, article.BajoPedido.value_or(false),
-                                                 article.variante1, article.variante2);
-        row.params().insert(QStringLiteral("stockAvailable"), status.available);
-        addText(row, status.text, UiStyle::text(app.state(), 10, UiStyle::color(status.colour)), QPointF(textLeft, 64));
+    if (const std::optional<ProductStatus> status =
+            CandidateRowParts::stock(app.state(), article, CandidateRowParts::Variants::OfArticle)) {
+        row.params().insert(QStringLiteral("stockAvailable"), status->available);
+        addText(row, status->text, UiStyle::text(app.state(), 10, UiStyle::color(status->colour)),
+                QPointF(textLeft, 64));
     }
 }
 
@@ -218,29 +199,28 @@ void CouponSelectorScene::drawRowButtons(TableRow &row, int, bool withVariants)
 void CouponSelectorScene::onRowTouch(const RowTouchEvent &event)
 {
     const QVariantMap params = m_table->rowOptions(event.index).params;
-    const auto role = RowRole(params.value(QStringLiteral("kind")).toInt());
+    const CandidatePages::Role role = CandidatePages::roleOf(params);
     if (event.phase == RowTouchPhase::Cancel) {
         m_touchedThumbnail.clear();
         return;
     }
-    const int candidate = params.value(QStringLiteral("candidate")).toInt();
+    const int candidate = CandidatePages::candidateOf(params);
     if (event.phase == RowTouchPhase::Press) {
         m_touchedThumbnail.clear();
         const double top = m_table->pos().y() + m_table->rowTop(event.index) + m_table->contentOffset().y();
         const bool onThumbnail =
             event.position.x() - m_table->pos().x() < textLeft && event.position.y() - top < articleRowHeight;
-        if (role == RowRole::Article && onThumbnail && !m_popupOpen)
+        if (role == CandidatePages::Role::Candidate && onThumbnail && !m_popupOpen)
             m_touchedThumbnail = m_candidates.value(candidate).article.codic_article;
         return;
     }
-    if (role == RowRole::LoadMore) {
+    if (role == CandidatePages::Role::LoadMore) {
         m_touchedThumbnail.clear();
-        m_table->deleteRow(event.index);
-        appendPage();
+        m_pages.appendNext(*m_table, event.index);
         reloadTable();
         return;
     }
-    if (role != RowRole::Article)
+    if (role != CandidatePages::Role::Candidate)
         return;
     if (!m_touchedThumbnail.isEmpty()) {
         const QString article = m_touchedThumbnail;
@@ -256,36 +236,4 @@ void CouponSelectorScene::onRowTouch(const RowTouchEvent &event)
     } else if (!params.value(QStringLiteral("variants")).toBool() && minusRect(event.index).contains(event.position)) {
         stepRow(candidate, false);
     }
-}
-
-void CouponSelectorScene::onThumbnailSaved()
-{
-    if (!hasView() || !m_table || engine().scenes().currentSceneName() != name())
-        return;
-    if (m_refreshTimer)
-        engine().timers().cancel(m_refreshTimer);
-    m_lastScroll = m_table->contentOffset().y();
-    const std::shared_ptr<bool> alive = m_alive;
-    m_refreshTimer = engine().timers().performWithDelay(
-        refreshMs,
-        [this, alive](const TimerEvent &) {
-            if (*alive)
-                onRefreshTick();
-        },
-        Timers::Forever);
-}
-
-void CouponSelectorScene::onRefreshTick()
-{
-    if (!m_table)
-        return;
-    const double position = m_table->contentOffset().y();
-    reloadTable();
-    // Thumbnails arrive while the list holds still: once it has not moved between two ticks,
-    // the redraws stop.
-    if (position == m_lastScroll && m_refreshTimer) {
-        engine().timers().cancel(m_refreshTimer);
-        m_refreshTimer = 0;
-    }
-    m_lastScroll = position;
 }

@@ -13,6 +13,7 @@
 #include "sales/coupon_records.h"
 #include "sales/coupon_working_rows.h"
 #include "screens/coupons/coupon_drawing.h"
+#include "screens/coupons/thumbnail_refresh.h"
 #include "startup/application.h"
 #include "sync/thumbnail_cache.h"
 #include "ui/screen_context.h"
@@ -21,14 +22,21 @@
 
 namespace {
 
-constexpr double infoRowHeight = 30;
-constexpr double loadMoreRowHeight = 40;
+CandidatePages::Layout pagesLayout(const AppState &app)
+{
+    CandidatePages::Layout layout;
+    layout.candidateHeight = CouponSelectorScene::articleRowHeight;
+    layout.infoColour = QColor(230, 230, 230);
+    layout.loadMoreColour = UiStyle::color(app.settings.colorBarra, 0.5);
+    return layout;
+}
 
 } // namespace
 
 CouponSelectorScene::CouponSelectorScene(const ScreenContext &context)
     : m_context(context)
     , m_busy(context.busy)
+    , m_pages(CandidatePages::LaterPages::WholeBelowLimit, pagesLayout(context.app.state()))
 {
 }
 
@@ -56,8 +64,13 @@ void CouponSelectorScene::create(const SceneEvent &event)
         CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);
     m_thumbnails =
         std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url, engine().timers());
-    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
-                     [this](const QString &) { onThumbnailSaved(); });
+    m_refreshTimer = std::make_unique<ThumbnailRefresh>(
+        engine(), ThumbnailRefresh::FirstTick::ComparesWithRestart,
+        [this] { return m_table ? m_table->contentOffset().y() : 0.0; }, [this] { reloadTable(); });
+    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(), [this](const QString &) {
+        if (hasView() && m_table && engine().scenes().currentSceneName() == name())
+            m_refreshTimer->restart();
+    });
 }
 
 void CouponSelectorScene::show(ScenePhase phase, const SceneEvent &event)
@@ -104,8 +117,7 @@ void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
     if (m_refreshTimer)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer = 0;
+        m_refreshTimer->stop();
     if (!m_keepState)
         resetValues();
     m_orientationAtHide = engine().stage().orientation();
@@ -114,8 +126,7 @@ void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
 void CouponSelectorScene::destroy()
 {
     if (m_refreshTimer)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer = 0;
+        m_refreshTimer->stop();
     if (hasView() && m_resizeListener)
         engine().stage().removeResizeListener(m_resizeListener);
     m_resizeListener = 0;
@@ -130,7 +141,6 @@ void CouponSelectorScene::resetValues()
     m_current = 0;
     m_targetReached = false;
     m_candidates.clear();
-    m_offset = 0;
 }
 
 void CouponSelectorScene::onResize()
@@ -221,44 +231,11 @@ void CouponSelectorScene::fillFirstPage()
 {
     if (!m_table)
         return;
-    m_table->deleteAllRows();
-    m_offset = 0;
-    if (!m_candidates.isEmpty()) {
-        m_table->insertRow({infoRowHeight,
-                            RowKind::Normal,
-                            QColor(230, 230, 230),
-                            QColor(230, 230, 230),
-                            Qt::transparent,
-                            {{QStringLiteral("kind"), int(RowRole::Info)}}});
-        appendPage();
-    }
+    m_pages.setLayout(pagesLayout(m_context.app.state()));
+    m_pages.fillFirst(*m_table, int(m_candidates.size()));
     m_busy.handle(false);
     m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
     drawProgress();
-}
-
-void CouponSelectorScene::appendPage()
-{
-    const int remaining = int(m_candidates.size()) - m_offset;
-    const bool paged = m_offset > 0 ? remaining >= singlePageLimit : remaining > singlePageLimit;
-    const int count = paged ? pageSize : remaining;
-    for (int at = 0; at < count; ++at) {
-        TableRowOptions options;
-        options.height = articleRowHeight;
-        options.params = {{QStringLiteral("kind"), int(RowRole::Article)},
-                          {QStringLiteral("candidate"), m_offset + at}};
-        m_table->insertRow(options);
-    }
-    m_offset += count;
-    if (paged) {
-        const QColor band = UiStyle::color(m_context.app.state().settings.colorBarra, 0.5);
-        m_table->insertRow({loadMoreRowHeight,
-                            RowKind::Normal,
-                            band,
-                            band,
-                            Qt::transparent,
-                            {{QStringLiteral("kind"), int(RowRole::LoadMore)}}});
-    }
 }
 
 void CouponSelectorScene::reloadTable()
@@ -272,15 +249,7 @@ void CouponSelectorScene::reloadTable()
 
 int CouponSelectorScene::rowOfCandidate(int candidate) const
 {
-    if (!m_table)
-        return -1;
-    for (int row = 0; row < m_table->rowCount(); ++row) {
-        const QVariantMap &params = m_table->rowOptions(row).params;
-        if (params.value(QStringLiteral("kind")).toInt() == int(RowRole::Article)
-            && params.value(QStringLiteral("candidate")).toInt() == candidate)
-            return row;
-    }
-    return -1;
+    return m_table ? CandidatePages::rowOfCandidate(*m_table, candidate) : -1;
 }
 
 void CouponSelectorScene::leaveTo(const QString &scene, const QVariantMap &params)

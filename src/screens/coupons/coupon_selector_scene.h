@@ -10,6 +10,7 @@
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/sign_in_params.h"
 #include "sales/coupon_candidates.h"
+#include "screens/coupons/candidate_pages.h"
 #include "ui/activity_indicator.h"
 
 #include <QPointer>
@@ -22,6 +23,7 @@ struct ScreenContext;
 class FlatButton;
 
 class ThumbnailCache;
+class ThumbnailRefresh;
 
 // The coupon article selector `cuponSelector`: the customer chooses, for one coupon, the
 // articles that meet its objective (step 0, working rows "O") and, for a gift coupon, the
@@ -37,9 +39,6 @@ class CouponSelectorScene
 {
 public:
     static constexpr int searchDelayMs = 150;
-    static constexpr int refreshMs = 500;
-    static constexpr int pageSize = 100;
-    static constexpr int singlePageLimit = 120;
     static constexpr double articleRowHeight = 80;
 
     explicit CouponSelectorScene(const ScreenContext &context);
@@ -72,14 +71,11 @@ protected:
     void destroy() override;
 
 private:
-    enum class RowRole { Info, Article, LoadMore };
-
     // Screen and list (coupon_selector_scene.cpp).
     void drawScene();
     void drawHeader(QRectF safe);
     void searchAndFill();
     void fillFirstPage();
-    void appendPage();
     void reloadTable();
     void onResize();
     void resetValues();
@@ -95,8 +91,6 @@ private:
     void drawRowTexts(TableRow &row, const CouponCandidate &candidate, double price, double quantity);
     void drawRowButtons(TableRow &row, int candidateIndex, bool withVariants);
     void onRowTouch(const RowTouchEvent &event);
-    void onThumbnailSaved();
-    void onRefreshTick();
 
     // Steps and finishes (coupon_selector_steps.cpp).
     void stepRow(int candidateIndex, bool up);
@@ -117,7 +111,7 @@ private:
     CouponPtr m_coupon;
     CouponCandidates::Step m_step = CouponCandidates::Step::Objective;
     QList<CouponCandidate> m_candidates;
-    int m_offset = 0; // candidates that have rows
+    CandidatePages m_pages;
     double m_target = 0;
     double m_current = 0;
     bool m_targetReached = false;
@@ -126,8 +120,7 @@ private:
     bool m_popupOpen = false;
     QString m_touchedThumbnail;
     std::unique_ptr<ThumbnailCache> m_thumbnails;
-    TimerId m_refreshTimer = 0;
-    double m_lastScroll = 0;
+    std::unique_ptr<ThumbnailRefresh> m_refreshTimer;
     std::optional<Orientation> m_orientationAtHide;
     QPointer<TableView> m_table;
     QPointer<FlatButton> m_progressButton;

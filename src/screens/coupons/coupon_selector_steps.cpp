@@ -9,7 +9,6 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
-#include "modules/scene_params/product_sheet_params.h"
 #include "modules/shell.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_choice_transfer.h"
@@ -18,6 +17,8 @@
 #include "sales/price_lookup.h"
 #include "sales/product_hook.h"
 #include "sales/sales_database.h"
+#include "screens/coupons/candidate_row_parts.h"
+#include "screens/coupons/selector_product_sheet.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
@@ -38,12 +39,9 @@ void notice(Engine &engine, const char *title, const char *message, const char *
     engine.alerts().show({text(title), text(message), {text(button)}}, [](int) {});
 }
 
-QString plain(double value)
-{
-    return QString::number(value, 'g', 12);
-}
-
 } // namespace
+
+using CandidateRowParts::plain;
 
 // The refusals of a plus, before anything is written.
 bool CouponSelectorScene::mayAdd(double stock, double shownAfter)
@@ -160,28 +158,12 @@ void CouponSelectorScene::openSalePopup(int candidateIndex)
 
 void CouponSelectorScene::openProductSheet(const QString &article)
 {
-    Application &app = m_context.app;
-    if (app.data().customer.estado == 2) {
-        notice(engine(), "common_status", "error_pending_receipts", "action_accept");
-        return;
-    }
-    ProductSheetParams params;
-    params.codi = article;
-    params.desc = SalesDatabase::lookup(app.sales(), QStringLiteral("desc_article"), QStringLiteral("articles"),
-                                        QStringLiteral("codic_article = ?"), {article})
-                      .toString();
-    const QList<CartLine> &lines = app.data().cartLines;
-    const auto found = std::find_if(lines.begin(), lines.end(), [&article](const CartLine &line) {
-        return line.num_producto == article && line.Cantidad != 0;
-    });
-    params.id = found == lines.end() ? -1 : int(found - lines.begin()) + 1; // 1-based; -1 for none
-    // Any selection kind makes the sheet view-only, and a selector's sheet shows no promotion badge.
-    params.tipoSeleccion = QString::number(m_step == CouponCandidates::Step::Gifts ? 1 : 0);
-    params.fromSelector = 1;
-    QVariantMap sheet = params.toParams();
-    sheet.insert(QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon));
+    const int step = m_step == CouponCandidates::Step::Gifts ? 1 : 0;
+    // Set before the sheet hides this scene, so the hide keeps the choice.
     m_keepState = true;
-    engine().scenes().gotoScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, sheet});
+    if (!SelectorProductSheet::open(engine(), m_context.app, article, step,
+                                    {{QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon)}}))
+        m_keepState = false;
 }
 
 void CouponSelectorScene::drawProgress()
