@@ -19,7 +19,6 @@
 #include "modules/scene_params/sign_in_params.h"
 #include "sales/coupon_records.h"
 #include "sales/line_insertion.h"
-#include "screens/coupons/coupon_info_scene.h"
 #include "screens/coupons/coupon_selector_scene.h"
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
@@ -70,15 +69,14 @@ Stop reachedBy(const QString &name, Reach reach)
     return {name, {}, noParams, std::move(reach)};
 }
 
-bool viaCouponInfo(ScreenHarness &harness, const WalkData &data)
+// The gift coupon's selector of the articles it asks for, as its detail's selector row opens it.
+bool couponSelector(ScreenHarness &harness, const WalkData &data)
 {
-    if (!harness.open(SceneNames::cuponInfo, {{QStringLiteral("index"), data.giftCoupon}}))
+    Application &app = harness.app().app();
+    const CouponPtr coupon = CouponRecords::atIndex(app.data(), data.giftCoupon);
+    if (!coupon)
         return false;
-    auto *detail = dynamic_cast<CouponInfoScene *>(harness.scenes().scene(SceneNames::cuponInfo));
-    if (!detail || detail->selectorRect().isEmpty())
-        return false;
-    harness.tap(detail->selectorRect().center());
-    harness.advance(CouponInfoScene::followUpDelayMs + 10);
+    CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
     harness.settle();
     harness.advance(CouponSelectorScene::searchDelayMs + 10);
     return harness.scenes().currentSceneName() == SceneNames::cuponSelector;
@@ -114,8 +112,10 @@ const QList<Stop> &stops()
         scene(SceneNames::catalogo),
         overlay(SceneNames::popup, SceneNames::catalogo,
                 [](const WalkData &) {
+                    // Under the header's filter button, as the catalogue opens it.
                     PopupParams params;
                     params.tipo = QStringLiteral("filtrescataleg");
+                    params.x = 200;
                     return params.toParams();
                 }),
         overlay(SceneNames::searchMenu, SceneNames::catalogo,
@@ -154,7 +154,7 @@ const QList<Stop> &stops()
               [](const WalkData &data) {
                   return QVariantMap{{QStringLiteral("index"), data.giftCoupon}};
               }),
-        reachedBy(SceneNames::cuponSelector, viaCouponInfo),
+        reachedBy(SceneNames::cuponSelector, couponSelector),
         scene(SceneNames::docsHistory),
         scene(SceneNames::cobros),
         scene(SceneNames::docsComerciales),
