@@ -85,7 +85,10 @@ bool firstSignIn(ReturningDevice &device, const DemoBackOffice &office)
 {
     device.make(office);
     device.app->start();
-    if (!device.runUntil([&] { return dynamic_cast<SignInOverlay *>(device.engine->scenes().overlay()); }))
+    if (!device.runUntil([&] {
+            return dynamic_cast<SignInOverlay *>(device.engine->scenes().overlay())
+                && !device.engine->scenes().isChanging();
+        }))
         return false;
     auto *form = dynamic_cast<SignInOverlay *>(device.engine->scenes().overlay());
     if (device.engine->scriptedTextInput().fields().size() != 2)
@@ -147,8 +150,12 @@ int main(int argc, char **argv)
     // Past the first run's questions, which a returning user has answered.
     PoliciesMarker::write(device.root.directories(), {});
     if (!firstSignIn(device, office)) {
-        std::fprintf(stderr, "bench_cold_start: the first sign-in did not reach the home (%s)\n",
-                     qPrintable(device.scene()));
+        QStringList alerts;
+        for (const Alert &alert : device.engine->scriptedAlerts().shown())
+            alerts << alert.message;
+        std::fprintf(stderr, "bench_cold_start: the first sign-in did not reach the home (%s, %s: %s)\n",
+                     qPrintable(device.scene()), qPrintable(device.engine->scenes().overlayName()),
+                     qPrintable(alerts.join(u'|')));
         return 1;
     }
     const QString database = device.app->app().state().databasePath;

@@ -144,7 +144,12 @@ bool run(const QString &program, const QStringList &arguments, const QByteArray 
         process.write(input);
         process.closeWriteChannel();
     }
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool done =
+        process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!done)
+        std::fprintf(stderr, "bench_sign_in_download: %s: %s\n", qPrintable(program),
+                     process.readAllStandardError().left(400).constData());
+    return done;
 }
 
 // curl reads the account from its standard input, so the password is on no command line.

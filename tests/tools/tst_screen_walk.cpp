@@ -217,8 +217,12 @@ class TestScreenWalk : public QObject
             opened = harness.open(stop.name, stop.params(data));
         else
             opened = harness.open(stop.over) && harness.openOverlay(stop.name, stop.params(data));
-        // What a scene fetches or draws a moment after it shows (data checks, thumbnails).
-        harness.advance(600);
+        // What a scene draws a moment after it shows (data checks), and what it fetches from
+        // the demo's web server (thumbnails), which arrives through the event loop.
+        for (int step = 0; step < 12; ++step) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+            harness.advance(50);
+        }
         harness.settle();
         return opened;
     }
