@@ -2,7 +2,8 @@
 // demo back office (pyftpdlib on loopback) and imported into a fresh device, with the package's
 // script and the customer's own, by the app's download chain; against curl fetching the same
 // package, unzip unpacking it and the sqlite3 shell copying its tables into the same device
-// database in one transaction and running the package's script.
+// database in one transaction. The package's own script is the back office's dialect, which
+// only the app's import reads: the peer leaves it out, so it does a little less.
 
 #include "bench_demo_backoffice.h"
 #include "bench_support.h"
@@ -95,8 +96,8 @@ QStringList tableColumns(QSqlDatabase &db, const QString &table)
 }
 
 // The shell's import: every package table into the device's (its common columns), a table the
-// device lacks made from the package's, then the package's script.
-QString shellScript(const QString &store, const QString &package, const QString &packageScript)
+// device lacks made from the package's.
+QString shellScript(const QString &store, const QString &package)
 {
     QString script = QStringLiteral("ATTACH DATABASE '%1' AS bdaux;\nBEGIN;\n").arg(package);
     {
@@ -129,7 +130,7 @@ QString shellScript(const QString &store, const QString &package, const QString 
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_local"));
     QSqlDatabase::removeDatabase(QStringLiteral("bench_package"));
-    return script + QStringLiteral("COMMIT;\n.read '%1'\n").arg(packageScript);
+    return script + QStringLiteral("COMMIT;\n");
 }
 
 bool run(const QString &program, const QStringList &arguments, const QByteArray &input = {},
@@ -218,9 +219,7 @@ int main(int argc, char **argv)
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(shellScript(storeTemplate, QDir(unpacked).filePath(QStringLiteral("trestal.sqlite")),
-                               QDir(unpacked).filePath(QStringLiteral("DurvelPC.dll")))
-                       .toUtf8());
+        file.write(shellScript(storeTemplate, QDir(unpacked).filePath(QStringLiteral("trestal.sqlite"))).toUtf8());
     }
     std::vector<double> peer{peerOnce(office, work.path(), storeTemplate, script)};
     for (int round = 1; round < rounds; ++round) {
