@@ -9,7 +9,7 @@ PELLAMO_PACKAGES=(
     libqt6sql6-sqlite libsqlite3-dev sqlite3
     libquazip1-qt6-dev libssl-dev openssl
     python3 python3-pyftpdlib python3-openssl vsftpd
-    xvfb xauth fonts-dejavu-core curl
+    xvfb xauth fonts-dejavu-core curl unzip
 )
 
 pellamo_install_deps() {

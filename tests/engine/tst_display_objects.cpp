@@ -160,6 +160,20 @@ private Q_SLOTS:
         QVERIFY(wrapped->width() > 80);
     }
 
+    // A word wider than the wrap width is drawn past the box; wrapping words never is.
+    void wrappedTextsTellTheirOverflow()
+    {
+        TextObject::Style style;
+        style.fontSize = 14;
+        auto *words = new TextObject(&root(), QStringLiteral("Aceite de oliva virgen extra"), style, 80);
+        QCOMPARE(words->overflowWidth(), 0.0);
+        auto *word = new TextObject(&root(), QStringLiteral("Desengrasanteindustrial"), style, 80);
+        QVERIFY(word->overflowWidth() > 20);
+        QVERIFY(qAbs(word->overflowWidth() - (TextObject::measureWidth(word->text(), style) - 80)) < 1.0);
+        word->setWrapWidth(0);
+        QCOMPARE(word->overflowWidth(), 0.0);
+    }
+
     void imagesHaveTheirNaturalSize()
     {
         TestRoot folder;

@@ -164,6 +164,20 @@ public:
     }
 
     QStringList texts() const { return textsIn(stage().root()); }
+    // The visible texts of one group (a table row, a panel), in drawing order.
+    static QStringList textsIn(const GroupObject &group)
+    {
+        QStringList texts;
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            if (auto *text = qobject_cast<TextObject *>(child))
+                texts.append(text->text());
+            if (auto *inner = qobject_cast<GroupObject *>(child))
+                texts.append(textsIn(*inner));
+        }
+        return texts;
+    }
 
     // The device starts past its first run: the policies accepted, the sign-in already
     // offered, so the home asks nothing. firstRun() makes it a device that has never asked.
@@ -189,20 +203,6 @@ private:
         PoliciesMarker::write(m_root.directories(), {});
         m_app->app().state().offerSignIn = false;
     }
-    static QStringList textsIn(const GroupObject &group)
-    {
-        QStringList texts;
-        for (DisplayObject *child : group.children()) {
-            if (child->isRemoved() || !child->isVisible())
-                continue;
-            if (auto *text = qobject_cast<TextObject *>(child))
-                texts.append(text->text());
-            if (auto *inner = qobject_cast<GroupObject *>(child))
-                texts.append(textsIn(*inner));
-        }
-        return texts;
-    }
-
     TestRoot m_root;
     TestEngine *m_engine = nullptr;
     std::unique_ptr<ScreensApplication> m_app;

@@ -36,6 +36,10 @@ public:
         }
     }
 
+    // From start() on, the app's "now" is `start` moved on by the engine's virtual clock
+    // rather than the machine's: dates and times of what the app writes follow the test.
+    void startClockAt(const QDateTime &start) { m_clockStart = start; }
+
     // Writes an edition of 40 articles, starts its servers (with serve's `extraArguments`) and
     // makes the app against them.
     bool start(QSize window = QSize(375, 667), const QStringList &extraArguments = {})
@@ -72,6 +76,8 @@ public:
         StartupHooks hooks;
         hooks.checkInternet = [] { return true; };
         hooks.ftpOptions.timeout = 5s;
+        if (m_clockStart.isValid())
+            hooks.now = [this] { return m_clockStart.addMSecs(m_harness->engine().clock().now()); };
         m_harness = std::make_unique<ScreenHarness>(window, deployment.edition, hooks);
         return true;
     }
@@ -128,5 +134,6 @@ private:
     QTemporaryDir m_work;
     QProcess m_serve;
     std::unique_ptr<ScreenHarness> m_harness;
+    QDateTime m_clockStart;
     QString m_problem;
 };

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -378,6 +379,21 @@ private Q_SLOTS:
 
     // Every unit and every box scans as itself: thirteen digits, a right check digit, no
     // code shared by two articles or by an article and its box.
+    // A box-sold article in stock has at least one box of it: the sale popup's first box is
+    // never refused for want of stock.
+    void boxSoldArticlesHoldWholeBoxes()
+    {
+        int boxSold = 0;
+        for (const DemoData::Article &article : std::as_const(m_edition.articles)) {
+            if (article.salesUnit.isEmpty() || article.stock <= 0)
+                continue;
+            ++boxSold;
+            QVERIFY2(article.stock >= article.unitsPerBox, qPrintable(article.code));
+            QCOMPARE(std::fmod(article.stock, double(article.unitsPerBox)), 0.0);
+        }
+        QVERIFY(boxSold > 0);
+    }
+
     void everyArticleAndBoxHasItsOwnBarcode()
     {
         QTemporaryDir work;

@@ -128,6 +128,10 @@ QList<Article> buildArticles(const Options &options, Random &random, const Editi
             article.stepPrice = cents(article.price * 0.95);
         }
         article.stock = random.chance(8) ? 0 : random.below(400) + 5;
+        // An article sold by the box is stocked in whole boxes (one to eleven), so that a box
+        // of 200 portions is never short of its own stock.
+        if (!article.salesUnit.isEmpty() && article.stock > 0)
+            article.stock = std::ceil(article.stock / 40.0) * article.unitsPerBox;
         // The goods plus about 5 % of packing.
         article.boxWeight = cents(pack.size * pack.unitsPerBox * 1.05);
         article.isNew = random.chance(4);

@@ -67,6 +67,15 @@ QSizeF TextObject::measureSize(const QString &text, const Style &style, double w
     return QSizeF(wrapWidth, std::max(box.height(), metrics.height()));
 }
 
+double TextObject::overflowWidth() const
+{
+    if (m_wrapWidth <= 0)
+        return 0.0;
+    const QFontMetricsF metrics(fontFor(m_style));
+    const QRectF drawn = metrics.boundingRect(QRectF(0, 0, m_wrapWidth, 1e6), flags(m_style, m_wrapWidth), m_text);
+    return std::max(0.0, drawn.width() - m_wrapWidth);
+}
+
 void TextObject::relayout()
 {
     geometryWillChange();

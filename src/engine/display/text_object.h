@@ -41,6 +41,11 @@ public:
     // whose height follows their text.
     static QSizeF measureSize(const QString &text, const Style &style, double wrapWidth);
 
+    // How far the drawn text reaches past its wrap width: a word wider than the width cannot be
+    // wrapped and is drawn beyond its box. 0 when it fits, and for a one-line text, whose box is
+    // its text.
+    double overflowWidth() const;
+
 private:
     void relayout();
     static int flags(const Style &style, double wrapWidth);

@@ -155,7 +155,9 @@ void CustomerDataScene::drawRows(const QRectF &area)
         if (!section) {
             const TextObject::Style valueStyle = UiStyle::text(state, textSize);
             auto *value = new TextObject(
-                &tableRow, TextShortening::shortenToWidth(row.value, valueStyle, size.width() * 0.4 - 10), valueStyle);
+                &tableRow,
+                // Room kept for the "...", which the shortening adds past the width it fits.
+                TextShortening::shortenToWidth(row.value, valueStyle, size.width() * 0.4 - 10, 3), valueStyle);
             value->setAnchor(0, 0.5);
             value->setPos(size.width() * 0.6, size.height() / 2);
         }

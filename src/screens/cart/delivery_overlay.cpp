@@ -1,5 +1,7 @@
 #include "screens/cart/delivery_overlay.h"
 
+#include "ui/text_shortening.h"
+
 #include "app/screen_metrics.h"
 #include "app/text_limits.h"
 #include "data/bound_query.h"
@@ -20,6 +22,7 @@
 #include "ui/date_wheel.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -177,9 +180,18 @@ bool DeliveryOverlay::hasStoredAddresses()
 
 void DeliveryOverlay::label(const QString &key, double top, double height, bool black, double widthShare)
 {
-    auto *caption = new TextObject(&m_form->content(), Lang::text(key),
-                                   UiStyle::text(app(), 10, black ? QColor(Qt::black) : QColor(Qt::gray)),
-                                   m_formRect.width() * widthShare);
+    const QString text = Lang::text(key);
+    const double width = m_formRect.width() * widthShare;
+    TextObject::Style style = UiStyle::text(app(), 10, black ? QColor(Qt::black) : QColor(Qt::gray));
+    // A caption wraps within its share; a word wider than the share (a long word in a narrow
+    // phone form) is drawn smaller rather than into the value beside it.
+    QString widest;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (TextObject::measureWidth(word, style) > TextObject::measureWidth(widest, style))
+            widest = word;
+    }
+    style = TextShortening::shrunkToWidth(widest, style, width, 6);
+    auto *caption = new TextObject(&m_form->content(), text, style, width);
     caption->setAnchor(0, 0.5);
     caption->setPos(8, top + height / 2);
 }

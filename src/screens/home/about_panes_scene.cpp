@@ -66,8 +66,9 @@ void AboutPanesScene::drawList(const QRectF &pane)
         const bool title = row.index() == 0;
         const TextObject::Style style = UiStyle::text(state, UiStyle::rowTextSize(state), title ? Qt::black : Qt::gray);
         const QSizeF size = row.size();
+        // Room kept for the "...", which the shortening adds past the width it fits.
         auto *text = new TextObject(
-            &row, TextShortening::shortenToWidth(m_rows.at(row.index()), style, size.width() - 16), style);
+            &row, TextShortening::shortenToWidth(m_rows.at(row.index()), style, size.width() - 16, 3), style);
         text->setAnchor(0, 0.5);
         text->setPos(8, size.height() / 2);
     });

@@ -1,0 +1,270 @@
+// ctest-label: net
+// ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
+// Every scene and overlay of the app, on the demo's data, at the four window sizes: a demo user
+// signed in with two lines in the cart opens each in turn. Each picture goes into the build
+// tree's "screen-walk/" folder with its index page, and the walk fails on any text cut at its
+// box or shown as a text key. The stops are a table: a new scene is one line of it, and the
+// last test checks that no registered name is left out.
+
+#include "demo_session.h"
+
+#include "../screens/text_problems.h"
+
+#include "modules/scene_params/cart_params.h"
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/payment_page_params.h"
+#include "modules/scene_params/product_sheet_params.h"
+#include "modules/scene_params/sale_params.h"
+#include "modules/scene_params/search_panel_params.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "sales/coupon_records.h"
+#include "sales/line_insertion.h"
+#include "screens/coupons/coupon_selector_scene.h"
+#include "ui/selection_params.h"
+#include "ui/text_entry_overlay.h"
+
+#include <functional>
+
+namespace {
+
+// What a stop's opening may need of the demo's data.
+struct WalkData
+{
+    QString article;     // a plain article
+    QString variantWear; // an article sold by size and colour
+    QString promotion;   // a promotion in force
+    qsizetype giftCoupon = 0;
+};
+
+// One stop of the walk: a scene, or an overlay over the scene `over`, entered with `params`;
+// `reach`, when set, gets there instead (for a scene only another one opens with its state).
+using Params = std::function<QVariantMap(const WalkData &)>;
+using Reach = std::function<bool(ScreenHarness &, const WalkData &)>;
+
+struct Stop
+{
+    QString name;
+    QString over; // empty: a scene
+    Params params;
+    Reach reach;
+};
+
+QVariantMap noParams(const WalkData &)
+{
+    return {};
+}
+
+Stop scene(const QString &name, Params params = noParams)
+{
+    return {name, {}, std::move(params), {}};
+}
+
+Stop overlay(const QString &name, const QString &over, Params params = noParams)
+{
+    return {name, over, std::move(params), {}};
+}
+
+Stop reachedBy(const QString &name, Reach reach)
+{
+    return {name, {}, noParams, std::move(reach)};
+}
+
+// The gift coupon's selector of the articles it asks for, as its detail's selector row opens it.
+bool couponSelector(ScreenHarness &harness, const WalkData &data)
+{
+    Application &app = harness.app().app();
+    const CouponPtr coupon = CouponRecords::atIndex(app.data(), data.giftCoupon);
+    if (!coupon)
+        return false;
+    CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+    harness.settle();
+    harness.advance(CouponSelectorScene::searchDelayMs + 10);
+    return harness.scenes().currentSceneName() == SceneNames::cuponSelector;
+}
+
+QVariantMap sale(const QString &article)
+{
+    SaleParams params;
+    params.codi = article;
+    return params.toParams();
+}
+
+// The walk, in the order a visit might take. The splash goes last: it opens the sign-in form
+// on its own a second later.
+const QList<Stop> &stops()
+{
+    static const QList<Stop> walk{
+        scene(SceneNames::menu),
+        overlay(SceneNames::settings, SceneNames::menu),
+        overlay(SceneNames::languageSelector, SceneNames::menu),
+        overlay(SceneNames::pregunta, SceneNames::menu),
+        overlay(SceneNames::validateUser, SceneNames::menu,
+                [](const WalkData &) {
+                    return SignInParams{true, false}.toParams();
+                }),
+        overlay(SceneNames::popupText, SceneNames::menu,
+                [](const WalkData &) {
+                    TextEntryParams params;
+                    params.tipo = QStringLiteral("short");
+                    params.label = Lang::text(QStringLiteral("common_observations"));
+                    return params.toParams();
+                }),
+        scene(SceneNames::catalogo),
+        overlay(SceneNames::popup, SceneNames::catalogo,
+                [](const WalkData &) {
+                    // Under the header's filter button, as the catalogue opens it.
+                    PopupParams params;
+                    params.tipo = QStringLiteral("filtrescataleg");
+                    params.x = 200;
+                    return params.toParams();
+                }),
+        overlay(SceneNames::searchMenu, SceneNames::catalogo,
+                [](const WalkData &) {
+                    return SearchPanelParams{QStringLiteral("producte"), {}}.toParams();
+                }),
+        overlay(SceneNames::searchMenu2, SceneNames::catalogo,
+                [](const WalkData &) {
+                    return SearchPanelParams{QStringLiteral("producte"), {}}.toParams();
+                }),
+        overlay(SceneNames::popVenta, SceneNames::catalogo, [](const WalkData &data) { return sale(data.article); }),
+        scene(SceneNames::fichaProducto,
+              [](const WalkData &data) {
+                  return ProductSheetParams{data.article, {}, -1, {}, 0}.toParams();
+              }),
+        overlay(SceneNames::imgView, SceneNames::fichaProducto,
+                [](const WalkData &data) {
+                    return QVariantMap{{QStringLiteral("codi"), data.article}};
+                }),
+        scene(SceneNames::finPedido),
+        overlay(SceneNames::entrega, SceneNames::finPedido),
+        scene(SceneNames::pagoWeb,
+              [](const WalkData &) {
+                  return PaymentPageParams{QStringLiteral("20260316101500_101500_C0001"), QStringLiteral("1240"),
+                                           QStringLiteral("pedido")}
+                      .toParams();
+              }),
+        scene(SceneNames::promoSelector,
+              [](const WalkData &data) {
+                  return QVariantMap{{QStringLiteral("valor"), data.promotion},
+                                     {QStringLiteral("valor_lin"), 1},
+                                     {QStringLiteral("tipoSeleccion"), 0}};
+              }),
+        scene(SceneNames::cuponList),
+        scene(SceneNames::cuponInfo,
+              [](const WalkData &data) {
+                  return QVariantMap{{QStringLiteral("index"), data.giftCoupon}};
+              }),
+        reachedBy(SceneNames::cuponSelector, couponSelector),
+        scene(SceneNames::docsHistory),
+        scene(SceneNames::cobros),
+        scene(SceneNames::docsComerciales),
+        scene(SceneNames::fichaUsuario),
+        scene(SceneNames::about),
+        scene(SceneNames::about2,
+              [](const WalkData &) {
+                  return QVariantMap{{QStringLiteral("tipo"), QStringLiteral("about")}};
+              }),
+        scene(SceneNames::contacto),
+        scene(SceneNames::consultas),
+        scene(SceneNames::identify),
+    };
+    return walk;
+}
+
+QString folder()
+{
+    return QFileInfo(ScreenPictures::folder()).dir().filePath(QStringLiteral("screen-walk"));
+}
+
+} // namespace
+
+class TestScreenWalk : public QObject
+{
+    Q_OBJECT
+
+    static bool prepare(DemoSession &demo, WalkData &walk)
+    {
+        Application &app = demo.harness().app().app();
+        DataState &data = app.data();
+        for (const Article &article : std::as_const(data.articles)) {
+            if (walk.article.isEmpty() && article.variante1.isEmpty() && !article.desc_ampliada.isEmpty())
+                walk.article = article.codic_article;
+            if (walk.variantWear.isEmpty() && !article.variante2.isEmpty())
+                walk.variantWear = article.codic_article;
+        }
+        if (!data.promotionHeaders.isEmpty())
+            walk.promotion = data.promotionHeaders.first().CODIGO;
+        walk.giftCoupon = CouponRecords::indexByCode(data, QStringLiteral("AGUAREGALO")).value_or(0);
+        // Two lines, so that the cart, its delivery form and its totals have something to show.
+        LineRequest first;
+        first.num_producto = walk.article;
+        first.Cantidad = 12;
+        LineRequest second;
+        second.num_producto = data.articles.last().codic_article;
+        second.Cantidad = 3;
+        return !walk.article.isEmpty() && insertLine(app.sales(), first) && insertLine(app.sales(), second);
+    }
+
+    static bool visit(ScreenHarness &harness, const Stop &stop, const WalkData &data)
+    {
+        if (harness.scenes().overlay())
+            harness.scenes().hideOverlay();
+        harness.settle();
+        bool opened = false;
+        if (stop.reach)
+            opened = stop.reach(harness, data);
+        else if (stop.over.isEmpty())
+            opened = harness.open(stop.name, stop.params(data));
+        else
+            opened = harness.open(stop.over) && harness.openOverlay(stop.name, stop.params(data));
+        // What a scene draws a moment after it shows (data checks), and what it fetches from
+        // the demo's web server (thumbnails), which arrives through the event loop.
+        for (int step = 0; step < 12; ++step) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+            harness.advance(50);
+        }
+        harness.settle();
+        return opened;
+    }
+
+private slots:
+    void everySceneAtEverySize_data() { ScreenHarness::addWindowSizes(); }
+
+    void everySceneAtEverySize()
+    {
+        QFETCH(QSize, window);
+        DemoSession demo;
+        QVERIFY2(demo.start(window) && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
+                 qPrintable(demo.problem()));
+        WalkData data;
+        QVERIFY(prepare(demo, data));
+        ScreenHarness &harness = demo.harness();
+        QStringList problems;
+        for (const Stop &stop : stops()) {
+            if (!visit(harness, stop, data)) {
+                problems << stop.name + QStringLiteral(": did not open");
+                continue;
+            }
+            QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name, folder()));
+            for (const QString &problem : TextProblems::find(harness.stage()))
+                problems << stop.name + QStringLiteral(": ") + problem;
+            // An alert is no part of the stage: it is answered so that the next stop opens.
+            while (harness.alerts().answer(0))
+                harness.settle();
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // A scene registered but left off the walk would go unseen.
+    void theWalkCoversEveryName()
+    {
+        QStringList walked;
+        for (const Stop &stop : stops())
+            walked << stop.name;
+        for (const QString &name : SceneNames::all)
+            QVERIFY2(walked.contains(name), qPrintable(name));
+    }
+};
+
+QTEST_MAIN(TestScreenWalk)
+#include "tst_screen_walk.moc"
