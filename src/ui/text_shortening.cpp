@@ -26,6 +26,28 @@ QString shortenToWidth(const QString &text, const TextObject::Style &style, doub
     return leftCharacters(text, characters - dropped - extraDropped) + QStringLiteral("...");
 }
 
+QString shortenToLines(const QString &text, const TextObject::Style &style, double wrapWidth, int lines)
+{
+    const double lineHeight = TextObject::measureSize(QStringLiteral("Ag"), style, wrapWidth).height();
+    const double room = lineHeight * lines + lineHeight / 2;
+    const auto fits = [&](const QString &candidate) {
+        return TextObject::measureSize(candidate, style, wrapWidth).height() <= room;
+    };
+    if (fits(text))
+        return text;
+    // The wrapped height only grows with the length: search the longest start that fits.
+    qsizetype shortest = 0;
+    qsizetype longest = text.toUcs4().size();
+    while (shortest < longest) {
+        const qsizetype middle = (shortest + longest + 1) / 2;
+        if (fits(leftCharacters(text, middle).trimmed() + QStringLiteral("...")))
+            shortest = middle;
+        else
+            longest = middle - 1;
+    }
+    return leftCharacters(text, shortest).trimmed() + QStringLiteral("...");
+}
+
 TextObject::Style shrunkToWidth(const QString &text, TextObject::Style style, double maxWidth, double smallestSize)
 {
     // A text's width grows with its font size; one step down from the proportional size

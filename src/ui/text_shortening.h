@@ -13,6 +13,10 @@ namespace TextShortening {
 // `extraDropped` more characters go as well, where a caller keeps room for the "...".
 QString shortenToWidth(const QString &text, const TextObject::Style &style, double maxWidth, int extraDropped = 0);
 
+// The longest start of text, with "..." when cut, that wraps at `wrapWidth` into at most
+// `lines` lines: a description kept to two lines above the row's next texts.
+QString shortenToLines(const QString &text, const TextObject::Style &style, double wrapWidth, int lines);
+
 // The style with its font made smaller, as far as `smallestSize`, until the text fits
 // `maxWidth`; a text that fits keeps the style as given. A label that must stay whole (a
 // field's caption) is shrunk first and shortened only if even the smallest size is too wide.

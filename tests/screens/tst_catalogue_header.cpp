@@ -6,6 +6,7 @@
 #include "ui/selection_params.h"
 
 #include "catalogue_fixture.h"
+#include "screens/catalogue/catalogue_header.h"
 
 namespace {
 
@@ -87,6 +88,34 @@ private slots:
             const double right = f.harness.stage().safeArea().right();
             QCOMPARE(centreX(f, QStringLiteral("carro")), right - f.state().buttonSize);
         }
+    }
+
+    // A full header (the chooser, the cart and six buttons) keeps every place clear of the
+    // back button and of its neighbours, on the narrowest phone too.
+    void aFullHeaderLeavesTheBackButtonClear_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone") << QSize(375, 667);
+        QTest::newRow("phone turned") << QSize(667, 375);
+        QTest::newRow("tablet") << QSize(768, 1024);
+    }
+    void aFullHeaderLeavesTheBackButtonClear()
+    {
+        QFETCH(QSize, window);
+        CatalogueFixture f(window);
+        addArticles(f, 1);
+        f.open();
+        const AppState &app = f.state();
+        const QRectF bar = f.catalogue()->headerRect();
+        const double size = app.buttonSize;
+        const double backRight = bar.left() + size + size / 2;
+        double previousLeft = bar.right();
+        for (int slot = 0; slot < CatalogueHeader::maxSlots; ++slot) {
+            const double centre = CatalogueHeader::slotCentre(app, bar, slot).x();
+            QVERIFY2(centre + size / 2 <= previousLeft, qPrintable(QString::number(slot)));
+            previousLeft = centre - size / 2;
+        }
+        QVERIFY2(previousLeft >= backRight, qPrintable(QString::number(previousLeft - backRight)));
     }
 
     // The view chooser's value is the wanted view; the first offered of its preference wins.

@@ -35,6 +35,31 @@ private slots:
         QVERIFY(TextObject::measureWidth(TextShortening::shortenToWidth(text, result, maxWidth), result)
                 <= maxWidth + result.fontSize);
     }
+
+    // A description kept to two lines: whole when it wraps into them, else its longest start
+    // with "...", never a third line (long words wrap early and leave lines short).
+    void descriptionsKeepToTwoLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("Mineral water 1.5 l") << true;
+        QTest::newRow("long words") << QStringLiteral("Refresco de cola Sierra Clara lata 33 cl") << false;
+        QTest::newRow("many short words") << QStringLiteral("a b c d e f g h i j k l m n o p q r s t u v w x y z") << false;
+    }
+    void descriptionsKeepToTwoLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        TextObject::Style style;
+        style.fontSize = 14;
+        const double width = 100;
+        const QString shown = TextShortening::shortenToLines(text, style, width, 2);
+        const double oneLine = TextObject::measureSize(QStringLiteral("Ag"), style, width).height();
+        QVERIFY2(TextObject::measureSize(shown, style, width).height() < 2.5 * oneLine, qPrintable(shown));
+        QCOMPARE(shown == text, whole);
+        if (!whole)
+            QVERIFY2(shown.endsWith(QLatin1String("...")) && text.startsWith(shown.chopped(3)), qPrintable(shown));
+    }
 };
 
 QTEST_MAIN(TestTextShortening)

@@ -6,6 +6,8 @@
 #include "engine/display/image_object.h"
 #include "engine/platform/directories.h"
 
+#include <algorithm>
+
 namespace CatalogueHeader {
 
 ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
@@ -30,7 +32,12 @@ ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &i
 QPointF slotCentre(const AppState &app, const QRectF &bar, int slot)
 {
     const double size = app.buttonSize;
-    return {bar.right() - size - 2 * size * slot, bar.center().y()};
+    // Two button widths apart, unless a full header would then reach the back button (a narrow
+    // phone): the places close up so the last one keeps half a button clear of it.
+    const double firstCentre = bar.right() - size;
+    const double lastAllowedCentre = bar.left() + 2.5 * size;
+    const double step = std::min(2 * size, (firstCentre - lastAllowedCentre) / (maxSlots - 1));
+    return {firstCentre - step * slot, bar.center().y()};
 }
 
 int firstSlot(const AppState &app)

@@ -12,13 +12,17 @@ struct AppState;
 
 // The catalogue's header: the white bar with its line, the back button at the left, and the
 // buttons at the right, laid out right to left from one table, each two button widths left of
-// the one before. The view chooser's place at the right end is kept whenever the edition
-// offers more than one view, so the others stand where they will stay.
+// the one before (closer on a phone too narrow for a full header). The view chooser's place at
+// the right end is kept whenever the edition offers more than one view, so the others stand
+// where they will stay.
 namespace CatalogueHeader {
 
 // A picture that acts when a touch that began on it ends on it.
 ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
                            std::function<void()> action);
+
+// The most places the header fills: the view chooser, the cart and six buttons.
+inline constexpr int maxSlots = 8;
 
 // The centre of the right-hand button in place `slot` (0 at the right end) of the bar.
 QPointF slotCentre(const AppState &app, const QRectF &bar, int slot);

@@ -133,7 +133,7 @@ void PromoSelectorScene::renderCandidate(TableRow &row, int candidateIndex)
         UiStyle::text(state, 14, habitual ? UiStyle::color(state.settings.colorHabituales) : Qt::black);
     const double textWidth = row.size().width() - 6 - rightColumn - 4 - textLeft;
     // Two lines at most, so the code and stock lines below stay clear.
-    const QString shown = TextShortening::shortenToWidth(article.desc_article, descriptionStyle, 1.8 * textWidth);
+    const QString shown = TextShortening::shortenToLines(article.desc_article, descriptionStyle, textWidth, 2);
     auto *description = new TextObject(&row, shown, descriptionStyle, textWidth);
     description->setAnchor(0, 0);
     description->setPos(textLeft, 2);
