@@ -50,21 +50,6 @@ QRectF CouponSelectorScene::minusRect(int row) const
     return plusRect(row).translated(-2 * buttonWidth - 2, 0);
 }
 
-void CouponSelectorScene::renderRow(TableRow &row)
-{
-    switch (CandidatePages::roleOf(row.params())) {
-    case CandidatePages::Role::Info:
-        renderInfo(row);
-        break;
-    case CandidatePages::Role::LoadMore:
-        renderLoadMore(row);
-        break;
-    case CandidatePages::Role::Candidate:
-        renderArticle(row, CandidatePages::candidateOf(row.params()));
-        break;
-    }
-}
-
 void CouponSelectorScene::renderInfo(TableRow &row)
 {
     const bool objective = m_step == CouponCandidates::Step::Objective;

@@ -12,12 +12,11 @@
 #include "modules/shell.h"
 #include "sales/coupon_records.h"
 #include "sales/coupon_working_rows.h"
-#include "screens/coupons/coupon_drawing.h"
+#include "screens/coupons/selector_frame.h"
 #include "screens/coupons/thumbnail_refresh.h"
 #include "startup/application.h"
 #include "sync/thumbnail_cache.h"
 #include "ui/screen_context.h"
-#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -67,10 +66,8 @@ void CouponSelectorScene::create(const SceneEvent &event)
     m_refreshTimer = std::make_unique<ThumbnailRefresh>(
         engine(), ThumbnailRefresh::FirstTick::ComparesWithRestart,
         [this] { return m_table ? m_table->contentOffset().y() : 0.0; }, [this] { reloadTable(); });
-    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(), [this](const QString &) {
-        if (hasView() && m_table && engine().scenes().currentSceneName() == name())
-            m_refreshTimer->restart();
-    });
+    m_refreshTimer->follow(*m_thumbnails,
+                           [this] { return hasView() && m_table && engine().scenes().currentSceneName() == name(); });
 }
 
 void CouponSelectorScene::show(ScenePhase phase, const SceneEvent &event)
@@ -105,15 +102,12 @@ void CouponSelectorScene::show(ScenePhase phase, const SceneEvent &event)
     if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
         onResize();
     m_orientationAtHide = engine().stage().orientation();
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { onResize(); });
+    SelectorFrame::listenForResizes(*this, m_resizeListener, [this] { onResize(); });
 }
 
 void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
 {
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
     if (m_refreshTimer)
@@ -127,9 +121,7 @@ void CouponSelectorScene::destroy()
 {
     if (m_refreshTimer)
         m_refreshTimer->stop();
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     // Leaving an edit without finishing brings the choice back to what the cart holds.
     if (m_editing && m_coupon)
         CouponWorkingRows::resyncWithCart(m_context.app.sales(), m_coupon->Codigo);
@@ -145,55 +137,33 @@ void CouponSelectorScene::resetValues()
 
 void CouponSelectorScene::onResize()
 {
-    AppState &state = m_context.app.state();
-    if (m_table)
-        state.tableViewPosition = m_table->contentOffset().y();
-    setCoordinatesOrigin(state, m_context.app.shell().screen());
-    adaptMeasures(state);
+    SelectorFrame::adaptToResize(m_context.app, m_table);
     drawScene();
     fillFirstPage();
 }
 
 void CouponSelectorScene::drawScene()
 {
-    for (DisplayObject *child : view().children())
-        child->removeSelf();
-    m_progressParts.clear();
     const AppState &app = m_context.app.state();
     const QRectF safe = engine().stage().safeArea();
-    CouponDrawing::page(view(), safe);
-    const double bar = app.barHeight;
-    ScrollView::Options options;
-    options.size = QSizeF(safe.width(), safe.height() - 2 * bar);
-    m_table = new TableView(&view(), engine(), options);
-    m_table->setPos(safe.left(), safe.top() + bar + 1);
-    m_table->setRowRenderer([this](TableRow &row) { renderRow(row); });
-    m_table->setRowTouchHandler([this](const RowTouchEvent &event) { onRowTouch(event); });
+    m_table = SelectorFrame::drawList(*this, app, safe, safe.height() - 2 * app.barHeight,
+                                      {[this](TableRow &row) { renderInfo(row); },
+                                       [this](TableRow &row) { renderLoadMore(row); },
+                                       [this](TableRow &row, int candidate) { renderArticle(row, candidate); }},
+                                      [this](const RowTouchEvent &event) { onRowTouch(event); });
+    m_progressParts.clear();
     drawHeader(safe);
-    m_progressRect = QRectF(safe.left(), safe.bottom() - bar, safe.width(), bar);
+    m_progressRect = SelectorFrame::progressRect(app, safe);
 }
 
 void CouponSelectorScene::drawHeader(QRectF safe)
 {
     const AppState &app = m_context.app.state();
-    const double bar = app.barHeight;
-    CouponDrawing::headerBar(view(), app, safe);
-    m_backRect = QRectF(safe.left(), safe.top(), bar, bar);
-    CouponDrawing::imageButton(view(), engine(), app.settings.imgBack, m_backRect, QStringLiteral("<"),
-                               [this] { goBack(); });
     TextObject::Style titleStyle = UiStyle::text(app, 15);
     titleStyle.bold = true;
-    const QString title = TextShortening::shortenToWidth(m_coupon->Nombre, titleStyle, safe.width() / 2);
-    auto *titleText = new TextObject(&view(), title, titleStyle);
-    titleText->setAnchor(0, 0.5);
-    titleText->setPos(safe.left() + bar + 4, safe.top() + bar / 2);
-    const bool objective = m_step == CouponCandidates::Step::Objective;
-    const char *key = m_editing ? (objective ? "action_edit_products" : "action_edit_gifts")
-                                : (objective ? "common_products" : "common_gifts");
-    const TextObject::Style stepStyle = UiStyle::text(app, 13, QColor(90, 90, 90));
-    auto *stepText = new TextObject(&view(), QStringLiteral("· ") + Lang::text(QString::fromLatin1(key)), stepStyle);
-    stepText->setAnchor(0, 0.5);
-    stepText->setPos(titleText->pos().x() + titleText->width() + 6, safe.top() + bar / 2);
+    const SelectorFrame::Header header{m_coupon->Nombre, titleStyle, m_step == CouponCandidates::Step::Objective,
+                                       m_editing, UiStyle::text(app, 13, QColor(90, 90, 90))};
+    m_backRect = SelectorFrame::drawHeader(*this, app, safe, header, [this] { goBack(); });
 }
 
 void CouponSelectorScene::searchAndFill()
@@ -254,11 +224,7 @@ int CouponSelectorScene::rowOfCandidate(int candidate) const
 
 void CouponSelectorScene::leaveTo(const QString &scene, const QVariantMap &params)
 {
-    SceneManager &scenes = engine().scenes();
-    const QString self = name();
-    scenes.gotoScene(scene, {SceneEffect::SlideRight, 150, params});
-    // The selector goes once it has left; nothing of it is touched after this.
-    scenes.removeScene(self);
+    SelectorFrame::leave(*this, scene, params);
 }
 
 void CouponSelectorScene::popupVenta(const std::optional<SaleResult> &result)

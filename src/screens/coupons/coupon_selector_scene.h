@@ -83,7 +83,6 @@ private:
     void refuseOpening(const QString &message);
 
     // Rows (coupon_selector_rows.cpp).
-    void renderRow(TableRow &row);
     void renderInfo(TableRow &row);
     void renderLoadMore(TableRow &row);
     void renderArticle(TableRow &row, int candidateIndex);

@@ -78,21 +78,6 @@ QRectF PromoSelectorScene::infoButtonRect() const
     return QRectF(right - infoButtonSide, top + (30 - infoButtonSide) / 2, infoButtonSide, infoButtonSide);
 }
 
-void PromoSelectorScene::renderRow(TableRow &row)
-{
-    switch (CandidatePages::roleOf(row.params())) {
-    case CandidatePages::Role::Info:
-        renderInfo(row);
-        break;
-    case CandidatePages::Role::LoadMore:
-        renderLoadMore(row);
-        break;
-    case CandidatePages::Role::Candidate:
-        renderCandidate(row, CandidatePages::candidateOf(row.params()));
-        break;
-    }
-}
-
 void PromoSelectorScene::renderInfo(TableRow &row)
 {
     const AppState &app = m_context.app.state();

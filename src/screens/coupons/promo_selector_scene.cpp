@@ -11,12 +11,11 @@
 #include "modules/scene_params/promo_selector_params.h"
 #include "modules/shell.h"
 #include "sales/promotion_working_rows.h"
-#include "screens/coupons/coupon_drawing.h"
+#include "screens/coupons/selector_frame.h"
 #include "screens/coupons/thumbnail_refresh.h"
 #include "startup/application.h"
 #include "sync/thumbnail_cache.h"
 #include "ui/screen_context.h"
-#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -69,10 +68,8 @@ void PromoSelectorScene::create(const SceneEvent &event)
     m_refreshTimer = std::make_unique<ThumbnailRefresh>(
         engine(), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick,
         [this] { return m_table ? m_table->contentOffset().y() : 0.0; }, [this] { redraw(); });
-    QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(), [this](const QString &) {
-        if (hasView() && engine().scenes().currentSceneName() == name())
-            m_refreshTimer->restart();
-    });
+    m_refreshTimer->follow(*m_thumbnails,
+                           [this] { return hasView() && engine().scenes().currentSceneName() == name(); });
 }
 
 void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
@@ -81,8 +78,7 @@ void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
         m_context.app.shell().navManager().pushScene(name());
         if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
             onResize();
-        if (!m_resizeListener)
-            m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { onResize(); });
+        SelectorFrame::listenForResizes(*this, m_resizeListener, [this] { onResize(); });
         return;
     }
     m_resetOnHide = true;
@@ -120,9 +116,7 @@ void PromoSelectorScene::hide(ScenePhase phase, const SceneEvent &)
 {
     if (phase != ScenePhase::Will)
         return;
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
     if (m_refreshTimer)
@@ -136,9 +130,7 @@ void PromoSelectorScene::destroy()
 {
     if (m_refreshTimer)
         m_refreshTimer->stop();
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     // Leaving an edit without finishing brings the choice back to what the cart holds.
     if (m_editing)
         PromotionWorkingRows::agreeWithCart(m_context.app.sales(), m_key);
@@ -158,56 +150,35 @@ void PromoSelectorScene::resetValues()
 
 void PromoSelectorScene::onResize()
 {
-    AppState &state = m_context.app.state();
-    if (m_table)
-        state.tableViewPosition = m_table->contentOffset().y();
-    setCoordinatesOrigin(state, m_context.app.shell().screen());
-    adaptMeasures(state);
+    SelectorFrame::adaptToResize(m_context.app, m_table);
     drawScene();
     fillFirstPage();
 }
 
 void PromoSelectorScene::drawScene()
 {
-    for (DisplayObject *child : view().children())
-        child->removeSelf();
-    m_progressParts.clear();
     const AppState &app = m_context.app.state();
     const QRectF safe = engine().stage().safeArea();
-    CouponDrawing::page(view(), safe);
-    const double bar = app.barHeight;
-    ScrollView::Options options;
     // The list ends above the progress bar, so the bar never hides the last row's buttons.
-    options.size = QSizeF(safe.width(), safe.height() - 2 * bar - 1);
-    m_table = new TableView(&view(), engine(), options);
-    m_table->setPos(safe.left(), safe.top() + bar + 1);
-    m_table->setRowRenderer([this](TableRow &row) { renderRow(row); });
-    m_table->setRowTouchHandler([this](const RowTouchEvent &event) { onRowTouch(event); });
+    const double listHeight = safe.height() - 2 * app.barHeight - 1;
+    m_table = SelectorFrame::drawList(*this, app, safe, listHeight,
+                                      {[this](TableRow &row) { renderInfo(row); },
+                                       [this](TableRow &row) { renderLoadMore(row); },
+                                       [this](TableRow &row, int candidate) { renderCandidate(row, candidate); }},
+                                      [this](const RowTouchEvent &event) { onRowTouch(event); });
+    m_progressParts.clear();
     drawHeader(safe);
-    m_progressRect = QRectF(safe.left(), safe.bottom() - bar, safe.width(), bar);
+    m_progressRect = SelectorFrame::progressRect(app, safe);
 }
 
 void PromoSelectorScene::drawHeader(QRectF safe)
 {
     const AppState &app = m_context.app.state();
-    const double bar = app.barHeight;
-    CouponDrawing::headerBar(view(), app, safe);
-    m_backRect = QRectF(safe.left(), safe.top(), bar, bar);
-    CouponDrawing::imageButton(view(), engine(), app.settings.imgBack, m_backRect, QStringLiteral("<"),
-                               [this] { goBack(); });
-    const TextObject::Style titleStyle = UiStyle::text(app, 9);
-    const QString title = TextShortening::shortenToWidth(m_title, titleStyle, safe.width() / 2);
-    auto *titleText = new TextObject(&view(), title, titleStyle);
-    titleText->setAnchor(0, 0.5);
-    titleText->setPos(safe.left() + bar + 4, safe.top() + bar / 2);
-    const bool products = m_step == PromotionCandidates::Step::Products;
-    const char *key = m_editing ? (products ? "action_edit_products" : "action_edit_gifts")
-                                : (products ? "common_products" : "common_gifts");
     TextObject::Style stepStyle = UiStyle::text(app, 12);
     stepStyle.bold = true;
-    auto *stepText = new TextObject(&view(), QStringLiteral("· ") + Lang::text(QString::fromLatin1(key)), stepStyle);
-    stepText->setAnchor(0, 0.5);
-    stepText->setPos(titleText->pos().x() + titleText->width() + 6, safe.top() + bar / 2);
+    const SelectorFrame::Header header{m_title, UiStyle::text(app, 9), m_step == PromotionCandidates::Step::Products,
+                                       m_editing, stepStyle};
+    m_backRect = SelectorFrame::drawHeader(*this, app, safe, header, [this] { goBack(); });
 }
 
 void PromoSelectorScene::searchAndFill()
@@ -263,11 +234,7 @@ int PromoSelectorScene::rowOfCandidate(int candidate) const
 
 void PromoSelectorScene::leaveTo(const QString &scene)
 {
-    SceneManager &scenes = engine().scenes();
-    const QString self = name();
-    scenes.gotoScene(scene, {SceneEffect::SlideRight, 150, {}});
-    // The scene goes once it has left; nothing of it is touched after this.
-    scenes.removeScene(self);
+    SelectorFrame::leave(*this, scene, {});
 }
 
 void PromoSelectorScene::leaveToEntry()

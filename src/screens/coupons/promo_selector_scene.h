@@ -71,7 +71,6 @@ private:
     QString lineType() const;
 
     // Rows (promo_selector_rows.cpp).
-    void renderRow(TableRow &row);
     void renderInfo(TableRow &row);
     void renderLoadMore(TableRow &row);
     void renderCandidate(TableRow &row, int candidateIndex);

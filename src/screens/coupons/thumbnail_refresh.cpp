@@ -1,6 +1,7 @@
 #include "screens/coupons/thumbnail_refresh.h"
 
 #include "engine/core/engine.h"
+#include "sync/thumbnail_cache.h"
 
 ThumbnailRefresh::ThumbnailRefresh(Engine &engine, FirstTick firstTick, std::function<double()> scrollPosition,
                                    std::function<void()> redraw)
@@ -47,4 +48,13 @@ void ThumbnailRefresh::tick()
     if (position == m_lastPosition)
         stop();
     m_lastPosition = position;
+}
+
+void ThumbnailRefresh::follow(ThumbnailCache &cache, std::function<bool()> wanted)
+{
+    QObject::connect(&cache, &ThumbnailCache::thumbnailSaved, &cache,
+                     [this, wanted = std::move(wanted)](const QString &) {
+                         if (wanted())
+                             restart();
+                     });
 }

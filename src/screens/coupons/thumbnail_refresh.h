@@ -6,13 +6,14 @@
 #include <memory>
 
 class Engine;
+class ThumbnailCache;
 
 // The redraws that follow a thumbnail's arrival: a list draws the pictures it has when a row
 // is drawn, so after a download it redraws every refreshMs until the list has stood still
 // between two ticks (the user may be scrolling while pictures arrive).
 //
 //     ThumbnailRefresh refresh(engine, [&] { return table->contentOffset().y(); }, [&] { redraw(); });
-//     connect(cache, &ThumbnailCache::thumbnailSaved, [&] { refresh.restart(); });
+//     refresh.follow(cache, [&] { return sceneIsShown(); });
 class ThumbnailRefresh
 {
 public:
@@ -31,6 +32,9 @@ public:
     // A thumbnail arrived: the ticks start again. stop() before the engine goes.
     void restart();
     void stop();
+    // Restarts whenever `cache` saves a thumbnail while `wanted()` holds (the list's scene is
+    // the one shown): a picture that arrives behind another scene waits for its next draw.
+    void follow(ThumbnailCache &cache, std::function<bool()> wanted);
     bool isRunning() const { return m_timer != 0; }
 
 private:
