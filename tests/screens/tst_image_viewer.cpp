@@ -35,6 +35,15 @@ private:
         auto *viewer = dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
         return viewer ? viewer->pictureGroup() : nullptr;
     }
+    // One finger down at the first point of `path`, moved through the others and lifted at the
+    // last.
+    static void drag(const ScreenHarness &harness, const QList<QPointF> &path)
+    {
+        harness.touch(TouchPhase::Began, path.first());
+        for (const QPointF &at : path.sliced(1))
+            harness.touch(TouchPhase::Moved, at);
+        harness.touch(TouchPhase::Ended, path.last());
+    }
     // Fingers 1 and 2 at `first` and `second` in the same phase, one after the other as a
     // screen reports them.
     static void touchBoth(const ScreenHarness &harness, TouchPhase phase, QPointF first, QPointF second)
@@ -140,12 +149,7 @@ private Q_SLOTS:
         GroupObject *picture = openPicture(fixture);
         QVERIFY(picture);
         const QPointF at = picture->stageBounds().center();
-        fixture.harness.touch(TouchPhase::Began, at);
-        if (moves) {
-            fixture.harness.touch(TouchPhase::Moved, at + QPointF(1, 0));
-            fixture.harness.touch(TouchPhase::Moved, at);
-        }
-        fixture.harness.touch(TouchPhase::Ended, at);
+        drag(fixture.harness, moves ? QList<QPointF>{at, at + QPointF(1, 0), at} : QList<QPointF>{at});
         QCOMPARE(isOpen(fixture), !closes);
     }
 
@@ -155,10 +159,7 @@ private Q_SLOTS:
         GroupObject *picture = openPicture(fixture);
         QVERIFY(picture);
         const QPointF start = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, start);
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(30, -20));
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(50, 40));
-        fixture.harness.touch(TouchPhase::Ended, start + QPointF(50, 40));
+        drag(fixture.harness, {start, start + QPointF(30, -20), start + QPointF(50, 40)});
         QCOMPARE(picture->pos(), start + QPointF(50, 40));
         QCOMPARE(picture->scale(), 1.0);
         QCOMPARE(picture->rotation(), 0.0);
@@ -251,9 +252,7 @@ private Q_SLOTS:
         GroupObject *picture = openPicture(fixture);
         QVERIFY(picture);
         const QPointF start = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, start);
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(5000, 5000));
-        fixture.harness.touch(TouchPhase::Ended, start + QPointF(5000, 5000));
+        drag(fixture.harness, {start, start + QPointF(5000, 5000)});
         const QRectF safe = fixture.harness.stage().safeArea();
         QCOMPARE(picture->pos(), safe.bottomRight());
         // The finger came back: the picture follows from where it stopped.
