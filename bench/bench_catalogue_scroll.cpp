@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -106,13 +105,7 @@ double millisecondsPerFrame(int view, double step)
         engine.advance(16);
         engine.stage().renderToImage();
     };
-    for (int warmUp = 0; warmUp < 10; ++warmUp) // fonts, glyph caches, the first layout
-        frame();
-    QElapsedTimer timer;
-    timer.start();
-    for (int count = 0; count < frames; ++count)
-        frame();
-    return double(timer.nsecsElapsed()) / 1e6 / frames;
+    return averageMilliseconds(frames, frame);
 }
 
 } // namespace

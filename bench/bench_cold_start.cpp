@@ -4,8 +4,8 @@
 // The clock is the engine's virtual one, so the figure is the work done, without the splash's
 // fixed second. The peer is the sqlite3 shell reading the same catalogue from the same database.
 
-#include "bench_demo_backoffice.h"
 #include "bench_support.h"
+#include "demo_backoffice.h"
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
@@ -137,8 +137,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_cold_start: needs the sqlite3 shell\n");
         return 1;
     }
+    DemoData::Options edition;
+    edition.articleCount = articleCount;
+    edition.referenceDate = QDate::currentDate();
     DemoBackOffice office;
-    if (!office.start(articleCount)) {
+    if (!office.start(edition)) {
         std::fprintf(stderr, "bench_cold_start: %s\n", qPrintable(office.problem()));
         return 1;
     }

@@ -5,8 +5,8 @@
 // database in one transaction. The package's own script is the back office's dialect, which
 // only the app's import reads: the peer leaves it out, so it does a little less.
 
-#include "bench_demo_backoffice.h"
 #include "bench_support.h"
+#include "demo_backoffice.h"
 
 #include "data/database_file.h"
 #include "engine/core/scene.h"
@@ -197,9 +197,12 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    DemoData::Options edition;
+    edition.articleCount = articleCount;
+    edition.referenceDate = QDate::currentDate();
     DemoBackOffice office;
     QTemporaryDir work;
-    if (!work.isValid() || !office.start(articleCount)) {
+    if (!work.isValid() || !office.start(edition)) {
         std::fprintf(stderr, "bench_sign_in_download: %s\n", qPrintable(office.problem()));
         return 1;
     }

@@ -10,7 +10,6 @@
 #include "engine/widgets/table_view.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 namespace {
 
@@ -36,19 +35,6 @@ void renderRow(TableRow &row)
     auto *price = new TextObject(&row, QStringLiteral("%1.25 €").arg(row.index() % 100), title);
     price->setAnchor(1, 0.5);
     price->setPos(row.width() - 10, rowHeight / 2);
-}
-
-// The average time of `frame` in milliseconds, after a warm-up (fonts, glyph caches).
-template<typename Frame>
-double averageMilliseconds(int frames, Frame frame)
-{
-    for (int warmUp = 0; warmUp < 10; ++warmUp)
-        frame();
-    QElapsedTimer timer;
-    timer.start();
-    for (int count = 0; count < frames; ++count)
-        frame();
-    return double(timer.nsecsElapsed()) / 1e6 / frames;
 }
 
 // Milliseconds a frame while the list scrolls by `step` content units a frame: the rows that

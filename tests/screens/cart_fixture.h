@@ -20,6 +20,7 @@
 #include "ui/flat_button.h"
 
 #include "screen_harness.h"
+#include "shown_flat_button.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,7 +104,7 @@ struct CartFixture
     // Taps the flat button with that label anywhere on the stage (the place-order buttons).
     bool tapLabel(const QString &label) const
     {
-        FlatButton *found = flatButton(harness->stage().root(), label);
+        FlatButton *found = shownFlatButton(harness->stage().root(), label);
         if (!found)
             return false;
         harness->tap(found->stageBounds().center());
@@ -136,20 +137,6 @@ struct CartFixture
     }
 
 private:
-    static FlatButton *flatButton(const GroupObject &group, const QString &label)
-    {
-        for (DisplayObject *child : group.children()) {
-            if (child->isRemoved() || !child->isVisible())
-                continue;
-            if (auto *button = qobject_cast<FlatButton *>(child); button && button->label() == label)
-                return button;
-            if (auto *inner = qobject_cast<GroupObject *>(child)) {
-                if (FlatButton *found = flatButton(*inner, label))
-                    return found;
-            }
-        }
-        return nullptr;
-    }
     static ButtonObject *findButton(const GroupObject &group, const QString &id)
     {
         for (DisplayObject *child : group.children()) {

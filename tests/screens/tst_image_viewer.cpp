@@ -6,27 +6,14 @@
 #include "screens/catalogue/image_viewer.h"
 #include "screens/catalogue/plane_geometry.h"
 
+#include "jpeg_bytes.h"
 #include "product_sheet_fixture.h"
-
-#include <QBuffer>
-#include <QImage>
 
 #include <cmath>
 
 namespace {
 
 const QString code = QStringLiteral("A1");
-
-QByteArray pictureBytes(QSize size = QSize(300, 200))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(40, 110, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 } // namespace
 
@@ -35,16 +22,34 @@ class TestImageViewer : public QObject
     Q_OBJECT
 
 private:
-    // The viewer over A1's sheet, showing `file` of its folder (the folder holds 2.jpg).
-    static ImageViewer *openViewer(ProductSheetFixture &fixture, std::optional<QString> file = QStringLiteral("2.jpg"))
+    // The picture of the viewer opened over A1's sheet on 2.jpg, the only file of its folder;
+    // null when the sheet, the viewer or its picture is missing.
+    static GroupObject *openPicture(ProductSheetFixture &fixture)
     {
         if (!fixture.addArticle(code))
             return nullptr;
-        fixture.addMediaFile(code, QStringLiteral("2.jpg"), pictureBytes());
+        fixture.addMediaFile(code, QStringLiteral("2.jpg"), jpegBytes(QSize(300, 200), QColor(40, 110, 160)));
         if (!fixture.openSheet(code))
             return nullptr;
-        fixture.harness.openOverlay(SceneNames::imgView, ImageViewerParams{code, file}.toParams());
-        return dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
+        fixture.harness.openOverlay(SceneNames::imgView, ImageViewerParams{code, QStringLiteral("2.jpg")}.toParams());
+        auto *viewer = dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
+        return viewer ? viewer->pictureGroup() : nullptr;
+    }
+    // One finger down at the first point of `path`, moved through the others and lifted at the
+    // last.
+    static void drag(const ScreenHarness &harness, const QList<QPointF> &path)
+    {
+        harness.touch(TouchPhase::Began, path.first());
+        for (const QPointF &at : path.sliced(1))
+            harness.touch(TouchPhase::Moved, at);
+        harness.touch(TouchPhase::Ended, path.last());
+    }
+    // Fingers 1 and 2 at `first` and `second` in the same phase, one after the other as a
+    // screen reports them.
+    static void touchBoth(const ScreenHarness &harness, TouchPhase phase, QPointF first, QPointF second)
+    {
+        harness.touch(phase, first, 1);
+        harness.touch(phase, second, 2);
     }
     static bool isOpen(const ProductSheetFixture &fixture)
     {
@@ -94,7 +99,7 @@ private Q_SLOTS:
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(code));
         for (const QString &name : folder)
-            fixture.addMediaFile(code, name, pictureBytes());
+            fixture.addMediaFile(code, name, jpegBytes(QSize(300, 200), QColor(40, 110, 160)));
         QVERIFY(fixture.openSheet(code));
         const std::optional<QString> asked = file == QLatin1String("-") ? std::nullopt : std::optional(file);
         fixture.harness.openOverlay(SceneNames::imgView, ImageViewerParams{code, asked}.toParams());
@@ -108,10 +113,10 @@ private Q_SLOTS:
     void aTouchBesideThePictureCloses()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        const QRectF picture = viewer->pictureGroup()->children().first()->stageBounds();
-        fixture.harness.touch(TouchPhase::Began, QPointF(picture.center().x(), picture.bottom() + 20));
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
+        const QRectF shown = picture->children().first()->stageBounds();
+        fixture.harness.touch(TouchPhase::Began, QPointF(shown.center().x(), shown.bottom() + 20));
         QVERIFY(!isOpen(fixture));
         QVERIFY(!fixture.state().overlayShown);
     }
@@ -120,7 +125,7 @@ private Q_SLOTS:
     {
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(code));
-        fixture.addMediaFile(code, QStringLiteral("A1.jpg"), pictureBytes());
+        fixture.addMediaFile(code, QStringLiteral("A1.jpg"), jpegBytes(QSize(300, 200), QColor(40, 110, 160)));
         QVERIFY(fixture.openSheet(code));
         fixture.harness.tap(fixture.harness.stage().safeArea().topLeft() + QPointF(180, 150));
         QVERIFY(isOpen(fixture));
@@ -141,29 +146,20 @@ private Q_SLOTS:
         QFETCH(bool, moves);
         QFETCH(bool, closes);
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        const QPointF at = viewer->pictureGroup()->stageBounds().center();
-        fixture.harness.touch(TouchPhase::Began, at);
-        if (moves) {
-            fixture.harness.touch(TouchPhase::Moved, at + QPointF(1, 0));
-            fixture.harness.touch(TouchPhase::Moved, at);
-        }
-        fixture.harness.touch(TouchPhase::Ended, at);
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
+        const QPointF at = picture->stageBounds().center();
+        drag(fixture.harness, moves ? QList<QPointF>{at, at + QPointF(1, 0), at} : QList<QPointF>{at});
         QCOMPARE(isOpen(fixture), !closes);
     }
 
     void oneFingerMovesThePicture()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF start = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, start);
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(30, -20));
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(50, 40));
-        fixture.harness.touch(TouchPhase::Ended, start + QPointF(50, 40));
+        drag(fixture.harness, {start, start + QPointF(30, -20), start + QPointF(50, 40)});
         QCOMPARE(picture->pos(), start + QPointF(50, 40));
         QCOMPARE(picture->scale(), 1.0);
         QCOMPARE(picture->rotation(), 0.0);
@@ -174,17 +170,14 @@ private Q_SLOTS:
     void twoFingersApartScaleAboutTheirMidpoint()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF start = picture->pos();
         const QPointF mid = start + QPointF(10, 10);
-        fixture.harness.touch(TouchPhase::Began, mid - QPointF(20, 0), 1);
-        fixture.harness.touch(TouchPhase::Began, mid + QPointF(20, 0), 2);
-        for (int step = 1; step <= 10; ++step) {
-            fixture.harness.touch(TouchPhase::Moved, mid - QPointF(20 + 2 * step, 0), 1);
-            fixture.harness.touch(TouchPhase::Moved, mid + QPointF(20 + 2 * step, 0), 2);
-        }
+        touchBoth(fixture.harness, TouchPhase::Began, mid - QPointF(20, 0), mid + QPointF(20, 0));
+        for (int step = 1; step <= 10; ++step)
+            touchBoth(fixture.harness, TouchPhase::Moved, mid - QPointF(20 + 2 * step, 0),
+                      mid + QPointF(20 + 2 * step, 0));
         // About twice: each finger's step is measured from the centre before it (the fingers
         // move one after the other), which adds a little to the stretch.
         QVERIFY2(std::abs(picture->scale() - 2.0) < 0.15, qPrintable(QString::number(picture->scale())));
@@ -193,8 +186,7 @@ private Q_SLOTS:
         const QPointF expected = mid + (start - mid) * picture->scale();
         QVERIFY2(QLineF(picture->pos(), expected).length() < 0.5,
                  qPrintable(QString::number(QLineF(picture->pos(), expected).length())));
-        fixture.harness.touch(TouchPhase::Ended, mid - QPointF(40, 0), 1);
-        fixture.harness.touch(TouchPhase::Ended, mid + QPointF(40, 0), 2);
+        touchBoth(fixture.harness, TouchPhase::Ended, mid - QPointF(40, 0), mid + QPointF(40, 0));
         QVERIFY(isOpen(fixture));
     }
 
@@ -202,19 +194,15 @@ private Q_SLOTS:
     void twoFingersTurnThePicture()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF mid = picture->pos();
         const auto finger = [&](double degrees, double side) {
             return mid + PlaneGeometry::rotatePoint(QPointF(side * 40, 0), degrees);
         };
-        fixture.harness.touch(TouchPhase::Began, finger(0, -1), 1);
-        fixture.harness.touch(TouchPhase::Began, finger(0, 1), 2);
-        for (int step = 1; step <= 30; ++step) {
-            fixture.harness.touch(TouchPhase::Moved, finger(3 * step, -1), 1);
-            fixture.harness.touch(TouchPhase::Moved, finger(3 * step, 1), 2);
-        }
+        touchBoth(fixture.harness, TouchPhase::Began, finger(0, -1), finger(0, 1));
+        for (int step = 1; step <= 30; ++step)
+            touchBoth(fixture.harness, TouchPhase::Moved, finger(3 * step, -1), finger(3 * step, 1));
         QVERIFY2(std::abs(picture->rotation() - 90) < 2, qPrintable(QString::number(picture->rotation())));
         QVERIFY(std::abs(picture->scale() - 1) < 0.02);
         QVERIFY(QLineF(picture->pos(), mid).length() < 1);
@@ -234,16 +222,13 @@ private Q_SLOTS:
         QFETCH(double, spread);
         QFETCH(double, scale);
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF mid = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, mid - QPointF(30, 0), 1);
-        fixture.harness.touch(TouchPhase::Began, mid + QPointF(30, 0), 2);
+        touchBoth(fixture.harness, TouchPhase::Began, mid - QPointF(30, 0), mid + QPointF(30, 0));
         for (int step = 1; step <= 20; ++step) {
             const double half = 30 * std::pow(spread, step / 20.0);
-            fixture.harness.touch(TouchPhase::Moved, mid - QPointF(half, 0), 1);
-            fixture.harness.touch(TouchPhase::Moved, mid + QPointF(half, 0), 2);
+            touchBoth(fixture.harness, TouchPhase::Moved, mid - QPointF(half, 0), mid + QPointF(half, 0));
         }
         QCOMPARE(picture->scale(), scale);
         QVERIFY(std::isfinite(picture->pos().x()) && std::isfinite(picture->pos().y()));
@@ -252,12 +237,10 @@ private Q_SLOTS:
     void twoFingersOnOnePoint()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF at = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, at, 1);
-        fixture.harness.touch(TouchPhase::Began, at, 2);
+        touchBoth(fixture.harness, TouchPhase::Began, at, at);
         fixture.harness.touch(TouchPhase::Moved, at + QPointF(20, 0), 2);
         QVERIFY(std::isfinite(picture->scale()) && picture->scale() > 0);
         QVERIFY(std::isfinite(picture->rotation()));
@@ -266,13 +249,10 @@ private Q_SLOTS:
     void aDragPastTheEdges()
     {
         ProductSheetFixture fixture;
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
-        GroupObject *picture = viewer->pictureGroup();
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
         const QPointF start = picture->pos();
-        fixture.harness.touch(TouchPhase::Began, start);
-        fixture.harness.touch(TouchPhase::Moved, start + QPointF(5000, 5000));
-        fixture.harness.touch(TouchPhase::Ended, start + QPointF(5000, 5000));
+        drag(fixture.harness, {start, start + QPointF(5000, 5000)});
         const QRectF safe = fixture.harness.stage().safeArea();
         QCOMPARE(picture->pos(), safe.bottomRight());
         // The finger came back: the picture follows from where it stopped.
@@ -288,8 +268,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, window);
         ProductSheetFixture fixture(window);
-        ImageViewer *viewer = openViewer(fixture);
-        QVERIFY(viewer && viewer->pictureGroup());
+        QVERIFY(openPicture(fixture));
         QVERIFY(fixture.harness.saveScreen(SceneNames::imgView));
     }
 };

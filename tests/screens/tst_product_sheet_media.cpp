@@ -10,27 +10,16 @@
 #include "screens/catalogue/media_strip.h"
 
 #include "http_fixture.h"
+#include "jpeg_bytes.h"
 #include "product_sheet_fixture.h"
 
 #include <QBuffer>
-#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
 
 const QString code = QStringLiteral("A1");
-
-QByteArray pictureBytes(const QColor &colour, QSize size = QSize(200, 150))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 QByteArray pdfBytes()
 {
@@ -110,13 +99,13 @@ private Q_SLOTS:
     {
         ProductSheetFixture fixture;
         MediaStrip *strip = openWith(fixture,
-                                     {{"A1.jpg", pictureBytes(Qt::darkGreen)},
-                                      {"2.jpg", pictureBytes(Qt::darkBlue)},
+                                     {{"A1.jpg", jpegBytes(QSize(200, 150), Qt::darkGreen)},
+                                      {"2.jpg", jpegBytes(QSize(200, 150), Qt::darkBlue)},
                                       {"clip.mov", "not a video"},
                                       {"manual.pdf", pdfBytes()},
                                       {"notes.txt", "plain text"},
-                                      {"thumb.jpg", pictureBytes(Qt::red)},
-                                      {"thumb_temp.jpg", pictureBytes(Qt::red)}});
+                                      {"thumb.jpg", jpegBytes(QSize(200, 150), Qt::red)},
+                                      {"thumb_temp.jpg", jpegBytes(QSize(200, 150), Qt::red)}});
         QVERIFY(strip);
         QCOMPARE(tileFiles(strip), (QStringList{"2.jpg", "A1.jpg", "clip.mov", "manual.pdf", "notes.txt"}));
         const QStringList texts = fixture.harness.texts();
@@ -155,8 +144,9 @@ private Q_SLOTS:
         QFETCH(double, travel);
         QFETCH(bool, opens);
         ProductSheetFixture fixture;
-        MediaStrip *strip =
-            openWith(fixture, {{"2.jpg", pictureBytes(Qt::darkBlue)}, {"3.jpg", pictureBytes(Qt::gray)}});
+        MediaStrip *strip = openWith(
+            fixture,
+            {{"2.jpg", jpegBytes(QSize(200, 150), Qt::darkBlue)}, {"3.jpg", jpegBytes(QSize(200, 150), Qt::gray)}});
         QVERIFY(strip);
         touchTile(fixture, strip, QStringLiteral("2.jpg"), travel);
         if (!opens) {
@@ -260,7 +250,7 @@ private Q_SLOTS:
         list.write("2.jpg;1700000000\nguide.pdf;1700000000\n../escape.jpg;1\n");
         list.close();
         for (const auto &[name, bytes] :
-             {std::pair{"2.jpg", pictureBytes(Qt::darkCyan)}, std::pair{"guide.pdf", pdfBytes()}}) {
+             {std::pair{"2.jpg", jpegBytes(QSize(200, 150), Qt::darkCyan)}, std::pair{"guide.pdf", pdfBytes()}}) {
             QFile file(folder + QString::fromLatin1(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
@@ -290,8 +280,8 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         ProductSheetFixture fixture(window);
         MediaStrip *strip = openWith(fixture,
-                                     {{"A1.jpg", pictureBytes(QColor(120, 90, 40), QSize(400, 400))},
-                                      {"2.jpg", pictureBytes(Qt::darkCyan, QSize(300, 200))},
+                                     {{"A1.jpg", jpegBytes(QSize(400, 400), QColor(120, 90, 40))},
+                                      {"2.jpg", jpegBytes(QSize(300, 200), Qt::darkCyan)},
                                       {"presentation.mp4", "video"},
                                       {"data sheet.pdf", pdfBytes()},
                                       {"broken.png", "no picture"}});

@@ -4,13 +4,12 @@
 #include "sync/media_sync.h"
 
 #include "http_fixture.h"
+#include "jpeg_bytes.h"
 #include "test_root.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -19,17 +18,6 @@
 namespace {
 
 constexpr qint64 listed = 1700000000;
-
-QByteArray pictureBytes()
-{
-    QImage image(QSize(8, 8), QImage::Format_RGB32);
-    image.fill(Qt::darkRed);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes, std::optional<qint64> modified = std::nullopt)
 {
@@ -120,7 +108,7 @@ private Q_SLOTS:
         server.list("photo.jpg;1700000000\nnew.jpg;1700000000\n");
         server.serve(QStringLiteral("photo.jpg"), "fresh");
         server.serve(QStringLiteral("new.jpg"));
-        server.serve(QStringLiteral("thumb.jpg"), pictureBytes());
+        server.serve(QStringLiteral("thumb.jpg"), jpegBytes(QSize(8, 8), Qt::darkRed));
         writeFile(server.devicePath(QStringLiteral("photo.jpg")), "old", localModified);
 
         QCOMPARE(server.sync(), MediaSync::Outcome::Updated);
@@ -143,8 +131,8 @@ private Q_SLOTS:
         server.serve(QStringLiteral("kept.jpg"));
         writeFile(server.devicePath(QStringLiteral("kept.jpg")), "kept", listed);
         writeFile(server.devicePath(QStringLiteral("old.pdf")), "old");
-        writeFile(server.devicePath(QStringLiteral("thumb.jpg")), pictureBytes());
-        writeFile(server.devicePath(QStringLiteral("thumb_temp.jpg")), pictureBytes());
+        writeFile(server.devicePath(QStringLiteral("thumb.jpg")), jpegBytes(QSize(8, 8), Qt::darkRed));
+        writeFile(server.devicePath(QStringLiteral("thumb_temp.jpg")), jpegBytes(QSize(8, 8), Qt::darkRed));
 
         QCOMPARE(server.sync(), MediaSync::Outcome::Updated);
         QCOMPARE(names(server.devicePath()), (QStringList{"kept.jpg", "thumb.jpg", "thumb_temp.jpg"}));

@@ -7,12 +7,11 @@
 #include "sync/thumbnail_cache.h"
 
 #include "http_fixture.h"
+#include "jpeg_bytes.h"
 #include "test_root.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -27,17 +26,6 @@ QString articleFolder(const Directories &directories, const QString &folderName)
     return directories.path(Directories::Base::Temporary) + QStringLiteral("/Images/") + folderName;
 }
 
-QByteArray pictureBytes(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
-}
-
 // A thumbnail on the server, under the edition's "TrestalIMG/<folder>/thumb.jpg".
 void serveThumbnail(const QString &root, const QString &folderName, QSize size = QSize(16, 16))
 {
@@ -45,7 +33,7 @@ void serveThumbnail(const QString &root, const QString &folderName, QSize size =
     QDir().mkpath(folder);
     QFile file(folder + QStringLiteral("/thumb.jpg"));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pictureBytes(size));
+    file.write(jpegBytes(size, Qt::darkGreen));
 }
 
 // The files left in the article's folder (a half-written download would show here).

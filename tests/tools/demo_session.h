@@ -7,17 +7,12 @@
 //     DemoSession demo;
 //     QVERIFY2(demo.start() && demo.signIn("C0001", "puerto2026"), qPrintable(demo.problem()));
 
-#include "demo_serve_support.h"
-#include "edition_writer.h"
+#include "demo_backoffice.h"
 
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
-#include "startup/deployment_file.h"
 
 #include "../screens/screen_harness.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -27,14 +22,8 @@ public:
     DemoSession() = default;
     DemoSession(const DemoSession &) = delete;
     DemoSession &operator=(const DemoSession &) = delete;
-    ~DemoSession()
-    {
-        m_harness.reset();
-        if (m_serve.state() != QProcess::NotRunning) {
-            m_serve.terminate();
-            m_serve.waitForFinished(15000);
-        }
-    }
+    // The app goes before the servers it talks to.
+    ~DemoSession() { m_harness.reset(); }
 
     // From start() on, the app's "now" is `start` moved on by the engine's virtual clock
     // rather than the machine's: dates and times of what the app writes follow the test.
@@ -45,32 +34,13 @@ public:
     bool start(QSize window = QSize(375, 667), const QStringList &extraArguments = {})
     {
         using namespace std::chrono_literals;
-        if (!m_out.isValid() || !m_work.isValid())
-            return fail(QStringLiteral("no temporary folder"));
-        EditionWriter::Options options;
-        options.outputFolder = m_out.path();
-        options.data.articleCount = 40;
-        options.data.seed = 20260101;
-        options.data.referenceDate = QDate(2026, 3, 16);
-        QString error;
-        if (!EditionWriter::write(options, &error))
-            return fail(error);
-
-        const QString settingsFile = m_work.filePath(QStringLiteral("deployment.json"));
-        m_serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
-                      QStringList{DemoServeSupport::serveScript(), QStringLiteral("--out"), m_out.path(),
-                                  QStringLiteral("--settings"), settingsFile}
-                          + extraArguments);
-        QByteArray output;
-        if (!DemoServeSupport::waitForReady(m_serve, output))
-            return fail(QString::fromUtf8(output));
-        qputenv(Deployment::environmentVariable, settingsFile.toUtf8());
-        const Deployment::Reading deployment = Deployment::read();
-        qunsetenv(Deployment::environmentVariable);
-        if (!deployment.problems.isEmpty())
-            return fail(deployment.problems.join(u'\n'));
-        if (!deployment.edition.identification)
+        DemoData::Options data;
+        data.articleCount = 40;
+        data.seed = 20260101;
+        data.referenceDate = QDate(2026, 3, 16);
+        if (!m_office.start(data, extraArguments))
+            return fail(m_office.problem());
+        if (!m_office.edition().identification)
             return fail(QStringLiteral("the demo edition asks for no sign-in"));
 
         StartupHooks hooks;
@@ -78,7 +48,7 @@ public:
         hooks.ftpOptions.timeout = 5s;
         if (m_clockStart.isValid())
             hooks.now = [this] { return m_clockStart.addMSecs(m_harness->engine().clock().now()); };
-        m_harness = std::make_unique<ScreenHarness>(window, deployment.edition, hooks);
+        m_harness = std::make_unique<ScreenHarness>(window, m_office.edition(), hooks);
         return true;
     }
 
@@ -120,7 +90,7 @@ public:
 
     ScreenHarness &harness() const { return *m_harness; }
     // The folder the servers serve: the edition is its "Pellamo/".
-    QString servedFolder() const { return m_out.path(); }
+    QString servedFolder() const { return m_office.servedFolder(); }
     QString problem() const { return m_problem; }
 
 private:
@@ -130,9 +100,7 @@ private:
         return false;
     }
 
-    QTemporaryDir m_out;
-    QTemporaryDir m_work;
-    QProcess m_serve;
+    DemoBackOffice m_office;
     std::unique_ptr<ScreenHarness> m_harness;
     QDateTime m_clockStart;
     QString m_problem;

@@ -1,7 +1,5 @@
 // ctest-label: net
-#include "edition_writer.h"
-
-#include "demo_serve_support.h"
+#include "demo_backoffice.h"
 
 #include "app/app_state.h"
 #include "data/data_state.h"
@@ -13,16 +11,12 @@
 #include "modules/scene_names.h"
 #include "sales/line_insertion.h"
 #include "startup/application.h"
-#include "startup/deployment_file.h"
 #include "sync/download_chain.h"
 #include "sync/import_script.h"
 #include "sync/order_sending.h"
 #include "test_root.h"
 
-#include <QProcess>
-#include <QScopeGuard>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -30,9 +24,6 @@
 #include <memory>
 
 namespace {
-
-using DemoServeSupport::serveScript;
-using DemoServeSupport::waitForReady;
 
 using namespace std::chrono_literals;
 
@@ -73,34 +64,14 @@ private Q_SLOTS:
     void signInDownloadAndSendAnOrder()
     {
         TestRoot root;
-        QTemporaryDir out, work;
-        QVERIFY(root.isValid() && out.isValid() && work.isValid());
-
-        EditionWriter::Options options;
-        options.outputFolder = out.path();
-        options.data.articleCount = 40;
-        options.data.seed = 20260101;
-        options.data.referenceDate = referenceDate;
-        QString error;
-        QVERIFY2(EditionWriter::write(options, &error), qPrintable(error));
-
-        const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
-        QProcess serve;
-        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON),
-                    {serveScript(), QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settingsFile});
-        QByteArray output;
-        QVERIFY2(waitForReady(serve, output), output.constData());
-        auto stopServe = qScopeGuard([&serve] {
-            serve.terminate();
-            serve.waitForFinished(15000);
-        });
-
-        // The deployment as the app reads it at launch.
-        qputenv(Deployment::environmentVariable, settingsFile.toUtf8());
-        const Deployment::Reading deployment = Deployment::read();
-        qunsetenv(Deployment::environmentVariable);
-        QCOMPARE(deployment.problems, QStringList());
+        QVERIFY(root.isValid());
+        DemoData::Options served;
+        served.articleCount = 40;
+        served.seed = 20260101;
+        served.referenceDate = referenceDate;
+        // The edition on loopback and the deployment as the app reads it at launch.
+        DemoBackOffice office;
+        QVERIFY2(office.start(served), qPrintable(office.problem()));
 
         QDir().mkpath(root.filePath(QStringLiteral("resources")));
         root.useResources(root.filePath(QStringLiteral("resources")));
@@ -126,7 +97,7 @@ private Q_SLOTS:
         auto *engine = new TestEngine(root.directories());
         engine->setDevice(device);
         int quits = 0;
-        Application app(std::unique_ptr<Engine>(engine), deployment.edition, hooks, [&quits] { ++quits; });
+        Application app(std::unique_ptr<Engine>(engine), office.edition(), hooks, [&quits] { ++quits; });
         state = &app.state();
         dataState = &app.data();
         engine->scenes().registerScene(SceneNames::identify, [] { return std::make_unique<Scene>(); });
@@ -191,8 +162,7 @@ private Q_SLOTS:
         QCOMPARE(OrderSending::sendOrder(sending), OrderSending::Outcome::Sent);
         engine->advance(200);
 
-        const QString remote = out.filePath(EditionWriter::editionFolderName()
-                                            + QStringLiteral("/docs/durvel_%1_%2.dll").arg(order, demoUser));
+        const QString remote = office.editionFolder() + QStringLiteral("/docs/durvel_%1_%2.dll").arg(order, demoUser);
         const QByteArray script = readFile(remote);
         QVERIFY2(!script.isEmpty(), qPrintable(remote));
         QVERIFY(script.contains("INSERT INTO CAPVENTA"));

@@ -6,6 +6,8 @@
 
 #include "demo_session.h"
 
+#include "../screens/shown_flat_button.h"
+
 #include "sales/line_insertion.h"
 #include "screens/cart/cart_scene.h"
 #include "screens/cart/delivery_overlay.h"
@@ -19,21 +21,6 @@ namespace {
 QString text(const char *key)
 {
     return Lang::text(QString::fromLatin1(key));
-}
-
-FlatButton *flatButton(const GroupObject &group, const QString &label)
-{
-    for (DisplayObject *child : group.children()) {
-        if (child->isRemoved() || !child->isVisible())
-            continue;
-        if (auto *button = qobject_cast<FlatButton *>(child); button && button->label() == label)
-            return button;
-        if (auto *inner = qobject_cast<GroupObject *>(child)) {
-            if (FlatButton *found = flatButton(*inner, label))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -79,7 +66,7 @@ private slots:
         harness.advance(CartScene::dataCheckDelayMs + 10);
         const QString proceed =
             Lang::upper(text(app.state().settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
-        FlatButton *finish = flatButton(harness.stage().root(), proceed);
+        FlatButton *finish = shownFlatButton(harness.stage().root(), proceed);
         QVERIFY(finish);
         // The demo edition takes card payments: this order is sent unpaid, so the card
         // question is answered no before the sending is confirmed.

@@ -6,6 +6,8 @@
 // statement.
 
 #include "demo_session.h"
+
+#include "../screens/shown_flat_button.h"
 #include "sql_statement.h"
 
 #include "../screens/catalogue_fixture.h"
@@ -40,21 +42,6 @@ QStringList messages(const ScreenHarness &harness)
     for (const Alert &alert : harness.alerts().shown())
         shown << alert.message;
     return shown;
-}
-
-FlatButton *flatButton(const GroupObject &group, const QString &label)
-{
-    for (DisplayObject *child : group.children()) {
-        if (child->isRemoved() || !child->isVisible())
-            continue;
-        if (auto *button = qobject_cast<FlatButton *>(child); button && button->label() == label)
-            return button;
-        if (auto *inner = qobject_cast<GroupObject *>(child)) {
-            if (FlatButton *found = flatButton(*inner, label))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 // Whether `texts` show an article's name, whole or shortened to fit its row ("Aceite de oli...").
@@ -272,7 +259,7 @@ private slots:
         QVERIFY(cart);
         m_order = app().state().orderNumber;
         const AppState &state = app().state();
-        FlatButton *finish = flatButton(
+        FlatButton *finish = shownFlatButton(
             harness().stage().root(),
             Lang::upper(text(state.settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order")));
         QVERIFY(finish);
