@@ -120,13 +120,7 @@ struct CartFixture
 
     ScriptedTextField *couponField() const { return dynamic_cast<ScriptedTextField *>(cart()->couponField()); }
 
-    QStringList alertMessages() const
-    {
-        QStringList messages;
-        for (const Alert &alert : harness->alerts().shown())
-            messages << alert.message;
-        return messages;
-    }
+    QStringList alertMessages() const { return harness->alerts().shownMessages(); }
 
     int tempRows(const QString &table) const
     {

@@ -166,13 +166,7 @@ public:
                                  QStringLiteral("test"));
     }
 
-    QStringList alertMessages() const
-    {
-        QStringList messages;
-        for (const Alert &alert : harness.alerts().shown())
-            messages << alert.message;
-        return messages;
-    }
+    QStringList alertMessages() const { return harness.alerts().shownMessages(); }
 
     // The article's rows of the cart table, as the cart scene reads them back.
     int storedLines(const QString &article) const

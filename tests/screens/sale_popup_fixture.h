@@ -161,13 +161,7 @@ public:
         harness.settle();
     }
 
-    QStringList alertMessages() const
-    {
-        QStringList messages;
-        for (const Alert &alert : harness.alerts().shown())
-            messages << alert.message;
-        return messages;
-    }
+    QStringList alertMessages() const { return harness.alerts().shownMessages(); }
 
 private:
     std::unique_ptr<DatabaseFile::ScopedConnection> m_db;

@@ -58,13 +58,7 @@ class TestPaymentPage : public QObject
         return dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::pagoWeb));
     }
 
-    static QStringList messages(const ScreenHarness &harness)
-    {
-        QStringList shown;
-        for (const Alert &alert : harness.alerts().shown())
-            shown << alert.message;
-        return shown;
-    }
+    static QStringList messages(const ScreenHarness &harness) { return harness.alerts().shownMessages(); }
 
     // The card payment settings pointing at the fixture, and the page opened from `from`.
     static void openPage(CartFixture &f, const HttpFixture &http, const QString &from, const PaymentPageParams &params)

@@ -87,10 +87,7 @@ private:
     }
     static QStringList alertMessages(const ProductSheetFixture &fixture)
     {
-        QStringList messages;
-        for (const Alert &alert : fixture.harness.alerts().shown())
-            messages.append(alert.message);
-        return messages;
+        return fixture.harness.alerts().shownMessages();
     }
 
 private Q_SLOTS:

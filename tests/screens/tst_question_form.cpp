@@ -55,13 +55,7 @@ struct QuestionDevice
         harness->tap(overlay()->sendButtonRect().center());
         harness->advance(BusyWork::delayMs + 10); // the upload runs once the busy box shows
     }
-    QStringList alertTexts() const
-    {
-        QStringList texts;
-        for (const Alert &alert : harness->alerts().shown())
-            texts << alert.message;
-        return texts;
-    }
+    QStringList alertTexts() const { return harness->alerts().shownMessages(); }
     QStringList questions() const
     {
         QStringList names;

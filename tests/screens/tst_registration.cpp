@@ -108,13 +108,7 @@ struct RegistrationDevice
         QVERIFY(!harness->texts().contains(text("timmer_loading_progress")));
     }
 
-    QStringList alertTexts() const
-    {
-        QStringList texts;
-        for (const Alert &alert : harness->alerts().shown())
-            texts << alert.message;
-        return texts;
-    }
+    QStringList alertTexts() const { return harness->alerts().shownMessages(); }
     QStringList uploads() const
     {
         QStringList names;

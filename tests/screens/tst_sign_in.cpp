@@ -150,13 +150,7 @@ struct SignInDevice
         harness->advance(SignInOverlay::busyHideDelayMs + 10);
     }
 
-    QStringList alertTexts() const
-    {
-        QStringList texts;
-        for (const Alert &alert : harness->alerts().shown())
-            texts << alert.message;
-        return texts;
-    }
+    QStringList alertTexts() const { return harness->alerts().shownMessages(); }
 
     QString current() const { return harness->scenes().currentSceneName(); }
     AppState &state() const { return harness->app().app().state(); }

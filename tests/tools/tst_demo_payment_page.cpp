@@ -21,13 +21,7 @@ class TestDemoPaymentPage : public QObject
 
     static constexpr int webTimeout = 60000; // the web engine starts slowly under the sanitizer
 
-    static QStringList messages(const ScreenHarness &harness)
-    {
-        QStringList shown;
-        for (const Alert &alert : harness.alerts().shown())
-            shown << alert.message;
-        return shown;
-    }
+    static QStringList messages(const ScreenHarness &harness) { return harness.alerts().shownMessages(); }
 
     static QByteArray orderScripts(const QString &folder)
     {

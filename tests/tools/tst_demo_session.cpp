@@ -38,10 +38,7 @@ QString text(const char *key)
 
 QStringList messages(const ScreenHarness &harness)
 {
-    QStringList shown;
-    for (const Alert &alert : harness.alerts().shown())
-        shown << alert.message;
-    return shown;
+    return harness.alerts().shownMessages();
 }
 
 // Whether `texts` show an article's name, whole or shortened to fit its row ("Aceite de oli...").

@@ -107,6 +107,8 @@ void HttpTransfer::send()
 
 void HttpTransfer::onHeaders()
 {
+    if (!m_reply)
+        return;
     m_idleTimer.start();
     m_event.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_event.responseHeaders = m_reply->rawHeaderPairs();
@@ -120,6 +122,8 @@ void HttpTransfer::onHeaders()
 
 void HttpTransfer::onReadyRead()
 {
+    if (!m_reply)
+        return;
     const QByteArray data = m_reply->readAll();
     if (!m_target || !isSuccessStatus(m_event.status)) {
         m_body.append(data);
@@ -194,6 +198,9 @@ void HttpTransfer::onFinished()
     }
     if (m_target && !m_event.isError)
         m_event.savedFile = m_request.targetFile;
+    // A reply still has its own queued events when it finishes (an aborted one may announce
+    // its headers after its end): it says nothing more to this transfer.
+    m_reply->disconnect(this);
     m_reply->deleteLater();
     m_reply = nullptr;
     finish();

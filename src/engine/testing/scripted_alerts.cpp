@@ -56,3 +56,11 @@ void ScriptedAlerts::advanceTo(qint64)
     while (!m_pending.empty() && m_pending.front().scripted)
         answer(*m_pending.front().scripted);
 }
+
+QStringList ScriptedAlerts::shownMessages() const
+{
+    QStringList messages;
+    for (const Alert &alert : m_shown)
+        messages << alert.message;
+    return messages;
+}

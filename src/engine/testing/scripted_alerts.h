@@ -4,6 +4,7 @@
 #include "engine/platform/alerts.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <deque>
 
@@ -28,6 +29,8 @@ public:
     bool answer(int buttonIndex);
 
     const QList<Alert> &shown() const { return m_shown; }
+    // The messages of the alerts shown, oldest first.
+    QStringList shownMessages() const;
     int pendingCount() const { return int(m_pending.size()); }
 
     std::optional<qint64> nextEventTime() const override;
