@@ -3,6 +3,7 @@
 #include "app/value_conversions.h"
 #include "data/readers_units.h"
 #include "lang/lang.h"
+#include "sales/customer_price.h"
 #include "sales/price_lookup.h"
 #include "sales/sale_quote.h"
 #include "sales/sales_numbers.h"
@@ -24,14 +25,9 @@ double articlePrice(SalesContext &context, const Article &article)
 {
     if (article.tarifa1 != 0)
         return article.tarifa1;
-    const Customer &customer = context.data.customer;
-    PriceRequest request;
-    request.tarifa = customer.codic_tarifa;
-    request.tarifa2 = customer.codic_tarifa2;
-    request.client = customer.codic_client;
-    request.article = article.codic_article;
-    request.unidadmedida = article.unidadmedida;
-    return tariffPrice(context, request).preu.value_or(0);
+    return tariffPrice(context,
+                       customerPriceRequest(context.data.customer, article.codic_article, article.unidadmedida))
+        .preu.value_or(0);
 }
 
 bool listShowsPrice(const AppState &app, const Article &article)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/sales_context.h"
+#include "sales/customer_price.h"
 
 #include <QString>
 
@@ -9,14 +9,6 @@
 // The price shown per tariff unit (mostrarStrUMPrecioTarifa) on the product sheet and the cart's
 // rows, so both read the same amount.
 namespace FirstTariffPrice {
-
-// What the discount search needs of the article besides its code.
-struct DiscountKeys
-{
-    QString familia;
-    QString subfamilia;
-    QString grupo_descuento;
-};
 
 // The customer's first valid tariff price of the article whatever its unit (PVP with unit "%",
 // quantity 1, no tax), less the discount PortaDto finds for that price's tariff at quantity 1;

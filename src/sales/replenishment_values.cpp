@@ -2,7 +2,7 @@
 
 #include "app/value_conversions.h"
 #include "data/readers_units.h"
-#include "sales/discount_search.h"
+#include "sales/customer_price.h"
 #include "sales/price_lookup.h"
 #include "sales/sales_database.h"
 
@@ -66,26 +66,10 @@ void readCart(SalesContext &context, const Article &article, ReplenishmentValues
 // The price for one base unit (or, with "%", one of any unit) less the customer's discount.
 double netBasePrice(SalesContext &context, const Article &article, const QString &unit)
 {
-    const Customer &customer = context.data.customer;
-    PriceRequest request;
-    request.tarifa = customer.codic_tarifa;
-    request.tarifa2 = customer.codic_tarifa2;
-    request.client = customer.codic_client;
-    request.article = article.codic_article;
-    request.unidadmedida = unit;
-    const PriceAnswer answer = tariffPrice(context, request);
-    const double price = answer.preu.value_or(0);
-    if (answer.preufixe)
-        return price;
-    DiscountRequest search;
-    search.tarifa = answer.tarifa;
-    search.article = article.codic_article;
-    search.client = customer.codic_client;
-    search.familia = article.familia;
-    search.subfamilia = article.subfamilia;
-    search.unidadmedida = unit == QLatin1String("%") ? QString() : unit;
-    search.grupart = article.grupo_descuento;
-    return price * (1 - findDiscount(context, search).dto / 100);
+    const CustomerPrice found =
+        customerPrice(context, article.codic_article, unit,
+                      DiscountKeys{article.familia, article.subfamilia, article.grupo_descuento});
+    return found.price * (1 - found.discount / 100);
 }
 
 void readBasePrice(SalesContext &context, const Article &article, ReplenishmentValues &values)

@@ -2,7 +2,7 @@
 
 #include "app/value_conversions.h"
 #include "sales/cart_line_removal.h"
-#include "sales/discount_search.h"
+#include "sales/customer_price.h"
 #include "sales/line_insertion.h"
 #include "sales/line_recalculation.h"
 #include "sales/price_lookup.h"
@@ -110,30 +110,12 @@ int unitLine(const DataState &data, const QString &article)
 
 void reprice(SalesContext &context, Article &article, const QString &unit)
 {
-    const Customer &customer = context.data.customer;
-    PriceRequest request;
-    request.tarifa = customer.codic_tarifa;
-    request.tarifa2 = customer.codic_tarifa2;
-    request.client = customer.codic_client;
-    request.article = article.codic_article;
-    request.unidadmedida = unit;
-    const PriceAnswer answer = tariffPrice(context, request);
-    const double price = answer.preu.value_or(0);
-    double discount = 0;
-    if (!answer.preufixe) {
-        DiscountRequest search;
-        search.tarifa = answer.tarifa;
-        search.article = article.codic_article;
-        search.client = customer.codic_client;
-        search.familia = article.familia;
-        search.subfamilia = article.subfamilia;
-        search.unidadmedida = unit;
-        search.grupart = article.grupo_descuento;
-        discount = findDiscount(context, search).dto;
-    }
-    article.CampoLibre10 = Values::valueText(price);
-    article.dto = discount;
-    article.tarifa1 = price - price * discount / 100;
+    const CustomerPrice found =
+        customerPrice(context, article.codic_article, unit,
+                      DiscountKeys{article.familia, article.subfamilia, article.grupo_descuento});
+    article.CampoLibre10 = Values::valueText(found.price);
+    article.dto = found.discount;
+    article.tarifa1 = found.price - found.price * found.discount / 100;
 }
 
 } // namespace

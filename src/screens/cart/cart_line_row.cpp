@@ -90,9 +90,9 @@ QString CartScene::unitPriceText(const CartLine &line, const Article *article, c
     if (tariffUnit.isEmpty())
         return SalesNumbers::amountText(CartDisplayRules::unitPrice(app.state(), line)) + QStringLiteral(" € / ")
             + unitName;
-    std::optional<FirstTariffPrice::DiscountKeys> keys;
+    std::optional<DiscountKeys> keys;
     if (article)
-        keys = FirstTariffPrice::DiscountKeys{article->familia, article->subfamilia, article->grupo_descuento};
+        keys = DiscountKeys{article->familia, article->subfamilia, article->grupo_descuento};
     return SalesNumbers::amountText(FirstTariffPrice::price(app.sales(), line.num_producto, keys))
         + QStringLiteral(" € / ") + tariffUnit;
 }

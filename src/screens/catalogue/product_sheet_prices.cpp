@@ -21,11 +21,10 @@ QString moneyWithUnit(double amount, const QString &unitName)
 // The customer's first tariff price, less the discount the search finds unless it is fixed.
 double firstTariffPrice(Application &app, const ProductSheetState &state)
 {
-    std::optional<FirstTariffPrice::DiscountKeys> keys;
+    std::optional<DiscountKeys> keys;
     if (state.row)
-        keys = FirstTariffPrice::DiscountKeys{state.row->text(QStringLiteral("familia")),
-                                              state.row->text(QStringLiteral("subfamilia")),
-                                              state.row->text(QStringLiteral("grupo_descuento"))};
+        keys = DiscountKeys{state.row->text(QStringLiteral("familia")), state.row->text(QStringLiteral("subfamilia")),
+                            state.row->text(QStringLiteral("grupo_descuento"))};
     return FirstTariffPrice::price(app.sales(), state.code, keys);
 }
 

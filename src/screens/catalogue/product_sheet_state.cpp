@@ -2,6 +2,7 @@
 
 #include "app/file_safe_code.h"
 #include "data/shared_connection.h"
+#include "sales/customer_price.h"
 #include "sales/price_lookup.h"
 #include "startup/application.h"
 
@@ -16,14 +17,8 @@ QString firstNonEmpty(const RowRecord &row, const char *preferred, const char *f
 // The tariff price in the sale unit, for an article without a net price.
 double priceInSaleUnit(Application &app, const ProductSheetState &state)
 {
-    const Customer &customer = app.data().customer;
-    PriceRequest request;
-    request.tarifa = customer.codic_tarifa;
-    request.article = state.code;
-    request.client = customer.codic_client;
-    request.tarifa2 = customer.codic_tarifa2;
-    request.unidadmedida = state.saleUnit;
-    return tariffPrice(app.sales(), request).preu.value_or(0);
+    return tariffPrice(app.sales(), customerPriceRequest(app.data().customer, state.code, state.saleUnit))
+        .preu.value_or(0);
 }
 
 void readRow(Application &app, ProductSheetState &state)
