@@ -3,23 +3,12 @@
 #include "sales/cart_line_removal.h"
 #include "sales/line_insertion.h"
 
+#include "cart_records.h"
 #include "sales_test_support.h"
 
 #include <QtTest>
 
 using namespace SalesTestSupport;
-
-namespace {
-
-LineRequest lineOf(const QString &article, double quantity)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
-
-} // namespace
 
 class TestCartLineRemoval : public QObject
 {
@@ -34,8 +23,8 @@ private Q_SLOTS:
         f.emplace();
         f->addArticle(QStringLiteral("A1"), 2.0);
         f->addArticle(QStringLiteral("A2"), 5.0);
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A1"), 3)));
-        QVERIFY(insertLine(f->context, lineOf(QStringLiteral("A2"), 1)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A1"), 3)));
+        QVERIFY(insertLine(f->context, CartRecords::line(QStringLiteral("A2"), 1)));
     }
 
     void aLineGoesWithItsRowAndTheTotalsFollow()

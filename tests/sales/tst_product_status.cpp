@@ -1,6 +1,7 @@
 #include "lang/lang.h"
 #include "sales/product_status.h"
 
+#include "lang_text.h"
 #include "sales_test_support.h"
 
 #include <QtTest>
@@ -13,11 +14,6 @@ constexpr Colour green = Colour::fromRgb255(0, 205, 0);
 constexpr Colour red = Colour::fromRgb255(205, 0, 0);
 constexpr Colour blue{29 / 255.0, 157 / 255.0, 1};
 constexpr Colour white{1, 1, 1};
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
 
 } // namespace
 

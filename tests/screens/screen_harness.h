@@ -33,6 +33,7 @@
 #include "screens/placeholder_scene.h"
 #include "screens/screens_application.h"
 
+#include "lang_text.h"
 #include "screen_pictures.h"
 #include "test_root.h"
 

@@ -10,24 +10,12 @@
 #include "screens/home/policies_marker.h"
 #include "sync/file_info.h"
 
+#include "read_file.h"
 #include "screen_harness.h"
 
 #include <QDirIterator>
 
 namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-std::optional<QByteArray> readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 // The scene opened as its callers open it, with the home and the splash standing in.
 struct AboutDevice

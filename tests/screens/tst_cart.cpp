@@ -11,23 +11,9 @@
 #include <QSqlRecord>
 
 #include "cart_fixture.h"
+#include "cart_records.h"
 
-namespace {
-
-LineRequest line(const QString &article, double quantity = 1)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-} // namespace
+using CartRecords::line;
 
 class TestCart : public QObject
 {

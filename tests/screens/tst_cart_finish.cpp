@@ -20,15 +20,6 @@
 using CartRecords::line;
 using CartRecords::recordOf;
 
-namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-} // namespace
-
 class TestCartFinish : public QObject
 {
     Q_OBJECT

@@ -4,23 +4,9 @@
 #include "screens/cart/line_observation_panel.h"
 
 #include "cart_fixture.h"
+#include "cart_records.h"
 
-namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-LineRequest line(const QString &article, double quantity)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
-
-} // namespace
+using CartRecords::line;
 
 class TestCartRowCallbacks : public QObject
 {

@@ -10,16 +10,11 @@
 #include <QSqlRecord>
 
 #include "cart_fixture.h"
+#include "cart_records.h"
+
+using CartRecords::line;
 
 namespace {
-
-LineRequest line(const QString &article, double quantity = 1)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
 
 // Coupons show in the list and in the cart, as the back office's configuration says.
 void showCoupons(CartFixture &cart)

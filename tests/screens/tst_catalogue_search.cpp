@@ -11,11 +11,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 // A small catalogue whose fields hold what the search rules are about.
 void addSmallCatalogue(CatalogueFixture &f)
 {

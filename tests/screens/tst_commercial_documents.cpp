@@ -15,11 +15,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 QByteArray onePagePdf()
 {
     QByteArray bytes;

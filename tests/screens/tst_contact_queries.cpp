@@ -13,11 +13,6 @@ using namespace HomeTestSupport;
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 struct InfoDevice : HomeDevice
 {
     explicit InfoDevice(QSize window = QSize(375, 667))

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 // The customer's row as the reader gives it: every column, NULL where the map has no value.
 Customer customerOf(const QVariantMap &values)
 {

@@ -8,21 +8,11 @@
 #include "ui/date_wheel.h"
 
 #include "cart_fixture.h"
+#include "cart_records.h"
+
+using CartRecords::line;
 
 namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-LineRequest line(const QString &article, double quantity)
-{
-    LineRequest request;
-    request.num_producto = article;
-    request.Cantidad = quantity;
-    return request;
-}
 
 // 2026-03-16, 10:15 is a Monday morning.
 const QDate today(2026, 3, 16);

@@ -5,23 +5,11 @@
 #include "screens/home/help_tour.h"
 
 #include "home_test_support.h"
+#include "read_file.h"
 
 using namespace HomeTestSupport;
 
 namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-std::optional<QByteArray> readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
 
 struct FirstRunDevice : HomeDevice
 {

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 LineRequest lineOf(const QString &article)
 {
     LineRequest line;

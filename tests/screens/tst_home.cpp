@@ -21,11 +21,6 @@ using namespace HomeTestSupport;
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 void addCartLines(DataState &data, int count)
 {
     for (int line = 0; line < count; ++line) {

@@ -19,11 +19,6 @@ using namespace HomeTestSupport;
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 const QString kQueryPath = QStringLiteral("/SYNC/DISP1/durvelpc.zip");
 
 struct ActionsDevice : HomeDevice

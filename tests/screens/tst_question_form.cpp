@@ -16,11 +16,6 @@ namespace {
 
 const QString folder = QStringLiteral("Pellamo/");
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 struct QuestionDevice
 {
     FtpFixture ftp;

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 const PopupResult payOption{QStringLiteral("opcionsrec"), 1, QString()};
 
 struct ReceiptsDevice : DocumentsFixture

@@ -38,11 +38,6 @@ public:
     void validateUser(const QVariantMap &result) override { results.append(result); }
 };
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 struct RegistrationDevice
 {
     FtpFixture ftp;

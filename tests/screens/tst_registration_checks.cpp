@@ -7,6 +7,8 @@
 #include "screens/account/registration_form.h"
 #include "sync/registration_fields.h"
 
+#include "lang_text.h"
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ContactChecks::Nif)
@@ -14,11 +16,6 @@ Q_DECLARE_METATYPE(RegistrationForm::Form)
 Q_DECLARE_METATYPE(QuestionUpload::Question)
 
 namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
 
 RegistrationForm::Form filledForm()
 {

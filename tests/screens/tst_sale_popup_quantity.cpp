@@ -19,11 +19,6 @@ SaleParams paramsFor(const QString &article, int rowid = -1, double price = 0)
     return params;
 }
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 } // namespace
 
 class TestSalePopupQuantity : public QObject

@@ -17,11 +17,6 @@ namespace {
 
 const QString queryPath = QStringLiteral("/SYNC/DISP1/durvelpc.zip");
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 // A home with two queries in its tables and the query server on loopback.
 struct QueryDevice : HomeDevice
 {

@@ -14,11 +14,6 @@ using namespace HomeTestSupport;
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 using Switches = std::function<void(EditionSettings &)>;
 
 QStringList kindsOf(const QList<SettingsRows::Row> &rows)

@@ -157,11 +157,6 @@ struct SignInDevice
     DataState &data() const { return harness->app().app().data(); }
 };
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 } // namespace
 
 class TestSignIn : public QObject

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 // Waits on the real event loop for the query's answer, stepping the engine's clock meanwhile.
 // Waits for the query's own answer: on a loaded machine another alert (the coupon usage
 // query's "no connection") may come first and is not the answer looked for.

@@ -16,15 +16,6 @@
 
 #include <QDirIterator>
 
-namespace {
-
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
-} // namespace
-
 class TestDemoOrder : public QObject
 {
     Q_OBJECT

@@ -31,11 +31,6 @@ namespace {
 const QString user = QStringLiteral("C0001");
 const QString coupon = QStringLiteral("FIDELIDAD3"); // 3 % off the whole order
 
-QString text(const char *key)
-{
-    return Lang::text(QString::fromLatin1(key));
-}
-
 QStringList messages(const ScreenHarness &harness)
 {
     return harness.alerts().shownMessages();
