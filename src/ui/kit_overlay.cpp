@@ -25,8 +25,11 @@ void KitOverlay::show(ScenePhase, const SceneEvent &)
         if (auto *hooks = parentAs<OverlayParentHooks>())
             hooks->childOverlayShown();
     }
-    if (m_resizeListener == 0)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { screenResized(); });
+    // Both phases pass here; one listener is enough (the scene manager drops it at hiding).
+    if (!m_following && !m_reported) {
+        m_following = true;
+        m_callbacks.onResize([this] { screenResized(); });
+    }
 }
 
 void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
@@ -36,7 +39,6 @@ void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
         if (auto *hooks = parentAs<OverlayParentHooks>())
             hooks->childOverlayHidden();
     }
-    stopFollowingResizes();
     dropNativeWidgets();
     if (phase == ScenePhase::Will && !m_reported) {
         m_reported = true;
@@ -48,15 +50,7 @@ void KitOverlay::hide(ScenePhase phase, const SceneEvent &)
 
 void KitOverlay::destroy()
 {
-    stopFollowingResizes();
     dropNativeWidgets();
-}
-
-void KitOverlay::stopFollowingResizes()
-{
-    if (m_resizeListener != 0)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
 }
 
 void KitOverlay::screenResized()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "engine/core/listeners.h"
 #include "engine/core/scene.h"
+#include "ui/screen_callbacks.h"
 
 // What the kit's overlays share: they draw themselves from scratch at creation and again on
 // every change of screen size, keep myApp.overlayShown set while they show, hand their result
@@ -37,6 +37,8 @@ protected:
     void close(SceneEffect effect, int ms);
 
     AppState &app() const { return m_app; }
+    // Its timers, answers and listeners: they end as it begins to hide.
+    const ScreenCallbacks &callbacks() const { return m_callbacks; }
     // True once it has begun to hide: what is touched while it fades out counts no more.
     bool isClosing() const { return m_reported; }
 
@@ -46,11 +48,10 @@ protected:
     void destroy() override;
 
 private:
-    void stopFollowingResizes();
-
     AppState &m_app;
+    ScreenCallbacks m_callbacks{*this};
     ParentHooks m_hooks;
     Reporting m_reporting;
-    ListenerId m_resizeListener = 0;
+    bool m_following = false;
     bool m_reported = false;
 };

@@ -1,5 +1,9 @@
+#include "engine/core/engine.h"
+#include "engine/core/key_events.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
+#include "engine/core/system_events.h"
+#include "engine/core/timers.h"
 #include "engine/core/touch_dispatcher.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
@@ -93,6 +97,57 @@ protected:
             if (auto *hooks = parentAs<OverlayParentHooks>())
                 hooks->childOverlayHidden();
         }
+    }
+};
+
+// An overlay whose answer opens the next overlay, as a side menu's row opens its form.
+class ChainingOverlay : public SelectionOverlay
+{
+protected:
+    void hide(ScenePhase phase, const SceneEvent &event) override
+    {
+        SelectionOverlay::hide(phase, event);
+        if (phase == ScenePhase::Will && choice == QLatin1String("next"))
+            engine().scenes().showOverlay("entrega", {SceneEffect::Fade, 200, {{"p", "form"}}});
+    }
+};
+
+// An overlay whose answer moves the app to another scene, which removes the overlay's parent
+// as it shows (the way a document view leaves the history behind).
+class LeavingOverlay : public SelectionOverlay
+{
+protected:
+    void hide(ScenePhase phase, const SceneEvent &event) override
+    {
+        SelectionOverlay::hide(phase, event);
+        if (phase == ScenePhase::Will) {
+            engine().scenes().gotoScene("catalogo");
+            engine().scenes().removeScene("finpedido");
+        }
+        if (phase == ScenePhase::Did)
+            note(parentScene() ? QStringLiteral("parent still there") : QStringLiteral("no parent"));
+    }
+};
+
+// Counts what reaches the callbacks it registered for itself.
+class CallbackScene : public JournalScene
+{
+public:
+    int heard = 0;
+    std::function<void(int)> alertAnswer;
+
+protected:
+    void show(ScenePhase phase, const SceneEvent &event) override
+    {
+        JournalScene::show(phase, event);
+        if (phase != ScenePhase::Did)
+            return;
+        Engine &e = engine();
+        e.timers().performWithDelay(1000, [this](const TimerEvent &) { ++heard; }, 1, this);
+        e.stage().addResizeListener([this](const ResizeEvent &) { ++heard; }, this);
+        e.keys().addHandler([this](const KeyEvent &) { return ++heard, false; }, this);
+        e.system().addListener([this](const SystemEvent &) { ++heard; }, this);
+        alertAnswer = e.guards().guard(this, [this](int) { ++heard; });
     }
 };
 
@@ -404,6 +459,90 @@ private Q_SLOTS:
         m_engine->advance(0);
         QVERIFY(!scenes().scene("fichaproducto"));
         QCOMPARE(scenes().currentSceneName(), QStringLiteral("menu"));
+    }
+
+    void anOverlayReplacedFromItsOwnAnswerLeavesTheStage()
+    {
+        scenes().registerScene<ChainingOverlay>("settings");
+        scenes().gotoScene("finpedido");
+        scenes().showOverlay("settings", {SceneEffect::None, 0, {{"p", "next"}}});
+        QPointer<GroupObject> menuView = &scenes().overlay()->view();
+        takeJournal();
+
+        scenes().hideOverlay(SceneEffect::Fade, 200);
+        QCOMPARE(scenes().overlayName(), QStringLiteral("entrega"));
+        QVERIFY(!menuView || menuView->isRemoved());
+        QVERIFY(takeJournal().contains("settings: destroy"));
+        m_engine->advance(200);
+        takeJournal();
+        // The old menu's backdrop took the whole screen: now only the form hears a touch.
+        m_engine->stage().touches().touch(TouchPhase::Began, {160, 240});
+        QCOMPARE(takeJournal(), QStringList{"entrega: touched"});
+    }
+
+    void anOverlayWhoseParentGoesReachesNoParent_data()
+    {
+        QTest::addColumn<int>("fadeMs");
+        QTest::newRow("closing at once") << 0;
+        QTest::newRow("fading out") << 300;
+    }
+    void anOverlayWhoseParentGoesReachesNoParent()
+    {
+        QFETCH(int, fadeMs);
+        scenes().registerScene<LeavingOverlay>("options");
+        scenes().gotoScene("finpedido");
+        scenes().showOverlay("options", {SceneEffect::None, 0, {{"p", "document"}}});
+        takeJournal();
+
+        scenes().hideOverlay(SceneEffect::Fade, fadeMs);
+        m_engine->advance(fadeMs + 1);
+        const QStringList log = takeJournal();
+        QVERIFY2(log.contains("options: no parent"), qPrintable(log.join('\n')));
+        QVERIFY(!scenes().overlay());
+        QVERIFY(!scenes().scene("finpedido"));
+        QCOMPARE(scenes().currentSceneName(), QStringLiteral("catalogo"));
+    }
+
+    void aScenesOwnCallbacksEndAsItHidesAndComeBackWithIt()
+    {
+        scenes().registerScene<CallbackScene>("cupones");
+        scenes().gotoScene("cupones");
+        auto *scene = static_cast<CallbackScene *>(scenes().currentScene());
+        bool turned = false;
+        const auto everyKind = [this, scene, &turned] {
+            turned = !turned;
+            m_engine->stage().resizeWindow(turned ? QSize(480, 320) : QSize(320, 480));
+            m_engine->keys().dispatch(KeyEvent{QStringLiteral("back"), KeyPhase::Down});
+            m_engine->system().post(SystemEvent::ApplicationSuspend);
+            scene->alertAnswer(0);
+            m_engine->advance(1000);
+        };
+        everyKind();
+        QCOMPARE(scene->heard, 5);
+
+        scene->heard = 0;
+        scenes().gotoScene("cupones"); // hidden and shown again in place: one set, not two
+        everyKind();
+        QCOMPARE(scene->heard, 5);
+        scene->heard = 0;
+        scenes().gotoScene("menu");
+        everyKind();
+        QCOMPARE(scene->heard, 0);
+
+        scenes().gotoScene("cupones");
+        everyKind();
+        QCOMPARE(scene->heard, 5);
+        scene->heard = 0;
+        const auto answer = scene->alertAnswer;
+        scenes().removeScene("cupones");
+        m_engine->advance(1000);
+        QVERIFY(!scenes().scene("cupones")); // deleted now
+        // An alert still open when its scene went, and everything else: nothing reaches it.
+        answer(0);
+        m_engine->stage().resizeWindow(QSize(700, 400));
+        m_engine->keys().dispatch(KeyEvent{QStringLiteral("back"), KeyPhase::Down});
+        m_engine->system().post(SystemEvent::ApplicationResume);
+        m_engine->advance(1000);
     }
 
     void unknownNamesAreReportedNotShown()

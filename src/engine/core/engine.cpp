@@ -48,6 +48,7 @@ Engine::Engine(Clock::Mode clockMode, QSize windowSize, const Directories &direc
     , m_errors(std::make_unique<ErrorHook>())
     , m_clock(std::make_unique<Clock>(clockMode))
     , m_graveyard(std::make_unique<Graveyard>())
+    , m_guards(std::make_unique<CallbackGuards>())
     , m_transitions(std::make_unique<Transitions>(*m_clock, *m_errors))
     , m_timers(std::make_unique<Timers>(*m_clock, *m_errors))
     , m_keys(std::make_unique<KeyEvents>(*m_errors))
@@ -79,6 +80,17 @@ const DeviceInfo &Engine::device() const
     if (!m_device)
         m_device = Device::desktopInfo(m_preferences);
     return *m_device;
+}
+
+void Engine::dropCallbacksOf(CallbackOwner owner) const
+{
+    if (!owner)
+        return;
+    m_timers->cancelOwnedBy(owner);
+    m_stage->removeListenersOf(owner);
+    m_keys->removeHandlersOf(owner);
+    m_system->removeListenersOf(owner);
+    m_guards->drop(owner);
 }
 
 void Engine::setServices(Services services)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/callback_owner.h"
 #include "engine/core/clock.h"
 #include "engine/platform/device_info.h"
 #include "engine/platform/directories.h"
@@ -66,6 +67,11 @@ public:
     // The system's mail form, filled in for the user to send.
     MailComposer &mail() const { return *m_mail; }
     Graveyard &graveyard() const { return *m_graveyard; }
+    // Answers from outside the engine's lists (alerts, replies) tied to an owner.
+    CallbackGuards &guards() const { return *m_guards; }
+    // Cancels every timer, listener, key handler and guarded answer that `owner` registered.
+    // The scene manager calls it for a scene as it starts to hide and as its view goes.
+    void dropCallbacksOf(CallbackOwner owner) const;
     const Directories &directories() const { return m_directories; }
     const Preferences &preferences() const { return m_preferences; }
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<ErrorHook> m_errors;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<Graveyard> m_graveyard;
+    std::unique_ptr<CallbackGuards> m_guards;
     std::unique_ptr<Transitions> m_transitions;
     std::unique_ptr<Timers> m_timers;
     std::unique_ptr<KeyEvents> m_keys;

@@ -8,11 +8,18 @@ KeyEvents::KeyEvents(const ErrorHook &errors)
 {
 }
 
-ListenerId KeyEvents::addHandler(Handler handler)
+ListenerId KeyEvents::addHandler(Handler handler, CallbackOwner owner)
 {
     const ListenerId id = m_nextId++;
-    m_handlers.emplace(id, std::move(handler));
+    m_handlers.emplace(id, Entry{std::move(handler), owner});
     return id;
+}
+
+void KeyEvents::removeHandlersOf(CallbackOwner owner)
+{
+    if (!owner)
+        return;
+    std::erase_if(m_handlers, [owner](const auto &item) { return item.second.owner == owner; });
 }
 
 bool KeyEvents::removeHandler(ListenerId id)
@@ -22,12 +29,12 @@ bool KeyEvents::removeHandler(ListenerId id)
 
 bool KeyEvents::dispatch(const KeyEvent &event) const
 {
-    const std::map<ListenerId, Handler> handlers = m_handlers;
-    for (const auto &[id, handler] : handlers) {
+    const std::map<ListenerId, Entry> handlers = m_handlers;
+    for (const auto &[id, entry] : handlers) {
         if (!m_handlers.count(id))
             continue;
         bool consumed = true; // a handler that throws has taken the event with it
-        m_errors.guard([&] { consumed = handler(event); });
+        m_errors.guard([&] { consumed = entry.handler(event); });
         if (consumed)
             return true;
     }

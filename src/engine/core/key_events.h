@@ -25,8 +25,9 @@ public:
 
     explicit KeyEvents(const ErrorHook &errors);
 
-    ListenerId addHandler(Handler handler);
+    ListenerId addHandler(Handler handler, CallbackOwner owner = nullptr);
     bool removeHandler(ListenerId id);
+    void removeHandlersOf(CallbackOwner owner);
 
     // Delivers an event; true when a handler consumed it.
     bool dispatch(const KeyEvent &event) const;
@@ -37,6 +38,12 @@ public:
 
 private:
     const ErrorHook &m_errors;
-    std::map<ListenerId, Handler> m_handlers;
+    struct Entry
+    {
+        Handler handler;
+        CallbackOwner owner = nullptr;
+    };
+
+    std::map<ListenerId, Entry> m_handlers;
     ListenerId m_nextId = 1;
 };

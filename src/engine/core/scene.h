@@ -29,7 +29,10 @@ struct SceneEvent
 // engine() and name() are set before create(); view() exists from create() to destroy().
 // A hidden scene keeps its view and state until it is removed or recycled. An overlay sees the
 // scene beneath it as parentScene(); parentAs<Interface>() reaches it as an interface the
-// overlay knows (e.g. the receiver of its result), or nullptr when the parent has no such face.
+// overlay knows (e.g. the receiver of its result), or nullptr when the parent has no such face
+// or is gone. Timers, listeners and answers registered with the scene as their owner
+// (CallbackOwner) last while it shows: the scene manager drops them as it starts to hide and
+// when its view goes.
 class Scene
 {
 public:

@@ -26,9 +26,12 @@ SceneManager::~SceneManager()
     // The app is ending: let every live scene let go of what it holds, with no effects.
     if (m_overlay && m_overlay->hasView())
         call([&] { m_overlay->destroy(); });
+    if (m_overlay)
+        m_engine.dropCallbacksOf(m_overlay.get());
     for (auto &[name, entry] : m_scenes) {
         if (entry.scene && entry.scene->hasView())
             call([&] { entry.scene->destroy(); });
+        m_engine.dropCallbacksOf(entry.scene.get());
     }
 }
 
@@ -36,6 +39,15 @@ template<typename Handler>
 void SceneManager::call(Handler &&handler) const
 {
     m_engine.errors().guard(std::forward<Handler>(handler));
+}
+
+void SceneManager::hideScene(Scene &scene, ScenePhase phase, const SceneEvent &event)
+{
+    call([&] { scene.hide(phase, event); });
+    // What a scene started while shown ends as it starts to leave: its timers, listeners and
+    // pending answers never run over the next scene. It starts them again when shown.
+    if (phase == ScenePhase::Will)
+        m_engine.dropCallbacksOf(&scene);
 }
 
 void SceneManager::registerScene(const QString &name, Factory factory)
@@ -132,7 +144,7 @@ bool SceneManager::gotoScene(const QString &name, const GotoOptions &options)
     Scene *old = scene(leaving);
     const SceneEvent hideEvent{{}, options.effect, options.time};
     if (old && old->hasView())
-        call([&] { old->hide(ScenePhase::Will, hideEvent); });
+        hideScene(*old, ScenePhase::Will, hideEvent);
     call([&] { arriving.show(ScenePhase::Will, event); });
     if (m_current != name)
         return true;
@@ -152,7 +164,7 @@ void SceneManager::finishGoto(const QString &leaving, const QString &arriving, c
     const SceneEvent hideEvent{{}, event.effect, event.time};
     if (Scene *old = scene(leaving); old && old->hasView() && leaving != m_current) {
         old->m_view->setVisible(false);
-        call([&] { old->hide(ScenePhase::Did, hideEvent); });
+        hideScene(*old, ScenePhase::Did, hideEvent);
     }
     if (Scene *now = scene(arriving); now && now->hasView() && arriving == m_current)
         call([&] { now->show(ScenePhase::Did, event); });
@@ -163,8 +175,8 @@ void SceneManager::finishGoto(const QString &leaving, const QString &arriving, c
 void SceneManager::redraw(Scene &scene, const SceneEvent &event)
 {
     const SceneEvent hideEvent{{}, event.effect, event.time};
-    call([&] { scene.hide(ScenePhase::Will, hideEvent); });
-    call([&] { scene.hide(ScenePhase::Did, hideEvent); });
+    hideScene(scene, ScenePhase::Will, hideEvent);
+    hideScene(scene, ScenePhase::Did, hideEvent);
     call([&] { scene.show(ScenePhase::Will, event); });
     call([&] { scene.show(ScenePhase::Did, event); });
 }
@@ -182,6 +194,8 @@ bool SceneManager::showOverlay(const QString &name, const OverlayOptions &option
     }
     m_effects.finish();
     hideOverlay(); // one overlay at a time: a new one replaces the one showing
+    if (m_overlay)
+        finishOverlayHide({}); // asked for from its own answer: the old one goes now, view and all
 
     std::unique_ptr<Scene> made = m_factories[name]();
     if (!made) {
@@ -225,9 +239,15 @@ void SceneManager::hideOverlay(SceneEffect effect, int time)
     m_overlayHiding = true;
     const SceneEvent event{{}, effect, time};
     Scene *overlay = m_overlay.get();
-    call([&] { overlay->hide(ScenePhase::Will, event); });
+    const QString parentName = m_current;
+    hideScene(*overlay, ScenePhase::Will, event);
     if (m_overlay.get() != overlay)
         return; // replaced while it started to hide
+    if (m_current != parentName || !overlay->m_parent) {
+        // Its answer moved the app to another scene: it goes at once rather than over that one.
+        finishOverlayHide(event);
+        return;
+    }
     m_effects.run(effect, time, m_engine.stage().contentSize(), overlay->m_view, nullptr,
                   [this, event] { finishOverlayHide(event); });
 }
@@ -243,7 +263,7 @@ void SceneManager::finishOverlayHide(const SceneEvent &event)
     if (blocker)
         blocker->removeSelf();
     closing->m_view->setVisible(false);
-    call([&] { closing->hide(ScenePhase::Did, event); });
+    hideScene(*closing, ScenePhase::Did, event);
     call([&] { closing->destroy(); });
     destroyView(*closing);
     m_engine.graveyard().bury(std::shared_ptr<Scene>(std::move(closing)));
@@ -287,10 +307,10 @@ void SceneManager::dispose(const QString &name, Disposal disposal)
         if (name == m_current) {
             Scene &leaving = *target->scene;
             const SceneEvent event;
-            call([&] { leaving.hide(ScenePhase::Will, event); });
+            hideScene(leaving, ScenePhase::Will, event);
             if (leaving.hasView())
                 leaving.m_view->setVisible(false);
-            call([&] { leaving.hide(ScenePhase::Did, event); });
+            hideScene(leaving, ScenePhase::Did, event);
             m_previous = name;
             m_current.clear();
         }
@@ -299,6 +319,12 @@ void SceneManager::dispose(const QString &name, Disposal disposal)
             return;
     }
     Scene &scene = *target->scene;
+    if (m_overlay && m_overlay->m_parent == &scene) {
+        // An overlay never reaches a parent that is going: it closes, or if it is closing
+        // already (this runs from its own answer) it finishes without one.
+        m_overlay->m_parent = nullptr;
+        hideOverlay();
+    }
     if (scene.hasView()) {
         call([&] { scene.destroy(); });
         destroyView(scene);
@@ -321,4 +347,5 @@ void SceneManager::destroyView(Scene &scene)
         scene.m_view->removeSelf();
         scene.m_view = nullptr;
     }
+    m_engine.dropCallbacksOf(&scene);
 }

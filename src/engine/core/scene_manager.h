@@ -39,6 +39,13 @@ struct OverlayOptions
 // in place (a redraw). One overlay shows at a time over the current scene, its parent; it is
 // created anew each time and destroyed once hidden. A modal overlay keeps touches from the
 // scene beneath it.
+//
+// Lifetimes: the callbacks a scene registers for itself as owner (timers, listeners, key
+// handlers, guarded answers: see CallbackOwner) are dropped as it starts to hide and when its
+// view goes. Scenes and overlays are never deleted here while one of their handlers may still
+// be running: they are buried (off the stage, out of reach) and deleted at the engine's next
+// safe point. An overlay goes with its parent: if the parent is removed, or the overlay's own
+// answer moves the app to another scene, it closes at once and reaches no parent any more.
 class SceneManager
 {
 public:
@@ -90,6 +97,7 @@ private:
     Scene *attach(std::unique_ptr<Scene> scene, const QString &name, GroupObject &layer);
     void dispose(const QString &name, Disposal disposal);
     void destroyView(Scene &scene);
+    void hideScene(Scene &scene, ScenePhase phase, const SceneEvent &event);
     void finishGoto(const QString &leaving, const QString &arriving, const SceneEvent &event);
     void finishOverlayHide(const SceneEvent &event);
     void redraw(Scene &scene, const SceneEvent &event);

@@ -99,14 +99,14 @@ void Stage::layOut(QSize window)
     m_scene->setPixelsPerUnit(m_letterbox.scale * devicePixelRatio());
 }
 
-ListenerId Stage::addResizeListener(Listeners<ResizeEvent>::Listener listener)
+ListenerId Stage::addResizeListener(Listeners<ResizeEvent>::Listener listener, CallbackOwner owner)
 {
-    return m_resizeListeners.add(std::move(listener));
+    return m_resizeListeners.add(std::move(listener), owner);
 }
 
-ListenerId Stage::addOrientationListener(Listeners<ResizeEvent>::Listener listener)
+ListenerId Stage::addOrientationListener(Listeners<ResizeEvent>::Listener listener, CallbackOwner owner)
 {
-    return m_orientationListeners.add(std::move(listener));
+    return m_orientationListeners.add(std::move(listener), owner);
 }
 
 void Stage::removeResizeListener(ListenerId id)
@@ -127,4 +127,10 @@ QImage Stage::renderToImage() const
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     m_scene->render(&painter, QRectF(QPointF(0, 0), QSizeF(m_window)), m_letterbox.screen, Qt::IgnoreAspectRatio);
     return image;
+}
+
+void Stage::removeListenersOf(CallbackOwner owner)
+{
+    m_resizeListeners.removeOwnedBy(owner);
+    m_orientationListeners.removeOwnedBy(owner);
 }

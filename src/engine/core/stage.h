@@ -63,10 +63,12 @@ public:
     void resizeWindow(QSize size);
     void windowResized(QSize size);
 
-    ListenerId addResizeListener(Listeners<ResizeEvent>::Listener listener);
-    ListenerId addOrientationListener(Listeners<ResizeEvent>::Listener listener);
+    ListenerId addResizeListener(Listeners<ResizeEvent>::Listener listener, CallbackOwner owner = nullptr);
+    ListenerId addOrientationListener(Listeners<ResizeEvent>::Listener listener, CallbackOwner owner = nullptr);
     void removeResizeListener(ListenerId id);
     void removeOrientationListener(ListenerId id);
+    // Both kinds, for every listener added for `owner`.
+    void removeListenersOf(CallbackOwner owner);
 
     // The window's picture as it would be shown now, at window pixel size.
     QImage renderToImage() const;

@@ -18,8 +18,12 @@ class SystemEvents : public QObject
 public:
     explicit SystemEvents(const ErrorHook &errors);
 
-    ListenerId addListener(Listeners<SystemEvent>::Listener listener) { return m_listeners.add(std::move(listener)); }
+    ListenerId addListener(Listeners<SystemEvent>::Listener listener, CallbackOwner owner = nullptr)
+    {
+        return m_listeners.add(std::move(listener), owner);
+    }
     bool removeListener(ListenerId id) { return m_listeners.remove(id); }
+    void removeListenersOf(CallbackOwner owner) { m_listeners.removeOwnedBy(owner); }
 
     void post(SystemEvent event) const { m_listeners.notify(event); }
 

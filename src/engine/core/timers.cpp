@@ -17,7 +17,7 @@ Timers::~Timers()
     m_clock.removeClient(this);
 }
 
-TimerId Timers::performWithDelay(int delayMs, Action action, int iterations)
+TimerId Timers::performWithDelay(int delayMs, Action action, int iterations, CallbackOwner owner)
 {
     const TimerId id = m_nextId++;
     Entry entry;
@@ -26,6 +26,7 @@ TimerId Timers::performWithDelay(int delayMs, Action action, int iterations)
     entry.delay = iterations == 1 ? std::max(0, delayMs) : std::max(1, delayMs);
     entry.dueAt = m_clock.now() + entry.delay;
     entry.iterationsLeft = std::max(0, iterations);
+    entry.owner = owner;
     m_entries.emplace(id, std::move(entry));
     m_clock.wake();
     return id;
@@ -34,6 +35,13 @@ TimerId Timers::performWithDelay(int delayMs, Action action, int iterations)
 bool Timers::cancel(TimerId id)
 {
     return m_entries.erase(id) > 0;
+}
+
+void Timers::cancelOwnedBy(CallbackOwner owner)
+{
+    if (!owner)
+        return;
+    std::erase_if(m_entries, [owner](const auto &item) { return item.second.owner == owner; });
 }
 
 void Timers::cancelAll()

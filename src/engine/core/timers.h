@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/callback_owner.h"
 #include "engine/core/clock.h"
 
 #include <QtGlobal>
@@ -24,7 +25,8 @@ struct TimerEvent
 //     timers.performWithDelay(30000, tick, Timers::Forever);
 //
 // An action may cancel its own timer (or any other) while it runs. The delay of a repeating
-// timer counts from the moment it last fired.
+// timer counts from the moment it last fired. A timer made for an owner (a scene, say) goes
+// with the owner's other callbacks: cancelOwnedBy() ends every timer of that owner.
 class Timers : public ClockClient
 {
 public:
@@ -35,9 +37,10 @@ public:
     ~Timers() override;
 
     // Runs `action` after `delayMs`, `iterations` times (Forever: until cancelled).
-    TimerId performWithDelay(int delayMs, Action action, int iterations = 1);
+    TimerId performWithDelay(int delayMs, Action action, int iterations = 1, CallbackOwner owner = nullptr);
 
     bool cancel(TimerId id); // false when it had already ended
+    void cancelOwnedBy(CallbackOwner owner);
     void cancelAll();
     // Stops the countdown; returns the time that was left, empty for an unknown or paused timer.
     std::optional<qint64> pause(TimerId id);
@@ -60,6 +63,7 @@ private:
         int iterationsLeft = 1; // 0 = forever
         int count = 0;
         std::optional<qint64> pausedRemaining;
+        CallbackOwner owner = nullptr;
     };
 
     Clock &m_clock;
