@@ -7,6 +7,7 @@
 #include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/app_control.h"
+#include "modules/scene_history.h"
 #include "modules/scene_names.h"
 
 namespace {
@@ -30,10 +31,11 @@ bool previousLeadsHome(const QString &current, const QString &previous)
 
 } // namespace
 
-BackNavigation::BackNavigation(Engine &engine, AppState &state, AppControl &app)
+BackNavigation::BackNavigation(Engine &engine, AppState &state, AppControl &app, SceneHistory &history)
     : m_engine(engine)
     , m_state(state)
     , m_app(app)
+    , m_history(history)
 {
 }
 
@@ -86,17 +88,30 @@ bool BackNavigation::goBack()
         goHomeRemoving(current);
         return true;
     }
-    const QString previous = scenes.previousSceneName();
+    const QString previous = backTarget(current);
     if (!previous.isEmpty() && current != SceneNames::menu) {
         if (previousLeadsHome(current, previous)) {
             goHomeRemoving(current, previous);
         } else if (scenes.gotoScene(previous, {SceneEffect::CrossFade, backMs, {}})) {
             scenes.removeScene(current);
+            m_history.leave(current);
+            m_cameBackFrom = current;
+            m_cameBackTo = previous;
         }
         return true;
     }
     askToLeave();
     return true;
+}
+
+QString BackNavigation::backTarget(const QString &current) const
+{
+    const QString previous = m_engine.scenes().previousSceneName();
+    // Come back to `current` from `previous`: going "back" there would go forward again (the
+    // cart and the coupon list would send each other to and fro).
+    if (current == m_cameBackTo && previous == m_cameBackFrom)
+        return m_history.openerOf(current);
+    return previous;
 }
 
 void BackNavigation::goHomeRemoving(const QString &current, const QString &previous)

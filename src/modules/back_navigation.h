@@ -6,6 +6,7 @@
 
 class AppControl;
 class Engine;
+class SceneHistory;
 struct AppState;
 struct KeyEvent;
 
@@ -27,6 +28,9 @@ struct BackButtonEvent
 //                        home, sliding right in 150 ms; the scene is removed
 //   any other scene with a previous one (home excepted)
 //                        the previous scene, cross-fading in 150 ms; the scene is removed.
+//                        A scene come back to from another is sent on to where it was itself
+//                        reached from (its opener in the scene history), never forward again
+//                        to the one it was come back from.
 //                        From a scene reached from the product sheet or the payment page, and
 //                        from the coupon list reached from a coupon's detail or selector:
 //                        home instead, and both scenes are removed
@@ -39,7 +43,7 @@ struct BackButtonEvent
 class BackNavigation
 {
 public:
-    BackNavigation(Engine &engine, AppState &state, AppControl &app);
+    BackNavigation(Engine &engine, AppState &state, AppControl &app, SceneHistory &history);
     ~BackNavigation();
     BackNavigation(const BackNavigation &) = delete;
     BackNavigation &operator=(const BackNavigation &) = delete;
@@ -60,11 +64,16 @@ public:
 
 private:
     void goHomeRemoving(const QString &current, const QString &previous = {});
+    QString backTarget(const QString &current) const;
     void askToLeave();
 
     Engine &m_engine;
     AppState &m_state;
     AppControl &m_app;
+    SceneHistory &m_history;
+    // The last step back taken by the generic rule: from which scene to which.
+    QString m_cameBackFrom;
+    QString m_cameBackTo;
     ListenerId m_keyHandler = 0;
     bool m_leaveQuestionOpen = false;
 };

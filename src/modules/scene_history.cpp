@@ -16,6 +16,18 @@ QString SceneHistory::popScene()
     return m_names.isEmpty() ? SceneNames::menu : m_names.first();
 }
 
+void SceneHistory::leave(const QString &name)
+{
+    if (!name.isEmpty() && top() == name)
+        m_names.removeFirst();
+}
+
+QString SceneHistory::openerOf(const QString &name) const
+{
+    const qsizetype below = top() == name ? 1 : 0;
+    return below < m_names.size() ? m_names.at(below) : SceneNames::menu;
+}
+
 QString SceneHistory::top() const
 {
     return m_names.isEmpty() ? QString() : m_names.first();

@@ -21,6 +21,12 @@ public:
     // (also when the history was empty already).
     QString popScene();
 
+    // After a back move from `name`: takes it off the top, if it is there.
+    void leave(const QString &name);
+    // Where `name` was reached from: the name below it when it is on top, else the top;
+    // "menu" when there is none.
+    QString openerOf(const QString &name) const;
+
     QString top() const;                          // "" when empty
     QStringList names() const { return m_names; } // most recent first
     bool isEmpty() const { return m_names.isEmpty(); }

@@ -4,6 +4,7 @@
 #include "engine/core/stage.h"
 #include "engine/testing/scripted_alerts.h"
 #include "lang/lang.h"
+#include "modules/scene_history.h"
 #include "modules/scene_names.h"
 
 #include <QKeyEvent>
@@ -281,6 +282,31 @@ private Q_SLOTS:
 
     // A second back during the slide home is judged on the names the scene manager gives then:
     // home is already current, so it asks the exit question and moves nothing.
+    // Cart -> coupon list -> back -> back: the second back leaves the cart the way it came
+    // (home here), not forward to the coupon list again.
+    void backFromASceneComeBackToGoesToItsOpener()
+    {
+        SceneHistory &history = m_bed->shell.navManager();
+        const auto arrive = [&](const QString &name) {
+            m_bed->engine.scenes().gotoScene(name);
+            m_bed->engine.advance(400);
+            history.pushScene(name); // as every screen does once shown
+        };
+        arrive(SceneNames::menu);
+        arrive(SceneNames::finPedido);
+        arrive(SceneNames::cuponList);
+
+        for (const QString &expected : {SceneNames::finPedido, SceneNames::menu}) {
+            QVERIFY(m_bed->shell.back().goBack());
+            m_bed->engine.advance(400);
+            QCOMPARE(scenes().currentSceneName(), expected);
+            history.pushScene(expected);
+        }
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::cuponList));
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::finPedido));
+        QCOMPARE(history.names(), QStringList{SceneNames::menu});
+    }
+
     void backDuringTheSlideHome()
     {
         visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
