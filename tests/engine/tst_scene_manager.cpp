@@ -480,6 +480,31 @@ private Q_SLOTS:
         QCOMPARE(takeJournal(), QStringList{"entrega: touched"});
     }
 
+    void nothingOnItsWayOutTakesATouch()
+    {
+        scenes().gotoScene("finpedido");
+        scenes().gotoScene("menu", {SceneEffect::Fade, 400, {}});
+        takeJournal();
+        m_engine->advance(100); // the cart still fades out
+        m_engine->stage().touches().touch(TouchPhase::Began, {160, 240});
+        QVERIFY(!takeJournal().contains("finpedido: touched"));
+
+        m_engine->advance(400);
+        scenes().showOverlay("popup", {SceneEffect::None, 0, {{"p", "x"}}});
+        scenes().hideOverlay(SceneEffect::Fade, 300);
+        m_engine->advance(100);
+        m_engine->stage().touches().touch(TouchPhase::Began, {160, 240}, 1);
+        const QStringList heard = takeJournal();
+        QVERIFY(!heard.contains("popup: touched"));
+        QVERIFY(!heard.contains("menu: touched")); // the fading overlay still keeps the scene beneath
+
+        m_engine->advance(300);
+        scenes().gotoScene("finpedido");
+        takeJournal();
+        m_engine->stage().touches().touch(TouchPhase::Began, {160, 240}, 2);
+        QCOMPARE(takeJournal(), QStringList{"finpedido: touched"}); // shown again, it answers again
+    }
+
     void anOverlayWhoseParentGoesReachesNoParent_data()
     {
         QTest::addColumn<int>("fadeMs");

@@ -43,6 +43,10 @@ void SceneManager::call(Handler &&handler) const
 
 void SceneManager::hideScene(Scene &scene, ScenePhase phase, const SceneEvent &event)
 {
+    // On its way out it takes no more touches: a tap during the effect would act for a
+    // scene that has already left.
+    if (phase == ScenePhase::Will && scene.hasView())
+        scene.m_view->setTouchesEnabled(false);
     call([&] { scene.hide(phase, event); });
     // What a scene started while shown ends as it starts to leave: its timers, listeners and
     // pending answers never run over the next scene. It starts them again when shown.
@@ -140,6 +144,7 @@ bool SceneManager::gotoScene(const QString &name, const GotoOptions &options)
     }
     arriving.m_view->toFront();
     arriving.m_view->setVisible(true);
+    arriving.m_view->setTouchesEnabled(true);
 
     Scene *old = scene(leaving);
     const SceneEvent hideEvent{{}, options.effect, options.time};
@@ -177,6 +182,8 @@ void SceneManager::redraw(Scene &scene, const SceneEvent &event)
     const SceneEvent hideEvent{{}, event.effect, event.time};
     hideScene(scene, ScenePhase::Will, hideEvent);
     hideScene(scene, ScenePhase::Did, hideEvent);
+    if (scene.hasView())
+        scene.m_view->setTouchesEnabled(true);
     call([&] { scene.show(ScenePhase::Will, event); });
     call([&] { scene.show(ScenePhase::Did, event); });
 }
@@ -237,6 +244,7 @@ void SceneManager::hideOverlay(SceneEffect effect, int time)
     if (!m_overlay || m_overlayHiding)
         return;
     m_overlayHiding = true;
+    m_engine.stage().touches().cancelAll(); // a finger on it lets go: nothing of it answers now
     const SceneEvent event{{}, effect, time};
     Scene *overlay = m_overlay.get();
     const QString parentName = m_current;

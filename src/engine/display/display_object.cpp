@@ -78,6 +78,8 @@ void DisplayObject::removeSelf()
 
 bool DisplayObject::receivesTouches() const
 {
+    if (!m_touchesEnabled)
+        return false;
     return m_hitTestable || (isVisible() && effectiveOpacity() > 0.0);
 }
 

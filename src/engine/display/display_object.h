@@ -68,6 +68,10 @@ public:
     // Hidden or fully transparent objects take no touches unless they are hit-testable;
     // a transparent backdrop that swallows touches is one.
     void setHitTestable(bool hitTestable) { m_hitTestable = hitTestable; }
+    // Off: neither it nor anything it holds takes a touch, whatever it shows (a scene or an
+    // overlay on its way out).
+    void setTouchesEnabled(bool enabled) { m_touchesEnabled = enabled; }
+    bool touchesEnabled() const { return m_touchesEnabled; }
     bool receivesTouches() const;
 
     QRectF boundingRect() const override { return localBounds(); }
@@ -81,5 +85,6 @@ private:
     TouchHandler m_touchHandler;
     TapHandler m_tapHandler;
     bool m_hitTestable = false;
+    bool m_touchesEnabled = true;
     bool m_removed = false;
 };
