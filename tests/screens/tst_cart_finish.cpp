@@ -315,6 +315,30 @@ private Q_SLOTS:
         QVERIFY(cart->data().cartLines.isEmpty());
     }
 
+    // The sending goes on without the cart it was started from; once it has failed, that
+    // same cart places the order again.
+    void aCartLeftDuringAFailedSendingSendsAgain()
+    {
+        makeCart();
+        QVERIFY(cart->openCart());
+        CartScene *first = cart->cart();
+        cart->state().settings.ftpPort = HttpFixture::closedPort();
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs + 10); // confirmed: the sending waits
+        QVERIFY(cart->tapButton(QStringLiteral("back")));
+        cart->harness->advance(CartScene::alertGapMs + 200);
+        cart->harness->settle();
+        QCOMPARE(lastAlert()->message, text("error_send_order"));
+        QVERIFY(cart->harness->alerts().answer(0));
+        QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
+
+        QVERIFY(cart->openCart());
+        QCOMPARE(cart->cart(), first); // the cart shows again, not a new one
+        QVERIFY(pressFinish());
+        QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
+    }
+
     void cardPayment_data()
     {
         QTest::addColumn<bool>("required");
@@ -493,6 +517,41 @@ private Q_SLOTS:
         cart->harness->advance(10);
         QCOMPARE(http.requests().size(), 2);
         QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
+    }
+
+    // The stock check's answers reach no cart that has gone: no question over the next
+    // screen, and the busy box goes with the cart.
+    void aCartLeftDuringTheStockCheckHearsNoMore()
+    {
+        HttpFixture http;
+        QVERIFY2(http.start({HttpFixture::route(QStringLiteral("/SYNC/DISP1/durvelpc.zip"), 200,
+                                                QStringLiteral("STOCK#3\n"))}),
+                 qPrintable(http.errorString()));
+        makeCart([&](EditionSettings &edition) {
+            edition.revisarStockOnline = true;
+            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(http.port());
+        });
+        QVERIFY(cart->openCart());
+        QVERIFY(pressFinish());
+        const QString checking = text("timmer_validation_progress");
+        QVERIFY(cart->harness->texts().contains(checking));
+        QVERIFY(cart->tapButton(QStringLiteral("back")));
+        cart->harness->settle();
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(!cart->harness->texts().contains(checking));
+
+        // The answers still come in and are stored.
+        const auto stockOfA2 = [this] {
+            for (const Article &article : cart->data().articles) {
+                if (article.codic_article == QLatin1String("A2"))
+                    return article.existencias;
+            }
+            return -1.0;
+        };
+        QTRY_COMPARE(stockOfA2(), 3.0);
+        cart->harness->advance(CartScene::stockBusyHideDelayMs + 10);
+        QVERIFY(cart->harness->alerts().shown().isEmpty());
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
     }
 
     void failedStockQueriesAreNoCheckedStock()

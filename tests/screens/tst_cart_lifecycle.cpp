@@ -2,7 +2,7 @@
 // The cart's life on screen: turning the device redraws it in the other layout with its lines,
 // its place in the list and its totals; the search panel's category opens the catalogue after
 // the busy wait; a coupon is applied again when the cart is entered from the menu, and not when
-// it comes from the coupon's own screens.
+// it comes from the coupon's own screens; what still waits as the cart is left ends with it.
 #include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/search_result.h"
 #include "sales/coupon_application.h"
@@ -147,6 +147,42 @@ private slots:
         QCOMPARE(first.isNull() || first != cart.cart()->lineTable(), enteredAgain);
         QCOMPARE(CouponRecords::appliedCode(cart.sales()), QStringLiteral("FIEL5"));
         QVERIFY(cart.alertMessages().isEmpty()); // the refresh applies it silently
+    }
+
+    // A minus that waits, and the question of a line's deletion, both end as the cart is left:
+    // neither changes the cart behind the screen that follows.
+    void whatWaitsEndsAsTheCartIsLeft_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("a minus press still waiting") << false;
+        QTest::newRow("the deletion question answered later") << true;
+    }
+    void whatWaitsEndsAsTheCartIsLeft()
+    {
+        QFETCH(bool, answered);
+        CartFixture cart;
+        cart.harness->standInFor({SceneNames::menu});
+        cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 4.5);
+        QVERIFY(cart.addLine(line(QStringLiteral("A1"), 1)));
+        cart.data().cartLines.first().cant_defecto = 1;
+        QVERIFY(cart.openCart());
+        QVERIFY(cart.tapButton(QStringLiteral("minus"), 0));
+        if (answered) {
+            cart.harness->advance(CartScene::followUpDelayMs + 10);
+            QCOMPARE(cart.harness->alerts().pendingCount(), 1);
+        }
+        const double left = cart.data().cartLines.first().Cantidad;
+        QVERIFY(cart.tapButton(QStringLiteral("back")));
+        cart.harness->settle();
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::menu);
+        if (answered)
+            QVERIFY(cart.harness->alerts().answer(0)); // yes, delete it
+        cart.harness->advance(CartScene::followUpDelayMs + 10);
+
+        QCOMPARE(cart.data().cartLines.size(), qsizetype(1));
+        QCOMPARE(cart.data().cartLines.first().Cantidad, left);
+        QCOMPARE(cart.tempRows(QStringLiteral("LINVENTATEMP")), 1);
+        QCOMPARE(cart.harness->alerts().pendingCount(), 0);
     }
 
 private:

@@ -33,27 +33,9 @@ Alert finishAlert(const char *message, const QStringList &buttons = {text("actio
 
 } // namespace
 
-void CartScene::showAlert(const Alert &alert, const std::function<void(int)> &answer)
-{
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show(alert, [alive, answer](int button) {
-        if (*alive && answer)
-            answer(button);
-    });
-}
-
-void CartScene::afterDelay(int milliseconds, const std::function<void()> &action)
-{
-    const std::shared_ptr<bool> alive = m_alive;
-    m_timers.append(engine().timers().performWithDelay(milliseconds, [alive, action](const TimerEvent &) {
-        if (*alive)
-            action();
-    }));
-}
-
 void CartScene::finish()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (m_stockCheck && m_stockCheck->isRunning())
         return;
     if (m_sending)
@@ -62,15 +44,15 @@ void CartScene::finish()
     if (offerPaidOrderSending())
         return;
     if (OrderChecks::hasPendingReceipts(app.data())) {
-        showAlert({text("common_status"), text("error_pending_receipts"), {text("action_accept")}}, {});
+        callbacks().ask({text("common_status"), text("error_pending_receipts"), {text("action_accept")}});
         return;
     }
     if (OrderChecks::exceedsCreditLimit(app.sales())) {
-        showAlert(finishAlert("error_document_credit_limit_exceeded"), {});
+        callbacks().ask(finishAlert("error_document_credit_limit_exceeded"));
         return;
     }
     if (!OrderChecks::hasQuantity(app.data())) {
-        showAlert(finishAlert("error_product_not_selected"), {});
+        callbacks().ask(finishAlert("error_product_not_selected"));
         return;
     }
     const bool skipOnlineStock = std::exchange(m_skipOnlineStock, false);
@@ -85,10 +67,10 @@ void CartScene::finish()
     }
     if (OrderChecks::belowMinimumAmount(app.state(), app.data())) {
         const QString minimum = QString::asprintf("%.2f", app.state().settings.bloquearVentaImporteMinimo);
-        showAlert({text("action_finish_document"),
-                   text("error_minimum_amount_not_reached") + QStringLiteral(" (") + minimum + QStringLiteral("€)"),
-                   {text("action_yes")}},
-                  {});
+        callbacks().ask(
+            {text("action_finish_document"),
+             text("error_minimum_amount_not_reached") + QStringLiteral(" (") + minimum + QStringLiteral("€)"),
+             {text("action_yes")}});
         return;
     }
     if (app.state().hooks.preSaveDoc && !app.state().hooks.preSaveDoc())
@@ -98,7 +80,7 @@ void CartScene::finish()
 
 void CartScene::continueToDelivery()
 {
-    const AppState &state = m_context.app.state();
+    const AppState &state = application().state();
     if (!m_deliveryDone && state.settings.mostrarInfoPedidoEntrega) {
         m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
         return;
@@ -112,12 +94,12 @@ void CartScene::continueToDelivery()
 
 void CartScene::askToRemoveLinesWithoutStock()
 {
-    showAlert(
+    callbacks().ask(
         finishAlert("error_product_out_of_stock_delete_confirmation_request", {text("action_yes"), text("action_no")}),
         [this](int button) {
             if (button != 0)
                 return;
-            OrderChecks::removeLinesWithoutStock(m_context.app.sales());
+            OrderChecks::removeLinesWithoutStock(application().sales());
             fillList();
             updateTotals(false);
         });
@@ -125,24 +107,24 @@ void CartScene::askToRemoveLinesWithoutStock()
 
 void CartScene::offerPayment()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const bool required = app.data().paymentSettings.obligatorio;
     if (app.state().settings.pagoTPVPedido) {
         if (required) {
             goToPayment();
             return;
         }
-        showAlert(finishAlert("request_order_payment_confirmation", {text("action_yes"), text("action_no")}),
-                  [this](int button) {
-                      if (button == 0)
-                          goToPayment();
-                      else if (button == 1)
-                          afterDelay(alertGapMs, [this] { confirmSending(); });
-                  });
+        callbacks().ask(finishAlert("request_order_payment_confirmation", {text("action_yes"), text("action_no")}),
+                        [this](int button) {
+                            if (button == 0)
+                                goToPayment();
+                            else if (button == 1)
+                                callbacks().later(alertGapMs, [this] { confirmSending(); });
+                        });
         return;
     }
     if (required) {
-        showAlert({text("payment_gateway"), text("error_payment_gateway_maintenance"), {text("action_yes")}}, {});
+        callbacks().ask({text("payment_gateway"), text("error_payment_gateway_maintenance"), {text("action_yes")}});
         return;
     }
     confirmSending();
@@ -150,16 +132,16 @@ void CartScene::offerPayment()
 
 void CartScene::confirmSending()
 {
-    showAlert(finishAlert("request_confirmation_to_send_order", {text("action_yes"), text("action_no")}),
-              [this](int button) {
-                  if (button == 0)
-                      afterDelay(alertGapMs, [this] { sendOrder(); });
-              });
+    callbacks().ask(finishAlert("request_confirmation_to_send_order", {text("action_yes"), text("action_no")}),
+                    [this](int button) {
+                        if (button == 0)
+                            callbacks().later(alertGapMs, [this] { sendOrder(); });
+                    });
 }
 
 void CartScene::goToPayment()
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     const std::optional<QString> cents = OrderPayment::amountInCents(OrderPayment::amountToPay(sales.data, sales.app));
     if (!cents) {
         // Nothing is left to pay: the order goes the way of an order without card payment.
@@ -176,22 +158,22 @@ void CartScene::goToPayment()
 // offered. A record of another order than the cart's is no payment of this one and is dropped.
 bool CartScene::offerPaidOrderSending()
 {
-    const AppState &state = m_context.app.state();
+    const AppState &state = application().state();
     const std::optional<PaidOrderSending::PaidOrder> paid =
         PaidOrderSending::unsentPaidOrderOfCart(engine().preferences(), state.user, state.orderNumber);
     if (!paid)
         return false;
-    showAlert(finishAlert("request_paid_order_resend", {text("action_yes"), text("action_no")}),
-              [this, reference = paid->paymentReference](int button) {
-                  if (button == 0)
-                      afterDelay(alertGapMs, [this, reference] { sendPaidOrder(reference); });
-              });
+    callbacks().ask(finishAlert("request_paid_order_resend", {text("action_yes"), text("action_no")}),
+                    [this, reference = paid->paymentReference](int button) {
+                        if (button == 0)
+                            callbacks().later(alertGapMs, [this, reference] { sendPaidOrder(reference); });
+                    });
     return true;
 }
 
 void CartScene::sendOrder()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     send([&app](OrderSendingContext &sending) {
         CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
     });
@@ -208,63 +190,59 @@ void CartScene::sendPaidOrder(const QString &paymentReference)
 
 void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (!app.startup().checkInternet()) {
-        showAlert({text("error_network"), text("error_network_required"), {text("action_yes")}}, {});
+        callbacks().ask({text("error_network"), text("error_network_required"), {text("action_yes")}});
         return;
     }
     m_sending = true;
     m_busy.show(text("timmer_sending_progress"));
     // The sending runs even when the cart is left meanwhile (back during the wait): it works
     // on the application alone, so the order goes out once and its outcome is always told.
-    ActivityIndicator &busy = m_context.busy;
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().timers().performWithDelay(alertGapMs, [this, &app, &busy, alive, sending](const TimerEvent &) {
+    // Its timer is therefore the application's (it has no owner), not one of the cart's.
+    ActivityIndicator &indicator = busy();
+    auto sent = callbacks().guarded([this] { m_sending = false; });
+    engine().timers().performWithDelay(alertGapMs, [&app, &indicator, sending, sent](const TimerEvent &) mutable {
         OrderSendingContext context{app.sales(),
                                     app.engine(),
                                     app.startup().hooks.ftpOptions,
                                     &app.couponUsage(),
-                                    [&busy] { busy.setBusyIndicator(false); },
+                                    [&indicator] { indicator.setBusyIndicator(false); },
                                     [&app] {
                                         // A failed upload is kept for the next round.
                                         (void)app.sendStatistics();
                                     }};
         sending(context);
-        if (*alive)
-            m_sending = false;
+        sent();
     });
 }
 
 void CartScene::checkStockOnline()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (!m_stockCheck)
         m_stockCheck = std::make_unique<OnlineStockCheck>(app.sales());
     m_busy.show(text("timmer_validation_progress"));
-    const std::shared_ptr<bool> alive = m_alive;
-    m_stockCheck->start([this, alive](int failedQueries) {
-        if (*alive)
-            endStockCheck(failedQueries);
-    });
+    m_stockCheck->start(callbacks().guarded([this](int failedQueries) { endStockCheck(failedQueries); }));
 }
 
 // A query that failed is no checked stock: the order goes on with the stock at hand this
 // once, and the next try asks the server again.
 void CartScene::endStockCheck(int failedQueries)
 {
-    m_context.app.state().stockChecked = failedQueries == 0;
+    application().state().stockChecked = failedQueries == 0;
     m_skipOnlineStock = failedQueries > 0;
-    afterDelay(stockBusyHideDelayMs, [this] { m_context.busy.setBusyIndicator(false); });
+    callbacks().later(stockBusyHideDelayMs, [this] { busy().setBusyIndicator(false); });
     fillList();
     if (outOfStockCount() == 0) {
         finish();
         return;
     }
-    showAlert({text("product_detail_stock"),
-               text("error_document_lines_out_of_stock"),
-               {text("action_no"), text("action_yes")}},
-              [this](int button) {
-                  if (button == 1)
-                      finish();
-              });
+    callbacks().ask({text("product_detail_stock"),
+                     text("error_document_lines_out_of_stock"),
+                     {text("action_no"), text("action_yes")}},
+                    [this](int button) {
+                        if (button == 1)
+                            finish();
+                    });
 }

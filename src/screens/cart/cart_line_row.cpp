@@ -72,7 +72,7 @@ QString CartScene::unitNameOf(const QString &unit) const
 
 QString CartScene::descriptionOf(const CartLine &line) const
 {
-    const CatalogueSettings &settings = m_context.app.state().settings;
+    const CatalogueSettings &settings = application().state().settings;
     if (settings.conVariantes && settings.mostrarDescVarianteCarrito) {
         const QString variant = m_variantDescs.value(line.idlinea);
         if (!variant.isEmpty())
@@ -85,7 +85,7 @@ QString CartScene::descriptionOf(const CartLine &line) const
 // rather than the line's own unit price.
 QString CartScene::unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const QString &tariffUnit = app.state().settings.mostrarStrUMPrecioTarifa;
     if (tariffUnit.isEmpty())
         return SalesNumbers::amountText(CartDisplayRules::unitPrice(app.state(), line)) + QStringLiteral(" € / ")
@@ -99,7 +99,7 @@ QString CartScene::unitPriceText(const CartLine &line, const Article *article, c
 
 bool CartScene::showsBadge(const CartLine &line, const Article *article) const
 {
-    Application &app = m_context.app;
+    Application &app = application();
     return CartDisplayRules::showsDiscountBadge(
         app.state(), app.data().quantityScaleDiscounts, line, article ? article->dto : 0,
         [&app, &line] { return CartLookups::hasQuantityDiscountRow(app.state(), app.data(), line.num_producto); });
@@ -135,7 +135,7 @@ void CartScene::renderDocumentRow(TableRow &row, const CartLineList::RowPlan &pl
 
 void CartScene::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
 {
-    const QList<CartLine> &lines = m_context.app.data().cartLines;
+    const QList<CartLine> &lines = application().data().cartLines;
     if (plan.lineIndex >= lines.size())
         return;
     const CartLine &line = lines.at(plan.lineIndex);
@@ -148,8 +148,8 @@ void CartScene::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
 
 void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document)
 {
-    const AppState &app = m_context.app.state();
-    const DataState &data = m_context.app.data();
+    const AppState &app = application().state();
+    const DataState &data = application().data();
     const double width = row.size().width();
     const double area = std::min(plan.height, CartLineList::lineHeight);
     const bool gift = !document && isGiftLine(line);
@@ -227,13 +227,13 @@ void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartL
     if (line.es_promocion || line.linea_cupon == QLatin1String("R"))
         return;
     if (line.es_cupon) {
-        const CouponPtr &coupon = m_context.app.data().appliedCoupon;
+        const CouponPtr &coupon = application().data().appliedCoupon;
         if (!coupon || objectiveKinds.contains(coupon->TipoObjetivo))
             return;
     }
     const double width = row.size().width();
     const double area = std::min(plan.height, CartLineList::lineHeight);
-    const double size = m_context.app.state().buttonSize;
+    const double size = application().state().buttonSize;
     const qint64 id = line.idlinea;
     const auto button = [&](const char *name, const QString &image, QPointF centre, std::function<void()> action) {
         ButtonObject::Options options;
@@ -249,11 +249,11 @@ void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartL
     button("plus", QStringLiteral("images/Plus-96.png"), QPointF(width * 0.7, area * 0.7),
            [this, id] { increase(id); });
     const Article *article = nullptr;
-    for (const Article &candidate : m_context.app.data().articles) {
+    for (const Article &candidate : application().data().articles) {
         if (candidate.codic_article == line.num_producto)
             article = &candidate;
     }
-    const bool observations = article && CartLineList::takesObservations(m_context.app.state(), *article);
+    const bool observations = article && CartLineList::takesObservations(application().state(), *article);
     const int rowIndex = row.index();
     button("menu",
            observations ? QStringLiteral("images/menu_2-64_orange.png") : QStringLiteral("images/menu_2-64.png"),
@@ -262,7 +262,7 @@ void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartL
 
 void CartScene::drawObservation(TableRow &row, const CartLine &line)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double width = row.size().width();
     const double top = CartLineList::lineHeight;
     addText(&row, text("item_observations"), UiStyle::text(app, 12, Qt::gray), QPointF(10, top), QPointF(0, 0));
@@ -278,7 +278,7 @@ void CartScene::drawObservation(TableRow &row, const CartLine &line)
 
 void CartScene::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const double width = row.size().width();
     auto *band = new RectObject(&row, row.size());
     band->setAnchor(0, 0);

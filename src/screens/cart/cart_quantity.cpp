@@ -40,7 +40,7 @@ bool articleExists(const DataState &data, const QString &code)
 
 CartLine *CartScene::lineById(qint64 idlinea)
 {
-    for (CartLine &line : m_context.app.data().cartLines) {
+    for (CartLine &line : application().data().cartLines) {
         if (line.idlinea == idlinea)
             return &line;
     }
@@ -49,21 +49,19 @@ CartLine *CartScene::lineById(qint64 idlinea)
 
 void CartScene::increase(qint64 idlinea)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const CartLine *line = lineById(idlinea);
     if (!line)
         return;
     if (!articleExists(app.data(), line->num_producto)) {
-        engine().alerts().show({text("error_product_not_available"),
-                                text("error_product_not_available_description"),
-                                {text("action_accept")}},
-                               [](int) {});
+        callbacks().ask({text("error_product_not_available"),
+                         text("error_product_not_available_description"),
+                         {text("action_accept")}});
         return;
     }
     const double quantity = line->Cantidad + line->cant_defecto;
     if (app.state().settings.bloquearVentaSinStock && LineStock::lineStock(app.sales(), *line) < quantity) {
-        engine().alerts().show({text("action_add"), text("error_product_out_of_stock"), {text("action_accept")}},
-                               [](int) {});
+        callbacks().ask({text("action_add"), text("error_product_out_of_stock"), {text("action_accept")}});
         return;
     }
     setQuantity(idlinea, quantity);
@@ -71,31 +69,29 @@ void CartScene::increase(qint64 idlinea)
 
 void CartScene::decrease(qint64 idlinea)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const CartLine *line = lineById(idlinea);
     if (!line || line->Cantidad == 0)
         return;
     const double quantity = std::max(0.0, line->Cantidad - line->cant_defecto);
-    const std::shared_ptr<bool> alive = m_alive;
     // The line is found again by its id when the change runs: the coupon's removal may have
     // reloaded or shortened the lines by then.
-    const auto change = [this, alive, idlinea, quantity] {
-        m_timers.append(
-            engine().timers().performWithDelay(followUpDelayMs, [this, alive, idlinea, quantity](const TimerEvent &) {
-                if (!*alive || !lineById(idlinea))
-                    return;
-                setQuantity(idlinea, quantity);
-                if (quantity == 0)
-                    askToDeleteLine(idlinea);
-            }));
+    const auto change = [this, idlinea, quantity] {
+        callbacks().later(followUpDelayMs, [this, idlinea, quantity] {
+            if (!lineById(idlinea))
+                return;
+            setQuantity(idlinea, quantity);
+            if (quantity == 0)
+                askToDeleteLine(idlinea);
+        });
     };
     if (shouldShowCoupons(app.state(), app.data())
         && CouponRemoval::changeBreaksObjective(app.coupons(), line->num_producto, quantity, line->unidadmedida)) {
-        engine().alerts().show(CouponRemoval::removalQuestion(), [this, alive, change](int answer) {
-            if (!*alive || answer != 0)
+        callbacks().ask(CouponRemoval::removalQuestion(), [this, change](int answer) {
+            if (answer != 0)
                 return;
-            if (const CouponPtr coupon = CouponRecords::appliedRecord(m_context.app.sales()))
-                CouponRemoval::removeCoupon(m_context.app.coupons(), coupon->Codigo);
+            if (const CouponPtr coupon = CouponRecords::appliedRecord(application().sales()))
+                CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
             change();
         });
         return;
@@ -105,7 +101,7 @@ void CartScene::decrease(qint64 idlinea)
 
 void CartScene::setQuantity(qint64 idlinea, double quantity)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     CartLine *line = lineById(idlinea);
     if (!line)
         return;
@@ -126,19 +122,18 @@ void CartScene::setQuantity(qint64 idlinea, double quantity)
 
 void CartScene::askToDeleteLine(qint64 idlinea)
 {
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show({text("action_finish_document"),
-                            text("request_confirmation_delete_document_line"),
-                            {text("action_yes"), text("action_no")}},
-                           [this, alive, idlinea](int answer) {
-                               if (!*alive || answer != 0)
-                                   return;
-                               Application &app = m_context.app;
-                               CartLineRemoval::removeLine(app.sales(), idlinea);
-                               fillList();
-                               recalculateTotals(app.sales());
-                               updateTotals(true);
-                           });
+    callbacks().ask({text("action_finish_document"),
+                     text("request_confirmation_delete_document_line"),
+                     {text("action_yes"), text("action_no")}},
+                    [this, idlinea](int answer) {
+                        if (answer != 0)
+                            return;
+                        Application &app = application();
+                        CartLineRemoval::removeLine(app.sales(), idlinea);
+                        fillList();
+                        recalculateTotals(app.sales());
+                        updateTotals(true);
+                    });
 }
 
 void CartScene::openLineMenu(int rowIndex, qint64 idlinea)
@@ -150,7 +145,7 @@ void CartScene::openLineMenu(int rowIndex, qint64 idlinea)
     const CartLine *line = lineById(idlinea);
     if (!line || !m_table)
         return;
-    Application &app = m_context.app;
+    Application &app = application();
     PopupParams params;
     params.tipo = QStringLiteral("opcionslinia");
     params.y = m_table->rowTop(rowIndex) + m_table->contentOffset().y();
@@ -167,7 +162,7 @@ void CartScene::openLineMenu(int rowIndex, qint64 idlinea)
 
 void CartScene::onHeaderDelete(const CartLineList::RowPlan &header)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
         PromotionRemoval::removePromotion(app.sales(), header.promotion, header.promotionLine);
         fillList();
@@ -181,7 +176,7 @@ void CartScene::onHeaderDelete(const CartLineList::RowPlan &header)
 
 void CartScene::onHeaderEdit(const CartLineList::RowPlan &header)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
         const PromoSelectorParams params{header.promotion, header.promotionLine, 0, std::nullopt};
         openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});

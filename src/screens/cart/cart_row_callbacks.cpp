@@ -50,7 +50,7 @@ void CartScene::onRowTouch(const RowTouchEvent &event)
         return;
     if (isDocument() || event.phase != RowTouchPhase::Release)
         return;
-    const QList<CartLine> &lines = m_context.app.data().cartLines;
+    const QList<CartLine> &lines = application().data().cartLines;
     const int rIndex = m_table->rowParams(event.index).value(QStringLiteral("rIndex"), -1).toInt();
     if (rIndex < 0 || rIndex >= lines.size() || lines.at(rIndex).es_promocion || lines.at(rIndex).es_cupon)
         return;
@@ -83,7 +83,7 @@ void CartScene::popupSelect(const std::optional<PopupResult> &result)
 
 void CartScene::takeDeliveryAddress(const QVariant &value, const QString &index)
 {
-    DataState &data = m_context.app.data();
+    DataState &data = application().data();
     const QString chosen = value.isValid() ? value.toString() : QString();
     if (!chosen.isEmpty()) {
         CartDeliveryAddress::takeFiscalAddress(data.cartHeader, data.customer);
@@ -93,14 +93,14 @@ void CartScene::takeDeliveryAddress(const QVariant &value, const QString &index)
             CartDeliveryAddress::deliverTo(data.cartHeader, *address);
         }
     }
-    afterDelay(addressReopenDelayMs, [this] {
+    callbacks().later(addressReopenDelayMs, [this] {
         m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
     });
 }
 
 void CartScene::onLineMenu(int choice)
 {
-    const bool favourites = m_context.app.state().settings.showFavoritos;
+    const bool favourites = application().state().settings.showFavoritos;
     if (choice == 1)
         removeSelectedLine();
     else if (choice == 2 && favourites)
@@ -111,14 +111,14 @@ void CartScene::onLineMenu(int choice)
 
 void CartScene::removeSelectedLine()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const QList<CartLine> &lines = app.data().cartLines;
     if (m_selectedLine < 0 || m_selectedLine >= lines.size())
         return;
     const CartLine line = lines.at(m_selectedLine);
     const auto remove = [this, idlinea = line.idlinea] {
-        goLater([this, idlinea] {
-            SalesContext &sales = m_context.app.sales();
+        callbacks().later(followUpDelayMs, [this, idlinea] {
+            SalesContext &sales = application().sales();
             CartLineRemoval::removeLine(sales, idlinea);
             fillList();
             recalculateTotals(sales);
@@ -130,18 +130,18 @@ void CartScene::removeSelectedLine()
         remove();
         return;
     }
-    showAlert(CouponRemoval::removalQuestion(), [this, remove](int button) {
+    callbacks().ask(CouponRemoval::removalQuestion(), [this, remove](int button) {
         if (button != 0)
             return;
-        if (const CouponPtr coupon = m_context.app.data().appliedCoupon)
-            CouponRemoval::removeCoupon(m_context.app.coupons(), coupon->Codigo);
+        if (const CouponPtr coupon = application().data().appliedCoupon)
+            CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
         remove();
     });
 }
 
 void CartScene::toggleSelectedFavourite()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const QList<CartLine> &lines = app.data().cartLines;
     if (m_selectedLine < 0 || m_selectedLine >= lines.size())
         return;
@@ -149,27 +149,27 @@ void CartScene::toggleSelectedFavourite()
     const CartLookups::FavouriteChange change =
         CartLookups::toggleFavourite(app.state(), app.data(), line.num_producto, line.Descripcion);
     if (change == CartLookups::FavouriteChange::Added)
-        showAlert({text("common_favorites"), text("product_added_on_favorites"), {text("action_yes")}}, {});
+        callbacks().ask({text("common_favorites"), text("product_added_on_favorites"), {text("action_yes")}});
 }
 
 void CartScene::editObservation()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const QList<CartLine> &lines = app.data().cartLines;
     if (m_selectedLine < 0 || m_selectedLine >= lines.size())
         return;
     m_observationPanel.reset();
-    LineObservationPanel::Callbacks callbacks;
-    callbacks.save = [this](const QString &typed) { saveObservation(typed); };
+    LineObservationPanel::Callbacks panel;
+    panel.save = [this](const QString &typed) { saveObservation(typed); };
     // The panel calls these from its own handlers: it goes at the next clock step.
-    callbacks.dismiss = [this] { afterDelay(0, [this] { m_observationPanel.reset(); }); };
+    panel.dismiss = [this] { callbacks().later(0, [this] { m_observationPanel.reset(); }); };
     m_observationPanel = std::make_unique<LineObservationPanel>(
-        engine(), app.state(), view(), lines.at(m_selectedLine).observacions, observationBytes, callbacks);
+        engine(), app.state(), view(), lines.at(m_selectedLine).observacions, observationBytes, panel);
 }
 
 void CartScene::saveObservation(const QString &typed)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     QList<CartLine> &lines = app.data().cartLines;
     if (m_selectedLine >= 0 && m_selectedLine < lines.size()) {
         CartLine &line = lines[m_selectedLine];
@@ -177,5 +177,5 @@ void CartScene::saveObservation(const QString &typed)
         CartLineStore::updateLine(app.sales(), line);
         fillList();
     }
-    afterDelay(0, [this] { m_observationPanel.reset(); });
+    callbacks().later(0, [this] { m_observationPanel.reset(); });
 }

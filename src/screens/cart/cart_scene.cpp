@@ -1,14 +1,11 @@
 #include "screens/cart/cart_scene.h"
 
-#include "app/screen_metrics.h"
 #include "data/customer_switches.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/stage.h"
 #include "engine/platform/text_fields.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_names.h"
-#include "modules/shell.h"
 #include "sales/cart_delivery_address.h"
 #include "sales/coupon_application.h"
 #include "sales/online_stock_check.h"
@@ -21,19 +18,16 @@
 #include "ui/screen_context.h"
 
 CartScene::CartScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_busy(context.busy)
 {
 }
 
-CartScene::~CartScene()
-{
-    *m_alive = false;
-}
+CartScene::~CartScene() = default;
 
-void CartScene::create(const SceneEvent &event)
+void CartScene::build(const SceneEvent &event)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     m_justCreated = true;
     m_overlayOpen = false;
     m_couponSubmitted = false;
@@ -45,7 +39,6 @@ void CartScene::create(const SceneEvent &event)
     m_lastScrollPhase.clear();
     m_params = CartParams::fromParams(event.params);
     m_document = {};
-    setCoordinatesOrigin(app.state(), app.shell().screen());
     if (isDocument()) {
         // The document view reads the stored document and nothing of the cart.
         m_document = readStoredDocument(app.state(), app.data(),
@@ -61,58 +54,57 @@ void CartScene::create(const SceneEvent &event)
     drawScene();
 }
 
-void CartScene::show(ScenePhase phase, const SceneEvent &)
+void CartScene::willShow(const SceneEvent &)
 {
-    Application &app = m_context.app;
-    if (phase == ScenePhase::Will) {
-        if (!isDocument())
-            PromotionRemoval::removeInvalidPromotions(app.sales());
-        engine().scenes().removeScene(SceneNames::docsHistory);
-        fillList();
-        if (!isDocument() && !app.data().cartLines.isEmpty() && CartDisplayRules::showCartInfo(app.state()))
-            updateTotals(true);
-        if (m_justCreated)
-            m_justCreated = false;
-        else
-            rebuildScene();
-    } else {
-        app.shell().navManager().pushScene(name());
-        if (!m_resizeListener)
-            m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { rebuildScene(); });
-        const std::shared_ptr<bool> alive = m_alive;
-        m_timers.append(engine().timers().performWithDelay(dataCheckDelayMs, [this, alive](const TimerEvent &) {
-            if (*alive)
-                m_context.app.resumeCheck().checkDataUpdate();
-        }));
-    }
+    Application &app = application();
+    if (!isDocument())
+        PromotionRemoval::removeInvalidPromotions(app.sales());
+    engine().scenes().removeScene(SceneNames::docsHistory);
+    fillList();
+    if (!isDocument() && !app.data().cartLines.isEmpty() && CartDisplayRules::showCartInfo(app.state()))
+        updateTotals(true);
+    if (m_justCreated)
+        m_justCreated = false;
+    else
+        rebuildScene();
     if (m_couponField)
         m_couponField->setVisible(true);
 }
 
-void CartScene::hide(ScenePhase, const SceneEvent &)
+void CartScene::shown(const SceneEvent &)
 {
-    stopListening();
+    callbacks().later(dataCheckDelayMs, [this] { application().resumeCheck().checkDataUpdate(); });
+    if (m_couponField)
+        m_couponField->setVisible(true);
+}
+
+void CartScene::screenResized()
+{
+    rebuildScene();
+}
+
+void CartScene::willHide()
+{
+    // A sending that waits goes on without the cart (see send()): the cart that shows again
+    // is free to place an order.
+    m_sending = false;
+    // The stock check's answer no longer reaches a cart that has gone: neither does its box.
+    if (m_stockCheck && m_stockCheck->isRunning())
+        m_busy.handle(false);
     if (m_couponField)
         m_couponField->setVisible(false);
 }
 
-void CartScene::destroy()
+void CartScene::hidden()
 {
-    stopListening();
-    m_observationPanel.reset();
-    m_couponField.reset();
+    if (m_couponField)
+        m_couponField->setVisible(false);
 }
 
-void CartScene::stopListening()
+void CartScene::tearDown()
 {
-    if (!hasView())
-        return;
-    if (m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
-    for (const TimerId timer : std::as_const(m_timers))
-        engine().timers().cancel(timer);
-    m_timers.clear();
+    m_observationPanel.reset();
+    m_couponField.reset();
 }
 
 void CartScene::childOverlayShown()
@@ -136,7 +128,7 @@ void CartScene::resumeSearch(const std::optional<SearchResult> &result)
     const QString kind = result->tipofiltro;
     if (kind == QLatin1String("categoria")) {
         params.tipofiltro = kind;
-        params.valor = m_context.app.state().categoryFilter;
+        params.valor = application().state().categoryFilter;
     } else if (kind == QLatin1String("marca")) {
         params.tipofiltro = QStringLiteral("filtromarca");
         params.valor = result->valor.value_or(QString());
@@ -147,11 +139,8 @@ void CartScene::resumeSearch(const std::optional<SearchResult> &result)
         return;
     }
     m_busy.show();
-    const std::shared_ptr<bool> alive = m_alive;
-    m_timers.append(engine().timers().performWithDelay(searchDelayMs, [this, alive, params](const TimerEvent &) {
-        if (!*alive)
-            return;
+    callbacks().later(searchDelayMs, [this, params] {
         openScene(SceneNames::catalogo, {SceneEffect::None, 0, params.toParams()});
-        m_context.busy.setBusyIndicator(false);
-    }));
+        busy().setBusyIndicator(false);
+    });
 }

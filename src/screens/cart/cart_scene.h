@@ -1,10 +1,7 @@
 #pragma once
 
 #include "data/stored_document.h"
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/cart_params.h"
 #include "modules/scene_params/catalogue_params.h"
@@ -12,6 +9,7 @@
 #include "screens/cart/cart_line_list.h"
 #include "screens/cart/cart_totals_panel.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
@@ -24,13 +22,11 @@
 #include <memory>
 #include <optional>
 
-struct ScreenContext;
 class ButtonObject;
 class LineObservationPanel;
 class OnlineStockCheck;
 struct OrderSendingContext;
 class TableRow;
-struct Alert;
 struct Article;
 struct CartLine;
 struct RowTouchEvent;
@@ -49,7 +45,7 @@ class TextObject;
 // A tap on a line's picture or description opens the line's product sheet; the line menu
 // removes, marks as favourite or edits the line's observation (cart_row_callbacks.cpp).
 class CartScene
-    : public Scene
+    : public ScreenScene
     , public TextEntryReceiver
     , public SelectionReceiver
     , public SearchReceiver
@@ -94,10 +90,13 @@ public:
     void fillList();
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void hidden() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     // Drawing (cart_scene_drawing.cpp).
@@ -153,8 +152,6 @@ private:
     void send(const std::function<void(OrderSendingContext &)> &sending);
     void checkStockOnline(); // RevisarStock
     void endStockCheck(int failedQueries);
-    void showAlert(const Alert &alert, const std::function<void(int)> &answer);
-    void afterDelay(int milliseconds, const std::function<void()> &action);
 
     // Row touch and the overlays' results (cart_row_callbacks.cpp).
     void onRowTouch(const RowTouchEvent &event);
@@ -169,7 +166,6 @@ private:
     void onButton(const QString &id);
     void goBack();
     void emptyCart();
-    void goLater(const std::function<void()> &action);
     bool openScene(const QString &name, const GotoOptions &options);
     bool openOverlay(const QString &name, const OverlayOptions &options);
     void onCouponEditing(int phase);
@@ -178,9 +174,7 @@ private:
     void showCouponInfo(qsizetype index);
     void invalidCouponAlert(const std::function<void()> &then);
     void dropFocus();
-    void stopListening();
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     CartParams m_params;
     StoredDocument m_document;
@@ -204,7 +198,4 @@ private:
     std::unique_ptr<TextField> m_couponField;
     QRectF m_applyRect;
     QHash<int, QPointer<TextObject>> m_totalValues; // by CartTotalsPanel::Entry
-    ListenerId m_resizeListener = 0;
-    QList<TimerId> m_timers;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

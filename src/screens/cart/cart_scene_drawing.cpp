@@ -74,9 +74,9 @@ void CartScene::clearScene()
 
 void CartScene::rebuildScene()
 {
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     adaptMeasures(app);
-    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    setCoordinatesOrigin(app, application().shell().screen());
     m_observationPanel.reset(); // a change of size drops an unsaved observation
     // The new table starts at the top: the customer keeps their place in a long cart when the
     // device turns or the cart comes back from the product sheet.
@@ -90,9 +90,9 @@ void CartScene::rebuildScene()
 
 void CartScene::drawScene()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     if (!isDocument() && app.settings.conVariantes)
-        m_variantDescs = CartLookups::variantDescriptions(app, m_context.app.data());
+        m_variantDescs = CartLookups::variantDescriptions(app, application().data());
     const QRectF safe = engine().stage().safeArea();
     auto *background = new RectObject(&view(), safe.size());
     background->setAnchor(0, 0);
@@ -138,7 +138,7 @@ void CartScene::drawScene()
 
 void CartScene::drawBar()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
     const double bar = app.barHeight;
     auto *line = new RectObject(&view(), QSizeF(safe.width(), 1));
@@ -163,8 +163,8 @@ void CartScene::drawBar()
 
 void CartScene::drawToolbar()
 {
-    const AppState &app = m_context.app.state();
-    const DataState &data = m_context.app.data();
+    const AppState &app = application().state();
+    const DataState &data = application().data();
     const EditionSettings &settings = app.settings;
     const QRectF safe = engine().stage().safeArea();
     const double size = app.buttonSize;
@@ -202,7 +202,7 @@ void CartScene::drawTable(QRectF area)
 
 void CartScene::drawPlaceOrder(QRectF area)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QString label =
         Lang::upper(text(app.settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
     TextObject::Style style = UiStyle::text(app, 14, Qt::white);
@@ -214,7 +214,7 @@ void CartScene::drawPlaceOrder(QRectF area)
 
 void CartScene::drawPanel(QRectF area)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     auto *band = new RectObject(&view(), area.size());
     band->setAnchor(0, 0);
     band->setPos(area.topLeft());
@@ -234,7 +234,7 @@ void CartScene::drawPanel(QRectF area)
             note->setPos(area.left() + margin, top);
             top += 20;
         }
-        if (shouldShowCoupons(app, m_context.app.data(), CouponPlace::Cart))
+        if (shouldShowCoupons(app, application().data(), CouponPlace::Cart))
             drawCouponRow(area, top);
     }
     drawTotals(area);
@@ -242,7 +242,7 @@ void CartScene::drawPanel(QRectF area)
 
 void CartScene::drawDeliveryLine(QRectF &area, double &top)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const EditionSettings &settings = app.settings;
     if (!settings.mostrarInfoPedidoEntrega)
         return;
@@ -256,8 +256,8 @@ void CartScene::drawDeliveryLine(QRectF &area, double &top)
         line = text(dates ? "request_delivery_data" : "request_delivery_address");
     else if (dates)
         line = text("request_delivery_date");
-    else if (!m_context.app.data().cartHeader.dom_entrega.isEmpty())
-        line = m_context.app.data().cartHeader.dom_entrega;
+    else if (!application().data().cartHeader.dom_entrega.isEmpty())
+        line = application().data().cartHeader.dom_entrega;
     else
         line = text("nav_delivery_data");
     auto *caption =
@@ -269,7 +269,7 @@ void CartScene::drawDeliveryLine(QRectF &area, double &top)
 
 void CartScene::drawCouponRow(QRectF area, double top)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double inner = area.width() - 2 * margin;
     const QRectF frame(area.left() + margin, top, inner * 0.55, 18);
     auto *box = new RoundedRectObject(&view(), frame.size(), 5);
@@ -295,12 +295,12 @@ void CartScene::drawCouponRow(QRectF area, double top)
 
 void CartScene::drawTotals(QRectF area)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     std::optional<CartTotalsPanel::DocumentAmounts> document;
     if (isDocument())
         document = CartTotalsPanel::DocumentAmounts{m_document.total, m_document.total_iva, m_document.Importe_total,
                                                     m_params.imp_portes};
-    const QList<CartTotalsPanel::Line> lines = CartTotalsPanel::lines(app, m_context.app.data(), document, true);
+    const QList<CartTotalsPanel::Line> lines = CartTotalsPanel::lines(app, application().data(), document, true);
     double y = area.bottom() - 12;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         const CartTotalsPanel::Line &line = lines.at(i);
@@ -328,14 +328,14 @@ void CartScene::drawTotals(QRectF area)
 
 void CartScene::updateTotals(bool withEuro)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     if (!CartDisplayRules::showCartInfo(app))
         return;
     std::optional<CartTotalsPanel::DocumentAmounts> document;
     if (isDocument())
         document = CartTotalsPanel::DocumentAmounts{m_document.total, m_document.total_iva, m_document.Importe_total,
                                                     m_params.imp_portes};
-    for (const CartTotalsPanel::Line &line : CartTotalsPanel::lines(app, m_context.app.data(), document, withEuro)) {
+    for (const CartTotalsPanel::Line &line : CartTotalsPanel::lines(app, application().data(), document, withEuro)) {
         if (TextObject *value = m_totalValues.value(int(line.entry)))
             value->setText(line.value);
     }
@@ -345,7 +345,7 @@ void CartScene::fillList()
 {
     if (!m_table)
         return;
-    Application &app = m_context.app;
+    Application &app = application();
     if (!isDocument()) {
         // A coupon that left the coupons goes before any row is built.
         const QStringList gone = CartLineList::vanishedCoupons(app.data());

@@ -45,7 +45,7 @@ bool CartScene::openScene(const QString &name, const GotoOptions &options)
         return true;
     // A scene that is not built yet: nothing changes.
     m_overlayOpen = false;
-    m_context.busy.setBusyIndicator(false);
+    busy().setBusyIndicator(false);
     return false;
 }
 
@@ -54,17 +54,8 @@ bool CartScene::openOverlay(const QString &name, const OverlayOptions &options)
     if (engine().scenes().showOverlay(name, options))
         return true;
     m_overlayOpen = false;
-    m_context.busy.setBusyIndicator(false);
+    busy().setBusyIndicator(false);
     return false;
-}
-
-void CartScene::goLater(const std::function<void()> &action)
-{
-    const std::shared_ptr<bool> alive = m_alive;
-    m_timers.append(engine().timers().performWithDelay(followUpDelayMs, [alive, action](const TimerEvent &) {
-        if (*alive)
-            action();
-    }));
 }
 
 void CartScene::dropFocus()
@@ -75,7 +66,7 @@ void CartScene::dropFocus()
 
 void CartScene::onButton(const QString &id)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     SceneManager &scenes = engine().scenes();
     const bool toggles =
         id == QLatin1String("vales") || id == QLatin1String("config") || id == QLatin1String("favorito");
@@ -97,21 +88,21 @@ void CartScene::onButton(const QString &id)
     } else if (id == QLatin1String("promociones")) {
         if (app.state().user.isEmpty())
             return;
-        goLater([this, &scenes] {
+        callbacks().later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
             openScene(SceneNames::catalogo, {SceneEffect::None, 0, catalogueFilter(QStringLiteral("promociones"))});
-            m_context.busy.setBusyIndicator(false);
+            busy().setBusyIndicator(false);
         });
     } else if (id == QLatin1String("favorito")) {
-        goLater([this] {
+        callbacks().later(followUpDelayMs, [this] {
             openScene(SceneNames::catalogo, {SceneEffect::None, 0, catalogueFilter(QStringLiteral("favoritos"))});
         });
     } else if (id == QLatin1String("cupones")) {
         app.state().habitualFilter = false;
-        goLater([this, &scenes] {
+        callbacks().later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
             openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
-            m_context.busy.setBusyIndicator(false);
+            busy().setBusyIndicator(false);
         });
     } else if (id == QLatin1String("fin")) {
         finish();
@@ -127,7 +118,7 @@ void CartScene::onButton(const QString &id)
 void CartScene::goBack()
 {
     SceneManager &scenes = engine().scenes();
-    const QString previous = m_context.app.shell().navManager().popScene();
+    const QString previous = application().shell().navManager().popScene();
     const GotoOptions slide{SceneEffect::SlideRight, 150, {}};
     if (leadHome.contains(previous)) {
         if (previous == SceneNames::pagoWeb)
@@ -142,7 +133,7 @@ void CartScene::goBack()
 
 void CartScene::emptyCart()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (app.data().cartLines.isEmpty())
         return;
     CartEmptying::emptyCart(app.sales());
@@ -171,7 +162,7 @@ void CartScene::onCouponEditing(int phaseValue)
 
 void CartScene::applyCouponCode(const QString &code)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), code);
     const CouponPtr coupon = CouponRecords::atIndex(app.data(), index);
     if (!coupon) {
@@ -189,12 +180,11 @@ void CartScene::applyCouponCode(const QString &code)
 
 void CartScene::invalidCouponAlert(const std::function<void()> &then)
 {
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show({text("promotional_code"), text("error_invalid_promotional_code"), {text("action_accept")}},
-                           [alive, then](int) {
-                               if (*alive && then)
-                                   then();
-                           });
+    callbacks().ask({text("promotional_code"), text("error_invalid_promotional_code"), {text("action_accept")}},
+                    [then](int) {
+                        if (then)
+                            then();
+                    });
 }
 
 void CartScene::askCouponCode()
@@ -210,8 +200,8 @@ void CartScene::popupTextSelect(const std::optional<TextEntryResult> &result)
     if (!result)
         return;
     m_enteredCode = result->value;
-    const std::optional<qsizetype> index = CouponRecords::indexByCode(m_context.app.data(), m_enteredCode);
-    if (CouponRecords::atIndex(m_context.app.data(), index)) {
+    const std::optional<qsizetype> index = CouponRecords::indexByCode(application().data(), m_enteredCode);
+    if (CouponRecords::atIndex(application().data(), index)) {
         showCouponInfo(*index);
         return;
     }
@@ -220,7 +210,7 @@ void CartScene::popupTextSelect(const std::optional<TextEntryResult> &result)
 
 void CartScene::showCouponInfo(qsizetype index)
 {
-    goLater([this, index] {
+    callbacks().later(followUpDelayMs, [this, index] {
         SceneManager &scenes = engine().scenes();
         scenes.removeHiddenScenes();
         scenes.removeScene(SceneNames::cuponList);

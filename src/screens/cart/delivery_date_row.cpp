@@ -28,9 +28,9 @@ QString alertDate(QDate day)
     return day.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-void notify(Engine &engine, const QString &title, const QString &message)
+void notify(const ScreenCallbacks &callbacks, const QString &title, const QString &message)
 {
-    engine.alerts().show({title, message, {text("action_accept")}}, [](int) {});
+    callbacks.ask({title, message, {text("action_accept")}});
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QDate DeliveryOverlay::firstDeliveryDate()
     SalesContext &sales = m_context.app.sales();
     const QDate first = DeliveryDates::firstDeliveryDate(sales);
     if (app().settings.showAlertFechaEntrega)
-        notify(engine(), text("common_delivery_date"),
+        notify(callbacks(), text("common_delivery_date"),
                text("common_current_date") + QStringLiteral(": ") + alertDate(sales.today()) + QStringLiteral("\r\n")
                    + text("minium_date") + QStringLiteral(": ") + alertDate(first));
     return first;
@@ -68,7 +68,7 @@ void DeliveryOverlay::alertCutOff()
 {
     if (DeliveryDates::cutOffExtraDays(m_context.app.sales()) == 0)
         return;
-    notify(engine(), text("common_delivery_date"),
+    notify(callbacks(), text("common_delivery_date"),
            cutOffInformation("delivery_date_information_in_hours_with_params", 24 * (app().settings.diasEntrega + 1)));
 }
 
@@ -119,14 +119,14 @@ void DeliveryOverlay::openWheel()
     dropNativeFocus();
     const QDate start =
         DeliveryDates::fromStored(m_context.app.data().cartHeader.fecha_envio).value_or(m_context.app.sales().today());
-    DateWheel::Callbacks callbacks;
-    callbacks.accept = [this](const DateWheel::Picked &picked) { acceptDate(picked.day, picked.month, picked.year); };
-    callbacks.dismiss = [this] {
+    DateWheel::Callbacks wheel;
+    wheel.accept = [this](const DateWheel::Picked &picked) { acceptDate(picked.day, picked.month, picked.year); };
+    wheel.dismiss = [this] {
         // The wheel goes after the touch that closes it; the form's fields come back.
-        later([this] { closeWheel(); });
+        callbacks().later(0, [this] { closeWheel(); });
     };
     m_wheel = std::make_unique<DateWheel>(engine(), app(), view(), start,
-                                          Lang::text(QStringLiteral("request_delivery_date")), callbacks);
+                                          Lang::text(QStringLiteral("request_delivery_date")), wheel);
     m_touchGuard = true;
     updateFieldVisibility();
 }
@@ -140,7 +140,7 @@ void DeliveryOverlay::closeWheel()
 
 void DeliveryOverlay::refuseDate(const QString &message)
 {
-    notify(engine(), text("error_delivery_date_not_available"), message);
+    notify(callbacks(), text("error_delivery_date_not_available"), message);
 }
 
 void DeliveryOverlay::acceptDate(int day, int month, int year)
@@ -166,5 +166,5 @@ void DeliveryOverlay::acceptDate(int day, int month, int year)
     }
     sales.data.cartHeader.fecha_envio = DeliveryDates::toStored(picked);
     // The wheel's own button called this: it goes at the next clock step.
-    later([this] { closeWheel(); });
+    callbacks().later(0, [this] { closeWheel(); });
 }

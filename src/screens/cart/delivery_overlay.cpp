@@ -9,7 +9,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
-#include "engine/core/timers.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
@@ -48,19 +47,7 @@ DeliveryOverlay::DeliveryOverlay(const ScreenContext &context)
 {
 }
 
-DeliveryOverlay::~DeliveryOverlay()
-{
-    *m_alive = false;
-}
-
-void DeliveryOverlay::later(std::function<void()> action)
-{
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().timers().performWithDelay(0, [alive, action = std::move(action)](const TimerEvent &) {
-        if (*alive)
-            action();
-    });
-}
+DeliveryOverlay::~DeliveryOverlay() = default;
 
 void DeliveryOverlay::readParams(const QVariantMap &)
 {
@@ -311,9 +298,8 @@ void DeliveryOverlay::placeOrder()
     if (app().settings.editEntrega
         && (isMissingAddressPart(header.dom_entrega) || isMissingAddressPart(header.pob_entrega)
             || isMissingAddressPart(header.cp_entrega) || isMissingAddressPart(header.pro_entrega))) {
-        engine().alerts().show(
-            {app().settings.nomEmpresa, text("error_delivery_date_data_form_request"), {text("action_accept")}},
-            [](int) {});
+        callbacks().ask(
+            {app().settings.nomEmpresa, text("error_delivery_date_data_form_request"), {text("action_accept")}});
         return;
     }
     // The header's texts are never missing, only empty: what the order takes as it stands.
@@ -326,7 +312,7 @@ void DeliveryOverlay::chooseAddress()
     dropNativeFocus();
     // The list replaces this overlay, which is gone once it shows: it opens after this touch.
     SceneManager &scenes = engine().scenes();
-    engine().timers().performWithDelay(0, [&scenes](const TimerEvent &) {
+    callbacks().later(0, [&scenes] {
         PopupParams params;
         params.tipo = QStringLiteral("5");
         scenes.showOverlay(SceneNames::popup, {SceneEffect::Fade, addressListFadeMs, params.toParams()});

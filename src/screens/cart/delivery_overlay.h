@@ -82,9 +82,6 @@ private:
     void placeOrder();
     void chooseAddress();
     void closeWithoutResult();
-    // Runs `action` at the next clock step, unless the overlay is gone by then: for what a
-    // handler of a drawn object would otherwise remove while it runs.
-    void later(std::function<void()> action);
 
     // The date row and the wheel (delivery_date_row.cpp).
     QDate firstDeliveryDate();
@@ -108,6 +105,5 @@ private:
     QPointer<FlatButton> m_calendarButton;
     std::unique_ptr<DateWheel> m_wheel;
     bool m_touchGuard = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QRectF m_formRect;
 };

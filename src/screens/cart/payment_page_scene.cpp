@@ -38,35 +38,21 @@ QString text(const char *key)
 } // namespace
 
 PaymentPageScene::PaymentPageScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_busy(context.busy)
 {
 }
 
-PaymentPageScene::~PaymentPageScene()
-{
-    *m_alive = false;
-}
-
-// An alert may be answered after the page has gone, or while another scene shows: the answer
-// then leads nowhere.
-Alerts::Answer PaymentPageScene::whileShowing(std::function<void(int)> action)
-{
-    return [this, alive = m_alive, action = std::move(action)](int button) {
-        if (*alive && engine().scenes().currentSceneName() == name())
-            action(button);
-    };
-}
+PaymentPageScene::~PaymentPageScene() = default;
 
 bool PaymentPageScene::isOrder() const
 {
     return m_params.tipo == orderKind;
 }
 
-void PaymentPageScene::create(const SceneEvent &event)
+void PaymentPageScene::build(const SceneEvent &event)
 {
-    Application &app = m_context.app;
-    setCoordinatesOrigin(app.state(), app.shell().screen());
+    Application &app = application();
     m_params = PaymentPageParams::fromParams(event.params);
     const bool testMerchant =
         PaymentPageGateway::isTestMerchant(app.state().settings.fuc, app.state().settings.claveTPV.reveal());
@@ -76,55 +62,43 @@ void PaymentPageScene::create(const SceneEvent &event)
         refuseAmount();
         return;
     }
-    engine().alerts().show({text("attention"), text("payment_ensure_transaction"), {text("common_agree")}}, [](int) {});
+    callbacks().ask({text("attention"), text("payment_ensure_transaction"), {text("common_agree")}});
 }
 
-void PaymentPageScene::show(ScenePhase phase, const SceneEvent &)
+void PaymentPageScene::willShow(const SceneEvent &)
 {
-    if (phase == ScenePhase::Will) {
-        // Back from another scene: the gateway's page again, unless this payment is over.
-        if (!m_web && m_gatewayUrl && !m_paid)
-            openWebView();
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
-        AppState &state = m_context.app.state();
-        adaptMeasures(state);
-        setCoordinatesOrigin(state, m_context.app.shell().screen());
-        drawTitleBar();
-        // The page keeps what it shows: the gateway's form may be half filled in.
-        if (m_web)
-            m_web->setGeometry(webArea());
-    });
+    // Back from another scene: the gateway's page again, unless this payment is over.
+    if (!m_web && m_gatewayUrl && !m_paid)
+        openWebView();
 }
 
-void PaymentPageScene::hide(ScenePhase phase, const SceneEvent &)
+void PaymentPageScene::screenResized()
 {
-    if (phase == ScenePhase::Will)
-        stopListening();
+    AppState &state = application().state();
+    adaptMeasures(state);
+    setCoordinatesOrigin(state, application().shell().screen());
+    drawTitleBar();
+    // The page keeps what it shows: the gateway's form may be half filled in.
+    if (m_web)
+        m_web->setGeometry(webArea());
 }
 
-void PaymentPageScene::destroy()
-{
-    stopListening();
-}
-
-void PaymentPageScene::stopListening()
+void PaymentPageScene::willHide()
 {
     closeWebView();
-    if (hasView() && m_resultTimer)
-        engine().timers().cancel(m_resultTimer);
-    m_resultTimer = 0;
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    // An outcome heard but not acted on goes with the page's timer, which ends here.
+    m_resultHeard = false;
+}
+
+void PaymentPageScene::tearDown()
+{
+    closeWebView();
 }
 
 QRectF PaymentPageScene::webArea() const
 {
     const QRectF safe = engine().stage().safeArea();
-    const double top = safe.top() + m_context.app.state().barHeight + 1;
+    const double top = safe.top() + application().state().barHeight + 1;
     return QRectF(safe.left(), top, safe.width(), safe.bottom() - top);
 }
 
@@ -132,7 +106,7 @@ void PaymentPageScene::drawTitleBar()
 {
     for (DisplayObject *child : view().children())
         child->removeSelf();
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
     const double bar = app.barHeight;
     auto *background = new RectObject(&view(), safe.size());
@@ -192,9 +166,10 @@ bool PaymentPageScene::onUrlEvent(const UrlEvent &event)
     const std::optional<PaymentPageGateway::Result> result = PaymentPageGateway::resultOf(event.url);
     if (!result)
         return true;
-    if (!m_resultTimer) {
-        m_resultTimer = engine().timers().performWithDelay(0, [this, outcome = *result](const TimerEvent &) {
-            m_resultTimer = 0;
+    if (!m_resultHeard) {
+        m_resultHeard = true;
+        callbacks().later(0, [this, outcome = *result] {
+            m_resultHeard = false;
             onResult(outcome);
         });
     }
@@ -215,19 +190,20 @@ void PaymentPageScene::onPaid()
 {
     m_paid = true;
     leave();
-    engine().alerts().show({text("payment"), text("payment_confirmation"), {text("action_continue")}}, [](int) {});
+    callbacks().ask({text("payment"), text("payment_confirmation"), {text("action_continue")}});
 }
 
 void PaymentPageScene::onFailed()
 {
     m_paid = false;
-    engine().alerts().show({text("payment"), text("payment_error"), {text("payment_retry"), text("action_continue")}},
-                           whileShowing([this](int button) {
-                               if (button != 0)
-                                   leave();
-                               else if (m_web)
-                                   m_web->request(*m_gatewayUrl);
-                           }));
+    // An answer that comes once the page has gone leads nowhere.
+    callbacks().ask({text("payment"), text("payment_error"), {text("payment_retry"), text("action_continue")}},
+                    [this](int button) {
+                        if (button != 0)
+                            leave();
+                        else if (m_web)
+                            m_web->request(*m_gatewayUrl);
+                    });
 }
 
 void PaymentPageScene::leave()
@@ -243,20 +219,20 @@ void PaymentPageScene::leave()
     }
     if (isOrder())
         cancelCouponUse();
-    m_context.app.data().cartHeader.facturat = false;
+    application().data().cartHeader.facturat = false;
     returnToPrevious();
 }
 
 void PaymentPageScene::sendPaidOrder()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     m_busy.show();
     // The busy indicator goes after a delay, when this page may have been removed already.
     OrderSendingContext sending{app.sales(),
                                 engine(),
                                 app.startup().hooks.ftpOptions,
                                 &app.couponUsage(),
-                                [&busy = m_context.busy] { busy.setBusyIndicator(false); },
+                                [&indicator = busy()] { indicator.setBusyIndicator(false); },
                                 [&app] { static_cast<void>(app.sendStatistics()); }};
     PaidOrderSending::sendPaidOrder(sending, m_params.document);
 }
@@ -274,7 +250,7 @@ void PaymentPageScene::recordReceiptPaid()
 
 void PaymentPageScene::cancelCouponUse()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (shouldShowCoupons(app.state(), app.data()))
         app.couponUsage().cancelUse();
 }
@@ -288,12 +264,12 @@ void PaymentPageScene::goBack()
 
 void PaymentPageScene::returnToPrevious()
 {
-    const QString previous = m_context.app.shell().navManager().popScene();
+    const QString previous = application().shell().navManager().popScene();
     engine().scenes().gotoScene(previous, {SceneEffect::SlideRight, slideMs, {}});
 }
 
 void PaymentPageScene::refuseAmount()
 {
-    engine().alerts().show({text("payment_gateway"), text("error_incomplete_payment_data"), {text("action_continue")}},
-                           whileShowing([this](int) { returnToPrevious(); }));
+    callbacks().ask({text("payment_gateway"), text("error_incomplete_payment_data"), {text("action_continue")}},
+                    [this](int) { returnToPrevious(); });
 }

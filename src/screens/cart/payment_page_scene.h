@@ -1,12 +1,9 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
-#include "engine/core/timers.h"
-#include "engine/platform/alerts.h"
 #include "modules/scene_params/payment_page_params.h"
 #include "screens/cart/payment_page_gateway.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 
 #include <QRectF>
 #include <QUrl>
@@ -14,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-struct ScreenContext;
 struct UrlEvent;
 class WebViewObject;
 
@@ -31,7 +27,7 @@ class WebViewObject;
 //   back button      the previous scene; the order's paid mark stays as it was
 //
 // Once paid, the page never loads the gateway again, so one payment can never be made twice.
-class PaymentPageScene : public Scene
+class PaymentPageScene : public ScreenScene
 {
 public:
     static constexpr int slideMs = 250;
@@ -47,10 +43,11 @@ public:
     std::optional<QUrl> gatewayUrl() const { return m_gatewayUrl; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     QRectF webArea() const;
@@ -68,18 +65,13 @@ private:
     void goBack();
     void returnToPrevious();
     void refuseAmount();
-    void stopListening();
     bool isOrder() const;
-    Alerts::Answer whileShowing(std::function<void(int)> action);
 
-    const ScreenContext &m_context;
     PaymentPageParams m_params;
     std::optional<QUrl> m_gatewayUrl;
     bool m_paid = false;
-    TimerId m_resultTimer = 0; // the outcome heard, to be acted on
+    bool m_resultHeard = false; // the outcome, to be acted on at the next clock step
     std::unique_ptr<WebViewObject> m_web;
-    ListenerId m_resizeListener = 0;
     QRectF m_backButton;
     SceneBusyIndicator m_busy;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -37,8 +37,10 @@ int writtenLength(double quantity)
 
 } // namespace
 
-QuantityPad::QuantityPad(CouponContext &context, SalePopupState &state, std::function<void(const SaleResult &)> added)
+QuantityPad::QuantityPad(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+                         std::function<void(const SaleResult &)> added)
     : m_context(context)
+    , m_callbacks(callbacks)
     , m_state(state)
     , m_added(std::move(added))
 {
@@ -234,7 +236,7 @@ void QuantityPad::add()
     result.preu = m_state.price;
     result.unidadmedida = m_state.unit;
     result.article = m_state.params.codi;
-    if (!SaleAddChecks::mayAdd(m_context, m_state, result, SaleAddChecks::Form::Quantity))
+    if (!SaleAddChecks::mayAdd(m_context, m_callbacks, m_state, result, SaleAddChecks::Form::Quantity))
         return;
     m_added(result);
 }

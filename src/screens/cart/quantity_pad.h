@@ -12,19 +12,21 @@
 
 struct CouponContext;
 class GroupObject;
+class ScreenCallbacks;
 class TableView;
 class TextObject;
 
 // The sale popup's quantity form: the quantity between - and +, the amount line, the keypad
 // 1-9, 0, C, the unit list and the add button. Every control acts on touch end and works on
-// the popup's state, so a redraw shows what was typed.
+// the popup's state, so a redraw shows what was typed. Its alerts are the popup's.
 class QuantityPad
 {
 public:
     static constexpr int maxTypedLength = 6;   // a digit is refused from this written length
     static constexpr int maxSteppedLength = 7; // + is refused when q + 1 is written this long
 
-    QuantityPad(CouponContext &context, SalePopupState &state, std::function<void(const SaleResult &)> added);
+    QuantityPad(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+                std::function<void(const SaleResult &)> added);
 
     void draw(GroupObject &view, QRectF panel);
 
@@ -52,6 +54,7 @@ private:
     void showAmount(double price);
 
     CouponContext &m_context;
+    const ScreenCallbacks &m_callbacks;
     SalePopupState &m_state;
     std::function<void(const SaleResult &)> m_added;
     QList<SaleableUnit> m_units;

@@ -3,13 +3,12 @@
 #include "app/value_conversions.h"
 #include "data/customer_switches.h"
 #include "data/readers_units.h"
-#include "engine/core/engine.h"
-#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "sales/coupon_context.h"
 #include "sales/coupon_removal.h"
 #include "sales/product_hook.h"
 #include "sales/quantity_rules.h"
+#include "ui/screen_callbacks.h"
 
 namespace SaleAddChecks {
 
@@ -36,13 +35,13 @@ bool mustBeMultiple(const CouponContext &context, const SalePopupState &state)
 
 } // namespace
 
-void notify(CouponContext &context, const QString &titleKey, const QString &message)
+void notify(const ScreenCallbacks &callbacks, const QString &titleKey, const QString &message)
 {
-    context.engine.alerts().show({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}},
-                                 [](int) {});
+    callbacks.ask({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}});
 }
 
-bool mayAdd(CouponContext &context, const SalePopupState &state, const SaleResult &result, Form form)
+bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const SalePopupState &state,
+            const SaleResult &result, Form form)
 {
     if (result.cantidad <= 0)
         return false;
@@ -50,11 +49,12 @@ bool mayAdd(CouponContext &context, const SalePopupState &state, const SaleResul
     if (context.app().settings.bloquearVentaSinStock
         && QuantityRules::exceedsStock(context.sales, state.article.number(QStringLiteral("existencias")), article,
                                        result.unidadmedida, result.cantidad)) {
-        notify(context, QStringLiteral("action_add_to_cart"), Lang::text(QStringLiteral("error_product_out_of_stock")));
+        notify(callbacks, QStringLiteral("action_add_to_cart"),
+               Lang::text(QStringLiteral("error_product_out_of_stock")));
         return false;
     }
     if (!unitOffered(context, state)) {
-        notify(context, QStringLiteral("error_product_not_available"),
+        notify(callbacks, QStringLiteral("error_product_not_available"),
                Lang::text(QStringLiteral("error_product_not_available_description")));
         return false;
     }
@@ -62,7 +62,7 @@ bool mayAdd(CouponContext &context, const SalePopupState &state, const SaleResul
         return false;
     if (form == Form::Quantity && mustBeMultiple(context, state)
         && !QuantityRules::isMultipleOf(result.cantidad, state.step)) {
-        notify(context, QStringLiteral("action_added"),
+        notify(callbacks, QStringLiteral("action_added"),
                Lang::format(QStringLiteral("error_quantity_not_multiple"), {Values::valueText(state.step)}));
         return false;
     }

@@ -32,17 +32,18 @@ void SalePopup::readParams(const QVariantMap &params)
     if (!m_state->variantForm) {
         if (m_state->lineIndex < 0)
             SalePopupOpening::prefillFromCart(m_context.app.sales(), *m_state);
-        m_pad = std::make_unique<QuantityPad>(coupons, *m_state, added);
+        m_pad = std::make_unique<QuantityPad>(coupons, callbacks(), *m_state, added);
         return;
     }
     m_state->variants = VariantReaders::readArticleVariants(app(), m_context.app.data(), m_state->params.codi);
     m_state->cells = VariantCells::build(m_context.app.sales(), *m_state, m_state->variants);
     if (m_state->variants.isGrid()) {
         m_grid = std::make_unique<VariantGrid>(
-            coupons, *m_state, [this](double total) { showGridTotal(total); }, added);
+            coupons, callbacks(), *m_state, [this](double total) { showGridTotal(total); }, added);
         return;
     }
-    m_sizes = std::make_unique<SizeList>(coupons, *m_state, [this] { return parentAs<CouponVariantReceiver>(); });
+    m_sizes = std::make_unique<SizeList>(coupons, callbacks(), *m_state,
+                                         [this] { return parentAs<CouponVariantReceiver>(); });
 }
 
 void SalePopup::hide(ScenePhase phase, const SceneEvent &event)
@@ -64,7 +65,7 @@ void SalePopup::show(ScenePhase phase, const SceneEvent &event)
 void SalePopup::refuseMissingArticle()
 {
     m_refused = true;
-    SaleAddChecks::notify(m_context.app.coupons(), QStringLiteral("error_product_not_available"),
+    SaleAddChecks::notify(callbacks(), QStringLiteral("error_product_not_available"),
                           Lang::text(QStringLiteral("error_product_not_available_description")));
     close(SceneEffect::SlideDown, slideMs);
 }

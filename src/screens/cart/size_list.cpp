@@ -4,10 +4,8 @@
 #include "data/customer_switches.h"
 #include "data/readers_units.h"
 #include "engine/core/engine.h"
-#include "engine/core/timers.h"
 #include "engine/display/group_object.h"
 #include "engine/display/text_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "sales/coupon_application.h"
@@ -22,6 +20,7 @@
 #include "screens/cart/icon_button.h"
 #include "screens/cart/sale_add_checks.h"
 #include "screens/cart/variant_cells.h"
+#include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -48,16 +47,13 @@ TextObject *addText(TableRow &row, const QString &text, const TextObject::Style 
 
 } // namespace
 
-SizeList::SizeList(CouponContext &context, SalePopupState &state, std::function<CouponVariantReceiver *()> couponParent)
+SizeList::SizeList(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+                   std::function<CouponVariantReceiver *()> couponParent)
     : m_context(context)
+    , m_callbacks(callbacks)
     , m_state(state)
     , m_couponParent(std::move(couponParent))
 {
-}
-
-SizeList::~SizeList()
-{
-    *m_alive = false;
 }
 
 int SizeList::rowCount() const
@@ -186,7 +182,7 @@ void SizeList::plus(int index)
     const double stock = Values::numberOrZero(described(cell).value(QStringLiteral("STOCK")));
     if (m_context.app().settings.bloquearVentaSinStock
         && QuantityRules::exceedsStock(m_context.sales, stock, m_state.params.codi, m_state.unit, quantity)) {
-        SaleAddChecks::notify(m_context, QStringLiteral("action_add_to_cart"),
+        SaleAddChecks::notify(m_callbacks, QStringLiteral("action_add_to_cart"),
                               Lang::text(QStringLiteral("error_product_out_of_stock")));
         return;
     }
@@ -215,19 +211,15 @@ void SizeList::minus(int index)
     cell.cantidad = quantity;
     if (shouldShowCoupons(m_context.app(), m_context.data())
         && CouponRemoval::changeBreaksObjective(m_context, article, quantity, lineUnit)) {
-        m_context.engine.alerts().show(
-            CouponRemoval::removalQuestion(), [this, index, before, alive = std::weak_ptr<bool>(m_alive)](int button) {
-                const std::shared_ptr<bool> living = alive.lock();
-                if (!living || !*living)
-                    return;
-                if (button != 0) {
-                    cellAt(index).cantidad = before;
-                    refresh();
-                    return;
-                }
-                CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales));
-                scheduleWrite(index);
-            });
+        m_callbacks.ask(CouponRemoval::removalQuestion(), [this, index, before](int button) {
+            if (button != 0) {
+                cellAt(index).cantidad = before;
+                refresh();
+                return;
+            }
+            CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales));
+            scheduleWrite(index);
+        });
         return;
     }
     refresh();
@@ -252,13 +244,10 @@ void SizeList::scheduleWrite(int index)
 {
     if (!m_pending.contains(index))
         m_pending.append(index);
-    m_context.engine.timers().performWithDelay(writeDelayMs,
-                                               [this, index, alive = std::weak_ptr<bool>(m_alive)](const TimerEvent &) {
-                                                   const std::shared_ptr<bool> living = alive.lock();
-                                                   if (!living || !*living || !m_pending.contains(index))
-                                                       return;
-                                                   write(index);
-                                               });
+    m_callbacks.later(writeDelayMs, [this, index] {
+        if (m_pending.contains(index))
+            write(index);
+    });
 }
 
 void SizeList::flushPendingWrites()

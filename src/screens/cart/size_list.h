@@ -8,25 +8,26 @@
 #include <QRectF>
 
 #include <functional>
-#include <memory>
 
 struct CouponContext;
 class GroupObject;
+class ScreenCallbacks;
 class TableRow;
 class TableView;
 
 // The sale popup's size list (OmpleListTalles): one row per variant cell, each with its own -
 // and +. Outside coupon mode every press writes the variant's cart line (a - waits 150 ms, so a
 // quick second press is written with it); in coupon mode the coupon selector beneath takes each
-// press and answers the new quantity. Pending writes run at once when the popup closes.
+// press and answers the new quantity. Pending writes run at once when the popup closes: the
+// popup's timers, which this list uses, end as it begins to hide.
 class SizeList
 {
 public:
     static constexpr int writeDelayMs = 150;
     static constexpr double rowHeight = 80;
 
-    SizeList(CouponContext &context, SalePopupState &state, std::function<CouponVariantReceiver *()> couponParent);
-    ~SizeList();
+    SizeList(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+             std::function<CouponVariantReceiver *()> couponParent);
     SizeList(const SizeList &) = delete;
     SizeList &operator=(const SizeList &) = delete;
 
@@ -53,10 +54,10 @@ private:
     void refresh();
 
     CouponContext &m_context;
+    const ScreenCallbacks &m_callbacks;
     SalePopupState &m_state;
     std::function<CouponVariantReceiver *()> m_couponParent;
     QPointer<TableView> m_table;
     double m_width = 0;
     QList<int> m_pending;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -35,9 +35,10 @@ QString quantityText(const VariantCell &cell)
 
 } // namespace
 
-VariantGrid::VariantGrid(CouponContext &context, SalePopupState &state, std::function<void(double)> totalChanged,
-                         std::function<void(const SaleResult &)> added)
+VariantGrid::VariantGrid(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+                         std::function<void(double)> totalChanged, std::function<void(const SaleResult &)> added)
     : m_context(context)
+    , m_callbacks(callbacks)
     , m_state(state)
     , m_totalChanged(std::move(totalChanged))
     , m_added(std::move(added))
@@ -229,7 +230,7 @@ void VariantGrid::add()
     result.article = m_state.params.codi;
     result.teGrid = true;
     result.variants = m_state.cells;
-    if (!SaleAddChecks::mayAdd(m_context, m_state, result, SaleAddChecks::Form::Grid))
+    if (!SaleAddChecks::mayAdd(m_context, m_callbacks, m_state, result, SaleAddChecks::Form::Grid))
         return;
     m_added(result);
 }

@@ -11,6 +11,7 @@
 
 struct CouponContext;
 class GroupObject;
+class ScreenCallbacks;
 class ScrollView;
 class TextObject;
 
@@ -26,8 +27,8 @@ public:
     static constexpr double editorWidth = 160;
     static constexpr int labelsAtBothEndsFrom = 5; // columns
 
-    VariantGrid(CouponContext &context, SalePopupState &state, std::function<void(double total)> totalChanged,
-                std::function<void(const SaleResult &)> added);
+    VariantGrid(CouponContext &context, const ScreenCallbacks &callbacks, SalePopupState &state,
+                std::function<void(double total)> totalChanged, std::function<void(const SaleResult &)> added);
 
     void draw(GroupObject &view, QRectF body);
 
@@ -63,6 +64,7 @@ private:
     QSizeF gridSize() const;
 
     CouponContext &m_context;
+    const ScreenCallbacks &m_callbacks;
     SalePopupState &m_state;
     std::function<void(double)> m_totalChanged;
     std::function<void(const SaleResult &)> m_added;
