@@ -5,21 +5,15 @@
 
 #include "demo_session.h"
 
-#include "engine/widgets/web_view_object.h"
 #include "modules/scene_history.h"
 #include "sales/line_insertion.h"
 #include "screens/cart/payment_page_scene.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 class TestDemoPaymentPage : public QObject
 {
     Q_OBJECT
-
-    static constexpr int webTimeout = 60000; // the web engine starts slowly under the sanitizer
 
     static QStringList messages(const ScreenHarness &harness) { return harness.alerts().shownMessages(); }
 
@@ -64,19 +58,8 @@ private slots:
 
         // The user presses the gateway page's Pay button once it has loaded.
         const QString confirmed = Lang::text(QStringLiteral("payment_confirmation"));
-        QElapsedTimer waited;
-        waited.start();
-        while (!messages(harness).contains(confirmed) && waited.elapsed() < webTimeout) {
-            if (page->webView())
-                page->webView()->webEngineView()->page()->runJavaScript(
-                    QStringLiteral("document.getElementById('pay') && document.getElementById('pay').click()"));
-            for (int step = 0; step < 25; ++step) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-                harness.advance(5);
-            }
-        }
-        QVERIFY(messages(harness).contains(confirmed));
-        harness.settle();
+        QVERIFY2(demo.payOnTheGateway([&harness, &confirmed] { return messages(harness).contains(confirmed); }),
+                 qPrintable(demo.problem()));
 
         QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
         QVERIFY(app.data().cartLines.isEmpty());

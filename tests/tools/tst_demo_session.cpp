@@ -1,16 +1,16 @@
 // ctest-label: net
-// One customer's whole visit on the demo back office, as a person makes it: the sign-in, the
-// catalogue, a search, a product sheet, lines added through the sale popup, a coupon typed in
-// the cart, the order sent, the order in the history, a receipt paid and the usage statistics
-// uploaded ten minutes later. Every file that reaches the server is read back, statement by
-// statement.
+// ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
+// One customer's whole visit on the demo back office, as a person makes it, by touches and
+// typing from the home on: the sign-in, the catalogue, a search, a product sheet, lines added
+// through the sale popup, a coupon typed in the cart, the order sent, the order in the history
+// and viewed from its row's options, a receipt paid on the demo gateway's page and the usage
+// statistics uploaded ten minutes later. Every file that reaches the server is read back,
+// statement by statement.
 
 #include "demo_session.h"
 
 #include "../screens/shown_flat_button.h"
 #include "sql_statement.h"
-
-#include "../screens/catalogue_fixture.h"
 
 #include "data/records_catalogue.h"
 #include "sales/coupon_records.h"
@@ -19,12 +19,13 @@
 #include "screens/cart/sale_popup.h"
 #include "screens/catalogue/catalogue_scene.h"
 #include "screens/catalogue/product_sheet_scene.h"
+#include "screens/catalogue/search_panel.h"
 #include "screens/documents/history_scene.h"
 #include "screens/documents/receipts_scene.h"
 #include "ui/flat_button.h"
-#include "ui/selection_overlay.h"
 
 #include <QDirIterator>
+#include <QUrlQuery>
 
 namespace {
 
@@ -81,6 +82,7 @@ class TestDemoSession : public QObject
     double m_orderTotal = 0;        // the order's total with taxes, as the script says
 
     ScreenHarness &harness() { return m_demo.harness(); }
+    CatalogueScene *catalogue() { return dynamic_cast<CatalogueScene *>(harness().scenes().currentScene()); }
     Application &app() { return harness().app().app(); }
     DataState &data() { return app().data(); }
 
@@ -91,6 +93,28 @@ class TestDemoSession : public QObject
             return article.codic_article == code && article.unidadmedida == article.unidadmedidabase
                 && article.existencias > 10 && article.variante1.isEmpty();
         });
+    }
+
+    QString articleName(const QString &code)
+    {
+        const auto found = std::find_if(data().articles.cbegin(), data().articles.cend(),
+                                        [&code](const Article &article) { return article.codic_article == code; });
+        return found == data().articles.cend() ? QString() : found->desc_article;
+    }
+
+    // `words` typed into the search panel shown now (in place of what it shows) and its search
+    // button pressed; true once the catalogue shows what it found.
+    bool search(const QString &words)
+    {
+        auto *panel = dynamic_cast<SearchPanel *>(harness().scenes().overlay());
+        if (!panel || harness().textInput().fields().isEmpty())
+            return false;
+        harness().textInput().fields().constLast()->replaceText(words);
+        harness().tap(panel->searchButtonRect().center());
+        harness().advance(SearchField::searchDelayMs + SearchPanel::slideMs + HomeScene::filterDelayMs + 100);
+        harness().settle();
+        harness().advance(CatalogueScene::dataCheckDelayMs + 10);
+        return catalogue() && !harness().scenes().overlay();
     }
 
     // Files on the server that the visit put there, below `folder` of the edition.
@@ -119,17 +143,20 @@ private slots:
         harness().saveScreen(QStringLiteral("session-1-menu"));
     }
 
+    // The home's search, and its search button with nothing typed: every article.
     void browseTheCatalogue()
     {
-        QVERIFY(harness().open(SceneNames::catalogo));
-        auto *catalogue = dynamic_cast<CatalogueScene *>(harness().scenes().currentScene());
-        QVERIFY(catalogue && catalogue->table());
+        QVERIFY2(m_demo.tapHomeButton(HomeHeader::config), qPrintable(m_demo.problem()));
+        QVERIFY(search(QString()));
+        CatalogueScene *catalogue = this->catalogue();
+        QVERIFY2(catalogue && catalogue->table(), qPrintable(harness().scenes().currentSceneName()));
         QVERIFY(catalogue->table()->rowCount() > 0);
         QVERIFY(showsName(harness().texts(), data().articles.first().desc_article));
         harness().saveScreen(QStringLiteral("session-2-catalogo"));
     }
 
-    // A word of a plain article's name finds it, and only articles whose text holds the word.
+    // A plain article's name typed in the catalogue's search finds it, and only articles whose
+    // text holds its words.
     void searchForAnArticle()
     {
         const auto plain = std::find_if(data().articles.cbegin(), data().articles.cend(), [](const Article &article) {
@@ -140,20 +167,17 @@ private slots:
         QVERIFY(plain != data().articles.cend());
         m_sheetArticle = plain->codic_article;
         m_search = plain->desc_article;
-        CatalogueParams search;
-        search.tipofiltro = QStringLiteral("buscar");
-        search.valor = m_search;
-        QVERIFY(harness().open(SceneNames::catalogo, search.toParams()));
-        harness().advance(500);
-        harness().settle();
-        auto *catalogue = dynamic_cast<CatalogueScene *>(harness().scenes().currentScene());
+        QVERIFY2(m_demo.tapNamed(QStringLiteral("config")), qPrintable(m_demo.problem()));
+        QVERIFY(search(m_search));
+        CatalogueScene *catalogue = this->catalogue();
         QVERIFY(catalogue && catalogue->table()->rowCount() > 0);
         QVERIFY(catalogue->table()->rowCount() < data().articles.size());
         QVERIFY2(showsName(harness().texts(), plain->desc_article), qPrintable(harness().texts().join(u'|')));
         harness().saveScreen(QStringLiteral("session-3-search"));
     }
 
-    // A touch on the found article's row opens its sheet; its sale popup puts a line in the cart.
+    // A touch on the found article's row opens its sheet; its cart button's sale popup puts a
+    // line in the cart and leads back to the catalogue.
     void openTheProductAndAddALine()
     {
         auto *catalogue = dynamic_cast<CatalogueScene *>(harness().scenes().currentScene());
@@ -172,9 +196,7 @@ private slots:
         harness().saveScreen(QStringLiteral("session-4-fichaproducto"));
         QVERIFY2(showsName(harness().texts(), name), qPrintable(name + u'|' + harness().texts().join(u'|')));
 
-        SaleParams params;
-        params.codi = m_sheetArticle;
-        QVERIFY(harness().openOverlay(SceneNames::popVenta, params.toParams()));
+        QVERIFY2(m_demo.tapNamed(QStringLiteral("mostraadd")), qPrintable(m_demo.problem()));
         auto *popup = dynamic_cast<SalePopup *>(harness().scenes().overlay());
         QVERIFY(popup && popup->quantityPad());
         for (int press = 0; press < 4; ++press)
@@ -186,26 +208,21 @@ private slots:
         QCOMPARE(data().cartLines.size(), qsizetype(1));
         QCOMPARE(data().cartLines.first().num_producto, m_sheetArticle);
         QCOMPARE(data().cartLines.first().Cantidad, 5.0);
+        harness().advance(ProductSheetScene::saleSlideMs + 10);
+        harness().settle();
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::catalogo);
     }
 
-    // A second line from a found row's sale button.
+    // A second line from a found row's sale button, after another search.
     void addALineFromTheCatalogue()
     {
         const auto other = std::find_if(data().articles.cbegin(), data().articles.cend(), [this](const Article &a) {
             return a.codic_article != m_sheetArticle && soldByItsBaseUnit(a.codic_article);
         });
         QVERIFY(other != data().articles.cend());
-        CatalogueParams search;
-        search.tipofiltro = QStringLiteral("buscar");
-        search.valor = other->desc_article;
-        QVERIFY(harness().open(SceneNames::catalogo, search.toParams()));
-        harness().advance(500);
-        harness().settle();
-        const QList<ButtonObject *> bags =
-            CatalogueFixture::findButtons(harness().stage().root(), QStringLiteral("mostraadd"));
-        QVERIFY(!bags.isEmpty());
-        harness().tap(bags.first()->stageBounds().center());
-        harness().settle();
+        QVERIFY2(m_demo.tapNamed(QStringLiteral("config")), qPrintable(m_demo.problem()));
+        QVERIFY(search(other->desc_article));
+        QVERIFY2(m_demo.tapButton(QStringLiteral("mostraadd")), qPrintable(m_demo.problem()));
         auto *popup = dynamic_cast<SalePopup *>(harness().scenes().overlay());
         QVERIFY(popup && popup->state() && popup->quantityPad());
         m_secondArticle = popup->state()->article.text(QStringLiteral("codic_article"));
@@ -217,10 +234,11 @@ private slots:
         QCOMPARE(data().cartLines.last().num_producto, m_secondArticle);
     }
 
-    // The coupon's code typed into the cart's field and applied: every line carries its 3 %.
+    // The catalogue's cart button; the coupon's code typed into the cart's field and applied:
+    // every line carries its 3 %.
     void applyACouponInTheCart()
     {
-        QVERIFY(harness().open(SceneNames::finPedido));
+        QVERIFY2(m_demo.tapNamed(QStringLiteral("carro")), qPrintable(m_demo.problem()));
         harness().advance(CartScene::dataCheckDelayMs + 10);
         auto *cart = dynamic_cast<CartScene *>(harness().scenes().currentScene());
         QVERIFY(cart && cart->couponField());
@@ -313,10 +331,11 @@ private slots:
         }
     }
 
-    // The order sent from this device heads the history.
+    // The order sent from this device heads the history, reached from the side menu; its row's
+    // options view it with its two lines, and the way back leads home again.
     void theOrderIsInTheHistory()
     {
-        QVERIFY(harness().open(SceneNames::docsHistory));
+        QVERIFY2(m_demo.chooseFromSideMenu(text("settings_nav_documents_history")), qPrintable(m_demo.problem()));
         harness().advance(HistoryScene::dataCheckDelayMs + 10);
         auto *history = dynamic_cast<HistoryScene *>(harness().scenes().currentScene());
         QVERIFY(history && !history->shownDocuments().isEmpty());
@@ -324,40 +343,51 @@ private slots:
         QCOMPARE(newest.disp, 1);
         QVERIFY2(qAbs(newest.Importe_total - m_orderTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
         harness().saveScreen(QStringLiteral("session-8-docshistory"));
+
+        QVERIFY2(m_demo.tapRow(*history->table(), 0), qPrintable(m_demo.problem()));
+        QVERIFY2(m_demo.chooseOption(text("action_view_document")), qPrintable(m_demo.problem()));
+        auto *document = dynamic_cast<CartScene *>(harness().scenes().currentScene());
+        QVERIFY2(document && document->isDocument(), qPrintable(harness().scenes().currentSceneName()));
+        for (const QString &code : {m_sheetArticle, m_secondArticle})
+            QVERIFY2(showsName(harness().texts(), articleName(code)), qPrintable(harness().texts().join(u'|')));
+        harness().saveScreen(QStringLiteral("session-8-document"));
+        QVERIFY2(m_demo.tapButton(QStringLiteral("back")), qPrintable(m_demo.problem()));
+        history = dynamic_cast<HistoryScene *>(harness().scenes().currentScene());
+        QVERIFY2(history, qPrintable(harness().scenes().currentSceneName()));
+        harness().tap(history->backButtonRect().center());
+        harness().settle();
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::menu);
     }
 
-    // A pending receipt's options lead to the payment page with its reference and amount; once
-    // the page reports it paid, the receipt leaves the list and its script reaches docs/.
+    // The side menu's pending receipts; a receipt's options lead to the card payment page with its
+    // reference and amount. Once the gateway's page is paid the receipts come back without it,
+    // and its script reaches docs/.
     void payAReceipt()
     {
-        harness().standInFor({SceneNames::pagoWeb});
-        QVERIFY(harness().open(SceneNames::cobros));
+        QVERIFY2(m_demo.chooseFromSideMenu(text("settings_nav_documents_pending_charges")),
+                 qPrintable(m_demo.problem()));
         auto *receipts = dynamic_cast<ReceiptsScene *>(harness().scenes().currentScene());
         QVERIFY(receipts && !receipts->shownReceipts().isEmpty());
         const Receipt receipt = receipts->shownReceipts().first();
         const int receiptsBefore = int(receipts->shownReceipts().size());
         harness().saveScreen(QStringLiteral("session-9-cobros"));
-        harness().tap(receipts->table()->renderedRow(0)->stageBounds().center());
-        harness().settle();
-        auto *options = dynamic_cast<SelectionOverlay *>(harness().scenes().overlay());
-        QVERIFY(options && options->list());
-        harness().tap(options->list()->renderedRow(0)->stageBounds().center());
+        QVERIFY2(m_demo.tapRow(*receipts->table(), 0), qPrintable(m_demo.problem()));
+        QVERIFY2(m_demo.chooseOption(text("action_pay_receipt")), qPrintable(m_demo.problem()));
         harness().advance(ReceiptsScene::paymentFadeMs + 400);
         harness().settle();
-        StubScene *page = harness().stub(SceneNames::pagoWeb);
-        QVERIFY2(page && page->openings.size() == 1, qPrintable(harness().scenes().currentSceneName()));
-        const PaymentPageParams params = PaymentPageParams::fromParams(page->openings.first());
-        QCOMPARE(params.tipo, QStringLiteral("cobro"));
-        QCOMPARE(params.amount, QString::number(qRound64(receipt.Importe_pendiente * 100)));
-        QVERIFY(params.document.endsWith(u'_' + user));
+        auto *page = dynamic_cast<PaymentPageScene *>(harness().scenes().currentScene());
+        QVERIFY2(page && page->gatewayUrl(), qPrintable(harness().scenes().currentSceneName()));
+        const QUrlQuery payment(*page->gatewayUrl());
+        QCOMPARE(payment.queryItemValue(QStringLiteral("amount")),
+                 QString::number(qRound64(receipt.Importe_pendiente * 100)));
+        QVERIFY2(payment.queryItemValue(QStringLiteral("IDP")).endsWith(u'_' + user),
+                 qPrintable(page->gatewayUrl()->toString()));
 
-        // What the page does once the gateway answers paid.
-        auto *receiver = dynamic_cast<ReceiptPaymentReceiver *>(harness().scenes().scene(SceneNames::cobros));
-        QVERIFY(receiver);
-        receiver->recordReceiptPaid();
-        QVERIFY(harness().open(SceneNames::cobros));
+        const QString confirmed = text("payment_confirmation");
+        QVERIFY2(m_demo.payOnTheGateway([this, &confirmed] { return messages(harness()).contains(confirmed); }),
+                 qPrintable(m_demo.problem()));
         receipts = dynamic_cast<ReceiptsScene *>(harness().scenes().currentScene());
-        QVERIFY(receipts);
+        QVERIFY2(receipts, qPrintable(harness().scenes().currentSceneName()));
         QCOMPARE(int(receipts->shownReceipts().size()), receiptsBefore - 1);
         QStringList paid = newFiles(QStringLiteral("docs"));
         paid.removeAll(QStringLiteral("docs/durvel_%1_%2.dll").arg(m_order, user));
