@@ -129,6 +129,22 @@ private Q_SLOTS:
         QCOMPARE(device.alerts().size(), asked);
     }
 
+    void leavingBeforeTheSignInQuestionPutsItOffToTheNextShow()
+    {
+        FirstRunDevice device;
+        QVERIFY(device.openHome());
+        device.answer(1);
+        device.harness->advance(FirstRunPrompts::signInQuestionDelayMs / 2);
+        QVERIFY(device.harness->open(SceneNames::catalogo));
+        device.harness->advance(3000);
+        QCOMPARE(device.alerts().size(), 1);
+
+        QVERIFY(device.openHome());
+        device.harness->advance(FirstRunPrompts::signInQuestionDelayMs + 1);
+        QCOMPARE(device.alerts().size(), 2);
+        QCOMPARE(device.alerts().last().title, text("common_login"));
+    }
+
     void signedInCustomerGetsTheTourASecondAfterAccepting()
     {
         FirstRunDevice device;

@@ -353,8 +353,11 @@ private Q_SLOTS:
         QVERIFY(device.home()->showsBadge());
 
         device.home()->resumeSettings(SettingsResult{QStringLiteral("exit"), {}});
+        QVERIFY(device.harness->app().busyIndicator().textItem());
         device.harness->advance(HomeScene::signOutBusyMs + 10);
         device.harness->settle();
+        // The indicator goes also when the home has left for the splash.
+        QVERIFY(!device.harness->app().busyIndicator().textItem());
         QCOMPARE(device.state().user, "");
         QVERIFY(!StoredCredentials::exists(device.harness->engine().directories()));
         QVERIFY(device.data().cartLines.isEmpty());
@@ -432,6 +435,32 @@ private Q_SLOTS:
         QCOMPARE(device.dataChecks, 1);
         device.harness->advance(120);
         QCOMPARE(device.dataChecks, 2);
+    }
+
+    void theDataCheckOfAShowOutlivesALeaving_data()
+    {
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<int>("checks");
+        QTest::newRow("left for another scene: checked all the same") << "leave" << 1;
+        QTest::newRow("drawn again in place: checked once") << "redraw" << 1;
+        QTest::newRow("removed: not checked") << "remove" << 0;
+    }
+    void theDataCheckOfAShowOutlivesALeaving()
+    {
+        QFETCH(QString, within);
+        QFETCH(int, checks);
+        HomeDevice device(QSize(375, 667), {}, HomeDevice::LastCheck::Never);
+        QVERIFY(device.openHome());
+        device.harness->advance(HomeScene::dataCheckDelayMs / 2);
+        QCOMPARE(device.dataChecks, 0);
+        if (within == QLatin1String("leave"))
+            QVERIFY(device.harness->open(SceneNames::catalogo));
+        else if (within == QLatin1String("redraw"))
+            QVERIFY(device.openHome());
+        else
+            device.scenes().removeScene(SceneNames::menu);
+        device.harness->advance(3 * HomeScene::dataCheckDelayMs);
+        QCOMPARE(device.dataChecks, checks);
     }
 
     void signOutUploadsTheStatisticsOfTheUserLeaving()

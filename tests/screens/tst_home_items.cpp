@@ -71,6 +71,31 @@ private Q_SLOTS:
         QCOMPARE(body.currentSlide(), 0);
     }
 
+    // The carousel's timer is the home's: it ends as the home leaves and starts again, from
+    // the slide it showed, when the home is back.
+    void carouselRestsWhileTheHomeIsAway()
+    {
+        HomeDevice device(QSize(375, 667));
+        const int period = device.state().settings.msHighlights;
+        for (int slide = 1; slide <= 3; ++slide)
+            QVERIFY(device.highlight(QStringLiteral("h%1").arg(slide), QStringLiteral("SC"), {}, slide));
+        QVERIFY(device.openHome());
+        device.harness->advance(period + HighlightsCarousel::slideMs);
+        QCOMPARE(device.home()->body().currentSlide(), 1);
+
+        QVERIFY(device.harness->open(SceneNames::catalogo));
+        QVERIFY(!device.home()->body().isTimerRunning());
+        device.harness->advance(3 * period);
+        QCOMPARE(device.home()->body().currentSlide(), 1);
+
+        QVERIFY(device.openHome());
+        QVERIFY(device.home()->body().isTimerRunning());
+        device.harness->advance(period - 10);
+        QCOMPARE(device.home()->body().currentSlide(), 1);
+        device.harness->advance(10 + HighlightsCarousel::slideMs);
+        QCOMPARE(device.home()->body().currentSlide(), 2);
+    }
+
     void noOrOneHighlight()
     {
         HomeDevice none(QSize(375, 667));

@@ -5,7 +5,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/system_opener.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_names.h"
@@ -28,7 +27,7 @@ const QString AboutPanesScene::deviceSettings = QStringLiteral("Configuración i
 
 void AboutPanesScene::draw()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     InfoHeader::Look look;
     look.titleStyle = UiStyle::text(app, app.titleTextSize, Qt::black);
     const QRectF area = InfoHeader::draw(view(), engine(), app, information, look, [this] { backTapped(); });
@@ -48,7 +47,7 @@ void AboutPanesScene::draw()
 
 void AboutPanesScene::drawList(const QRectF &pane)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     m_rows = {QStringLiteral("Acerca de ") + app.settings.nomEmpresa, information, terms, data};
     if (!app.settings.ubicacion.isEmpty())
         m_rows.append(location);
@@ -62,7 +61,7 @@ void AboutPanesScene::drawList(const QRectF &pane)
     m_list = new TableView(&view(), engine(), options);
     m_list->setPos(pane.topLeft());
     m_list->setRowRenderer([this](TableRow &row) {
-        const AppState &state = m_context.app.state();
+        const AppState &state = application().state();
         const bool title = row.index() == 0;
         const TextObject::Style style = UiStyle::text(state, UiStyle::rowTextSize(state), title ? Qt::black : Qt::gray);
         const QSizeF size = row.size();
@@ -103,7 +102,7 @@ void AboutPanesScene::rowTapped(int index)
     if (index == 0) {
         if (m_gesture.tap(engine().clock().now() / 1000)) {
             SupportGesture::writeMarker(engine().directories());
-            m_context.app.shell().app().exit();
+            application().shell().app().exit();
         }
         return;
     }
@@ -122,7 +121,7 @@ void AboutPanesScene::showPage(const QString &row)
     else if (row == terms)
         showResourcePage(QStringLiteral("images/terminos.html"), m_rightPane);
     else if (row == location)
-        showWebPage(QUrl(m_context.app.state().settings.ubicacion), m_rightPane);
+        showWebPage(QUrl(application().state().settings.ubicacion), m_rightPane);
 }
 
 void AboutPanesScene::showTimes()
@@ -131,7 +130,7 @@ void AboutPanesScene::showTimes()
     auto *times = new GroupObject(&view());
     times->setPos(m_rightPane.topLeft());
     m_times = times;
-    AboutRows::drawTimes(*times, m_rightPane.width(), engine(), m_context.app.state(),
+    AboutRows::drawTimes(*times, m_rightPane.width(), engine(), application().state(),
                          {QStringLiteral("Última actualización"), QStringLiteral("Última comprobación")});
 }
 
@@ -145,10 +144,10 @@ void AboutPanesScene::backTapped()
     const Alert question{QStringLiteral("Políticas"),
                          QStringLiteral("¿Has leído y aceptas las políticas de privacidad y condiciones de compra?"),
                          {QStringLiteral("LEER"), QStringLiteral("SI")}};
-    engine().alerts().show(question, [this, alive = aliveToken(), home](int button) {
-        if (!*alive || button != 1)
+    callbacks().ask(question, [this, home](int button) {
+        if (button != 1)
             return;
-        PoliciesMarker::write(engine().directories(), m_context.app.state().user);
+        PoliciesMarker::write(engine().directories(), application().state().user);
         home();
     });
 }

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/system_opener.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
@@ -37,29 +36,22 @@ AboutScene::AboutScene(const ScreenContext &context)
 {
 }
 
-AboutScene::~AboutScene()
+// The wait after the acceptance ends with the scene's other callbacks: shown again, back works.
+void AboutScene::willHide()
 {
-    if (m_leaveTimer && hasView())
-        engine().timers().cancel(m_leaveTimer);
-}
-
-void AboutScene::destroy()
-{
-    if (m_leaveTimer)
-        engine().timers().cancel(m_leaveTimer);
-    m_leaveTimer = 0;
-    InfoSceneBase::destroy();
+    m_leaving = false;
+    InfoSceneBase::willHide();
 }
 
 AboutSections::Where AboutScene::where() const
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     return {!app.settings.ubicacion.isEmpty(), app.platform == QLatin1String("android")};
 }
 
 void AboutScene::draw()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     InfoHeader::Look look;
     look.titleStyle = UiStyle::text(app, app.titleTextSize, Qt::black);
     look.rightText = Lang::text(QStringLiteral("about_app_version")) + app.settings.appversion;
@@ -74,7 +66,7 @@ void AboutScene::drawTable(const QRectF &area)
     if (m_table)
         m_table->removeSelf();
     m_tableArea = area;
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     ScrollView::Options options;
     options.size = area.size();
     options.bounce = Bounce::Off;
@@ -111,7 +103,7 @@ void AboutScene::drawTable(const QRectF &area)
 void AboutScene::renderRow(TableRow &row)
 {
     const AboutSections::Row &shown = m_rows.at(row.index());
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     if (shown.id == AboutSections::titol)
         AboutRows::drawTitle(row, app);
     else if (!shown.content)
@@ -125,7 +117,7 @@ void AboutScene::renderRow(TableRow &row)
 void AboutScene::showContent(const AboutSections::Row &row, const QRectF &rect)
 {
     if (row.id == AboutSections::localizacion) {
-        const QUrl address(m_context.app.state().settings.ubicacion);
+        const QUrl address(application().state().settings.ubicacion);
         if (address.isValid() && !address.isEmpty())
             showWebPage(address, rect);
         return;
@@ -169,12 +161,12 @@ void AboutScene::titleTapped()
     if (!m_gesture.tap(engine().clock().now() / 1000))
         return;
     SupportGesture::writeMarker(engine().directories());
-    m_context.app.shell().app().exit();
+    application().shell().app().exit();
 }
 
 void AboutScene::backTapped()
 {
-    if (m_leaveTimer)
+    if (m_leaving)
         return;
     if (PoliciesMarker::accepted(engine().directories())) {
         leave();
@@ -183,20 +175,18 @@ void AboutScene::backTapped()
     const Alert question{Lang::text(QStringLiteral("common_policies")),
                          Lang::text(QStringLiteral("request_policies")),
                          {Lang::text(QStringLiteral("action_read")), Lang::text(QStringLiteral("action_yes"))}};
-    engine().alerts().show(question, [this, alive = aliveToken()](int button) {
-        if (!*alive || button != 1)
+    callbacks().ask(question, [this](int button) {
+        if (button != 1)
             return;
-        PoliciesMarker::write(engine().directories(), m_context.app.state().user);
-        m_leaveTimer = engine().timers().performWithDelay(leaveDelayMs, [this](const TimerEvent &) {
-            m_leaveTimer = 0;
-            leave();
-        });
+        PoliciesMarker::write(engine().directories(), application().state().user);
+        m_leaving = true;
+        callbacks().later(leaveDelayMs, [this] { leave(); });
     });
 }
 
 void AboutScene::leave()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QString target = app.user.isEmpty() && app.settings.identification ? SceneNames::identify : SceneNames::menu;
     engine().scenes().gotoScene(target, {SceneEffect::SlideRight, slideMs, {}});
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/core/timers.h"
 #include "screens/home/about_sections.h"
 #include "screens/home/info_scene_base.h"
 #include "screens/home/support_gesture.h"
 
 #include <QPointer>
 #include <QRectF>
-
-#include <memory>
 
 class TableRow;
 class TableView;
@@ -30,7 +27,6 @@ public:
     static constexpr int leaveDelayMs = 1000;
 
     explicit AboutScene(const ScreenContext &context);
-    ~AboutScene() override;
 
     // What is drawn, for the screen tests.
     const AboutSections &sections() const { return m_sections; }
@@ -40,7 +36,7 @@ public:
 
 protected:
     void draw() override;
-    void destroy() override;
+    void willHide() override;
 
 private:
     void drawTable(const QRectF &area);
@@ -58,5 +54,5 @@ private:
     QPointer<TableView> m_table;
     QRectF m_tableArea;
     QRectF m_backRect;
-    TimerId m_leaveTimer = 0;
+    bool m_leaving = false; // the policies were accepted: back waits for the scene to go
 };

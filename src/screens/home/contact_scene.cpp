@@ -11,7 +11,7 @@ const QString ContactScene::page = QStringLiteral("images/contacto.html");
 
 void ContactScene::draw()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     InfoHeader::Look look;
     look.titleStyle = UiStyle::text(app, app.titleTextSize, Qt::black);
     const QRectF area = InfoHeader::draw(view(), engine(), app, Lang::text(QStringLiteral("settings_nav_contact")),

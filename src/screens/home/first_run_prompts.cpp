@@ -2,38 +2,23 @@
 
 #include "app/app_state.h"
 #include "engine/core/engine.h"
-#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "screens/home/help_tour.h"
 #include "screens/home/policies_marker.h"
+#include "ui/screen_callbacks.h"
 
-FirstRunPrompts::FirstRunPrompts(Engine &engine, AppState &app, HelpTour &tour, Actions actions)
+FirstRunPrompts::FirstRunPrompts(Engine &engine, const ScreenCallbacks &callbacks, AppState &app, HelpTour &tour,
+                                 Actions actions)
     : m_engine(engine)
+    , m_callbacks(callbacks)
     , m_app(app)
     , m_tour(tour)
     , m_actions(std::move(actions))
 {
 }
 
-// The engine may already be going with the home: its timers are not touched here, and what
-// is still due finds the prompts gone.
-FirstRunPrompts::~FirstRunPrompts()
-{
-    *m_alive = false;
-}
-
-void FirstRunPrompts::cancel()
-{
-    *m_alive = false;
-    m_alive = std::make_shared<bool>(true);
-    if (m_timer)
-        m_engine.timers().cancel(m_timer);
-    m_timer = 0;
-}
-
 void FirstRunPrompts::run()
 {
-    cancel();
     if (!PoliciesMarker::accepted(m_engine.directories())) {
         m_tour.setPending(true);
         askPolicies();
@@ -48,9 +33,7 @@ void FirstRunPrompts::askPolicies()
     const Alert question{Lang::text(QStringLiteral("common_policies")),
                          Lang::text(QStringLiteral("request_policies")),
                          {Lang::text(QStringLiteral("action_read")), Lang::text(QStringLiteral("action_yes"))}};
-    m_engine.alerts().show(question, [this, alive = m_alive](int button) {
-        if (!*alive)
-            return;
+    m_callbacks.ask(question, [this](int button) {
         if (button == 0) {
             m_actions.readPolicies();
         } else if (button == 1) {
@@ -63,12 +46,7 @@ void FirstRunPrompts::askPolicies()
 
 void FirstRunPrompts::askSignInLater()
 {
-    m_timer = m_engine.timers().performWithDelay(signInQuestionDelayMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive)
-            return;
-        m_timer = 0;
-        askSignIn();
-    });
+    m_callbacks.later(signInQuestionDelayMs, [this] { askSignIn(); });
 }
 
 void FirstRunPrompts::askSignIn()
@@ -80,9 +58,7 @@ void FirstRunPrompts::askSignIn()
     const Alert question{Lang::text(QStringLiteral("common_login")),
                          Lang::text(QStringLiteral("request_login")),
                          {Lang::text(QStringLiteral("action_later")), Lang::text(QStringLiteral("action_yes"))}};
-    m_engine.alerts().show(question, [this, alive = m_alive](int button) {
-        if (!*alive)
-            return;
+    m_callbacks.ask(question, [this](int button) {
         if (button == 1) {
             // Asked once: the overlay's own answer starts the tour.
             m_app.offerSignIn = false;

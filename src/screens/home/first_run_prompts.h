@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/core/timers.h"
-
 #include <functional>
-#include <memory>
 
 struct AppState;
 class Engine;
 class HelpTour;
+class ScreenCallbacks;
 
 // The questions the home asks each time it has been shown: first, until the policies are
 // accepted on this device, whether the user accepts them (or wants to read them first); then,
@@ -33,15 +31,14 @@ public:
         std::function<void()> startTour;    // the pending tour, at its current step
     };
 
-    FirstRunPrompts(Engine &engine, AppState &app, HelpTour &tour, Actions actions);
-    ~FirstRunPrompts();
+    // The questions and their wait are the home's callbacks: once the home hides, a question
+    // not yet asked is not asked and the answer to one on screen is ignored.
+    FirstRunPrompts(Engine &engine, const ScreenCallbacks &callbacks, AppState &app, HelpTour &tour, Actions actions);
     FirstRunPrompts(const FirstRunPrompts &) = delete;
     FirstRunPrompts &operator=(const FirstRunPrompts &) = delete;
 
     // At every show of the home, once it is on screen.
     void run();
-    // The home hides or goes: a question not yet asked is not asked; one on screen is ignored.
-    void cancel();
 
 private:
     void askPolicies();
@@ -50,9 +47,8 @@ private:
     void startPendingTour();
 
     Engine &m_engine;
+    const ScreenCallbacks &m_callbacks;
     AppState &m_app;
     HelpTour &m_tour;
     Actions m_actions;
-    TimerId m_timer = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

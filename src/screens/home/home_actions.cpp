@@ -7,7 +7,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/network/http_transfer.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/system_opener.h"
 #include "engine/platform/whole_file.h"
@@ -20,6 +19,7 @@
 #include "sync/edition_folder.h"
 #include "sync/query_text.h"
 #include "sync/stamped_upload.h"
+#include "ui/screen_callbacks.h"
 #include "ui/screen_context.h"
 #include "ui/selection_params.h"
 
@@ -36,8 +36,9 @@ QString text(const char *key)
 
 } // namespace
 
-HomeActions::HomeActions(const ScreenContext &context)
+HomeActions::HomeActions(const ScreenContext &context, const ScreenCallbacks &callbacks)
     : m_context(context)
+    , m_callbacks(callbacks)
 {
 }
 
@@ -61,7 +62,7 @@ void HomeActions::runServerQuery(const QString &code, std::function<void()> onLi
     }
     OnlineQueryRequest request = OnlineQueries::serverDefined(code, queryText);
     request.timeoutMs = queryTimeoutMs;
-    sendOnlineQuery(app, request, this, [this, onListShown](const OnlineQueryAnswer &answer) {
+    sendOnlineQuery(app, request, this, m_callbacks.guarded([this, onListShown](const OnlineQueryAnswer &answer) {
         switch (answer.outcome) {
         case OnlineQueryAnswer::Outcome::Answered:
             showQueryAnswer(answer.lastLine(), onListShown);
@@ -74,7 +75,7 @@ void HomeActions::runServerQuery(const QString &code, std::function<void()> onLi
             tellAboutQuery(text("error_online_inquiry_failed"));
             return;
         }
-    });
+    }));
 }
 
 // An answer that is no answer (nothing, an error page behind a 200) is said so, never shown
@@ -106,7 +107,7 @@ void HomeActions::showQueryAnswer(const QString &lastLine, const std::function<v
 
 void HomeActions::tellAboutQuery(const QString &message)
 {
-    engine().alerts().show({text("nav_online_inquiry"), message, {text("action_accept")}}, [](int) {});
+    m_callbacks.ask({text("nav_online_inquiry"), message, {text("action_accept")}});
 }
 
 // Newsletter.
@@ -123,36 +124,33 @@ void HomeActions::subscribeToNewsletter()
     // for the newsletter's address.
     HttpRequest request(page);
     request.timeoutMs = newsletterTimeoutMs;
-    HttpTransfer::start(
-        request,
-        [this, page](const HttpEvent &event) {
-            if (event.phase != HttpEvent::Phase::Ended)
-                return;
-            if (event.isError)
-                askForSubscription();
-            else
-                engine().opener().open(page);
-        },
-        this);
+    HttpTransfer::Listener heard = m_callbacks.guarded([this, page](const HttpEvent &event) {
+        if (event.phase != HttpEvent::Phase::Ended)
+            return;
+        if (event.isError)
+            askForSubscription();
+        else
+            engine().opener().open(page);
+    });
+    HttpTransfer::start(request, std::move(heard), this);
 }
 
 void HomeActions::askForSubscription()
 {
-    engine().alerts().show({text("common_newsletter"),
-                            text("request_confirmation_to_newsletter_registration"),
-                            {text("action_yes"), text("action_no")}},
-                           [this, alive = QPointer<HomeActions>(this)](int answer) {
-                               if (alive && answer == 0)
-                                   sendSubscription();
-                           });
+    m_callbacks.ask({text("common_newsletter"),
+                     text("request_confirmation_to_newsletter_registration"),
+                     {text("action_yes"), text("action_no")}},
+                    [this](int answer) {
+                        if (answer == 0)
+                            sendSubscription();
+                    });
 }
 
 void HomeActions::sendSubscription()
 {
     StartupContext &startup = m_context.app.startup();
     if (!startup.checkInternet()) {
-        engine().alerts().show({text("error_network"), text("error_network_required"), {text("action_accept")}},
-                               [](int) {});
+        m_callbacks.ask({text("error_network"), text("error_network_required"), {text("action_accept")}});
         return;
     }
     const AppState &app = m_context.app.state();
@@ -174,10 +172,9 @@ void HomeActions::sendSubscription()
         QFile::remove(local); // it holds the customer's code: it stays no longer than its upload
     }
     // A request that did not reach the back office says so, or the user would wait for mail.
-    engine().alerts().show({text("common_newsletter"),
-                            text(sent ? "confirmation_request_processed" : "error_file"),
-                            {text("action_accept")}},
-                           [](int) {});
+    m_callbacks.ask({text("common_newsletter"),
+                     text(sent ? "confirmation_request_processed" : "error_file"),
+                     {text("action_accept")}});
 }
 
 // Copy of the last order.
@@ -187,9 +184,8 @@ bool HomeActions::copyLastOrder()
     Application &application = m_context.app;
     const std::optional<LastOrder> order = readLastOrder(application.state(), application.data());
     if (!order) {
-        engine().alerts().show(
-            {text("settings_nav_copy_last_document"), text("error_no_documents_found"), {text("action_accept")}},
-            [](int) {});
+        m_callbacks.ask(
+            {text("settings_nav_copy_last_document"), text("error_no_documents_found"), {text("action_accept")}});
         return false;
     }
     DocumentCopy::copyIntoCart(application.sales(),

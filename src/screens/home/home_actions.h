@@ -7,10 +7,12 @@
 
 struct ScreenContext;
 class Engine;
+class ScreenCallbacks;
 
 // What the home does itself with three of its side menu's choices: a server-defined query,
 // the newsletter subscription and the copy of the last order into the cart. Answers that come
-// later (the query's reply, the newsletter's web test) are dropped with this object.
+// later (the query's reply, the newsletter's web test, the alerts' buttons) are the home's
+// callbacks and are dropped as it hides; a request still on its way is aborted with this object.
 class HomeActions : public QObject
 {
 public:
@@ -18,7 +20,7 @@ public:
     static constexpr int newsletterTimeoutMs = 10000;
     static constexpr int popupFadeMs = 200;
 
-    explicit HomeActions(const ScreenContext &context);
+    HomeActions(const ScreenContext &context, const ScreenCallbacks &callbacks);
 
     // Sends the query `code` to the online query server; its answer shows as an alert (one
     // field) or as a two-column list in the selection overlay, which calls onListShown. A
@@ -43,4 +45,5 @@ private:
     Engine &engine() const;
 
     const ScreenContext &m_context;
+    const ScreenCallbacks &m_callbacks;
 };

@@ -8,22 +8,19 @@
 #include "engine/display/text_object.h"
 #include "engine/widgets/table_view.h"
 #include "screens/home/highlights_carousel.h"
+#include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 #include <algorithm>
 #include <cmath>
 
-HomeBody::HomeBody(Engine &engine, const AppState &app, ItemTapped itemTapped)
+HomeBody::HomeBody(Engine &engine, const ScreenCallbacks &callbacks, const AppState &app, ItemTapped itemTapped)
     : m_engine(engine)
+    , m_callbacks(callbacks)
     , m_app(app)
     , m_itemTapped(std::move(itemTapped))
 {
-}
-
-HomeBody::~HomeBody()
-{
-    stopTimer();
 }
 
 int HomeBody::columnsFor(const Stage &stage, const AppState &app)
@@ -197,14 +194,13 @@ void HomeBody::restartTimer()
     stopTimer();
     if (m_highlights.isEmpty())
         return;
-    m_timer = m_engine.timers().performWithDelay(
-        std::max(1, m_app.settings.msHighlights), [this](const TimerEvent &) { advance(); }, Timers::Forever);
+    m_timer = m_callbacks.every(std::max(1, m_app.settings.msHighlights), [this](const TimerEvent &) { advance(); });
 }
 
 void HomeBody::stopTimer()
 {
     if (m_timer)
-        m_engine.timers().cancel(m_timer);
+        m_callbacks.cancel(m_timer);
     m_timer = 0;
 }
 

@@ -16,11 +16,13 @@
 
 class Engine;
 class GroupObject;
+class ScreenCallbacks;
 class Stage;
 
 // The home's body: one table whose first row holds the highlights carousel (a thin spacer
 // when there are no highlights) and whose other rows hold the banners, two or three square
-// tiles a row. It owns the carousel's timer, which shows the next slide every msHighlights ms.
+// tiles a row. It owns the carousel's timer, which shows the next slide every msHighlights ms
+// and, being one of the home's callbacks, ends as the home hides.
 // What it draws is what a tap acts on: the rows read for the drawing are kept with it until the
 // next build or drop, so a tap never looks its item up again.
 class HomeBody
@@ -33,8 +35,7 @@ public:
 
     using ItemTapped = std::function<void(const HomeItem &item, HomeLinks::Item kind)>;
 
-    HomeBody(Engine &engine, const AppState &app, ItemTapped itemTapped);
-    ~HomeBody();
+    HomeBody(Engine &engine, const ScreenCallbacks &callbacks, const AppState &app, ItemTapped itemTapped);
     HomeBody(const HomeBody &) = delete;
     HomeBody &operator=(const HomeBody &) = delete;
 
@@ -81,6 +82,7 @@ private:
     void pauseTimer();
 
     Engine &m_engine;
+    const ScreenCallbacks &m_callbacks;
     const AppState &m_app;
     ItemTapped m_itemTapped;
     QPointer<TableView> m_table;
@@ -90,6 +92,6 @@ private:
     int m_columns = 2;
     int m_currentSlide = 0;
     int m_pressedTile = -1;
-    TimerId m_timer = 0;
+    TimerId m_timer = 0; // kept to restart the carousel on a swipe and to stop it with the table
     ListenerId m_scrollListener = 0;
 };

@@ -10,7 +10,6 @@
 #include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/system_opener.h"
 #include "engine/widgets/button.h"
 #include "lang/lang.h"
@@ -26,6 +25,8 @@
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
 #include "ui/ui_style.h"
+
+#include <utility>
 
 namespace {
 
@@ -49,14 +50,14 @@ QString separatedHistoryKind(const QString &type)
 } // namespace
 
 HomeScene::HomeScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_busy(context.busy)
     , m_navigation(context.app.engine(), m_busy)
-    , m_actions(context)
-    , m_body(context.app.engine(), context.app.state(),
+    , m_actions(context, callbacks())
+    , m_body(context.app.engine(), callbacks(), context.app.state(),
              [this](const HomeItem &item, HomeLinks::Item kind) { itemTapped(item, kind); })
     , m_tour(context.app.engine(), context.app.state())
-    , m_prompts(context.app.engine(), context.app.state(), m_tour,
+    , m_prompts(context.app.engine(), callbacks(), context.app.state(), m_tour,
                 {[this] { m_busy.handle(false); }, [this] { openAbout(); },
                  [this] {
                      // Signed in meanwhile: nothing to ask any more.
@@ -67,40 +68,21 @@ HomeScene::HomeScene(const ScreenContext &context)
 {
 }
 
-HomeScene::~HomeScene()
-{
-    *m_alive = false;
-    stopListening();
-    cancelDataCheck();
-}
-
 // Lifecycle.
 
-void HomeScene::create(const SceneEvent &)
+void HomeScene::build(const SceneEvent &)
 {
-    // A recycled home is created again on the same object: its delayed work lives anew.
-    m_alive = std::make_shared<bool>(true);
-    AppState &app = m_context.app.state();
-    setCoordinatesOrigin(app, m_context.app.shell().screen());
-    app.categoryFilter.clear();
+    application().state().categoryFilter.clear();
     noteOrientation();
     engine().scenes().removeHiddenScenes();
     readHighlights();
     drawView();
-    if (app.existHighlights)
-        m_body.restartTimer();
 }
 
-void HomeScene::show(ScenePhase phase, const SceneEvent &)
+void HomeScene::willShow(const SceneEvent &)
 {
-    AppState &app = m_context.app.state();
-    if (phase == ScenePhase::Did) {
-        m_context.app.shell().navManager().pushScene(name());
-        m_prompts.run();
-        return;
-    }
+    AppState &app = application().state();
     app.categoryFilter.clear();
-    setCoordinatesOrigin(app, m_context.app.shell().screen());
     SceneManager &scenes = engine().scenes();
     scenes.removeScene(SceneNames::finPedido);
     scenes.removeScene(SceneNames::identify);
@@ -113,57 +95,50 @@ void HomeScene::show(ScenePhase phase, const SceneEvent &)
     adaptMeasures(app);
     rebuild();
     showSteps();
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { resized(); });
 }
 
-void HomeScene::hide(ScenePhase phase, const SceneEvent &)
+void HomeScene::shown(const SceneEvent &)
 {
-    if (phase != ScenePhase::Will)
-        return;
-    stopListening();
+    m_prompts.run();
+}
+
+void HomeScene::willHide()
+{
     noteOrientation();
-    m_body.stopTimer();
-    m_prompts.cancel();
+    // The data-update check that the last show scheduled does not depend on the home staying:
+    // leaving for another scene within the half second runs it at once rather than dropping it
+    // with the home's timers. Drawn again in place, the show schedules it anew; a home that is
+    // removed goes without it.
+    if (m_checkTimer && engine().scenes().currentSceneName() != name())
+        application().resumeCheck().checkDataUpdate();
+    m_checkTimer = 0;
 }
 
-void HomeScene::destroy()
+// Leaving for the sign-in drops the wait of the sign-out's indicator with the home's other
+// timers: the indicator goes once the home is off screen.
+void HomeScene::hidden()
 {
-    *m_alive = false;
-    stopListening();
-    cancelDataCheck();
+    if (std::exchange(m_signOutBusy, false))
+        m_busy.handle(false);
+}
+
+void HomeScene::tearDown()
+{
     m_navigation.cancel();
-    m_prompts.cancel();
     m_tour.clearMarks();
     m_body.drop();
-}
-
-void HomeScene::stopListening()
-{
-    if (m_resizeListener && hasView())
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
-}
-
-// The data-update check still runs when the user leaves within the half second; it goes only
-// with the scene.
-void HomeScene::cancelDataCheck()
-{
-    if (m_checkTimer && hasView())
-        engine().timers().cancel(m_checkTimer);
-    m_checkTimer = 0;
 }
 
 void HomeScene::noteOrientation()
 {
     const bool landscape = engine().stage().orientation() == Orientation::Landscape;
-    m_context.app.state().lastOrientation = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    application().state().lastOrientation = landscape ? QStringLiteral("landscape") : QStringLiteral("portrait");
 }
 
-void HomeScene::resized()
+void HomeScene::screenResized()
 {
-    AppState &app = m_context.app.state();
-    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    AppState &app = application().state();
+    setCoordinatesOrigin(app, application().shell().screen());
     noteOrientation();
     adaptMeasures(app);
     rebuild();
@@ -176,12 +151,12 @@ void HomeScene::resized()
 
 void HomeScene::readHighlights()
 {
-    m_highlights = HomeReaders::readHighlights(m_context.app.state(), m_context.app.data());
+    m_highlights = HomeReaders::readHighlights(application().state(), application().data());
 }
 
 void HomeScene::drawView()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const Stage &stage = engine().stage();
     const QRectF safe = stage.safeArea();
     drawHeader();
@@ -191,7 +166,7 @@ void HomeScene::drawView()
         selection = BannerSelection::WithHabitualArticles;
     else if (app.settings.ocultarBannersVacios)
         selection = BannerSelection::WithArticles;
-    QList<HomeItem> banners = HomeReaders::readBanners(app, m_context.app.data(), selection);
+    QList<HomeItem> banners = HomeReaders::readBanners(app, application().data(), selection);
     const double top = safe.top() + app.barHeight + 1;
     const QRectF area(safe.left(), top, safe.width(), safe.bottom() - top);
     m_body.build(view(), area, app.existHighlights, m_highlights, std::move(banners), HomeBody::columnsFor(stage, app));
@@ -199,7 +174,7 @@ void HomeScene::drawView()
 
 void HomeScene::drawHeader()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
     auto *header = new GroupObject(&view());
     m_header = header;
@@ -217,7 +192,7 @@ void HomeScene::drawHeader()
     line->setFillColor(QColor(0x33, 0x33, 0x33));
 
     m_layout =
-        HomeHeader::layOut(HomeHeader::buttonIds(app, m_context.app.data()), safe, app.barHeight, app.buttonSize);
+        HomeHeader::layOut(HomeHeader::buttonIds(app, application().data()), safe, app.barHeight, app.buttonSize);
     QList<std::pair<QString, QRectF>> buttons = m_layout.buttons;
     buttons.append({HomeHeader::user, m_layout.user});
     for (const auto &[id, rect] : buttons) {
@@ -234,7 +209,7 @@ void HomeScene::drawHeader()
 // AddCarrito: the cart in its step, with its badge while a customer has lines in it.
 void HomeScene::drawCart()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     if (m_cart)
         m_cart->removeSelf();
     if (m_badge)
@@ -251,12 +226,12 @@ void HomeScene::drawCart()
     m_cart = new ButtonObject(&view(), cart);
     m_cart->setPos(m_layout.cart.center());
     m_cart->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
-    if (HomeHeader::showsBadge(app, m_context.app.data())) {
+    if (HomeHeader::showsBadge(app, application().data())) {
         ButtonObject::Options badge;
         badge.id = HomeHeader::globoCarro;
         badge.size = m_layout.badge.size();
         badge.defaultImage = picture(HomeHeader::globoCarro);
-        badge.label = QString::number(m_context.app.data().cartLines.size());
+        badge.label = QString::number(application().data().cartLines.size());
         badge.labelStyle = UiStyle::text(app, 9, Qt::white);
         badge.overLabelColor = Qt::white;
         m_badge = new ButtonObject(&view(), badge);
@@ -294,15 +269,13 @@ void HomeScene::showSteps()
     if (!m_cartDrawn)
         drawCart();
     m_body.stopTimer();
-    if (m_context.app.state().existHighlights)
+    if (application().state().existHighlights)
         m_body.restartTimer();
     if (m_checkTimer)
-        engine().timers().cancel(m_checkTimer);
-    m_checkTimer = engine().timers().performWithDelay(dataCheckDelayMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive)
-            return;
+        callbacks().cancel(m_checkTimer);
+    m_checkTimer = callbacks().later(dataCheckDelayMs, [this] {
         m_checkTimer = 0;
-        m_context.app.resumeCheck().checkDataUpdate();
+        application().resumeCheck().checkDataUpdate();
     });
 }
 
@@ -337,7 +310,7 @@ void HomeScene::resumeSearch(const std::optional<SearchResult> &result)
         return;
     const QString &type = result->tipofiltro;
     if (type == QLatin1String("categoria"))
-        openCatalogue(QStringLiteral("categoria"), m_context.app.state().categoryFilter);
+        openCatalogue(QStringLiteral("categoria"), application().state().categoryFilter);
     else if (type == QLatin1String("marca"))
         openCatalogue(QStringLiteral("filtromarca"), result->valor.value_or(QString()));
     else if (type == QLatin1String("buscar"))
@@ -350,7 +323,7 @@ void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
     if (!result)
         return;
     const QString &type = result->tipo;
-    const EditionSettings &settings = m_context.app.state().settings;
+    const EditionSettings &settings = application().state().settings;
     const std::pair<const char *, const QString &> webRows[] = {
         {"catalogo", settings.urlCatalogo}, {"manual", settings.urlManual},   {"facebook", settings.urlFacebook},
         {"twitter", settings.urlTwitter},   {"youtube", settings.urlYoutube}, {"instagram", settings.urlInstagram},
@@ -404,7 +377,7 @@ void HomeScene::headerTapped(const QString &id)
 {
     if (!headerAcceptsTaps())
         return;
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     if (id == HomeHeader::config || id == HomeHeader::user) {
         toggleOverlay(id);
     } else if (id == HomeHeader::habituales) {
@@ -437,7 +410,7 @@ void HomeScene::toggleOverlay(const QString &id)
         m_awaitingAnswer = false;
         return;
     }
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     bool opened = false;
     if (id == HomeHeader::config) {
         const bool bar = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter;
@@ -455,7 +428,7 @@ void HomeScene::toggleOverlay(const QString &id)
 
 bool HomeScene::passesGate()
 {
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     if (SignInGate::passes(engine(), app))
         return true;
     m_homeOverlayOpen = true;
@@ -473,7 +446,7 @@ void HomeScene::goTo(const QString &scene, const QVariantMap &params, int delayM
 
 void HomeScene::itemTapped(const HomeItem &item, HomeLinks::Item kind)
 {
-    m_context.app.recordUsage(
+    application().recordUsage(
         QString(), kind == HomeLinks::Item::Highlight ? QStringLiteral("HIG") : QStringLiteral("DES"), item.codigo);
     const HomeLinks::Link link = HomeLinks::linkOf(item, kind);
     switch (link.action) {
@@ -503,9 +476,9 @@ void HomeScene::itemTapped(const HomeItem &item, HomeLinks::Item kind)
 // catalogue filtered.
 void HomeScene::toFilter(const QString &filter, const QString &value)
 {
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     if (filter == QLatin1String("categoria")) {
-        if (app.settings.menuToSearch && HomeReaders::categoryHasSubcategories(app, m_context.app.data(), value)) {
+        if (app.settings.menuToSearch && HomeReaders::categoryHasSubcategories(app, application().data(), value)) {
             app.selectedCategory = value;
             const SearchPanelParams params{QStringLiteral("producte"), value};
             m_awaitingAnswer = engine().scenes().showOverlay(
@@ -530,15 +503,14 @@ void HomeScene::openHistory(const QString &kind)
 {
     if (!passesGate())
         return;
-    AppState &app = m_context.app.state();
-    DataState &data = m_context.app.data();
+    AppState &app = application().state();
+    DataState &data = application().data();
     if (data.historyDocuments.isEmpty())
         readHistory(app, data);
     if (data.historyDocuments.isEmpty() && app.downloading) {
-        engine().alerts().show({Lang::text(QStringLiteral("common_document_history")),
-                                Lang::text(QStringLiteral("document_import_in_progress")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+        callbacks().ask({Lang::text(QStringLiteral("common_document_history")),
+                         Lang::text(QStringLiteral("document_import_in_progress")),
+                         {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
     const QVariantMap params = kind.isEmpty() ? QVariantMap() : QVariantMap{{QStringLiteral("tipo"), kind}};
@@ -549,15 +521,14 @@ void HomeScene::openReceipts()
 {
     if (!passesGate())
         return;
-    AppState &app = m_context.app.state();
-    DataState &data = m_context.app.data();
+    AppState &app = application().state();
+    DataState &data = application().data();
     if (data.receipts.isEmpty())
         readReceipts(app, data);
     if (data.receipts.isEmpty() && app.downloading) {
-        engine().alerts().show({Lang::text(QStringLiteral("document_type_receipt")),
-                                Lang::text(QStringLiteral("document_type_receipt_import_in_progress")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+        callbacks().ask({Lang::text(QStringLiteral("document_type_receipt")),
+                         Lang::text(QStringLiteral("document_type_receipt_import_in_progress")),
+                         {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
     goTo(SceneNames::cobros, {}, 0, false);
@@ -602,13 +573,14 @@ void HomeScene::signOut()
     SceneManager &scenes = engine().scenes();
     scenes.removeScene(SceneNames::identify);
     m_busy.show();
-    SignOut::run(m_context.app);
+    SignOut::run(application());
     drawCart();
-    engine().timers().performWithDelay(signOutBusyMs, [this, alive = m_alive](const TimerEvent &) {
-        if (*alive)
-            m_busy.handle(false);
+    m_signOutBusy = true;
+    callbacks().later(signOutBusyMs, [this] {
+        m_signOutBusy = false;
+        m_busy.handle(false);
     });
-    if (m_context.app.state().settings.identification) {
+    if (application().state().settings.identification) {
         scenes.gotoScene(SceneNames::identify, {SceneEffect::SlideUp, headerDelayMs, {}});
         return;
     }
@@ -621,7 +593,7 @@ void HomeScene::signOut()
 HelpTour::Header HomeScene::tourHeader() const
 {
     const QRectF safe = engine().stage().safeArea();
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     return {QRectF(safe.left(), safe.top(), safe.width(), bar), m_layout.buttons, m_layout.cart, m_layout.user};
 }
 

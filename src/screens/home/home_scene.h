@@ -1,8 +1,6 @@
 #pragma once
 
 #include "data/records_home.h"
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/core/timers.h"
 #include "modules/scene_params/search_result.h"
 #include "modules/scene_params/settings_result.h"
@@ -14,14 +12,13 @@
 #include "screens/home/home_header.h"
 #include "ui/activity_indicator.h"
 #include "ui/delayed_navigation.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 
 #include <QPointer>
 
-#include <memory>
 #include <optional>
 
-struct ScreenContext;
 class ButtonObject;
 class GroupObject;
 
@@ -29,7 +26,9 @@ class GroupObject;
 // use, the cart with its badge and the user button, over one table with the highlights
 // carousel and the banner grid. The areas that need a customer pass the sign-in gate first.
 // Every show draws the view anew from the data, reruns the carousel's timer and, half a second
-// later, the data-update check; a resize while shown does the same.
+// later, the data-update check; a resize while shown does the same. Its timers and answers end
+// as it hides, but a data-update check still waiting then is run at once when it leaves for
+// another scene.
 //
 // The search and user buttons toggle their overlays: while one has not answered, a tap only
 // clears the flag. The settings' answer opens the scene, overlay or web page of the row chosen
@@ -40,7 +39,7 @@ class GroupObject;
 // Once shown, the home asks its first-run questions (the policies, then the sign-in) and may
 // run the help tour over its header, which then takes no taps.
 class HomeScene
-    : public Scene
+    : public ScreenScene
     , public SignInReceiver
     , public SelectionReceiver
     , public SearchReceiver
@@ -57,7 +56,6 @@ public:
     static constexpr int cartFadeMs = 200;
 
     explicit HomeScene(const ScreenContext &context);
-    ~HomeScene() override;
 
     void validateUser(const QVariantMap &result) override;
     void popupSelect(const std::optional<PopupResult> &result) override;
@@ -79,10 +77,13 @@ public:
     HelpTour::Header tourHeader() const;
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void hidden() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     void readHighlights();
@@ -91,9 +92,6 @@ private:
     void drawHeader();
     void drawCart();
     void showSteps();
-    void resized();
-    void stopListening();
-    void cancelDataCheck();
     void noteOrientation();
 
     bool headerAcceptsTaps() const;
@@ -115,7 +113,6 @@ private:
     void copyLastOrder();
     void startTour();
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     DelayedNavigation m_navigation;
     HomeActions m_actions;
@@ -131,8 +128,6 @@ private:
     bool m_homeOverlayOpen = false; // hihaOverlay: an overlay the home opened is open
     bool m_highlightsRead = false;
     QList<HomeItem> m_highlights;
-    ListenerId m_resizeListener = 0;
-    TimerId m_checkTimer = 0;
-    // Timers and answers that outlive the scene find it gone through this.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    TimerId m_checkTimer = 0;   // a show or resize while it waits starts the wait again
+    bool m_signOutBusy = false; // the sign-out's indicator waits to go
 };

@@ -11,7 +11,6 @@
 #include "modules/scene_names.h"
 #include "modules/shell.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
 #include <QDir>
@@ -21,62 +20,34 @@
 #include <QUrl>
 
 InfoSceneBase::InfoSceneBase(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
 {
 }
 
-InfoSceneBase::~InfoSceneBase()
-{
-    *m_alive = false;
-    stopListening();
-}
+// Here, where the page's web view is a whole type.
+InfoSceneBase::~InfoSceneBase() = default;
 
-void InfoSceneBase::create(const SceneEvent &)
+void InfoSceneBase::build(const SceneEvent &)
 {
-    m_alive = std::make_shared<bool>(true);
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
     draw();
 }
 
-void InfoSceneBase::show(ScenePhase phase, const SceneEvent &)
+void InfoSceneBase::willHide()
 {
-    if (phase == ScenePhase::Will) {
-        // A scene shown again after it hid (its page dropped then) draws afresh.
-        if (!m_resizeListener)
-            m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { resized(); });
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-}
-
-void InfoSceneBase::hide(ScenePhase phase, const SceneEvent &)
-{
-    if (phase != ScenePhase::Will)
-        return;
-    stopListening();
     dropPage();
 }
 
-void InfoSceneBase::destroy()
+void InfoSceneBase::tearDown()
 {
-    *m_alive = false;
-    stopListening();
     dropPage();
 }
 
-void InfoSceneBase::stopListening()
-{
-    if (m_resizeListener && hasView())
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
-}
-
-void InfoSceneBase::resized()
+void InfoSceneBase::screenResized()
 {
     engine().scenes().hideOverlay(SceneEffect::SlideDown, overlayHideMs);
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     adaptMeasures(app);
-    setCoordinatesOrigin(app, m_context.app.shell().screen());
+    setCoordinatesOrigin(app, application().shell().screen());
     redraw();
 }
 
@@ -106,7 +77,7 @@ void InfoSceneBase::showResourcePage(const QString &page, const QRectF &area)
     }
     // A web view would show the browser's own error page in whatever language it has.
     dropPage();
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     m_missingPage = new TextObject(&view(), Lang::text(QStringLiteral("error_page_not_available")),
                                    UiStyle::text(app, UiStyle::rowTextSize(app), Qt::darkGray), area.width() - 32);
     m_missingPage->setAnchor(0.5, 0);

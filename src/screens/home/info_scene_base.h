@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/display/text_object.h"
+#include "ui/screen_scene.h"
 
 #include <QPointer>
 
 #include <memory>
 
-struct ScreenContext;
 class WebViewObject;
 class QRectF;
 class QUrl;
@@ -17,7 +15,7 @@ class QUrl;
 // every change of screen size while shown (any overlay slides away first and everything drawn,
 // the page web view too, goes), push their name on the scene stack once shown, and drop their
 // web view when they hide.
-class InfoSceneBase : public Scene
+class InfoSceneBase : public ScreenScene
 {
 public:
     static constexpr int slideMs = 150;
@@ -32,10 +30,10 @@ public:
     QUrl pageAddress() const;
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
     // Draws the whole scene into view().
     virtual void draw() = 0;
@@ -51,19 +49,10 @@ protected:
     // To the home `menu`, sliding right.
     void goHome();
 
-    // False once the scene is gone, for answers and timers that may outlive it.
-    std::shared_ptr<bool> aliveToken() const { return m_alive; }
-
-    const ScreenContext &m_context;
-
 private:
-    void resized();
-    void stopListening();
     WebViewObject *newPage(const QRectF &area);
 
     std::unique_ptr<WebViewObject> m_page;
     QString m_pageAddress;
     QPointer<TextObject> m_missingPage; // stands where a page missing from the resources would
-    ListenerId m_resizeListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -8,7 +8,7 @@
 
 void QueriesScene::draw()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     InfoHeader::Look look;
     look.barColor = UiStyle::color(app.settings.colorBarra);
     look.titleStyle = UiStyle::text(app, 18, Qt::white);
