@@ -220,6 +220,32 @@ private slots:
         QVERIFY(device.harness->alerts().shown().isEmpty());
     }
 
+    // Leaving while a document comes ends the download: the device may sleep again, and
+    // nothing arrives later to be kept or shown over the scene that took over.
+    void leavingEndsTheDownload()
+    {
+        DocumentsDevice device;
+        QVERIFY2(device.serve(), qPrintable(device.http.errorString()));
+        device.addDocument(1, QStringLiteral("slow.pdf"), QStringLiteral("Lenta"), QStringLiteral("slow.pdf"));
+        QVERIFY(device.openDocuments());
+        device.pressRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(device.documents()->progressBox()->progress() > 0, 10000);
+        device.harness->tap(device.documents()->backButtonRect().center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
+        QTest::qWait(1500);
+        device.harness->advance(1);
+        QVERIFY(!QFile::exists(device.kept(QStringLiteral("slow.pdf"))));
+        QVERIFY(!device.documents() || !device.documents()->preview());
+        QVERIFY(device.harness->alerts().shown().isEmpty());
+
+        QVERIFY(device.openDocuments());
+        QVERIFY(!device.documents()->isDownloading());
+        device.pressRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(device.documents()->preview(), 15000);
+    }
+
     // From the coupon list's documents picture and back, as a person goes; then the device
     // turns and turns back: nothing of the documents scene may hear it any more.
     void aTurnAfterLeavingReachesNoGoneScene_data()

@@ -224,6 +224,27 @@ private slots:
         QCOMPARE(device.shownRows().size(), 3);
     }
 
+    // The removal's steps wait on the scene's timers: leaving before they come finishes the
+    // removal, so the history comes back whole and without its bar.
+    void aFilterRemovalUnderWayEndsAsTheHistoryLeaves()
+    {
+        HistoryDevice device;
+        device.harness->standInFor({SceneNames::menu});
+        QVERIFY(device.openHistory());
+        device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("55")});
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+        device.harness->tap(device.history()->removeFilterRect().center());
+        device.harness->tap(device.history()->backButtonRect().center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        device.harness->advance(400);
+
+        QVERIFY(device.openHistory());
+        QCOMPARE(device.numbers(), allNumbers);
+        QVERIFY(!device.history()->isRemoveFilterShown());
+        QCOMPARE(device.shownRows().size(), 3);
+    }
+
     // Bound to a type, the scene keeps it through the search's types and the removal of its
     // filters.
     void aSeparatedHistoryKeepsItsType()
