@@ -1,8 +1,10 @@
 // ctest-label: screen
 // The commercial documents: the list, a document fetched from a real HTTP server into its
-// folder and shown in the PDF view, and the replies that must not count as a document.
+// folder and shown in the PDF view, the replies that must not count as a document, and a trip
+// there from the coupon list and back.
 #include "engine/platform/idle_timer.h"
 #include "engine/widgets/pdf_view.h"
+#include "screens/coupons/coupon_list_scene.h"
 #include "screens/documents/commercial_documents_scene.h"
 #include "screens/documents/download_progress_box.h"
 
@@ -12,6 +14,8 @@
 #include <QJsonArray>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -213,6 +217,76 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.documents()->preview(), 10000);
         QVERIFY(QFile::exists(device.kept(QStringLiteral("slow.pdf"))));
         QCOMPARE(device.http.requests().size(), 1);
+        QVERIFY(device.harness->alerts().shown().isEmpty());
+    }
+
+    // Leaving while a document comes ends the download: the device may sleep again, and
+    // nothing arrives later to be kept or shown over the scene that took over.
+    void leavingEndsTheDownload()
+    {
+        DocumentsDevice device;
+        QVERIFY2(device.serve(), qPrintable(device.http.errorString()));
+        device.addDocument(1, QStringLiteral("slow.pdf"), QStringLiteral("Lenta"), QStringLiteral("slow.pdf"));
+        QVERIFY(device.openDocuments());
+        device.pressRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(device.documents()->progressBox()->progress() > 0, 10000);
+        device.harness->tap(device.documents()->backButtonRect().center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
+        QTest::qWait(1500);
+        device.harness->advance(1);
+        QVERIFY(!QFile::exists(device.kept(QStringLiteral("slow.pdf"))));
+        QVERIFY(!device.documents() || !device.documents()->preview());
+        QVERIFY(device.harness->alerts().shown().isEmpty());
+
+        QVERIFY(device.openDocuments());
+        QVERIFY(!device.documents()->isDownloading());
+        device.pressRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(device.documents()->preview(), 15000);
+    }
+
+    // From the coupon list's documents picture and back, as a person goes; then the device
+    // turns and turns back: nothing of the documents scene may hear it any more.
+    void aTurnAfterLeavingReachesNoGoneScene_data()
+    {
+        QTest::addColumn<bool>("byBackKey");
+        QTest::newRow("the back key") << true;
+        QTest::newRow("the header's back arrow") << false;
+    }
+    void aTurnAfterLeavingReachesNoGoneScene()
+    {
+        QFETCH(bool, byBackKey);
+        DocumentsDevice device;
+        device.state().settings.showCupones = true;
+        device.state().hasCommercialDocuments = true;
+        device.addDocument(1, QStringLiteral("tarifa.pdf"), QStringLiteral("Tarifa"), QStringLiteral("tarifa.pdf"));
+        QVERIFY(device.harness->open(SceneNames::cuponList));
+        auto *list = dynamic_cast<CouponListScene *>(device.harness->scenes().currentScene());
+        QVERIFY(list);
+        const auto &buttons = list->headerButtons();
+        const auto picture = std::find_if(buttons.begin(), buttons.end(),
+                                          [](const auto &button) { return button.first == QLatin1String("doccom"); });
+        QVERIFY(picture != buttons.end());
+        device.harness->tap(picture->second.center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsComerciales);
+        QVERIFY(device.documents());
+        QCOMPARE(device.documents()->table()->rowCount(), 1);
+
+        if (byBackKey)
+            QVERIFY(device.harness->pressBack());
+        else
+            device.harness->tap(device.documents()->backButtonRect().center());
+        device.harness->settle();
+        const QString left = device.harness->scenes().currentSceneName();
+        QVERIFY(left != SceneNames::docsComerciales);
+
+        device.harness->stage().resizeWindow(QSize(667, 375));
+        device.harness->settle();
+        device.harness->stage().resizeWindow(QSize(375, 667));
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), left);
         QVERIFY(device.harness->alerts().shown().isEmpty());
     }
 };

@@ -85,6 +85,29 @@ struct HistoryDevice : DocumentsFixture
             numbers << document.num_pedido;
         return numbers;
     }
+    // Taps a text shown anywhere on the stage, as a finger on it would; false when none shows.
+    bool tapShownText(const QString &label) const
+    {
+        TextObject *found = shownText(harness->stage().root(), label);
+        if (!found)
+            return false;
+        harness->tap(found->stageBounds().center());
+        return true;
+    }
+    static TextObject *shownText(const GroupObject &group, const QString &label)
+    {
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            if (auto *text = qobject_cast<TextObject *>(child); text && text->text() == label)
+                return text;
+            if (auto *inner = qobject_cast<GroupObject *>(child)) {
+                if (TextObject *found = shownText(*inner, label))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
     // A row's options box, as a touch opens it; then the box goes without a choice, so that
     // the test gives the choice itself.
     void openOptionsOf(int row) const
@@ -201,6 +224,27 @@ private slots:
         QCOMPARE(device.shownRows().size(), 3);
     }
 
+    // The removal's steps wait on the scene's timers: leaving before they come finishes the
+    // removal, so the history comes back whole and without its bar.
+    void aFilterRemovalUnderWayEndsAsTheHistoryLeaves()
+    {
+        HistoryDevice device;
+        device.harness->standInFor({SceneNames::menu});
+        QVERIFY(device.openHistory());
+        device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("55")});
+        QCOMPARE(device.numbers(), QList<qint64>{55});
+        device.harness->tap(device.history()->removeFilterRect().center());
+        device.harness->tap(device.history()->backButtonRect().center());
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        device.harness->advance(400);
+
+        QVERIFY(device.openHistory());
+        QCOMPARE(device.numbers(), allNumbers);
+        QVERIFY(!device.history()->isRemoveFilterShown());
+        QCOMPARE(device.shownRows().size(), 3);
+    }
+
     // Bound to a type, the scene keeps it through the search's types and the removal of its
     // filters.
     void aSeparatedHistoryKeepsItsType()
@@ -240,6 +284,49 @@ private slots:
         QVERIFY(cart);
         CartParams expected{QStringLiteral("3"), 120, QStringLiteral("A"), QStringLiteral("F"), 0, 4.5};
         QCOMPARE(CartParams::fromParams(cart->openings.last()), expected);
+    }
+
+    // The whole way a person takes: the row, its options box, "view document"; the box is still
+    // fading out when its choice has the cart's document view take over and the history go.
+    void viewingFromTheOptionsBoxCarriesOn_data()
+    {
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a delivery note") << qint64(55) << 1;
+        QTest::newRow("an invoice") << qint64(120) << 2;
+    }
+    void viewingFromTheOptionsBoxCarriesOn()
+    {
+        QFETCH(qint64, number);
+        QFETCH(int, lines);
+        HistoryDevice device;
+        QVERIFY(device.openHistory());
+        device.tapRow(int(device.numbers().indexOf(number)));
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
+        QVERIFY(device.tapShownText(text("action_view_document")));
+        device.harness->settle();
+        device.harness->advance(1000);
+
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QVERIFY(!device.harness->scenes().isOverlayShowing());
+        CartScene *cart = device.cart();
+        QVERIFY(cart && cart->isDocument());
+        QCOMPARE(int(cart->document().lines.size()), lines);
+        const QRectF safe = device.harness->stage().safeArea();
+        device.harness->tap(safe.center());
+        device.harness->tap(QPointF(safe.center().x(), safe.bottom() - 10));
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
+
+        QVERIFY(device.harness->pressBack());
+        device.harness->settle();
+        device.harness->advance(HistoryScene::dataCheckDelayMs + 10);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+        QVERIFY(device.history());
+        device.tapRow(0);
+        device.harness->settle();
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
     }
 
     void aCopyRequestReachesTheServer()

@@ -1,9 +1,21 @@
 // ctest-label: screen
 // The redraws after a thumbnail arrives: every half second until the list has stood still
-// between two ticks, whichever position the first tick compares with.
+// between two ticks, whichever position the first tick compares with, and none once the list's
+// scene has left.
 #include "screens/coupons/thumbnail_refresh.h"
 
 #include "screen_harness.h"
+
+namespace {
+
+// The scene whose ticks they are: a stand-in shown on the harness.
+Scene *shownList(const ScreenHarness &harness)
+{
+    harness.standInFor({SceneNames::cuponSelector, SceneNames::menu});
+    return harness.open(SceneNames::cuponSelector) ? harness.scenes().currentScene() : nullptr;
+}
+
+} // namespace
 
 class TestThumbnailRefresh : public QObject
 {
@@ -30,16 +42,37 @@ private Q_SLOTS:
         QFETCH(int, firstTick);
         QFETCH(QList<double>, positions);
         ScreenHarness harness(QSize(375, 667));
+        Scene *list = shownList(harness);
+        QVERIFY(list);
         int redraws = 0;
         qsizetype tick = 0;
         ThumbnailRefresh refresh(
-            harness.engine(), ThumbnailRefresh::FirstTick(firstTick),
+            ScreenCallbacks(*list), ThumbnailRefresh::FirstTick(firstTick),
             [&] { return positions.value(std::min(tick, positions.size() - 1)); }, [&] { ++redraws, ++tick; });
         refresh.restart();
         for (int at = 0; at < 10; ++at)
             harness.advance(ThumbnailRefresh::refreshMs);
         QTEST(redraws, "redraws");
         QVERIFY(!refresh.isRunning());
+    }
+
+    void theTicksEndAsTheListLeaves()
+    {
+        ScreenHarness harness(QSize(375, 667));
+        Scene *list = shownList(harness);
+        QVERIFY(list);
+        int redraws = 0;
+        double position = 0;
+        ThumbnailRefresh refresh(
+            ScreenCallbacks(*list), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick, [&] { return position -= 100; },
+            [&] { ++redraws; });
+        refresh.restart();
+        harness.advance(ThumbnailRefresh::refreshMs);
+        QCOMPARE(redraws, 1);
+        QVERIFY(harness.open(SceneNames::menu));
+        for (int at = 0; at < 4; ++at)
+            harness.advance(ThumbnailRefresh::refreshMs);
+        QCOMPARE(redraws, 1);
     }
 };
 

@@ -25,7 +25,7 @@ constexpr double iconSide = 22;
 
 void CouponInfoScene::drawCard(QRectF safe, double imageHeight)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double bar = app.barHeight;
     const QRectF area(safe.left(), safe.top() + bar, safe.width(), safe.height() - 2 * bar);
     ScrollView::Options options;
@@ -53,7 +53,7 @@ void CouponInfoScene::drawCard(QRectF safe, double imageHeight)
 
 double CouponInfoScene::drawRows(GroupObject &card, double left, double width)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const Coupon &coupon = *m_coupon;
     double top = 14;
     const auto addText = [&](const QString &value, double size, bool bold, const QColor &colour) {
@@ -106,7 +106,7 @@ double CouponInfoScene::drawRows(GroupObject &card, double left, double width)
 double CouponInfoScene::drawStatus(GroupObject &card, double top, double left, double width, const QString &text,
                                    bool allows)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     m_statusIcons.append(allows);
     auto *icon = new ImageObject(
         &card, CouponDrawing::resource(engine(), allows ? app.settings.icCheckOK : app.settings.icCheckNOK));

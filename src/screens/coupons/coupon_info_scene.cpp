@@ -5,10 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
-#include "engine/core/timers.h"
 #include "engine/display/image_object.h"
 #include "engine/display/text_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/scroll_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -24,75 +22,64 @@
 
 #include <algorithm>
 
+// Off the back history until it knows it has a coupon to show: without one it hands over to
+// the list at once, as if it had never been opened.
 CouponInfoScene::CouponInfoScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context, History::Skip)
     , m_busy(context.busy)
 {
 }
 
-CouponInfoScene::~CouponInfoScene()
+void CouponInfoScene::build(const SceneEvent &event)
 {
-    *m_alive = false;
-}
-
-void CouponInfoScene::create(const SceneEvent &event)
-{
-    Application &app = m_context.app;
+    Application &app = application();
     adaptMeasures(app.state());
-    setCoordinatesOrigin(app.state(), app.shell().screen());
     const QVariant index = event.params.value(QStringLiteral("index"));
     bool isNumber = false;
     const qsizetype position = index.toLongLong(&isNumber);
     m_coupon = isNumber ? CouponRecords::atIndex(app.data(), position) : nullptr;
 }
 
-void CouponInfoScene::show(ScenePhase phase, const SceneEvent &)
+void CouponInfoScene::willShow(const SceneEvent &)
 {
-    Application &app = m_context.app;
-    if (!m_coupon) {
-        // Without a coupon there is nothing to show: the list takes over.
-        if (phase == ScenePhase::Did) {
-            SceneManager &scenes = engine().scenes();
-            const QString self = name();
-            scenes.gotoScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
-            scenes.removeScene(self);
-        }
+    if (!m_coupon)
         return;
-    }
+    Application &app = application();
     m_status = CouponObjectives::status(app.sales(), *m_coupon);
-    if (phase == ScenePhase::Did) {
-        app.shell().navManager().pushScene(name());
-        return;
-    }
     m_appliedCode = CouponRecords::appliedCode(app.sales());
     redraw();
-    if (!m_resizeListener) {
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
-            if (engine().scenes().isOverlayShowing())
-                engine().scenes().hideOverlay();
-            AppState &state = m_context.app.state();
-            adaptMeasures(state);
-            setCoordinatesOrigin(state, m_context.app.shell().screen());
-            redraw();
-        });
+}
+
+void CouponInfoScene::shown(const SceneEvent &)
+{
+    if (!m_coupon) {
+        SceneManager &scenes = engine().scenes();
+        const QString self = name();
+        scenes.gotoScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
+        scenes.removeScene(self);
+        return;
     }
+    Application &app = application();
+    m_status = CouponObjectives::status(app.sales(), *m_coupon);
+    app.shell().navManager().pushScene(name());
 }
 
-void CouponInfoScene::hide(ScenePhase, const SceneEvent &)
+// The follow-up of "add products" ends with the scene's timers, and so does its indicator.
+void CouponInfoScene::willHide()
 {
-    stopListening();
+    m_busy.handle(false);
 }
 
-void CouponInfoScene::destroy()
+void CouponInfoScene::screenResized()
 {
-    stopListening();
-}
-
-void CouponInfoScene::stopListening()
-{
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    if (!m_coupon)
+        return;
+    if (engine().scenes().isOverlayShowing())
+        engine().scenes().hideOverlay();
+    AppState &state = application().state();
+    adaptMeasures(state);
+    setCoordinatesOrigin(state, application().shell().screen());
+    redraw();
 }
 
 void CouponInfoScene::redraw()
@@ -103,7 +90,7 @@ void CouponInfoScene::redraw()
     m_selectorRect = {};
     const QRectF safe = engine().stage().safeArea();
     CouponDrawing::page(view(), safe);
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     // The picture is 0.6 of the width high; on a wide screen it keeps to half of the room
     // under the header (at its proportions), so the card with the texts starts in sight.
     const double imageHeight = std::min(safe.width() * 0.6, (safe.height() - 2 * bar) / 2);
@@ -117,7 +104,7 @@ void CouponInfoScene::redraw()
 
 void CouponInfoScene::drawHeader(QRectF safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     CouponDrawing::headerBar(view(), app, safe);
     m_backRect = QRectF(safe.left(), safe.top(), app.barHeight, app.barHeight);
     CouponDrawing::imageButton(view(), engine(), app.settings.imgBack, m_backRect, QStringLiteral("<"),
@@ -126,7 +113,7 @@ void CouponInfoScene::drawHeader(QRectF safe)
 
 void CouponInfoScene::drawApplyButton(QRectF safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double bar = app.barHeight;
     m_applyRect = QRectF(safe.left(), safe.bottom() - bar, safe.width(), bar);
     TextObject::Style style = UiStyle::text(app, 15, Qt::white);
@@ -141,30 +128,25 @@ void CouponInfoScene::apply()
 {
     const bool otherApplied = !m_appliedCode.isEmpty() && m_appliedCode != m_coupon->Codigo;
     if (!m_status.estado || !m_status.quedanUsos || otherApplied) {
-        engine().alerts().show({Lang::text(QStringLiteral("coupon_action_apply_coupon")),
-                                Lang::text(QStringLiteral("coupon_error_requirements")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+        callbacks().ask({Lang::text(QStringLiteral("coupon_action_apply_coupon")),
+                         Lang::text(QStringLiteral("coupon_error_requirements")),
+                         {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
-    CouponApplication::apply(m_context.app.coupons(), m_coupon, {false, {true, true}});
+    CouponApplication::apply(application().coupons(), m_coupon, {false, {true, true}});
 }
 
 void CouponInfoScene::addProducts()
 {
     if (!m_appliedCode.isEmpty() && m_appliedCode != m_coupon->Codigo) {
-        engine().alerts().show({Lang::text(QStringLiteral("coupon_action_add_products")),
-                                Lang::text(QStringLiteral("coupon_error_edit_another_coupon")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+        callbacks().ask({Lang::text(QStringLiteral("coupon_action_add_products")),
+                         Lang::text(QStringLiteral("coupon_error_edit_another_coupon")),
+                         {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
     m_busy.show();
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().timers().performWithDelay(followUpDelayMs, [this, alive](const TimerEvent &) {
-        if (!*alive)
-            return;
-        Application &app = m_context.app;
+    callbacks().later(followUpDelayMs, [this] {
+        Application &app = application();
         const CouponPtr coupon = m_coupon;
         m_busy.handle(false);
         engine().scenes().removeHiddenScenes();
@@ -175,7 +157,7 @@ void CouponInfoScene::addProducts()
 
 void CouponInfoScene::goBack()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const QString top = app.shell().navManager().popScene();
     QString target;
     if (top == SceneNames::identify || top == SceneNames::finPedido)

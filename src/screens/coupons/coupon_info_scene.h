@@ -1,15 +1,13 @@
 #pragma once
 
 #include "data/records_coupons.h"
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "sales/coupon_objectives.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 
 #include <QPointer>
 #include <QRectF>
 
-struct ScreenContext;
 class GroupObject;
 class ScrollView;
 
@@ -18,13 +16,12 @@ class ScrollView;
 // the objective with the customer's progress, and whether the order carries a coupon already.
 // The bottom button applies the coupon (or edits the one applied); for an objective of listed
 // articles, families or suppliers a button opens the article selector.
-class CouponInfoScene : public Scene
+class CouponInfoScene : public ScreenScene
 {
 public:
     static constexpr int followUpDelayMs = 150;
 
     explicit CouponInfoScene(const ScreenContext &context);
-    ~CouponInfoScene() override;
 
     // What is shown, for the screen tests.
     const CouponPtr &coupon() const { return m_coupon; }
@@ -35,10 +32,11 @@ public:
     const QList<bool> &statusIcons() const { return m_statusIcons; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void screenResized() override;
 
 private:
     void redraw();
@@ -50,9 +48,7 @@ private:
     void apply();
     void addProducts();
     void goBack();
-    void stopListening();
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     CouponPtr m_coupon;
     ObjectiveStatus m_status;
@@ -62,6 +58,4 @@ private:
     QRectF m_selectorRect;
     QList<bool> m_statusIcons;
     QPointer<ScrollView> m_scroll;
-    ListenerId m_resizeListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -18,8 +18,8 @@
 
 void CouponListScene::drawHeader(QRectF safe)
 {
-    const AppState &app = m_context.app.state();
-    const DataState &data = m_context.app.data();
+    const AppState &app = application().state();
+    const DataState &data = application().data();
     const EditionSettings &settings = app.settings;
     CouponDrawing::headerBar(view(), app, safe);
     const double bar = app.barHeight;
@@ -66,8 +66,8 @@ void CouponListScene::drawBadge(QRectF cart)
             onHeaderButton(QStringLiteral("carro"));
         return true;
     });
-    const AppState &app = m_context.app.state();
-    auto *count = new TextObject(&view(), QString::number(m_context.app.data().cartLines.size()),
+    const AppState &app = application().state();
+    auto *count = new TextObject(&view(), QString::number(application().data().cartLines.size()),
                                  UiStyle::text(app, 10, Qt::white));
     count->setPos(place.center());
     m_buttons.append({QStringLiteral("globoCarro"), place});
@@ -75,7 +75,7 @@ void CouponListScene::drawBadge(QRectF cart)
 
 void CouponListScene::onHeaderButton(const QString &id)
 {
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     SceneManager &scenes = engine().scenes();
     if (id == QLatin1String("back")) {
         scenes.gotoScene(SceneNames::menu, {SceneEffect::None, 0, {}});

@@ -7,7 +7,6 @@
 #include "engine/core/stage.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -23,30 +22,19 @@
 #include <QImageReader>
 
 CouponListScene::CouponListScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_busy(context.busy)
     , m_navigation(context.app.engine(), m_busy)
 {
 }
 
-CouponListScene::~CouponListScene()
+void CouponListScene::build(const SceneEvent &)
 {
-    *m_alive = false;
 }
 
-void CouponListScene::create(const SceneEvent &)
+void CouponListScene::willShow(const SceneEvent &)
 {
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
-}
-
-void CouponListScene::show(ScenePhase phase, const SceneEvent &)
-{
-    Application &app = m_context.app;
-    app.state().categoryFilter.clear();
-    if (phase == ScenePhase::Did) {
-        app.shell().navManager().pushScene(name());
-        return;
-    }
+    application().state().categoryFilter.clear();
     SceneManager &scenes = engine().scenes();
     const QString previous = scenes.previousSceneName();
     if (!previous.isEmpty() && previous != name())
@@ -54,31 +42,31 @@ void CouponListScene::show(ScenePhase phase, const SceneEvent &)
     if (scenes.scene(SceneNames::validateUser))
         scenes.removeScene(SceneNames::validateUser);
     redraw();
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { redraw(); });
 }
 
-void CouponListScene::hide(ScenePhase, const SceneEvent &)
+void CouponListScene::shown(const SceneEvent &)
 {
-    stopListening();
+    application().state().categoryFilter.clear();
 }
 
-void CouponListScene::destroy()
+// A detail or catalogue trip still waiting ends with the scene's timers: so does its indicator
+// (a trip of the header's buttons goes on, and takes its own indicator away).
+void CouponListScene::willHide()
 {
-    stopListening();
+    m_searchTimer = 0;
+    if (!m_navigation.isPending())
+        m_busy.handle(false);
 }
 
-void CouponListScene::stopListening()
+void CouponListScene::screenResized()
 {
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    redraw();
 }
 
 void CouponListScene::redraw()
 {
-    AppState &state = m_context.app.state();
-    setCoordinatesOrigin(state, m_context.app.shell().screen());
+    AppState &state = application().state();
+    setCoordinatesOrigin(state, application().shell().screen());
     adaptMeasures(state);
     for (DisplayObject *child : view().children())
         child->removeSelf();
@@ -97,7 +85,7 @@ void CouponListScene::drawTable(QRectF area)
 {
     m_touchedCard.reset();
     m_touchedCode = false;
-    Application &app = m_context.app;
+    Application &app = application();
     CouponListRows::dropUsedUp(app.data().visibleCoupons);
     const Engine &eng = engine();
     const QString resources = eng.directories().filePath(Directories::Base::Resource, {});
@@ -192,7 +180,7 @@ void CouponListScene::onRowTouch(int index, QPointF position, bool ended, bool c
     m_touchedCard.reset();
     m_touchedCode = false;
     if (card) {
-        if (SignInGate::passes(engine(), m_context.app.state()))
+        if (SignInGate::passes(engine(), application().state()))
             openDetail(*card);
     } else if (code) {
         if (m_textOpen)
@@ -217,32 +205,25 @@ void CouponListScene::popupTextSelect(const std::optional<TextEntryResult> &resu
         return;
     }
     m_lastCode = result->value;
-    if (CouponRecords::indexByCode(m_context.app.data(), m_lastCode)) {
+    if (CouponRecords::indexByCode(application().data(), m_lastCode)) {
         openDetail(m_lastCode);
         return;
     }
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show({Lang::text(QStringLiteral("promotional_code")),
-                            Lang::text(QStringLiteral("error_invalid_promotional_code")),
-                            {Lang::text(QStringLiteral("action_accept"))}},
-                           [this, alive](int) {
-                               if (*alive)
-                                   askCode(m_lastCode);
-                           });
+    callbacks().ask({Lang::text(QStringLiteral("promotional_code")),
+                     Lang::text(QStringLiteral("error_invalid_promotional_code")),
+                     {Lang::text(QStringLiteral("action_accept"))}},
+                    [this](int) { askCode(m_lastCode); });
 }
 
 void CouponListScene::openDetail(const QString &code)
 {
-    const std::optional<qsizetype> index = CouponRecords::indexByCode(m_context.app.data(), code);
+    const std::optional<qsizetype> index = CouponRecords::indexByCode(application().data(), code);
     if (!index)
         return;
     m_textOpen = false;
     m_busy.show();
-    const std::shared_ptr<bool> alive = m_alive;
     const qsizetype position = *index;
-    engine().timers().performWithDelay(detailDelayMs, [this, alive, position](const TimerEvent &) {
-        if (!*alive)
-            return;
+    callbacks().later(detailDelayMs, [this, position] {
         SceneManager &scenes = engine().scenes();
         m_busy.handle(false);
         scenes.removeHiddenScenes();
@@ -264,7 +245,7 @@ void CouponListScene::resumeSearch(const std::optional<SearchResult> &result)
     QString value = result->valor.value_or(QString());
     if (kind == QLatin1String("categoria")) {
         filter = kind;
-        value = m_context.app.state().categoryFilter;
+        value = application().state().categoryFilter;
     } else if (kind == QLatin1String("marca")) {
         filter = QStringLiteral("filtromarca");
     } else if (kind == QLatin1String("buscar")) {
@@ -277,10 +258,7 @@ void CouponListScene::resumeSearch(const std::optional<SearchResult> &result)
     params.valor = value;
     // The search's own overlay is still leaving: no scene is discarded on this road.
     m_busy.show();
-    const std::shared_ptr<bool> alive = m_alive;
-    m_searchTimer = engine().timers().performWithDelay(searchDelayMs, [this, alive, params](const TimerEvent &) {
-        if (!*alive)
-            return;
+    m_searchTimer = callbacks().later(searchDelayMs, [this, params] {
         m_searchTimer = 0;
         m_busy.handle(false);
         engine().scenes().gotoScene(SceneNames::catalogo, {SceneEffect::None, 0, params.toParams()});

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/search_result.h"
@@ -9,6 +7,7 @@
 #include "screens/coupons/coupon_list_rows.h"
 #include "ui/activity_indicator.h"
 #include "ui/delayed_navigation.h"
+#include "ui/screen_scene.h"
 #include "ui/text_entry_overlay.h"
 
 #include <QPointer>
@@ -16,14 +15,12 @@
 
 #include <optional>
 
-struct ScreenContext;
-
 // The coupon list `cuponList`: the customer's visible coupons with uses left as picture cards,
 // one or two to a row, a row on which a promotional code is typed, an optional title picture,
 // and a header of area buttons. A card, or a typed code that names a coupon (visible or not),
 // opens the coupon detail `cuponInfo` with the coupon's place among all coupons.
 class CouponListScene
-    : public Scene
+    : public ScreenScene
     , public TextEntryReceiver
     , public SearchReceiver
     , public SignInReceiver
@@ -33,7 +30,6 @@ public:
     static constexpr int searchDelayMs = 300;
 
     explicit CouponListScene(const ScreenContext &context);
-    ~CouponListScene() override;
 
     void popupTextSelect(const std::optional<TextEntryResult> &result) override;
     void resumeSearch(const std::optional<SearchResult> &result) override;
@@ -48,10 +44,11 @@ public:
     const QList<std::pair<QString, QRectF>> &headerButtons() const { return m_buttons; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void screenResized() override;
 
 private:
     void redraw();
@@ -66,9 +63,7 @@ private:
     void openCatalogue(const QString &filter, bool busy);
     void openDetail(const QString &code);
     void askCode(const QString &preset);
-    void stopListening();
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     DelayedNavigation m_navigation;
     QPointer<TableView> m_table;
@@ -81,6 +76,4 @@ private:
     bool m_searchOpen = false;
     TimerId m_searchTimer = 0;
     QString m_lastCode;
-    ListenerId m_resizeListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

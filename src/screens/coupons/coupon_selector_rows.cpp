@@ -56,13 +56,13 @@ void CouponSelectorScene::renderInfo(TableRow &row)
     const QString key = objective ? QStringLiteral("action_select_products_with_params")
                                   : QStringLiteral("action_select_products_of_gifts_with_params");
     const QString text = Lang::format(key, {plain(m_target), m_target > 1 ? QStringLiteral("s") : QString()});
-    addText(row, text, UiStyle::text(m_context.app.state(), 13, QColor(60, 60, 60)),
+    addText(row, text, UiStyle::text(application().state(), 13, QColor(60, 60, 60)),
             QPointF(10, row.size().height() / 2));
 }
 
 void CouponSelectorScene::renderLoadMore(TableRow &row)
 {
-    TextObject::Style style = UiStyle::text(m_context.app.state(), 14, Qt::white);
+    TextObject::Style style = UiStyle::text(application().state(), 14, Qt::white);
     style.bold = true;
     addText(row, Lang::text(QStringLiteral("action_load_more_products")), style,
             QPointF(row.size().width() / 2, row.size().height() / 2), 0.5);
@@ -72,7 +72,7 @@ void CouponSelectorScene::renderArticle(TableRow &row, int candidateIndex)
 {
     if (candidateIndex < 0 || candidateIndex >= m_candidates.size())
         return;
-    Application &app = m_context.app;
+    Application &app = application();
     const CouponCandidate &candidate = m_candidates.at(candidateIndex);
     const Article &article = candidate.article;
     const double quantity = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), article.codic_article);
@@ -101,8 +101,8 @@ void CouponSelectorScene::renderArticle(TableRow &row, int candidateIndex)
 // The product type's picture on the thumbnail's lower right corner, a third of its size.
 void CouponSelectorScene::drawTypeBadge(TableRow &row, const Article &article, QRectF thumbnail)
 {
-    const auto found = m_context.app.data().productTypes.constFind(int(Values::numberOrZero(article.CampoLibre4)));
-    if (found == m_context.app.data().productTypes.constEnd() || found->Filename.isEmpty())
+    const auto found = application().data().productTypes.constFind(int(Values::numberOrZero(article.CampoLibre4)));
+    if (found == application().data().productTypes.constEnd() || found->Filename.isEmpty())
         return;
     const QString file = QDir(found->baseDir).filePath(found->Filename);
     if (!QFileInfo(file).isFile())
@@ -115,7 +115,7 @@ void CouponSelectorScene::drawTypeBadge(TableRow &row, const Article &article, Q
 
 void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &candidate, double price, double quantity)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const EditionSettings &settings = app.state().settings;
     const Article &article = candidate.article;
     const double width = row.size().width() - textLeft - 3 * buttonWidth - 10;

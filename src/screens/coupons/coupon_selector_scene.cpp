@@ -5,7 +5,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -32,27 +31,25 @@ CandidatePages::Layout pagesLayout(const AppState &app)
 
 } // namespace
 
+// Off the back history until it knows it has a coupon to choose for: without one it hands over
+// to the list at once.
 CouponSelectorScene::CouponSelectorScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context, History::Skip)
     , m_busy(context.busy)
     , m_pages(CandidatePages::LaterPages::WholeBelowLimit, pagesLayout(context.app.state()))
 {
 }
 
-CouponSelectorScene::~CouponSelectorScene()
-{
-    *m_alive = false;
-}
+CouponSelectorScene::~CouponSelectorScene() = default;
 
 QString CouponSelectorScene::kind() const
 {
     return m_step == CouponCandidates::Step::Objective ? CouponWorkingRows::objectiveKind : CouponWorkingRows::giftKind;
 }
 
-void CouponSelectorScene::create(const SceneEvent &event)
+void CouponSelectorScene::build(const SceneEvent &event)
 {
-    Application &app = m_context.app;
-    setCoordinatesOrigin(app.state(), app.shell().screen());
+    Application &app = application();
     m_coupon = event.params.value(QStringLiteral("cuponItem")).value<CouponPtr>();
     if (!m_coupon)
         return;
@@ -64,50 +61,50 @@ void CouponSelectorScene::create(const SceneEvent &event)
     m_thumbnails =
         std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url, engine().timers());
     m_refreshTimer = std::make_unique<ThumbnailRefresh>(
-        engine(), ThumbnailRefresh::FirstTick::ComparesWithRestart,
+        callbacks(), ThumbnailRefresh::FirstTick::ComparesWithRestart,
         [this] { return m_table ? m_table->contentOffset().y() : 0.0; }, [this] { reloadTable(); });
     m_refreshTimer->follow(*m_thumbnails,
                            [this] { return hasView() && m_table && engine().scenes().currentSceneName() == name(); });
 }
 
-void CouponSelectorScene::show(ScenePhase phase, const SceneEvent &event)
+// The search waits for the indicator to be seen. Its timer is started here, not once shown: a
+// step's re-opening hides the scene before it shows again, so only this showing's wait is kept.
+void CouponSelectorScene::willShow(const SceneEvent &event)
 {
-    if (!m_coupon) {
-        if (phase == ScenePhase::Did)
-            leaveTo(SceneNames::cuponList, {});
+    if (!m_coupon)
         return;
+    m_keepState = false;
+    if (event.params.contains(QStringLiteral("tipoSeleccion"))) {
+        m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1 ? CouponCandidates::Step::Gifts
+                                                                                  : CouponCandidates::Step::Objective;
     }
-    if (phase == ScenePhase::Will) {
-        m_keepState = false;
-        if (event.params.contains(QStringLiteral("tipoSeleccion"))) {
-            m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1
-                ? CouponCandidates::Step::Gifts
-                : CouponCandidates::Step::Objective;
-        }
-        m_busy.show();
-        drawScene();
-        const std::shared_ptr<bool> alive = m_alive;
-        engine().timers().performWithDelay(searchDelayMs, [this, alive](const TimerEvent &) {
-            if (!*alive)
-                return;
-            if (m_table)
-                searchAndFill();
-            else
-                m_busy.handle(false);
-        });
-        m_popupOpen = false;
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-    if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
-        onResize();
-    m_orientationAtHide = engine().stage().orientation();
-    SelectorFrame::listenForResizes(*this, m_resizeListener, [this] { onResize(); });
+    m_busy.show();
+    drawScene();
+    callbacks().later(searchDelayMs, [this] {
+        if (m_table)
+            searchAndFill();
+        else
+            m_busy.handle(false);
+    });
+    m_popupOpen = false;
 }
 
-void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
+void CouponSelectorScene::shown(const SceneEvent &)
 {
-    SelectorFrame::stopResizeListening(*this, m_resizeListener);
+    if (!m_coupon) {
+        leaveTo(SceneNames::cuponList, {});
+        return;
+    }
+    application().shell().navManager().pushScene(name());
+    if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
+        screenResized();
+    m_orientationAtHide = engine().stage().orientation();
+}
+
+// A search still waiting ends with the scene's timers, and so does its indicator.
+void CouponSelectorScene::willHide()
+{
+    m_busy.handle(false);
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
     if (m_refreshTimer)
@@ -117,14 +114,13 @@ void CouponSelectorScene::hide(ScenePhase, const SceneEvent &)
     m_orientationAtHide = engine().stage().orientation();
 }
 
-void CouponSelectorScene::destroy()
+void CouponSelectorScene::tearDown()
 {
     if (m_refreshTimer)
         m_refreshTimer->stop();
-    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     // Leaving an edit without finishing brings the choice back to what the cart holds.
     if (m_editing && m_coupon)
-        CouponWorkingRows::resyncWithCart(m_context.app.sales(), m_coupon->Codigo);
+        CouponWorkingRows::resyncWithCart(application().sales(), m_coupon->Codigo);
 }
 
 void CouponSelectorScene::resetValues()
@@ -135,16 +131,18 @@ void CouponSelectorScene::resetValues()
     m_candidates.clear();
 }
 
-void CouponSelectorScene::onResize()
+void CouponSelectorScene::screenResized()
 {
-    SelectorFrame::adaptToResize(m_context.app, m_table);
+    if (!m_coupon)
+        return;
+    SelectorFrame::adaptToResize(application(), m_table);
     drawScene();
     fillFirstPage();
 }
 
 void CouponSelectorScene::drawScene()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
     m_table = SelectorFrame::drawList(*this, app, safe, safe.height() - 2 * app.barHeight,
                                       {[this](TableRow &row) { renderInfo(row); },
@@ -158,7 +156,7 @@ void CouponSelectorScene::drawScene()
 
 void CouponSelectorScene::drawHeader(QRectF safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     TextObject::Style titleStyle = UiStyle::text(app, 15);
     titleStyle.bold = true;
     const SelectorFrame::Header header{m_coupon->Nombre, titleStyle, m_step == CouponCandidates::Step::Objective,
@@ -168,7 +166,7 @@ void CouponSelectorScene::drawHeader(QRectF safe)
 
 void CouponSelectorScene::searchAndFill()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     m_touchedThumbnail.clear();
     m_target = CouponCandidates::target(*m_coupon, m_step);
     if (m_target <= 0) {
@@ -187,24 +185,21 @@ void CouponSelectorScene::searchAndFill()
 void CouponSelectorScene::refuseOpening(const QString &message)
 {
     m_busy.handle(false);
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show({m_coupon->Nombre, Lang::text(message), {Lang::text(QStringLiteral("action_accept"))}},
-                           [this, alive](int) {
-                               if (!*alive)
-                                   return;
-                               const QString previous = m_context.app.shell().navManager().popScene();
-                               leaveTo(previous == name() ? SceneNames::menu : previous, {});
-                           });
+    callbacks().ask({m_coupon->Nombre, Lang::text(message), {Lang::text(QStringLiteral("action_accept"))}},
+                    [this](int) {
+                        const QString previous = application().shell().navManager().popScene();
+                        leaveTo(previous == name() ? SceneNames::menu : previous, {});
+                    });
 }
 
 void CouponSelectorScene::fillFirstPage()
 {
     if (!m_table)
         return;
-    m_pages.setLayout(pagesLayout(m_context.app.state()));
+    m_pages.setLayout(pagesLayout(application().state()));
     m_pages.fillFirst(*m_table, int(m_candidates.size()));
     m_busy.handle(false);
-    m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
+    m_table->scrollTo(QPointF(0, application().state().tableViewPosition));
     drawProgress();
 }
 

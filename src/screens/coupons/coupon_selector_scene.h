@@ -1,10 +1,7 @@
 #pragma once
 
 #include "data/records_coupons.h"
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/core/stage.h"
-#include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
 #include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_result.h"
@@ -12,6 +9,7 @@
 #include "sales/coupon_candidates.h"
 #include "screens/coupons/candidate_pages.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -19,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-struct ScreenContext;
 class FlatButton;
 
 class ThumbnailCache;
@@ -31,7 +28,7 @@ class ThumbnailRefresh;
 // once the step's target is reached, turns it into cart lines. Opened with {cuponItem (the
 // coupon record), tipoSeleccion}; it re-opens itself to move between the steps.
 class CouponSelectorScene
-    : public Scene
+    : public ScreenScene
     , public SaleReceiver
     , public CouponVariantReceiver
     , public SearchReceiver
@@ -65,10 +62,12 @@ public:
     QRectF minusRect(int row) const;
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     // Screen and list (coupon_selector_scene.cpp).
@@ -77,7 +76,6 @@ private:
     void searchAndFill();
     void fillFirstPage();
     void reloadTable();
-    void onResize();
     void resetValues();
     QString kind() const;
     void refuseOpening(const QString &message);
@@ -105,7 +103,6 @@ private:
     void switchStep(CouponCandidates::Step step);
     void leaveTo(const QString &scene, const QVariantMap &params);
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     CouponPtr m_coupon;
     CouponCandidates::Step m_step = CouponCandidates::Step::Objective;
@@ -126,6 +123,4 @@ private:
     QRectF m_backRect;
     QRectF m_progressRect;
     QList<QPointer<DisplayObject>> m_progressParts;
-    ListenerId m_resizeListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -34,9 +33,9 @@ QString text(const char *key)
     return Lang::text(QString::fromLatin1(key));
 }
 
-void notice(Engine &engine, const char *title, const char *message, const char *button)
+void notice(const ScreenCallbacks &callbacks, const char *title, const char *message, const char *button)
 {
-    engine.alerts().show({text(title), text(message), {text(button)}}, [](int) {});
+    callbacks.ask({text(title), text(message), {text(button)}});
 }
 
 } // namespace
@@ -47,22 +46,22 @@ using CandidateRowParts::plain;
 bool CouponSelectorScene::mayAdd(double stock, double shownAfter)
 {
     if (m_step == CouponCandidates::Step::Gifts && m_targetReached) {
-        notice(engine(), "coupon_gifts", "coupon_maxium_gift_already_reached", "common_agree");
+        notice(callbacks(), "coupon_gifts", "coupon_maxium_gift_already_reached", "common_agree");
         return false;
     }
     // An article without enough stock is refused in words that say so.
-    if (m_context.app.state().settings.bloquearVentaSinStock && stock < shownAfter) {
-        notice(engine(), "action_add_to_cart", "error_product_out_of_stock", "action_accept");
+    if (application().state().settings.bloquearVentaSinStock && stock < shownAfter) {
+        notice(callbacks(), "action_add_to_cart", "error_product_out_of_stock", "action_accept");
         return false;
     }
-    return ProductHook::mayAddProduct(m_context.app.coupons());
+    return ProductHook::mayAddProduct(application().coupons());
 }
 
 void CouponSelectorScene::stepRow(int candidateIndex, bool up)
 {
     if (candidateIndex < 0 || candidateIndex >= m_candidates.size())
         return;
-    Application &app = m_context.app;
+    Application &app = application();
     CouponCandidate &candidate = m_candidates[candidateIndex];
     const QString code = candidate.article.codic_article;
     const double shown = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), code);
@@ -86,7 +85,7 @@ double CouponSelectorScene::stepCouponVariant(const QVariantMap &row, VariantSte
 {
     if (row.isEmpty())
         return 0;
-    Application &app = m_context.app;
+    Application &app = application();
     const QString code = row.value(QStringLiteral("codi")).toString();
     const int candidateIndex = row.value(QStringLiteral("candidate")).toInt();
     const double articleTotal = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), code);
@@ -116,7 +115,7 @@ double CouponSelectorScene::stepCouponVariant(const QVariantMap &row, VariantSte
 // The variant grid's answer: each cell's quantity becomes the working row of its variant pair.
 void CouponSelectorScene::writeGrid(const SaleResult &result)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const auto candidate = std::find_if(m_candidates.begin(), m_candidates.end(), [&result](const CouponCandidate &c) {
         return c.article.codic_article == result.article;
     });
@@ -137,13 +136,13 @@ void CouponSelectorScene::writeGrid(const SaleResult &result)
 void CouponSelectorScene::openSalePopup(int candidateIndex)
 {
     // The variants are chosen for a customer: without one, the sign-in comes first.
-    if (!SignInGate::passes(engine(), m_context.app.state()))
+    if (!SignInGate::passes(engine(), application().state()))
         return;
     const CouponCandidate &candidate = m_candidates.at(candidateIndex);
     const int row = rowOfCandidate(candidateIndex);
     SaleParams params;
     params.codi = candidate.article.codic_article;
-    params.preu = CouponCandidates::shownPrice(m_context.app.sales(), candidate);
+    params.preu = CouponCandidates::shownPrice(application().sales(), candidate);
     params.bajoPedido = candidate.article.BajoPedido.value_or(false);
     params.rowid = -1;
     params.tipoSeleccionCupon = m_step == CouponCandidates::Step::Gifts ? 1 : 0;
@@ -161,7 +160,7 @@ void CouponSelectorScene::openProductSheet(const QString &article)
     const int step = m_step == CouponCandidates::Step::Gifts ? 1 : 0;
     // Set before the sheet hides this scene, so the hide keeps the choice.
     m_keepState = true;
-    if (!SelectorProductSheet::open(engine(), m_context.app, article, step,
+    if (!SelectorProductSheet::open(engine(), callbacks(), application(), article, step,
                                     {{QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon)}}))
         m_keepState = false;
 }
@@ -175,7 +174,7 @@ void CouponSelectorScene::drawProgress()
     m_progressParts.clear();
     if (m_target <= 0 || m_candidates.isEmpty())
         return;
-    Application &app = m_context.app;
+    Application &app = application();
     m_current = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind());
     if (m_step == CouponCandidates::Step::Objective) {
         m_targetReached = m_current >= m_target;
@@ -227,7 +226,7 @@ void CouponSelectorScene::finish()
 
 void CouponSelectorScene::finishObjective()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     CouponChoiceTransfer::finishObjective(app.coupons(), *m_coupon, m_editing);
     if (m_editing)
         CouponApplication::apply(app.coupons(), m_coupon, {false, {true, true}});
@@ -237,17 +236,17 @@ void CouponSelectorScene::finishObjective()
 
 void CouponSelectorScene::finishGifts()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (!CouponChoiceTransfer::finishGifts(app.coupons(), *m_coupon))
         return;
-    Engine &eng = engine();
+    // Told before the scene leaves: nothing of it is touched after that.
+    notice(callbacks(), "coupon_action_apply_coupon", "coupon_applied", "action_accept");
     leaveTo(SceneNames::finPedido, {});
-    notice(eng, "coupon_action_apply_coupon", "coupon_applied", "action_accept");
 }
 
 void CouponSelectorScene::goBack()
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (m_step == CouponCandidates::Step::Objective) {
         if (!m_editing)
             CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);

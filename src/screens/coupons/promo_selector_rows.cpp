@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "sales/price_lookup.h"
@@ -58,7 +57,7 @@ QRectF PromoSelectorScene::plusRect(int row) const
 {
     if (!m_table || row < 0)
         return {};
-    const double side = m_context.app.state().actionButtonSize;
+    const double side = application().state().actionButtonSize;
     const double top = m_table->pos().y() + m_table->rowTop(row) + m_table->contentOffset().y();
     const double centre = m_table->pos().x() + quantityCentre(m_table->size().width()) + buttonOffset;
     return QRectF(centre - side / 2, top + quantityY - side / 2, side, side);
@@ -80,7 +79,7 @@ QRectF PromoSelectorScene::infoButtonRect() const
 
 void PromoSelectorScene::renderInfo(TableRow &row)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     addText(row, Lang::text(typeKey(m_kind)), UiStyle::text(app, 12), QPointF(10, row.size().height() / 2));
     auto *info = new ImageObject(&row, CouponDrawing::resource(engine(), QStringLiteral("images/info-64.png")));
     info->setSize(QSizeF(infoButtonSide, infoButtonSide));
@@ -90,7 +89,7 @@ void PromoSelectorScene::renderInfo(TableRow &row)
 void PromoSelectorScene::renderLoadMore(TableRow &row)
 {
     addText(row, Lang::text(QStringLiteral("promotion_load_more_products")),
-            UiStyle::text(m_context.app.state(), 12, Qt::white),
+            UiStyle::text(application().state(), 12, Qt::white),
             QPointF(row.size().width() / 2, row.size().height() / 2), 0.5);
 }
 
@@ -100,7 +99,7 @@ void PromoSelectorScene::renderCandidate(TableRow &row, int candidateIndex)
         return;
     PromoCandidate &candidate = m_candidates[candidateIndex];
     const double quantity = applyDrawRules(candidate);
-    Application &app = m_context.app;
+    Application &app = application();
     const AppState &state = app.state();
     const Article &article = candidate.article;
     if (candidate.fijo || candidate.seleccionado) {
@@ -143,7 +142,7 @@ void PromoSelectorScene::renderCandidate(TableRow &row, int candidateIndex)
 
 void PromoSelectorScene::drawPrices(TableRow &row, const PromoCandidate &candidate, double quantity)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     const AppState &state = app.state();
     const EditionSettings &settings = state.settings;
     const Article &article = candidate.article;
@@ -172,7 +171,7 @@ void PromoSelectorScene::drawPrices(TableRow &row, const PromoCandidate &candida
 
 void PromoSelectorScene::drawButtons(TableRow &row)
 {
-    const double side = m_context.app.state().actionButtonSize;
+    const double side = application().state().actionButtonSize;
     const double centre = quantityCentre(row.size().width());
     const auto icon = [&](const QString &image, double x) {
         auto *picture = new ImageObject(&row, CouponDrawing::resource(engine(), image));
@@ -231,10 +230,9 @@ void PromoSelectorScene::onRowTouch(const RowTouchEvent &event)
 void PromoSelectorScene::showInfo()
 {
     const QString key = typeKey(m_kind);
-    engine().alerts().show({Lang::text(key),
-                            Lang::text(key + QStringLiteral("_description")),
-                            {Lang::text(QStringLiteral("common_agree"))}},
-                           [](int) {});
+    callbacks().ask({Lang::text(key),
+                     Lang::text(key + QStringLiteral("_description")),
+                     {Lang::text(QStringLiteral("common_agree"))}});
 }
 
 void PromoSelectorScene::openProductSheet(const QString &article)
@@ -244,7 +242,7 @@ void PromoSelectorScene::openProductSheet(const QString &article)
     m_backFromSheet = true;
     const QVariantMap promotion{{QStringLiteral("codPromo"), m_key.code}, {QStringLiteral("codLinPromo"), m_key.line}};
     const int step = m_step == PromotionCandidates::Step::Gifts ? 1 : 0;
-    if (!SelectorProductSheet::open(engine(), m_context.app, article, step, promotion)) {
+    if (!SelectorProductSheet::open(engine(), callbacks(), application(), article, step, promotion)) {
         m_resetOnHide = true;
         m_backFromSheet = false;
     }

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/display/text_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -31,16 +30,13 @@ CandidatePages::Layout pagesLayout(const AppState &app)
 } // namespace
 
 PromoSelectorScene::PromoSelectorScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_busy(context.busy)
     , m_pages(CandidatePages::LaterPages::WholeUpToLimit, pagesLayout(context.app.state()))
 {
 }
 
-PromoSelectorScene::~PromoSelectorScene()
-{
-    *m_alive = false;
-}
+PromoSelectorScene::~PromoSelectorScene() = default;
 
 QString PromoSelectorScene::lineType() const
 {
@@ -58,29 +54,21 @@ bool PromoSelectorScene::takeParams(const QVariantMap &params)
     return true;
 }
 
-void PromoSelectorScene::create(const SceneEvent &event)
+void PromoSelectorScene::build(const SceneEvent &event)
 {
-    Application &app = m_context.app;
-    setCoordinatesOrigin(app.state(), app.shell().screen());
+    Application &app = application();
     takeParams(event.params);
     m_thumbnails =
         std::make_unique<ThumbnailCache>(engine().directories(), app.state().settings.url, engine().timers());
     m_refreshTimer = std::make_unique<ThumbnailRefresh>(
-        engine(), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick,
+        callbacks(), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick,
         [this] { return m_table ? m_table->contentOffset().y() : 0.0; }, [this] { redraw(); });
     m_refreshTimer->follow(*m_thumbnails,
                            [this] { return hasView() && engine().scenes().currentSceneName() == name(); });
 }
 
-void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
+void PromoSelectorScene::willShow(const SceneEvent &event)
 {
-    if (phase == ScenePhase::Did) {
-        m_context.app.shell().navManager().pushScene(name());
-        if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
-            onResize();
-        SelectorFrame::listenForResizes(*this, m_resizeListener, [this] { onResize(); });
-        return;
-    }
     m_resetOnHide = true;
     m_refresh = false;
     if (takeParams(event.params) && !m_switchingStep) {
@@ -88,9 +76,9 @@ void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
         m_backFromSheet = false;
         beginLine();
     }
-    AppState &state = m_context.app.state();
-    m_kind = PromotionCandidates::multipleKind(m_context.app.sales(), m_key);
-    m_title = PromotionCandidates::title(m_context.app.sales(), m_key);
+    AppState &state = application().state();
+    m_kind = PromotionCandidates::multipleKind(application().sales(), m_key);
+    m_title = PromotionCandidates::title(application().sales(), m_key);
     m_pages.setLayout(pagesLayout(state));
     m_busy.show();
     drawScene();
@@ -104,7 +92,7 @@ void PromoSelectorScene::show(ScenePhase phase, const SceneEvent &event)
 // A line entered from another scene: an edit when the cart holds it, else a fresh choice.
 void PromoSelectorScene::beginLine()
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     m_editing = PromotionWorkingRows::cartHoldsLine(sales, m_key);
     if (m_editing)
         PromotionWorkingRows::agreeWithCart(sales, m_key);
@@ -112,11 +100,14 @@ void PromoSelectorScene::beginLine()
         PromotionWorkingRows::remove(sales, m_key);
 }
 
-void PromoSelectorScene::hide(ScenePhase phase, const SceneEvent &)
+void PromoSelectorScene::shown(const SceneEvent &)
 {
-    if (phase != ScenePhase::Will)
-        return;
-    SelectorFrame::stopResizeListening(*this, m_resizeListener);
+    if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
+        screenResized();
+}
+
+void PromoSelectorScene::willHide()
+{
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
     if (m_refreshTimer)
@@ -126,14 +117,13 @@ void PromoSelectorScene::hide(ScenePhase phase, const SceneEvent &)
     m_orientationAtHide = engine().stage().orientation();
 }
 
-void PromoSelectorScene::destroy()
+void PromoSelectorScene::tearDown()
 {
     if (m_refreshTimer)
         m_refreshTimer->stop();
-    SelectorFrame::stopResizeListening(*this, m_resizeListener);
     // Leaving an edit without finishing brings the choice back to what the cart holds.
     if (m_editing)
-        PromotionWorkingRows::agreeWithCart(m_context.app.sales(), m_key);
+        PromotionWorkingRows::agreeWithCart(application().sales(), m_key);
 }
 
 // ResetValues; the multiplier stays, so the products step's applies to the gifts.
@@ -148,16 +138,16 @@ void PromoSelectorScene::resetValues()
     m_freeRows = 0;
 }
 
-void PromoSelectorScene::onResize()
+void PromoSelectorScene::screenResized()
 {
-    SelectorFrame::adaptToResize(m_context.app, m_table);
+    SelectorFrame::adaptToResize(application(), m_table);
     drawScene();
     fillFirstPage();
 }
 
 void PromoSelectorScene::drawScene()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
     // The list ends above the progress bar, so the bar never hides the last row's buttons.
     const double listHeight = safe.height() - 2 * app.barHeight - 1;
@@ -173,7 +163,7 @@ void PromoSelectorScene::drawScene()
 
 void PromoSelectorScene::drawHeader(QRectF safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     TextObject::Style stepStyle = UiStyle::text(app, 12);
     stepStyle.bold = true;
     const SelectorFrame::Header header{m_title, UiStyle::text(app, 9), m_step == PromotionCandidates::Step::Products,
@@ -184,7 +174,7 @@ void PromoSelectorScene::drawHeader(QRectF safe)
 void PromoSelectorScene::searchAndFill()
 {
     m_touchedArticle.clear();
-    const PromotionCandidates::Search found = PromotionCandidates::search(m_context.app.sales(), m_key, m_step);
+    const PromotionCandidates::Search found = PromotionCandidates::search(application().sales(), m_key, m_step);
     m_candidates = found.candidates;
     m_freeRows = found.freeRows;
     if (m_candidates.isEmpty()) {
@@ -198,13 +188,9 @@ void PromoSelectorScene::searchAndFill()
 void PromoSelectorScene::refuseOpening()
 {
     m_busy.handle(false);
-    const std::shared_ptr<bool> alive = m_alive;
-    engine().alerts().show(
+    callbacks().ask(
         {m_title, Lang::text(QStringLiteral("promotion_not_available")), {Lang::text(QStringLiteral("common_agree"))}},
-        [this, alive](int) {
-            if (*alive)
-                leaveToEntry();
-        });
+        [this](int) { leaveToEntry(); });
 }
 
 void PromoSelectorScene::fillFirstPage()
@@ -215,7 +201,7 @@ void PromoSelectorScene::fillFirstPage()
     m_progressEvaluated = false;
     m_pages.fillFirst(*m_table, int(m_candidates.size()));
     m_busy.handle(false);
-    m_table->scrollTo(QPointF(0, m_context.app.state().tableViewPosition));
+    m_table->scrollTo(QPointF(0, application().state().tableViewPosition));
 }
 
 // The list's Redraw: every row in sight is drawn again, and the progress evaluated once more.

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/core/stage.h"
 #include "engine/widgets/table_view.h"
 #include "sales/promotion_candidates.h"
 #include "sales/promotion_progress.h"
 #include "screens/coupons/candidate_pages.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -15,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-struct ScreenContext;
 class ThumbnailCache;
 class ThumbnailRefresh;
 
@@ -23,7 +21,7 @@ class ThumbnailRefresh;
 // on the same scene, the products ("O" rows, until the line's rule is met) and then the gifts
 // ("R" rows). The choice lives in LINPROMOCIONESTEMP; the cart changes only when the gifts are
 // complete. Entered with PromoSelectorParams; it re-enters itself to move between the steps.
-class PromoSelectorScene : public Scene
+class PromoSelectorScene : public ScreenScene
 {
 public:
     static constexpr double candidateRowHeight = 80;
@@ -50,10 +48,12 @@ public:
     void redraw();
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     // Screen and list (promo_selector_scene.cpp).
@@ -63,7 +63,6 @@ private:
     void drawHeader(QRectF safe);
     void searchAndFill();
     void fillFirstPage();
-    void onResize();
     void resetValues();
     void leaveTo(const QString &scene);
     void leaveToEntry();
@@ -92,7 +91,6 @@ private:
     void switchStep(PromotionCandidates::Step step);
     void refuseOpening();
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     PromotionLineKey m_key;
     PromotionCandidates::Step m_step = PromotionCandidates::Step::Products;
@@ -118,6 +116,4 @@ private:
     QRectF m_backRect;
     QRectF m_progressRect;
     QList<QPointer<DisplayObject>> m_progressParts;
-    ListenerId m_resizeListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

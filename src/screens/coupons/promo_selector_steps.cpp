@@ -4,9 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/timers.h"
 #include "engine/display/shape_objects.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -25,10 +23,9 @@
 
 namespace {
 
-void notice(Engine &engine, const QString &title, const char *message, const char *button)
+void notice(const ScreenCallbacks &callbacks, const QString &title, const char *message, const char *button)
 {
-    engine.alerts().show({title, Lang::text(QString::fromLatin1(message)), {Lang::text(QString::fromLatin1(button))}},
-                         [](int) {});
+    callbacks.ask({title, Lang::text(QString::fromLatin1(message)), {Lang::text(QString::fromLatin1(button))}});
 }
 
 } // namespace
@@ -44,7 +41,7 @@ double PromoSelectorScene::fillWidth() const
 // first candidate that gives one, and the quantity fixed and lone candidates always hold.
 double PromoSelectorScene::applyDrawRules(PromoCandidate &candidate)
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     const PromotionWorkingRows::RowKey row{m_key, candidate.article.codic_article, candidate.fijo, lineType()};
     double quantity = PromotionWorkingRows::quantity(sales, row);
     if (!(m_progress.target > 0) && (!candidate.fijo || m_freeRows == 0)) {
@@ -65,7 +62,7 @@ double PromoSelectorScene::applyDrawRules(PromoCandidate &candidate)
 // addSeguimiento: once per redraw, after the first row that knows the target.
 void PromoSelectorScene::evaluateProgress()
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     m_sum = PromotionWorkingRows::total(sales, m_key, lineType());
     m_progress = PromotionProgress::evaluate(m_progress, m_kind, m_step, m_sum);
     const std::optional<double> limit = PromotionProgress::giftLimit(m_progress, m_kind);
@@ -79,9 +76,8 @@ void PromoSelectorScene::evaluateProgress()
                 candidate.seleccionado = false;
         }
         // Not from inside the row being drawn; the redraw does not evaluate again.
-        const std::shared_ptr<bool> alive = m_alive;
-        engine().timers().performWithDelay(0, [this, alive](const TimerEvent &) {
-            if (*alive && m_table)
+        callbacks().later(0, [this] {
+            if (m_table)
                 m_table->reloadData();
         });
     }
@@ -95,7 +91,7 @@ void PromoSelectorScene::drawProgress()
             part->removeSelf();
     }
     m_progressParts.clear();
-    const AppState &state = m_context.app.state();
+    const AppState &state = application().state();
     const QColor barColour = UiStyle::color(state.settings.colorBarra);
     if (!m_progress.met) {
         auto *fill = new RectObject(&view(), QSizeF(fillWidth(), m_progressRect.height()));
@@ -122,7 +118,7 @@ void PromoSelectorScene::drawProgress()
 // The refusals of a plus, before anything is written.
 bool PromoSelectorScene::mayAdd(const PromoCandidate &candidate, double after)
 {
-    Application &app = m_context.app;
+    Application &app = application();
     if (m_step == PromotionCandidates::Step::Gifts) {
         const std::optional<double> limit = PromotionProgress::giftLimit(m_progress, m_kind);
         const double sumAfter = m_sum
@@ -131,13 +127,13 @@ bool PromoSelectorScene::mayAdd(const PromoCandidate &candidate, double after)
                                                 {m_key, candidate.article.codic_article, false, lineType()}));
         // A step past the gifts the line gives would throw the whole choice away: refused.
         if (m_progress.met || (m_progress.target > 0 && limit && sumAfter > *limit)) {
-            notice(engine(), Lang::text(QStringLiteral("promotion_gift")), "coupon_maxium_gift_already_reached",
+            notice(callbacks(), Lang::text(QStringLiteral("promotion_gift")), "coupon_maxium_gift_already_reached",
                    "common_agree");
             return false;
         }
     }
     if (app.state().settings.bloquearVentaSinStock && candidate.article.existencias < after) {
-        notice(engine(), Lang::text(QStringLiteral("action_add")), "error_product_not_available", "action_accept");
+        notice(callbacks(), Lang::text(QStringLiteral("action_add")), "error_product_not_available", "action_accept");
         return false;
     }
     return ProductHook::mayAddProduct(app.coupons());
@@ -145,7 +141,7 @@ bool PromoSelectorScene::mayAdd(const PromoCandidate &candidate, double after)
 
 void PromoSelectorScene::stepCandidate(int candidateIndex, bool up)
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     PromoCandidate &candidate = m_candidates[candidateIndex];
     const PromotionWorkingRows::RowKey row{m_key, candidate.article.codic_article, false, lineType()};
     const double shown = PromotionWorkingRows::quantity(sales, row);
@@ -173,15 +169,14 @@ void PromoSelectorScene::finish()
 
 void PromoSelectorScene::putIntoCart()
 {
-    switch (PromotionCartTransfer::putIntoCart(m_context.app.coupons(), m_key)) {
+    switch (PromotionCartTransfer::putIntoCart(application().coupons(), m_key)) {
     case PromotionCartTransfer::Outcome::Refused:
         return;
     case PromotionCartTransfer::Outcome::Ended: {
-        // The day ended while the customer chose: the cart is left as it was.
-        Engine &eng = engine();
-        const QString title = m_title;
+        // The day ended while the customer chose: the cart is left as it was. Told before the
+        // scene leaves: nothing of it is touched after that.
+        notice(callbacks(), m_title, "promotion_not_available", "common_agree");
         leaveToEntry();
-        notice(eng, title, "promotion_not_available", "common_agree");
         return;
     }
     case PromotionCartTransfer::Outcome::Added:
@@ -193,7 +188,7 @@ void PromoSelectorScene::putIntoCart()
 
 void PromoSelectorScene::goBack()
 {
-    SalesContext &sales = m_context.app.sales();
+    SalesContext &sales = application().sales();
     if (m_step == PromotionCandidates::Step::Products) {
         if (!m_editing)
             PromotionWorkingRows::remove(sales, m_key);

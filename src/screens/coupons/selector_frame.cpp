@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/stage.h"
 #include "lang/lang.h"
 #include "modules/shell.h"
 #include "screens/coupons/candidate_pages.h"
@@ -86,20 +85,6 @@ void adaptToResize(Application &app, const TableView *table)
         state.tableViewPosition = table->contentOffset().y();
     setCoordinatesOrigin(state, app.shell().screen());
     adaptMeasures(state);
-}
-
-void listenForResizes(const Scene &scene, ListenerId &listener, std::function<void()> onResize)
-{
-    if (!listener)
-        listener = scene.engine().stage().addResizeListener(
-            [onResize = std::move(onResize)](const ResizeEvent &) { onResize(); });
-}
-
-void stopResizeListening(const Scene &scene, ListenerId &listener)
-{
-    if (scene.hasView() && listener)
-        scene.engine().stage().removeResizeListener(listener);
-    listener = 0;
 }
 
 void leave(Scene &scene, const QString &target, const QVariantMap &params)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/listeners.h"
 #include "engine/display/text_object.h"
 #include "engine/widgets/table_view.h"
 
@@ -51,11 +50,6 @@ QRectF drawHeader(Scene &scene, const AppState &app, QRectF safe, const Header &
 // Before the scene draws itself again for a new size: the list's offset is kept for the new
 // list, and the metrics follow the screen.
 void adaptToResize(Application &app, const TableView *table);
-
-// The scene hears the stage's resizes through `onResize`, once however often it is shown.
-void listenForResizes(const Scene &scene, ListenerId &listener, std::function<void()> onResize);
-// The scene's resize listener removed while its view still exists to hear it.
-void stopResizeListening(const Scene &scene, ListenerId &listener);
 
 // The scene slides right to `target` and is removed once it has left: nothing of it may be
 // touched after this.

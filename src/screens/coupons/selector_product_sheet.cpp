@@ -2,24 +2,24 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/product_sheet_params.h"
 #include "sales/sales_database.h"
 #include "startup/application.h"
+#include "ui/screen_callbacks.h"
 
 #include <algorithm>
 
 namespace SelectorProductSheet {
 
-bool open(Engine &engine, Application &app, const QString &article, int step, const QVariantMap &extra)
+bool open(Engine &engine, const ScreenCallbacks &callbacks, Application &app, const QString &article, int step,
+          const QVariantMap &extra)
 {
     if (app.data().customer.estado == 2) {
-        engine.alerts().show({Lang::text(QStringLiteral("common_status")),
-                              Lang::text(QStringLiteral("error_pending_receipts")),
-                              {Lang::text(QStringLiteral("action_accept"))}},
-                             [](int) {});
+        callbacks.ask({Lang::text(QStringLiteral("common_status")),
+                       Lang::text(QStringLiteral("error_pending_receipts")),
+                       {Lang::text(QStringLiteral("action_accept"))}});
         return false;
     }
     ProductSheetParams params;

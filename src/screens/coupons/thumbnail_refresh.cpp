@@ -1,22 +1,14 @@
 #include "screens/coupons/thumbnail_refresh.h"
 
-#include "engine/core/engine.h"
 #include "sync/thumbnail_cache.h"
 
-ThumbnailRefresh::ThumbnailRefresh(Engine &engine, FirstTick firstTick, std::function<double()> scrollPosition,
-                                   std::function<void()> redraw)
-    : m_engine(engine)
+ThumbnailRefresh::ThumbnailRefresh(const ScreenCallbacks &callbacks, FirstTick firstTick,
+                                   std::function<double()> scrollPosition, std::function<void()> redraw)
+    : m_callbacks(callbacks)
     , m_firstTick(firstTick)
     , m_scrollPosition(std::move(scrollPosition))
     , m_redraw(std::move(redraw))
 {
-}
-
-// The engine may already be going (the scenes go with it), so its timers are not touched here:
-// the owner stops the ticks when its scene is destroyed, and a tick left over does nothing.
-ThumbnailRefresh::~ThumbnailRefresh()
-{
-    *m_alive = false;
 }
 
 void ThumbnailRefresh::restart()
@@ -24,20 +16,13 @@ void ThumbnailRefresh::restart()
     stop();
     if (m_firstTick == FirstTick::ComparesWithRestart)
         m_lastPosition = m_scrollPosition();
-    const std::shared_ptr<bool> alive = m_alive;
-    m_timer = m_engine.timers().performWithDelay(
-        refreshMs,
-        [this, alive](const TimerEvent &) {
-            if (*alive)
-                tick();
-        },
-        Timers::Forever);
+    m_timer = m_callbacks.every(refreshMs, [this](const TimerEvent &) { tick(); });
 }
 
 void ThumbnailRefresh::stop()
 {
     if (m_timer)
-        m_engine.timers().cancel(m_timer);
+        m_callbacks.cancel(m_timer);
     m_timer = 0;
 }
 

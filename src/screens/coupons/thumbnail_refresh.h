@@ -1,18 +1,18 @@
 #pragma once
 
-#include "engine/core/timers.h"
+#include "ui/screen_callbacks.h"
 
 #include <functional>
-#include <memory>
 
-class Engine;
 class ThumbnailCache;
 
 // The redraws that follow a thumbnail's arrival: a list draws the pictures it has when a row
 // is drawn, so after a download it redraws every refreshMs until the list has stood still
-// between two ticks (the user may be scrolling while pictures arrive).
+// between two ticks (the user may be scrolling while pictures arrive). The ticks are the
+// scene's: they end as it hides.
 //
-//     ThumbnailRefresh refresh(engine, [&] { return table->contentOffset().y(); }, [&] { redraw(); });
+//     ThumbnailRefresh refresh(callbacks(), FirstTick::ComparesWithRestart,
+//                              [&] { return table->contentOffset().y(); }, [&] { redraw(); });
 //     refresh.follow(cache, [&] { return sceneIsShown(); });
 class ThumbnailRefresh
 {
@@ -23,13 +23,12 @@ public:
     // coupon selector), or the one the previous tick saw, 0 before any (the promotions list).
     enum class FirstTick { ComparesWithRestart, ComparesWithPreviousTick };
 
-    ThumbnailRefresh(Engine &engine, FirstTick firstTick, std::function<double()> scrollPosition,
+    ThumbnailRefresh(const ScreenCallbacks &callbacks, FirstTick firstTick, std::function<double()> scrollPosition,
                      std::function<void()> redraw);
-    ~ThumbnailRefresh();
     ThumbnailRefresh(const ThumbnailRefresh &) = delete;
     ThumbnailRefresh &operator=(const ThumbnailRefresh &) = delete;
 
-    // A thumbnail arrived: the ticks start again. stop() before the engine goes.
+    // A thumbnail arrived: the ticks start again. The scene stops them as it hides.
     void restart();
     void stop();
     // Restarts whenever `cache` saves a thumbnail while `wanted()` holds (the list's scene is
@@ -40,11 +39,10 @@ public:
 private:
     void tick();
 
-    Engine &m_engine;
+    ScreenCallbacks m_callbacks;
     FirstTick m_firstTick;
     std::function<double()> m_scrollPosition;
     std::function<void()> m_redraw;
     TimerId m_timer = 0;
     double m_lastPosition = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -12,7 +12,6 @@
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
 #include "engine/network/http_transfer.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/idle_timer.h"
 #include "engine/widgets/pdf_view.h"
@@ -30,58 +29,55 @@
 #include <QFile>
 
 CommercialDocumentsScene::CommercialDocumentsScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_transfers(std::make_unique<QObject>())
 {
 }
 
 CommercialDocumentsScene::~CommercialDocumentsScene() = default;
 
-void CommercialDocumentsScene::create(const SceneEvent &)
+void CommercialDocumentsScene::build(const SceneEvent &)
 {
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
-    m_documents = readCommercialDocuments(m_context.app.state(), m_context.app.data());
+    m_documents = readCommercialDocuments(application().state(), application().data());
 }
 
-void CommercialDocumentsScene::show(ScenePhase phase, const SceneEvent &)
+void CommercialDocumentsScene::willShow(const SceneEvent &)
 {
-    if (phase == ScenePhase::Will) {
-        draw();
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-    if (m_resizeListener)
-        return;
-    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
-        AppState &state = m_context.app.state();
-        adaptMeasures(state);
-        setCoordinatesOrigin(state, m_context.app.shell().screen());
-        if (engine().scenes().isOverlayShowing())
-            engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
-        closeProgress();
-        draw();
-    });
+    draw();
 }
 
-void CommercialDocumentsScene::hide(ScenePhase phase, const SceneEvent &)
+void CommercialDocumentsScene::screenResized()
 {
-    if (phase != ScenePhase::Will)
-        return;
-    if (m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    AppState &state = application().state();
+    adaptMeasures(state);
+    setCoordinatesOrigin(state, application().shell().screen());
+    if (engine().scenes().isOverlayShowing())
+        engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
+    closeProgress();
+    draw();
+}
+
+// The transfer's answers end with the scene's callbacks, so the transfer ends too, and with it
+// the screen's keeping awake: a document that arrives behind another scene is not shown over it.
+void CommercialDocumentsScene::willHide()
+{
+    endDownload();
     m_preview.reset();
 }
 
-void CommercialDocumentsScene::destroy()
+void CommercialDocumentsScene::tearDown()
 {
-    // Ends the transfers in flight without a word back to the scene.
+    endDownload();
     m_transfers.reset();
-    m_progress.reset();
     m_preview.reset();
+}
+
+void CommercialDocumentsScene::endDownload()
+{
+    m_transfers = std::make_unique<QObject>();
     if (m_downloading)
         engine().idleTimer().keepAwake(false);
-    m_downloading = false;
+    closeProgress();
 }
 
 void CommercialDocumentsScene::draw()
@@ -94,7 +90,7 @@ void CommercialDocumentsScene::draw()
     background->setAnchor(0, 0);
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     drawTable(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1));
     drawHeader(safe);
     if (m_preview)
@@ -104,13 +100,13 @@ void CommercialDocumentsScene::draw()
 QRectF CommercialDocumentsScene::previewArea() const
 {
     const QRectF safe = engine().stage().safeArea();
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     return QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1);
 }
 
 void CommercialDocumentsScene::drawHeader(const QRectF &safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double bar = app.barHeight;
     TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
                   std::nullopt);
@@ -150,7 +146,7 @@ void CommercialDocumentsScene::drawTable(const QRectF &area)
         if (row.index() >= m_documents.size())
             return;
         const TextObject::Style style =
-            UiStyle::text(m_context.app.state(), UiStyle::rowTextSize(m_context.app.state()));
+            UiStyle::text(application().state(), UiStyle::rowTextSize(application().state()));
         auto *text = new TextObject(&row, m_documents.at(row.index()).DESCRIPCION.toUpper(), style,
                                     qMax(40.0, row.size().width() - 120));
         text->setAnchor(0, 0.5);
@@ -163,7 +159,7 @@ void CommercialDocumentsScene::drawTable(const QRectF &area)
     for (qsizetype index = 0; index < m_documents.size(); ++index) {
         TableRowOptions row;
         row.height = rowHeight;
-        row.pressedColor = UiStyle::color(m_context.app.state().settings.colorSelection);
+        row.pressedColor = UiStyle::color(application().state().settings.colorSelection);
         m_table->insertRow(row);
     }
 }
@@ -179,7 +175,7 @@ void CommercialDocumentsScene::goBack()
 
 void CommercialDocumentsScene::alert(const QString &titleKey, const QString &message)
 {
-    engine().alerts().show({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({Lang::text(titleKey), message, {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 void CommercialDocumentsScene::alertNotDownloadable(const QString &localName)
@@ -195,7 +191,7 @@ void CommercialDocumentsScene::download(const CommercialDocument &document)
     const std::optional<QString> local =
         CommercialDocumentFile::localName(document, directories.path(Directories::Base::Caches));
     const std::optional<QUrl> url =
-        CommercialDocumentFile::remoteUrl(m_context.app.state().settings.url, document.FICHERO);
+        CommercialDocumentFile::remoteUrl(application().state().settings.url, document.FICHERO);
     if (!local || !url) {
         AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), QStringLiteral("refused ") + document.NOMBRE);
         alertNotDownloadable(document.NOMBRE);
@@ -205,12 +201,13 @@ void CommercialDocumentsScene::download(const CommercialDocument &document)
     m_downloading = true;
     m_estimate = {};
     m_progress =
-        std::make_unique<DownloadProgressBox>(view(), m_context.app.state(), UiStyle::wholeScreen(engine().stage()));
+        std::make_unique<DownloadProgressBox>(view(), application().state(), UiStyle::wholeScreen(engine().stage()));
     HttpRequest request(*url);
     request.timeoutMs = timeoutMs;
     request.targetFile = directories.filePath(Directories::Base::Caches, *local);
     HttpTransfer::start(
-        request, [this, name = *local](const HttpEvent &event) { transferEvent(event, name); }, m_transfers.get());
+        request, callbacks().guarded([this, name = *local](const HttpEvent &event) { transferEvent(event, name); }),
+        m_transfers.get());
 }
 
 void CommercialDocumentsScene::transferEvent(const HttpEvent &event, const QString &localName)

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "data/records_documents.h"
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "sync/commercial_document_file.h"
+#include "ui/screen_scene.h"
 
-#include <QPointer>
 #include <QRectF>
 
 #include <memory>
 
-struct ScreenContext;
 class DownloadProgressBox;
 class HttpTransfer;
 class PdfView;
@@ -24,8 +21,9 @@ struct HttpEvent;
 //
 // Only a 2xx answer counts as the document; a name from the back office that could reach
 // another folder is refused. A change of screen size closes the progress box; the download
-// goes on, and a document that arrives meanwhile is still kept and shown.
-class CommercialDocumentsScene : public Scene
+// goes on, and a document that arrives meanwhile is still kept and shown. Leaving the scene
+// ends a download under way.
+class CommercialDocumentsScene : public ScreenScene
 {
 public:
     static constexpr int rowHeight = 40;
@@ -43,10 +41,11 @@ public:
     PdfView *preview() const { return m_preview.get(); }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     void draw();
@@ -58,19 +57,18 @@ private:
     void finished(const HttpEvent &event, const QString &localName);
     void showDocument(const QString &path);
     void closeProgress();
+    void endDownload();
     void alertNotDownloadable(const QString &localName);
     void alert(const QString &titleKey, const QString &message);
     QRectF previewArea() const;
 
-    const ScreenContext &m_context;
     QList<CommercialDocument> m_documents;
-    ListenerId m_resizeListener = 0;
     TableView *m_table = nullptr;
     QRectF m_backButton;
     bool m_downloading = false;
     std::unique_ptr<DownloadProgressBox> m_progress;
     CommercialDocumentFile::Progress m_estimate;
     std::unique_ptr<PdfView> m_preview;
-    // Owns the transfers in flight: they end with the scene, never calling into it after.
+    // Owns the transfer in flight: it ends as the scene leaves.
     std::unique_ptr<QObject> m_transfers;
 };

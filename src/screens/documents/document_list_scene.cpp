@@ -8,7 +8,6 @@
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
@@ -34,66 +33,37 @@ const QString datesKind = QStringLiteral("dates");
 } // namespace
 
 DocumentListScene::DocumentListScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
 {
 }
 
-DocumentListScene::~DocumentListScene()
+void DocumentListScene::build(const SceneEvent &)
 {
-    *m_alive = false;
 }
 
-void DocumentListScene::create(const SceneEvent &)
+void DocumentListScene::willShow(const SceneEvent &)
 {
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+    draw();
 }
 
-void DocumentListScene::show(ScenePhase phase, const SceneEvent &)
+// The scene's timers end here: a wheel and a filter removal under way finish at once, so the
+// list comes back without them and the busy mark does not outlive the scene.
+void DocumentListScene::willHide()
 {
-    if (phase == ScenePhase::Will) {
-        draw();
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { onResize(); });
-    didShow();
+    m_wheel.reset();
+    endFilterRemoval();
 }
 
-void DocumentListScene::hide(ScenePhase phase, const SceneEvent &)
+void DocumentListScene::tearDown()
 {
-    if (phase != ScenePhase::Will)
-        return;
-    stopListening();
-    closeWheel();
-}
-
-void DocumentListScene::destroy()
-{
-    stopListening();
-    cancelTimers();
     m_wheel.reset();
 }
 
-void DocumentListScene::stopListening()
+void DocumentListScene::screenResized()
 {
-    if (hasView() && m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
-}
-
-void DocumentListScene::cancelTimers()
-{
-    for (TimerId timer : std::as_const(m_timers))
-        engine().timers().cancel(timer);
-    m_timers.clear();
-}
-
-void DocumentListScene::onResize()
-{
-    AppState &state = m_context.app.state();
+    AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, m_context.app.shell().screen());
+    setCoordinatesOrigin(state, application().shell().screen());
     // An overlay laid out for the old size goes without a result; the view is drawn anew.
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
@@ -112,7 +82,7 @@ void DocumentListScene::draw()
     background->setAnchor(0, 0);
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     const double barSpace = m_barShown ? bar : 0;
     drawTable(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1 - barSpace));
     drawHeader(safe);
@@ -125,7 +95,7 @@ void DocumentListScene::draw()
 
 void DocumentListScene::drawHeader(const QRectF &safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double bar = app.barHeight;
     TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
                   Qt::black);
@@ -159,7 +129,7 @@ void DocumentListScene::drawHeader(const QRectF &safe)
 
 QRectF DocumentListScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
 {
-    return TapArea::addIcon(view(), engine(), image, centre, m_context.app.state().barHeight, std::move(action));
+    return TapArea::addIcon(view(), engine(), image, centre, application().state().barHeight, std::move(action));
 }
 
 void DocumentListScene::drawTable(const QRectF &area)
@@ -187,14 +157,14 @@ void DocumentListScene::rebuildList()
     for (int index = 0; index < rows; ++index) {
         TableRowOptions options;
         options.height = rowHeight;
-        options.pressedColor = UiStyle::color(m_context.app.state().settings.colorSelection);
+        options.pressedColor = UiStyle::color(application().state().settings.colorSelection);
         m_table->insertRow(options);
     }
 }
 
 void DocumentListScene::drawRemoveFilterBar(const QRectF &safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     m_removeFilter = QRectF(safe.left(), safe.bottom() - app.barHeight, safe.width(), app.barHeight);
     TextObject::Style style = UiStyle::text(app, 14, Qt::white);
     style.bold = true;
@@ -223,14 +193,27 @@ void DocumentListScene::clearFilters()
 
 void DocumentListScene::removeFilters()
 {
-    m_context.busy.setBusyIndicator(true);
-    m_timers.append(engine().timers().performWithDelay(clearFiltersDelayMs, [this](const TimerEvent &) {
+    busy().setBusyIndicator(true);
+    m_removal = Removal::Clearing;
+    callbacks().later(clearFiltersDelayMs, [this] {
         clearFilters();
         rebuildList();
         setRemoveFilterShown(false);
-        m_timers.append(engine().timers().performWithDelay(
-            busyOffDelayMs, [this](const TimerEvent &) { m_context.busy.setBusyIndicator(false); }));
-    }));
+        m_removal = Removal::Settling;
+        callbacks().later(busyOffDelayMs, [this] { endFilterRemoval(); });
+    });
+}
+
+void DocumentListScene::endFilterRemoval()
+{
+    if (m_removal == Removal::None)
+        return;
+    if (m_removal == Removal::Clearing) {
+        clearFilters();
+        m_barShown = false;
+    }
+    m_removal = Removal::None;
+    busy().setBusyIndicator(false);
 }
 
 // A press on an opener while an overlay has not answered only clears the mark, so a stale
@@ -309,8 +292,8 @@ void DocumentListScene::openWheel(int which)
 {
     if (m_wheel)
         return;
-    const AppState &app = m_context.app.state();
-    const QDate today = m_context.app.sales().today();
+    const AppState &app = application().state();
+    const QDate today = application().sales().today();
     const QDate edited = QDate::fromString((which == 1 ? m_from : m_to).left(8), QStringLiteral("yyyyMMdd"));
     m_wheelEdits = which;
     DateWheel::Callbacks callbacks;
@@ -325,7 +308,7 @@ void DocumentListScene::closeWheel()
     // The wheel's own backdrop may be what asks: it goes once this touch has been handled.
     if (!m_wheel)
         return;
-    m_timers.append(engine().timers().performWithDelay(1, [this](const TimerEvent &) { m_wheel.reset(); }));
+    callbacks().later(1, [this] { m_wheel.reset(); });
 }
 
 // A month turned and accepted before the day column caught up can name a day the month lacks
@@ -334,10 +317,9 @@ void DocumentListScene::wheelAccepted(const DateWheel::Picked &picked)
 {
     const QDate date = picked.date();
     if (!date.isValid()) {
-        engine().alerts().show({Lang::text(QStringLiteral("date")),
-                                Lang::text(QStringLiteral("error_date")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+        callbacks().ask({Lang::text(QStringLiteral("date")),
+                         Lang::text(QStringLiteral("error_date")),
+                         {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
     (m_wheelEdits == 1 ? m_from : m_to) = date.toString(QStringLiteral("yyyyMMdd"));
@@ -346,5 +328,5 @@ void DocumentListScene::wheelAccepted(const DateWheel::Picked &picked)
     if (m_barShown)
         return;
     m_barShown = true;
-    m_timers.append(engine().timers().performWithDelay(1, [this](const TimerEvent &) { draw(); }));
+    callbacks().later(1, [this] { draw(); });
 }

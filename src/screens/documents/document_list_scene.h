@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
-#include "engine/core/timers.h"
 #include "modules/scene_params/search_result.h"
 #include "ui/date_wheel.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 
 #include <QRectF>
 
 #include <memory>
 
-struct ScreenContext;
 class TableView;
 class TableRow;
 
@@ -23,7 +20,7 @@ class TableRow;
 // A subclass says what the list holds (rowCount, renderRow, rowTouched), what its filters
 // are, and what the options box and the search overlay's answers do.
 class DocumentListScene
-    : public Scene
+    : public ScreenScene
     , public SelectionReceiver
     , public SearchReceiver
 {
@@ -34,7 +31,6 @@ public:
     static constexpr int backSlideMs = 150;
 
     explicit DocumentListScene(const ScreenContext &context);
-    ~DocumentListScene() override;
 
     void popupSelect(const std::optional<PopupResult> &result) final;
 
@@ -48,10 +44,11 @@ public:
     bool isRemoveFilterShown() const { return m_barShown; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
     virtual QString title() const = 0;
     virtual bool offersSearch() const { return true; }
@@ -66,11 +63,7 @@ protected:
     // The filtered list is read again before every drawing of the rows.
     virtual void refilter() = 0;
     virtual void goBack() = 0;
-    virtual void didShow() { }
 
-    const ScreenContext &context() const { return m_context; }
-    // False once the scene is gone: for answers (alerts, timers) that may come after it.
-    std::shared_ptr<const bool> aliveToken() const { return m_alive; }
     // Rebuilds the list (refilter and rows), keeping the rest as drawn.
     void rebuildList();
     void setRemoveFilterShown(bool shown);
@@ -98,14 +91,11 @@ private:
     void openWheel(int which);
     void closeWheel();
     void wheelAccepted(const DateWheel::Picked &picked);
-    void onResize();
-    void stopListening();
-    void cancelTimers();
+    void endFilterRemoval();
 
-    const ScreenContext &m_context;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    ListenerId m_resizeListener = 0;
-    QList<TimerId> m_timers;
+    // Where the remove-filter bar's delayed steps are: waiting to clear, or to end the busy mark.
+    enum class Removal { None, Clearing, Settling };
+    Removal m_removal = Removal::None;
     TableView *m_table = nullptr;
     std::unique_ptr<DateWheel> m_wheel;
     int m_wheelEdits = 0; // 1 the from date, 2 the to date

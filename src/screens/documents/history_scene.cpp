@@ -4,7 +4,6 @@
 #include "data/readers_documents.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -28,9 +27,9 @@ HistoryScene::HistoryScene(const ScreenContext &context)
 {
 }
 
-void HistoryScene::create(const SceneEvent &event)
+void HistoryScene::build(const SceneEvent &event)
 {
-    DocumentListScene::create(event);
+    DocumentListScene::build(event);
     const QString type = event.params.value(QStringLiteral("tipo")).toString();
     if (context().app.state().settings.separarHistorico
         && (type == QLatin1String("P") || type == QLatin1String("A") || type == QLatin1String("F"))) {
@@ -93,13 +92,10 @@ void HistoryScene::clearFilters()
     m_filter.type = isBound() ? m_boundType : QStringLiteral("T");
 }
 
-void HistoryScene::didShow()
+// The data check belongs to the history in sight: a history left before it comes has none.
+void HistoryScene::shown(const SceneEvent &)
 {
-    engine().timers().performWithDelay(dataCheckDelayMs,
-                                       [this, alive = QPointer<GroupObject>(&view())](const TimerEvent &) {
-                                           if (alive)
-                                               context().app.resumeCheck().checkDataUpdate();
-                                       });
+    callbacks().later(dataCheckDelayMs, [this] { application().resumeCheck().checkDataUpdate(); });
 }
 
 void HistoryScene::goBack()
@@ -166,9 +162,9 @@ void HistoryScene::viewDocument(const HistoryDocument &document)
     scenes.gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, viewSlideMs, params.toParams()});
 }
 
-void HistoryScene::alert(const QString &title, const QString &message)
+void HistoryScene::notice(const QString &title, const QString &message, const QString &buttonKey)
 {
-    engine().alerts().show({title, message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({title, message, {Lang::text(buttonKey)}});
 }
 
 void HistoryScene::requestCopy(const HistoryDocument &document)
@@ -181,21 +177,21 @@ void HistoryScene::requestCopy(const HistoryDocument &document)
     const QString company = app.state().settings.nomEmpresa;
     if (!sent) {
         AppLog::debugPrint(name(), QStringLiteral("SolicitarCopia"), sent.failure().text);
-        alert(company, Lang::text(QStringLiteral("error_file")) + QStringLiteral(": ") + sent.failure().text);
+        notice(company, Lang::text(QStringLiteral("error_file")) + QStringLiteral(": ") + sent.failure().text);
         return;
     }
-    alert(company, Lang::text(QStringLiteral("request_document_confirmation")).arg(document.serie + number));
+    notice(company, Lang::text(QStringLiteral("request_document_confirmation")).arg(document.serie + number));
 }
 
 void HistoryScene::askRepeat(const HistoryDocument &document)
 {
-    engine().alerts().show({Lang::text(QStringLiteral("attention")),
-                            Lang::text(QStringLiteral("copy_document_information")),
-                            {Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}},
-                           [this, alive = aliveToken(), document](int answer) {
-                               if (*alive && answer == 0)
-                                   repeat(document);
-                           });
+    callbacks().ask({Lang::text(QStringLiteral("attention")),
+                     Lang::text(QStringLiteral("copy_document_information")),
+                     {Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}},
+                    [this, document](int answer) {
+                        if (answer == 0)
+                            repeat(document);
+                    });
 }
 
 void HistoryScene::repeat(const HistoryDocument &document)
@@ -204,17 +200,13 @@ void HistoryScene::repeat(const HistoryDocument &document)
     const DocumentCopy::Outcome outcome = DocumentCopy::copyIntoCart(
         app.sales(), {QString::number(document.num_pedido), document.serie, document.tipo, document.disp == 1});
     if (!outcome.hadLines) {
-        engine().alerts().show({Lang::text(QStringLiteral("attention")),
-                                Lang::text(QStringLiteral("error_document_without_lines")),
-                                {Lang::text(QStringLiteral("common_agree"))}},
-                               [](int) {});
+        notice(Lang::text(QStringLiteral("attention")), Lang::text(QStringLiteral("error_document_without_lines")),
+               QStringLiteral("common_agree"));
         return;
     }
     if (outcome.missingArticles > 0)
-        engine().alerts().show({Lang::text(QStringLiteral("attention")),
-                                Lang::text(QStringLiteral("error_product_in_document_not_available")),
-                                {Lang::text(QStringLiteral("common_agree"))}},
-                               [](int) {});
+        notice(Lang::text(QStringLiteral("attention")),
+               Lang::text(QStringLiteral("error_product_in_document_not_available")), QStringLiteral("common_agree"));
     CartParams params;
     params.tipodoc = m_boundType;
     engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});

@@ -27,7 +27,8 @@ public:
     const QList<HistoryDocument> &shownDocuments() const;
 
 protected:
-    void create(const SceneEvent &event) override;
+    void build(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
 
     QString title() const override;
     bool offersSearch() const override;
@@ -39,7 +40,6 @@ protected:
     void clearFilters() override;
     void refilter() override;
     void goBack() override;
-    void didShow() override;
 
 private:
     void viewDocument(const HistoryDocument &document);
@@ -47,7 +47,8 @@ private:
     void askRepeat(const HistoryDocument &document);
     void repeat(const HistoryDocument &document);
     bool isBound() const;
-    void alert(const QString &title, const QString &message);
+    void notice(const QString &title, const QString &message,
+                const QString &buttonKey = QStringLiteral("action_accept"));
 
     QString m_boundType;
     DocumentFilters::HistoryFilter m_filter;

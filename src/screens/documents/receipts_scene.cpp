@@ -3,7 +3,6 @@
 #include "app/log.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/alerts.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
@@ -31,13 +30,13 @@ QString ReceiptsScene::title() const
     return Lang::text(QStringLiteral("settings_nav_documents_pending_charges"));
 }
 
-void ReceiptsScene::show(ScenePhase phase, const SceneEvent &event)
+void ReceiptsScene::willShow(const SceneEvent &event)
 {
     // A payment that could not reach the back office goes again first, so the list drawn
     // next knows what is still waiting.
-    if (phase == ScenePhase::Will && !std::exchange(m_sentJustNow, false))
+    if (!std::exchange(m_sentJustNow, false))
         sendWaitingPayments();
-    DocumentListScene::show(phase, event);
+    DocumentListScene::willShow(event);
 }
 
 void ReceiptsScene::refilter()
@@ -86,8 +85,7 @@ void ReceiptsScene::resumeSearch(const std::optional<SearchResult> &result)
 
 void ReceiptsScene::alert(const QString &titleKey, const QString &messageKey)
 {
-    engine().alerts().show(
-        {Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 void ReceiptsScene::optionChosen(const PopupResult &result)

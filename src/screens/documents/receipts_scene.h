@@ -31,7 +31,7 @@ public:
     const QList<Receipt> &shownReceipts() const { return m_shown; }
 
 protected:
-    void show(ScenePhase phase, const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
 
     QString title() const override;
     QString searchKind() const override { return QStringLiteral("cob"); }
