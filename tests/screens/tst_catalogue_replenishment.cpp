@@ -60,6 +60,25 @@ double cartQuantity(const CatalogueFixture &f)
     return f.data().cartLines.isEmpty() ? 0 : f.data().cartLines.first().Cantidad;
 }
 
+// Coupons shown, and one line of A1 under an applied coupon for any purchase (10 % off), which
+// removing that only line would break.
+void lineUnderCoupon(const CatalogueFixture &f)
+{
+    f.state().settings.showCupones = true;
+    addArticle(f, QStringLiteral("A1"), 2);
+    f.readArticles();
+    addCartLine(f, QStringLiteral("A1"), 1);
+    auto coupon = std::make_shared<Coupon>();
+    coupon->Codigo = QStringLiteral("CUP1");
+    coupon->TipoObjetivo = QStringLiteral("3");
+    coupon->TipoRegalo = QStringLiteral("2");
+    coupon->ValorRegalo = 10;
+    f.data().coupons.append(coupon);
+    CouponApplication::apply(f.harness.app().app().coupons(), coupon, {.followUp = {.notice = false, .cart = false}});
+    f.harness.advance(1000);
+    QCOMPARE(CouponRecords::appliedCode(f.sales()), QStringLiteral("CUP1"));
+}
+
 // A signed-in customer in the replenishment view over one article.
 struct ReplenishmentView
 {
@@ -176,9 +195,17 @@ private slots:
         QCOMPARE(shownQuantity(r.f), QStringLiteral("3"));
     }
 
-    // Leaving the catalogue while a minus waits writes it: the user saw it, no timer is left.
-    void hidingTheSceneWritesWhatWaits()
+    // Leaving the catalogue while a minus waits writes it, and so does removing the scene where
+    // it stands: the user saw the quantity, and the write's timer ends with the scene.
+    void leavingTheSceneWritesWhatWaits_data()
     {
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("back to the menu") << false;
+        QTest::newRow("the scene removed as it shows") << true;
+    }
+    void leavingTheSceneWritesWhatWaits()
+    {
+        QFETCH(bool, removed);
         ReplenishmentView r;
         addArticle(r.f, QStringLiteral("A1"), 2);
         r.f.readArticles();
@@ -187,9 +214,14 @@ private slots:
         press(r.f, QStringLiteral("down"), 2);
         QVERIFY(r.f.catalogue()->replenishmentSteps()->pending(QStringLiteral("A1"), QStringLiteral("UD")));
         QCOMPARE(cartQuantity(r.f), 2.0);
-        QVERIFY(r.f.tapNamed(QStringLiteral("back")));
-        r.f.harness.settle();
-        QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::menu);
+        if (removed) {
+            r.f.harness.scenes().removeScene(SceneNames::catalogo);
+            QVERIFY(!r.f.harness.scenes().scene(SceneNames::catalogo));
+        } else {
+            QVERIFY(r.f.tapNamed(QStringLiteral("back")));
+            r.f.harness.settle();
+            QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::menu);
+        }
         QVERIFY(r.f.data().cartLines.isEmpty());
         QCOMPARE(r.f.storedLines(QStringLiteral("A1")), 0);
         r.f.harness.advance(1000);
@@ -275,21 +307,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(bool, couponKept);
         ReplenishmentView r;
-        r.f.state().settings.showCupones = true;
-        addArticle(r.f, QStringLiteral("A1"), 2);
-        r.f.readArticles();
-        addCartLine(r.f, QStringLiteral("A1"), 1);
-        // An applied coupon for any purchase (10 % off): removing the only line would break it.
-        auto coupon = std::make_shared<Coupon>();
-        coupon->Codigo = QStringLiteral("CUP1");
-        coupon->TipoObjetivo = QStringLiteral("3");
-        coupon->TipoRegalo = QStringLiteral("2");
-        coupon->ValorRegalo = 10;
-        r.f.data().coupons.append(coupon);
-        CouponApplication::apply(r.f.harness.app().app().coupons(), coupon,
-                                 {.followUp = {.notice = false, .cart = false}});
-        r.f.harness.advance(1000);
-        QCOMPARE(CouponRecords::appliedCode(r.f.sales()), QStringLiteral("CUP1"));
+        lineUnderCoupon(r.f);
         r.f.open();
         r.f.harness.alerts().answerNext(answer);
         press(r.f, QStringLiteral("down"));
@@ -298,6 +316,25 @@ private slots:
         QCOMPARE(CouponRecords::appliedCode(r.f.sales()).isEmpty(), !couponKept);
         QCOMPARE(r.f.data().cartLines.size(), qsizetype(lines));
         QCOMPARE(shownQuantity(r.f), QString::number(lines));
+    }
+
+    // The question is still open as the catalogue leaves: nothing was agreed, so nothing is
+    // written, and a "yes" given once the scene has gone takes nothing away.
+    void theCouponQuestionOpenAsTheSceneLeaves()
+    {
+        ReplenishmentView r;
+        lineUnderCoupon(r.f);
+        r.f.open();
+        press(r.f, QStringLiteral("down"));
+        QCOMPARE(r.f.harness.alerts().pendingCount(), 1);
+        QVERIFY(r.f.tapNamed(QStringLiteral("back")));
+        r.f.harness.settle();
+        QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(r.f.harness.alerts().answer(0));
+        r.f.harness.advance(1000);
+        QCOMPARE(CouponRecords::appliedCode(r.f.sales()), QStringLiteral("CUP1"));
+        QCOMPARE(cartQuantity(r.f), 1.0);
+        QCOMPARE(r.f.storedLines(QStringLiteral("A1")), 1);
     }
 };
 

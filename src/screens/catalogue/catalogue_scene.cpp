@@ -17,7 +17,6 @@
 #include "modules/scene_names.h"
 #include "modules/scene_params/sale_params.h"
 #include "modules/scene_params/search_panel_params.h"
-#include "modules/shell.h"
 #include "sales/catalogue_row_rules.h"
 #include "screens/catalogue/catalogue_grid_cell.h"
 #include "screens/catalogue/catalogue_header.h"
@@ -42,7 +41,7 @@ constexpr int saleOverlayMs = 200;
 } // namespace
 
 CatalogueScene::CatalogueScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
     , m_rows(context.app.state())
     , m_busy(context.busy)
     , m_navigation(context.app.engine(), m_busy)
@@ -54,29 +53,25 @@ CatalogueScene::CatalogueScene(const ScreenContext &context)
     }
 }
 
-CatalogueScene::~CatalogueScene()
-{
-    *m_alive = false;
-}
+CatalogueScene::~CatalogueScene() = default;
 
 AppState &CatalogueScene::app() const
 {
-    return m_context.app.state();
+    return application().state();
 }
 
 DataState &CatalogueScene::data() const
 {
-    return m_context.app.data();
+    return application().data();
 }
 
 // --- lifecycle ---
 
-void CatalogueScene::create(const SceneEvent &)
+void CatalogueScene::build(const SceneEvent &)
 {
-    setCoordinatesOrigin(app(), m_context.app.shell().screen());
     m_thumbnails = std::make_unique<ThumbnailCache>(app().directories, app().settings.url, engine().timers());
     m_steps = std::make_unique<ReplenishmentSteps>(
-        engine(), m_context.app.coupons(),
+        callbacks(), application().coupons(),
         ReplenishmentSteps::Hooks{[this] { refreshRows(); }, [this] { addCartButton(); }});
     QObject::connect(m_thumbnails.get(), &ThumbnailCache::thumbnailSaved, m_thumbnails.get(),
                      [this](const QString &) { thumbnailArrived(); });
@@ -89,7 +84,7 @@ void CatalogueScene::setArticleDrawers()
     const CatalogueRowContext context{
         .app = app(),
         .data = data(),
-        .sales = m_context.app.sales(),
+        .sales = application().sales(),
         .thumbnails = *m_thumbnails,
         .screenWidth = [this] { return engine().stage().screen().width(); },
         .screenHeight = [this] { return engine().stage().screen().height(); },
@@ -115,25 +110,14 @@ void CatalogueScene::setArticleDrawers()
 void CatalogueScene::thumbnailArrived()
 {
     if (m_refreshTimer != 0)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer =
-        engine().timers().performWithDelay(thumbnailRefreshMs, [this, alive = m_alive](const TimerEvent &) {
-            if (!*alive)
-                return;
-            m_refreshTimer = 0;
-            refreshRows();
-        });
+        callbacks().cancel(m_refreshTimer);
+    m_refreshTimer = callbacks().later(thumbnailRefreshMs, [this] {
+        m_refreshTimer = 0;
+        refreshRows();
+    });
 }
 
-void CatalogueScene::show(ScenePhase phase, const SceneEvent &event)
-{
-    if (phase == ScenePhase::Will)
-        showWill(event);
-    else
-        showDid();
-}
-
-void CatalogueScene::showWill(const SceneEvent &event)
+void CatalogueScene::willShow(const SceneEvent &event)
 {
     if (!m_returnedFromSheet)
         m_addProductMode = false;
@@ -170,61 +154,45 @@ void CatalogueScene::showWill(const SceneEvent &event)
     }
 }
 
-void CatalogueScene::showDid()
+void CatalogueScene::shown(const SceneEvent &)
 {
-    m_context.app.shell().navManager().pushScene(name());
+    // The screen may have turned while another scene showed.
     const Orientation orientation = engine().stage().orientation();
     if (m_savedOrientation && *m_savedOrientation != orientation)
         rebuildOnResize();
     m_savedOrientation = orientation;
     addCartButton();
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { rebuildOnResize(); });
-    if (m_dataCheckTimer)
-        engine().timers().cancel(m_dataCheckTimer);
-    m_dataCheckTimer =
-        engine().timers().performWithDelay(dataCheckDelayMs, [this, alive = m_alive](const TimerEvent &) {
-            if (!*alive)
-                return;
-            m_dataCheckTimer = 0;
-            m_context.app.resumeCheck().checkDataUpdate();
-        });
+    callbacks().later(dataCheckDelayMs, [this] { application().resumeCheck().checkDataUpdate(); });
 }
 
-void CatalogueScene::hide(ScenePhase, const SceneEvent &)
+void CatalogueScene::screenResized()
 {
-    stopListening();
-    // A minus still waiting is written now: the user saw its quantity, and no timer may
-    // outlive the rows it was made on.
+    rebuildOnResize();
+}
+
+// The timers end right after this, the write of a minus still waiting with them: it is
+// written now, as the user saw its quantity.
+void CatalogueScene::willHide()
+{
     if (m_steps)
         m_steps->flush();
+    m_refreshTimer = 0;
+    if (m_thumbnails)
+        m_thumbnails->forgetInFlight();
     closeDiscountPanel();
     m_savedOrientation = engine().stage().orientation();
 }
 
 // A scene may be removed while it is still leaving, before its hide (the home removes the
 // hidden scenes as it is made): what waits is written here too.
-void CatalogueScene::destroy()
+void CatalogueScene::tearDown()
 {
     if (m_steps)
         m_steps->flush();
-    *m_alive = false;
-    app().habitualFilter = false;
-    stopListening();
-}
-
-void CatalogueScene::stopListening()
-{
-    if (m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
+    m_refreshTimer = 0;
     if (m_thumbnails)
         m_thumbnails->forgetInFlight();
-    for (TimerId *timer : {&m_refreshTimer, &m_dataCheckTimer}) {
-        if (*timer != 0)
-            engine().timers().cancel(*timer);
-        *timer = 0;
-    }
+    app().habitualFilter = false;
 }
 
 // --- drawing ---
@@ -322,7 +290,7 @@ void CatalogueScene::searchValues(SearchRun run)
     m_searching = outcome.searching;
     if (!outcome.typedWords.isEmpty()) {
         UserStat::recordAll(app(), data(), QString(), QStringLiteral("SCH"), outcome.typedWords,
-                            m_context.app.startup().now());
+                            application().startup().now());
     }
     if (m_searching && m_search.size() == 0 && run == SearchRun::UserAction)
         alertEmptyResult();
@@ -367,10 +335,9 @@ void CatalogueScene::sellArticle(const Article &article, double price)
     if (settings.conVariantes && settings.bloquearListVariants
         && ArticleLookups::hasVariantRows(data().dbConn, article.codic_article)) {
         const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
-        engine().alerts().show({text("error_product_not_available"),
-                                text("error_product_not_available_description"),
-                                {text("action_accept")}},
-                               [](int) {});
+        callbacks().ask({text("error_product_not_available"),
+                         text("error_product_not_available_description"),
+                         {text("action_accept")}});
         return;
     }
     const int line = CatalogueRowRules::articleInCart(data().cartLines, article.codic_article).lastLine;
@@ -402,9 +369,7 @@ void CatalogueScene::alertEmptyResult()
     const Alert alert{Lang::text(QStringLiteral("nav_catalog_filter")),
                       Lang::text(QStringLiteral("error_no_product_for_filter")),
                       {Lang::text(QStringLiteral("action_accept"))}};
-    engine().alerts().show(alert, [this, alive = m_alive](int) {
-        if (!*alive)
-            return;
+    callbacks().ask(alert, [this](int) {
         m_emptyAlertPending = false;
         fallBack();
     });
@@ -463,16 +428,11 @@ void CatalogueScene::updateRemoveFilterBar()
 void CatalogueScene::removeFilters()
 {
     showBusy();
-    engine().timers().performWithDelay(busyDelayMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive)
-            return;
+    callbacks().later(busyDelayMs, [this] {
         CatalogueFiltering::resetFilters(m_filters, app());
         updateRemoveFilterBar();
         searchAndFill();
-        engine().timers().performWithDelay(busyHideDelayMs, [this, alive = m_alive](const TimerEvent &) {
-            if (*alive)
-                hideBusy();
-        });
+        callbacks().later(busyHideDelayMs, [this] { hideBusy(); });
     });
 }
 
@@ -483,7 +443,7 @@ void CatalogueScene::showBusy()
 
 void CatalogueScene::hideBusy()
 {
-    m_context.busy.setBusyIndicator(false);
+    busy().setBusyIndicator(false);
 }
 
 // --- cart and sign-in ---

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/scene.h"
 #include "engine/core/stage.h"
 #include "engine/core/timers.h"
 #include "engine/widgets/table_view.h"
@@ -14,6 +13,7 @@
 #include "screens/catalogue/catalogue_search.h"
 #include "ui/activity_indicator.h"
 #include "ui/delayed_navigation.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 
 #include <QPointer>
@@ -41,7 +41,7 @@ class ThumbnailCache;
 // What the rows of each view draw is the views' drawers' (CatalogueRowDispatch); this class
 // keeps the scene, its state and its lifecycle.
 class CatalogueScene
-    : public Scene
+    : public ScreenScene
     , public SearchReceiver
     , public SignInReceiver
     , public OverlayParentHooks
@@ -112,10 +112,12 @@ public:
     GroupObject *discountPanel() const { return m_discountPanel; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void shown(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     AppState &app() const;
@@ -145,9 +147,6 @@ private:
     void closeDiscountPanel();
     void gotoSheet();
     void rebuildOnResize();
-    void showWill(const SceneEvent &event);
-    void showDid();
-    void stopListening();
     void openCart();
     void removeFilters();
     void applySearchResult(const SearchResult &result);
@@ -157,7 +156,6 @@ private:
     void showBusy();
     void hideBusy();
 
-    const ScreenContext &m_context;
     CatalogueFilters m_filters;
     CatalogueSearch m_search;
     CataloguePages m_pages;
@@ -176,8 +174,6 @@ private:
     bool m_returnedFromSheet = false;
     bool m_addProductMode = false;
     std::optional<Orientation> m_savedOrientation; // as the scene last saw the screen
-    ListenerId m_resizeListener = 0;
-    TimerId m_dataCheckTimer = 0;
     std::unique_ptr<ThumbnailCache> m_thumbnails;
     std::unique_ptr<ReplenishmentSteps> m_steps;
     DelayedNavigation m_navigation;
@@ -187,6 +183,4 @@ private:
     QPointer<GroupObject> m_cartBadge;
     QPointer<GroupObject> m_discountPanel;
     QPointer<ButtonObject> m_discountPanelButton;
-    // Timers and alert answers that outlive the scene find it gone through this.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -57,7 +57,7 @@ void CatalogueScene::drawHeaderButtons()
         {QStringLiteral("favorito"), settings.icFavoritos, [this] { return app().settings.showFavoritos; },
          [this] { showFavourites(); }},
         {QStringLiteral("habituales"), settings.icHabituales, {}, [this] { showHabituals(); }},
-        {QStringLiteral("filtres"), statusFilterIcon, [this] { return shouldShowStatusFilter(m_context.app.sales()); },
+        {QStringLiteral("filtres"), statusFilterIcon, [this] { return shouldShowStatusFilter(application().sales()); },
          [this] { openStatusFilter(buttonX(view(), QStringLiteral("filtres"), engine().stage().safeArea().left())); }},
         {QStringLiteral("config"), settings.icConfig,
          [this] { return !(app().settings.ocultarAccesoCatalogoEntero && !app().habitualFilter); },
@@ -141,16 +141,11 @@ void CatalogueScene::showHabituals()
         return;
     }
     showBusy();
-    engine().timers().performWithDelay(busyDelayMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive)
-            return;
+    callbacks().later(busyDelayMs, [this] {
         CatalogueFiltering::resetFilters(m_filters, app());
         app().habitualFilter = true;
         updateRemoveFilterBar();
         searchAndFill();
-        engine().timers().performWithDelay(busyHideDelayMs, [this, alive = m_alive](const TimerEvent &) {
-            if (*alive)
-                hideBusy();
-        });
+        callbacks().later(busyHideDelayMs, [this] { hideBusy(); });
     });
 }

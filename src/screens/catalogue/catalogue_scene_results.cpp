@@ -87,7 +87,7 @@ void CatalogueScene::popupVenta(const std::optional<SaleResult> &result)
 
 bool CatalogueScene::applySale(const SaleResult &result)
 {
-    const SaleResultCart::Outcome outcome = SaleResultCart::apply(m_context.app.coupons(), result, m_cartLineIndex);
+    const SaleResultCart::Outcome outcome = SaleResultCart::apply(application().coupons(), result, m_cartLineIndex);
     if (outcome.linesAdded || outcome.reloadRows)
         addCartButton();
     if (outcome.reloadRows)
@@ -101,10 +101,8 @@ bool CatalogueScene::applySale(const SaleResult &result)
 void CatalogueScene::scheduleSaleRefresh()
 {
     if (m_refreshTimer != 0)
-        engine().timers().cancel(m_refreshTimer);
-    m_refreshTimer = engine().timers().performWithDelay(saleRefreshMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive)
-            return;
+        callbacks().cancel(m_refreshTimer);
+    m_refreshTimer = callbacks().later(saleRefreshMs, [this] {
         m_refreshTimer = 0;
         refreshRows();
     });
@@ -163,7 +161,7 @@ void CatalogueScene::changeUnit(const PopupResult &result)
     if (unit.isEmpty())
         return;
     m_steps->forget(result.nom);
-    SaleResultCart::changeUnit(m_context.app.coupons(), result.nom, unit);
+    SaleResultCart::changeUnit(application().coupons(), result.nom, unit);
     addCartButton();
     refreshRows();
 }
@@ -176,8 +174,7 @@ void CatalogueScene::gotoSheet()
     m_selectedArticle.clear();
     if (data().customer.estado == 2) {
         const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
-        engine().alerts().show({text("common_status"), text("error_pending_receipts"), {text("action_accept")}},
-                               [](int) {});
+        callbacks().ask({text("common_status"), text("error_pending_receipts"), {text("action_accept")}});
         return;
     }
     QString description;
@@ -207,7 +204,7 @@ void CatalogueScene::rebuildOnResize()
     }
     m_savedOrientation = engine().stage().orientation();
     adaptMeasures(app());
-    setCoordinatesOrigin(app(), m_context.app.shell().screen());
+    setCoordinatesOrigin(app(), application().shell().screen());
     for (DisplayObject *child : view().children())
         child->removeSelf();
     m_removeFilterBar = nullptr;

@@ -78,8 +78,7 @@ void ProductSheetScene::validateUser(const QVariantMap &result)
 
 void ProductSheetScene::alert(const QString &titleKey, const QString &messageKey)
 {
-    engine().alerts().show(
-        {Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 // --- favourite and share ---
@@ -148,13 +147,12 @@ void ProductSheetScene::popupVenta(const std::optional<SaleResult> &result)
     m_overlayOpen = false;
     if (!result)
         return;
-    Application &application = m_context.app;
-    if (!SheetSale::apply(application.sales(), {m_state.code, m_state.cartLine}, *result)) {
+    if (!SheetSale::apply(application().sales(), {m_state.code, m_state.cartLine}, *result)) {
         alert(QStringLiteral("error_product_not_available"), QStringLiteral("error_product_not_available_description"));
         return;
     }
     if (shouldShowCoupons(app(), data()))
-        CouponApplication::updateApplied(application.coupons(), {false, false});
+        CouponApplication::updateApplied(application().coupons(), {false, false});
     leaveAfterSale();
 }
 
@@ -167,8 +165,8 @@ void ProductSheetScene::askStockUpdate()
     const Alert question{Lang::text(QStringLiteral("product_detail_stock")),
                          Lang::text(QStringLiteral("request_stock_update")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
-    engine().alerts().show(question, [this, alive = m_alive](int button) {
-        if (*alive && button == 1)
+    callbacks().ask(question, [this](int button) {
+        if (button == 1)
             refreshStock();
     });
 }
@@ -178,12 +176,12 @@ void ProductSheetScene::refreshStock()
     const OnlineQueryRequest request =
         OnlineQueries::stock(app().settings, m_state.code, app().user, OnlineQueries::StockCheck::ProductSheet);
     m_busy.show();
-    sendOnlineQuery(app(), request, m_queries.get(), [this](const OnlineQueryAnswer &answer) {
-        m_context.busy.setBusyIndicator(false);
+    sendOnlineQuery(app(), request, m_queries.get(), callbacks().guarded([this](const OnlineQueryAnswer &answer) {
+        busy().setBusyIndicator(false);
         const std::optional<double> stock =
             answer.isAnswered() ? QueryReplies::stockQuantity(answer.lastLine()) : std::nullopt;
         stockAnswered(stock);
-    });
+    }));
 }
 
 // Only a figure is news: a failed query, an empty reply or one that is no stock figure leaves

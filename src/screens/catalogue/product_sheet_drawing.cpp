@@ -82,7 +82,7 @@ QString ProductSheetScene::pictureFile() const
 
 void ProductSheetScene::drawPictureRow(TableRow &row)
 {
-    const ScreenMetrics &screen = m_context.app.shell().screen().metrics();
+    const ScreenMetrics &screen = application().shell().screen().metrics();
     const bool portrait = engine().stage().orientation() == Orientation::Portrait;
     const double side = portrait ? screen.width : 0.7 * screen.width;
     // The box never reaches past its row, so the picture stays above the description.
@@ -227,7 +227,7 @@ void ProductSheetScene::drawPrices(TableRow &row)
     if (!ProductSheetPrices::pricesShown(app(), m_state))
         return;
     const double right = row.size().width() - margin;
-    auto *price = addText(row, ProductSheetPrices::priceText(m_context.app, m_state), UiStyle::text(app(), 14),
+    auto *price = addText(row, ProductSheetPrices::priceText(application(), m_state), UiStyle::text(app(), 14),
                           QPointF(right, margin), {1, 0});
     price->setObjectName(QStringLiteral("precio"));
     double left = right;
@@ -239,7 +239,7 @@ void ProductSheetScene::drawPrices(TableRow &row)
         percent->setObjectName(QStringLiteral("descuento"));
         left = right - amount->width() - gap - percent->width() - gap;
     }
-    const QString perUnit = ProductSheetPrices::perUnitText(m_context.app, m_state);
+    const QString perUnit = ProductSheetPrices::perUnitText(application(), m_state);
     if (!perUnit.isEmpty())
         addText(row, perUnit, UiStyle::text(app(), 10), QPointF(left, lineY), {1, 0});
 }

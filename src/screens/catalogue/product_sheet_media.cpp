@@ -4,7 +4,6 @@
 #include "app/file_safe_code.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/timers.h"
 #include "engine/platform/system_opener.h"
 #include "engine/widgets/pdf_view.h"
 #include "engine/widgets/table_view.h"
@@ -45,27 +44,20 @@ void ProductSheetScene::startMediaSync()
     m_busy.show();
     const QPointer<MediaSync> sync = MediaSync::start(engine().directories(), app().settings.url, m_state.folderName);
     if (!sync) {
-        m_context.busy.setBusyIndicator(false);
+        busy().setBusyIndicator(false);
         return;
     }
     // The sync goes on when the sheet has gone; only what it tells the sheet stops with it.
-    QObject::connect(sync, &MediaSync::finished, m_queries.get(),
-                     [this](MediaSync::Outcome outcome) { mediaSynced(outcome == MediaSync::Outcome::Updated); });
+    QObject::connect(sync, &MediaSync::finished, callbacks().guarded([this](MediaSync::Outcome outcome) {
+                         mediaSynced(outcome == MediaSync::Outcome::Updated);
+                     }));
 }
 
 void ProductSheetScene::mediaSynced(bool listRead)
 {
-    const std::weak_ptr<bool> alive = m_alive;
-    if (listRead) {
-        engine().timers().performWithDelay(redrawDelayMs, [this, alive](const TimerEvent &) {
-            if (!alive.expired() && *alive.lock())
-                redrawRows();
-        });
-    }
-    engine().timers().performWithDelay(busyOffDelayMs, [this, alive](const TimerEvent &) {
-        if (!alive.expired() && *alive.lock())
-            m_context.busy.setBusyIndicator(false);
-    });
+    if (listRead)
+        callbacks().later(redrawDelayMs, [this] { redrawRows(); });
+    callbacks().later(busyOffDelayMs, [this] { busy().setBusyIndicator(false); });
 }
 
 void ProductSheetScene::drawMediaRow(TableRow &row)
@@ -116,8 +108,9 @@ void ProductSheetScene::playVideo(const QString &file)
     m_preview->setView(std::move(player));
     // The player reports from inside itself: it is closed once the report has returned, and
     // not at all when the sheet has gone by then.
-    shown->setFailureHandler(
-        [this, path](const QString &) { QTimer::singleShot(0, m_queries.get(), [this, path] { videoFailed(path); }); });
+    shown->setFailureHandler([this, path](const QString &) {
+        QTimer::singleShot(0, callbacks().guarded([this, path] { videoFailed(path); }));
+    });
     if (!shown->play(path))
         videoFailed(path);
 }

@@ -26,79 +26,60 @@ constexpr int rotationCloseMs = 200;
 
 } // namespace
 
+// The sheet keeps off the back history: its way back is the scene that opened it.
 ProductSheetScene::ProductSheetScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context, History::Skip)
     , m_busy(context.busy)
 {
 }
 
-ProductSheetScene::~ProductSheetScene()
-{
-    *m_alive = false;
-}
+ProductSheetScene::~ProductSheetScene() = default;
 
 AppState &ProductSheetScene::app() const
 {
-    return m_context.app.state();
+    return application().state();
 }
 
 DataState &ProductSheetScene::data() const
 {
-    return m_context.app.data();
+    return application().data();
 }
 
 // --- lifecycle ---
 
-void ProductSheetScene::create(const SceneEvent &event)
+void ProductSheetScene::build(const SceneEvent &event)
 {
     // A recycled sheet is created again on the same object: it starts afresh too.
-    m_alive = std::make_shared<bool>(true);
     m_queries = std::make_unique<QObject>();
-    m_state = ProductSheetLoading::load(m_context.app, ProductSheetParams::fromParams(event.params));
-    UserStat::record(app(), data(), m_state.code, QString(), QString(), m_context.app.startup().now());
-    setCoordinatesOrigin(app(), m_context.app.shell().screen());
-    build();
+    m_state = ProductSheetLoading::load(application(), ProductSheetParams::fromParams(event.params));
+    UserStat::record(app(), data(), m_state.code, QString(), QString(), application().startup().now());
+    drawSheet();
     startMediaSync();
 }
 
-void ProductSheetScene::show(ScenePhase phase, const SceneEvent &)
+void ProductSheetScene::willShow(const SceneEvent &)
 {
-    if (phase == ScenePhase::Will) {
-        m_opener = engine().scenes().previousSceneName();
-        return;
-    }
-    if (!m_resizeListener)
-        m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { rebuild(); });
+    m_opener = engine().scenes().previousSceneName();
 }
 
-void ProductSheetScene::hide(ScenePhase, const SceneEvent &)
+void ProductSheetScene::willHide()
 {
-    stopListening();
     if (m_promotionBadge)
         m_promotionBadge->removeSelf();
     m_promotionBadge = nullptr;
-    m_context.busy.setBusyIndicator(false);
+    busy().setBusyIndicator(false);
     closePreview();
 }
 
-void ProductSheetScene::destroy()
+void ProductSheetScene::tearDown()
 {
-    *m_alive = false;
     closePreview();
-    stopListening();
     m_queries.reset();
-}
-
-void ProductSheetScene::stopListening()
-{
-    if (m_resizeListener && hasView())
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
 }
 
 // --- building ---
 
-void ProductSheetScene::build()
+void ProductSheetScene::drawSheet()
 {
     const QRectF safe = engine().stage().safeArea();
     auto *background = new RectObject(&view(), safe.size());
@@ -106,7 +87,7 @@ void ProductSheetScene::build()
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
     drawHeader();
-    ProductSheetLoading::readUnitsAndTiers(m_context.app, m_state);
+    ProductSheetLoading::readUnitsAndTiers(application(), m_state);
     drawTable();
 }
 
@@ -164,12 +145,10 @@ void ProductSheetScene::drawTable()
 
 // A change of size or orientation draws the sheet anew; an open overlay closes first, as it
 // was laid out for the old size.
-void ProductSheetScene::rebuild()
+void ProductSheetScene::screenResized()
 {
-    if (!hasView())
-        return;
     adaptMeasures(app());
-    setCoordinatesOrigin(app(), m_context.app.shell().screen());
+    setCoordinatesOrigin(app(), application().shell().screen());
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, rotationCloseMs);
     m_overlayOpen = false;
@@ -180,7 +159,7 @@ void ProductSheetScene::rebuild()
     m_discountPanel = nullptr;
     m_promotionBadge = nullptr;
     m_mediaStrip = nullptr;
-    build();
+    drawSheet();
 }
 
 void ProductSheetScene::redrawRows()

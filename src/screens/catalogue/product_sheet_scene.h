@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
 #include "engine/display/group_object.h"
 #include "engine/display/text_object.h"
 #include "engine/widgets/table_view.h"
@@ -11,6 +9,7 @@
 #include "screens/catalogue/product_sheet_rows.h"
 #include "screens/catalogue/product_sheet_state.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 
 #include <QObject>
@@ -34,7 +33,7 @@ class MediaStrip;
 // returns to the scene that opened it with nothing, a sale from the sheet with
 // ProductSheetReturn. Every opening starts afresh: the sheet is removed as it leaves.
 class ProductSheetScene
-    : public Scene
+    : public ScreenScene
     , public SaleReceiver
     , public SelectionReceiver
     , public SignInReceiver
@@ -65,21 +64,20 @@ public:
     void validateUser(const QVariantMap &result) override;
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &event) override;
+    void willShow(const SceneEvent &event) override;
+    void willHide() override;
+    void tearDown() override;
+    void screenResized() override;
 
 private:
     AppState &app() const;
     DataState &data() const;
 
     // Building (product_sheet_scene.cpp).
-    void build();
+    void drawSheet();
     void drawHeader();
     void drawTable();
-    void rebuild();
-    void stopListening();
     void redrawRows();
     void rowTouched(const RowTouchEvent &event);
     QString openerOrHome() const;
@@ -130,7 +128,6 @@ private:
     void stockAnswered(std::optional<double> stock);
     void alert(const QString &titleKey, const QString &messageKey);
 
-    const ScreenContext &m_context;
     SceneBusyIndicator m_busy;
     ProductSheetState m_state;
     QList<ProductSheetRows::Row> m_rows;
@@ -138,13 +135,11 @@ private:
     QString m_picturePath;
     bool m_overlayOpen = false;
     bool m_favourite = false;
-    ListenerId m_resizeListener = 0;
     QPointer<TableView> m_table;
     QPointer<GroupObject> m_discountPanel;
     QPointer<ImageObject> m_promotionBadge;
     QPointer<MediaStrip> m_mediaStrip;
     std::unique_ptr<MediaPreview> m_preview;
-    // The context of the online stock query: the answer is dropped once the sheet is gone.
+    // The context of the online stock query: its request is aborted once the sheet is gone.
     std::unique_ptr<QObject> m_queries = std::make_unique<QObject>();
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,7 +1,6 @@
 #include "screens/catalogue/replenishment_steps.h"
 
 #include "data/customer_switches.h"
-#include "engine/core/engine.h"
 #include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "sales/coupon_application.h"
@@ -12,18 +11,11 @@
 #include "sales/quantity_rules.h"
 #include "sales/variant_lines.h"
 
-ReplenishmentSteps::ReplenishmentSteps(Engine &engine, CouponContext &coupons, Hooks hooks)
-    : m_engine(engine)
+ReplenishmentSteps::ReplenishmentSteps(const ScreenCallbacks &callbacks, CouponContext &coupons, Hooks hooks)
+    : m_callbacks(callbacks)
     , m_coupons(coupons)
     , m_hooks(std::move(hooks))
 {
-}
-
-ReplenishmentSteps::~ReplenishmentSteps()
-{
-    *m_alive = false;
-    for (const Pending &pending : std::as_const(m_pending))
-        m_engine.timers().cancel(pending.timer);
 }
 
 std::optional<double> ReplenishmentSteps::pending(const QString &article, const QString &unit) const
@@ -55,8 +47,7 @@ bool ReplenishmentSteps::mayAdd(const Article &article, const QString &unit, dou
     if (m_coupons.app().settings.bloquearVentaSinStock
         && QuantityRules::exceedsStock(m_coupons.sales, article.existencias, article.codic_article, unit, quantity)) {
         const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
-        m_engine.alerts().show(
-            {text("action_add_to_cart"), text("error_product_out_of_stock"), {text("action_accept")}}, [](int) {});
+        m_callbacks.ask({text("action_add_to_cart"), text("error_product_out_of_stock"), {text("action_accept")}});
         return false;
     }
     return ProductHook::mayAddProduct(m_coupons);
@@ -83,30 +74,23 @@ void ReplenishmentSteps::askAboutCoupon(const Key &key, double quantity)
     cancel(key);
     m_pending.insert(key, Pending{quantity, 0});
     m_hooks.refreshRows();
-    m_engine.alerts().show(CouponRemoval::removalQuestion(),
-                           [this, key, alive = std::weak_ptr<bool>(m_alive)](int button) {
-                               const std::shared_ptr<bool> living = alive.lock();
-                               if (!living || !*living || !m_pending.contains(key))
-                                   return;
-                               if (button != 0) {
-                                   m_pending.remove(key);
-                                   m_hooks.refreshRows();
-                                   return;
-                               }
-                               CouponRemoval::removeCoupon(m_coupons, CouponRecords::appliedCode(m_coupons.sales));
-                               schedule(key, m_pending.value(key).quantity);
-                           });
+    m_callbacks.ask(CouponRemoval::removalQuestion(), [this, key](int button) {
+        if (!m_pending.contains(key))
+            return;
+        if (button != 0) {
+            m_pending.remove(key);
+            m_hooks.refreshRows();
+            return;
+        }
+        CouponRemoval::removeCoupon(m_coupons, CouponRecords::appliedCode(m_coupons.sales));
+        schedule(key, m_pending.value(key).quantity);
+    });
 }
 
 void ReplenishmentSteps::schedule(const Key &key, double quantity)
 {
     cancel(key);
-    const TimerId timer = m_engine.timers().performWithDelay(
-        writeDelayMs, [this, key, alive = std::weak_ptr<bool>(m_alive)](const TimerEvent &) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (living && *living)
-                writeDelayed(key);
-        });
+    const TimerId timer = m_callbacks.later(writeDelayMs, [this, key] { writeDelayed(key); });
     m_pending.insert(key, Pending{quantity, timer});
     m_hooks.refreshRows();
 }
@@ -151,7 +135,7 @@ void ReplenishmentSteps::cancel(const Key &key)
     if (found == m_pending.end())
         return;
     if (found->timer != 0)
-        m_engine.timers().cancel(found->timer);
+        m_callbacks.cancel(found->timer);
     m_pending.erase(found);
 }
 
@@ -165,7 +149,7 @@ void ReplenishmentSteps::flush()
             m_pending.remove(key); // a coupon question still open: nothing was agreed
             continue;
         }
-        m_engine.timers().cancel(timer);
+        m_callbacks.cancel(timer);
         written = writePending(key) || written;
     }
     if (written && shouldShowCoupons(m_coupons.app(), m_coupons.data()))

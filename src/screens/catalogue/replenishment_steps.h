@@ -2,16 +2,15 @@
 
 #include "engine/core/timers.h"
 #include "sales/replenishment_values.h"
+#include "ui/screen_callbacks.h"
 
 #include <QMap>
 #include <QPair>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
-class Engine;
 struct CouponContext;
 
 // The plus and minus of the replenishment rows (handleButtonEventRow and Calcula). A plus
@@ -19,6 +18,9 @@ struct CouponContext;
 // 150 ms later, so quick presses end in one write. The quantity waiting to be written is kept
 // here, per article and unit, not in a row: rows are drawn anew at any time. When it is written
 // the line is looked up again, and a line that has meanwhile gone or changed unit is left alone.
+//
+// Its timers and the coupon question's answer are the scene's (they end as the scene hides),
+// so the scene writes what waits with flush() before that.
 class ReplenishmentSteps
 {
 public:
@@ -30,8 +32,7 @@ public:
         std::function<void()> cartChanged; // AddCarrito
     };
 
-    ReplenishmentSteps(Engine &engine, CouponContext &coupons, Hooks hooks);
-    ~ReplenishmentSteps();
+    ReplenishmentSteps(const ScreenCallbacks &callbacks, CouponContext &coupons, Hooks hooks);
     ReplenishmentSteps(const ReplenishmentSteps &) = delete;
     ReplenishmentSteps &operator=(const ReplenishmentSteps &) = delete;
 
@@ -41,8 +42,8 @@ public:
     void up(const Article &article, const ReplenishmentValues &values);
     void down(const Article &article, const ReplenishmentValues &values);
 
-    // Writes what waits at once, drawing nothing (the scene hides or goes: no timer may
-    // outlive its rows, and what the user saw is not lost).
+    // Writes what waits at once, drawing nothing: the scene hides or goes, its timers end
+    // with it, and what the user saw must not be lost.
     void flush();
     // Drops what waits for the article (its unit changes, which takes its line away).
     void forget(const QString &article);
@@ -65,9 +66,8 @@ private:
     void cancel(const Key &key);
     void afterWrite();
 
-    Engine &m_engine;
+    const ScreenCallbacks &m_callbacks;
     CouponContext &m_coupons;
     Hooks m_hooks;
     QMap<Key, Pending> m_pending;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

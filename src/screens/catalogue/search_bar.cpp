@@ -25,7 +25,7 @@ constexpr double fieldGap = 12;
 SearchBar::SearchBar(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Skip)
     , m_context(context)
-    , m_field(context.app.engine(), context.app.state())
+    , m_field(context.app.engine(), context.app.state(), callbacks())
 {
     m_field.setOnSearch([this](const QString &text) {
         if (isClosing())

@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "engine/core/engine.h"
-#include "engine/core/timers.h"
 #include "engine/display/shape_objects.h"
 #include "engine/platform/text_fields.h"
 #include "lang/lang.h"
@@ -14,16 +13,14 @@ constexpr double inset = 4;
 
 } // namespace
 
-SearchField::SearchField(Engine &engine, const AppState &app)
+SearchField::SearchField(Engine &engine, const AppState &app, const ScreenCallbacks &callbacks)
     : m_engine(engine)
     , m_app(app)
+    , m_callbacks(callbacks)
 {
 }
 
-SearchField::~SearchField()
-{
-    *m_alive = false;
-}
+SearchField::~SearchField() = default;
 
 void SearchField::draw(GroupObject &parent, const QRectF &rect)
 {
@@ -76,8 +73,8 @@ void SearchField::remove()
 void SearchField::startSearch()
 {
     dropKeyboard();
-    m_engine.timers().performWithDelay(searchDelayMs, [this, alive = m_alive](const TimerEvent &) {
-        if (!*alive || !m_field || !m_onSearch)
+    m_callbacks.later(searchDelayMs, [this] {
+        if (!m_field || !m_onSearch)
             return;
         m_onSearch(m_field->text());
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/screen_callbacks.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -13,13 +15,13 @@ struct AppState;
 
 // The search field the panel and the bar share: a white box with a light grey border under a
 // native field, what was typed kept across a redraw, and the search itself, which puts the
-// keyboard down and runs 150 ms later, if the field is still there by then.
+// keyboard down and runs 150 ms later, if the field is still there and its overlay still shows.
 class SearchField
 {
 public:
     static constexpr int searchDelayMs = 150;
 
-    SearchField(Engine &engine, const AppState &app);
+    SearchField(Engine &engine, const AppState &app, const ScreenCallbacks &callbacks);
     ~SearchField();
 
     // Draws the box into `parent` and puts the field over it, with what was typed before.
@@ -39,8 +41,8 @@ public:
 private:
     Engine &m_engine;
     const AppState &m_app;
+    const ScreenCallbacks &m_callbacks;
     std::unique_ptr<TextField> m_field;
     QString m_typed;
     std::function<void(const QString &)> m_onSearch;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -6,7 +6,6 @@
 #include "data/user_stat.h"
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
-#include "engine/core/timers.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
@@ -43,7 +42,7 @@ double phoneBonus(const AppState &app, double size, double bonus)
 SearchPanel::SearchPanel(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Skip, Reporting::AtBothHidingPhases)
     , m_context(context)
-    , m_field(context.app.engine(), context.app.state())
+    , m_field(context.app.engine(), context.app.state(), callbacks())
 {
     m_field.setOnSearch([this](const QString &text) {
         recordUsage(QStringLiteral("SCH"), text);
@@ -77,12 +76,6 @@ void SearchPanel::show(ScenePhase phase, const SceneEvent &event)
         if (app().settings.nomEmpresa == QLatin1String("Morvesta"))
             m_field.focus();
     }
-}
-
-void SearchPanel::destroy()
-{
-    *m_alive = false;
-    KitOverlay::destroy();
 }
 
 void SearchPanel::reportResult()
@@ -344,8 +337,8 @@ void SearchPanel::chooseListEntry(PanelEntry entry)
     loadEntries();
     fillTable();
     const QString tapped = entry.code;
-    engine().timers().performWithDelay(scrollDelayMs, [this, alive = m_alive, tapped](const TimerEvent &) {
-        if (!*alive || !m_table)
+    callbacks().later(scrollDelayMs, [this, tapped] {
+        if (!m_table)
             return;
         for (qsizetype index = 0; index < m_entries.size(); ++index) {
             if (m_entries.at(index).code == tapped && !m_entries.at(index).isChild) {
@@ -456,10 +449,9 @@ void SearchPanel::scannedCode(const QString &code)
     recordUsage(QStringLiteral("SCH"), code);
     const QString article = CategoryReaders::articleCodeForBarcode(app(), m_context.app.data(), code);
     if (article.isEmpty()) {
-        engine().alerts().show({QStringLiteral("Captura de código"),
-                                QStringLiteral("No se encontraron coincidencias"),
-                                {QStringLiteral("OK")}},
-                               [](int) {});
+        callbacks().ask({QStringLiteral("Captura de código"),
+                         QStringLiteral("No se encontraron coincidencias"),
+                         {QStringLiteral("OK")}});
         return;
     }
     app().categoryFilter.clear();

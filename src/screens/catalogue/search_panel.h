@@ -47,7 +47,6 @@ protected:
     void reportResult() override;
     void dropNativeWidgets() override;
     void show(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
 
 private:
     void loadEntries();
@@ -82,5 +81,4 @@ private:
     QRectF m_panel;
     QRectF m_searchButton;
     QRectF m_toggle;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
