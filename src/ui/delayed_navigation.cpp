@@ -4,29 +4,31 @@
 #include "engine/core/scene_manager.h"
 #include "ui/activity_indicator.h"
 
-DelayedNavigation::DelayedNavigation(Engine &engine, SceneBusyIndicator &busy)
+DelayedNavigation::DelayedNavigation(Engine &engine, const ScreenCallbacks &callbacks, SceneBusyIndicator &busy)
     : m_engine(engine)
+    , m_callbacks(callbacks)
     , m_busy(busy)
 {
 }
 
-DelayedNavigation::~DelayedNavigation()
+bool DelayedNavigation::isPending() const
 {
-    if (m_timer)
-        m_engine.timers().cancel(m_timer);
+    // The scene manager may have dropped the wait with the rest of its scene's callbacks.
+    return m_timer != 0 && m_engine.timers().isActive(m_timer);
 }
 
 bool DelayedNavigation::go(const Trip &trip)
 {
-    if (m_timer)
+    if (isPending())
         return false;
     if (trip.busy)
         m_busy.show();
     if (trip.delayMs <= 0) {
+        m_timer = 0;
         arrive(trip);
         return true;
     }
-    m_timer = m_engine.timers().performWithDelay(trip.delayMs, [this, trip](const TimerEvent &) {
+    m_timer = m_callbacks.later(trip.delayMs, [this, trip] {
         m_timer = 0;
         arrive(trip);
     });
@@ -35,9 +37,9 @@ bool DelayedNavigation::go(const Trip &trip)
 
 void DelayedNavigation::cancel()
 {
-    if (!m_timer)
+    if (!isPending())
         return;
-    m_engine.timers().cancel(m_timer);
+    m_callbacks.cancel(m_timer);
     m_timer = 0;
     m_busy.handle(false);
 }

@@ -36,7 +36,10 @@ void ScreenScene::show(ScenePhase phase, const SceneEvent &event)
     }
     if (m_history == History::Push)
         m_context.app.shell().navManager().pushScene(name());
-    m_callbacks.onResize([this] { screenResized(); });
+    m_callbacks.onResize([this] {
+        placeOrigin();
+        screenResized();
+    });
     shown(event);
 }
 

@@ -14,7 +14,8 @@ struct ScreenContext;
 //   create      the coordinates origin is set for the current screen, then build()
 //   show Will   the origin is set again (the window may have turned meanwhile), willShow()
 //   show Did    the scene goes on the back history (unless it keeps off it), shown(); a
-//               change of screen size from then on calls screenResized()
+//               change of screen size from then on sets the origin again and calls
+//               screenResized()
 //   hide Will   willHide(); right after it every callback of the scene is dropped
 //   hide Did    hidden()
 //   destroy     tearDown(): let go of native widgets and of what build() made

@@ -44,7 +44,7 @@ CatalogueScene::CatalogueScene(const ScreenContext &context)
     : ScreenScene(context)
     , m_rows(context.app.state())
     , m_busy(context.busy)
-    , m_navigation(context.app.engine(), m_busy)
+    , m_navigation(context.app.engine(), callbacks(), m_busy)
 {
     for (int view = 1; view <= 3; ++view) {
         m_rows.setDrawer(view, std::make_unique<PlainArticleDrawer>(context.app.state(), [this](const QString &code) {
@@ -174,6 +174,7 @@ void CatalogueScene::screenResized()
 // written now, as the user saw its quantity.
 void CatalogueScene::willHide()
 {
+    m_navigation.cancel(); // a trip still waiting goes nowhere now, and takes its indicator
     if (m_steps)
         m_steps->flush();
     m_refreshTimer = 0;

@@ -24,7 +24,7 @@
 CouponListScene::CouponListScene(const ScreenContext &context)
     : ScreenScene(context)
     , m_busy(context.busy)
-    , m_navigation(context.app.engine(), m_busy)
+    , m_navigation(context.app.engine(), callbacks(), m_busy)
 {
 }
 
@@ -49,13 +49,13 @@ void CouponListScene::shown(const SceneEvent &)
     application().state().categoryFilter.clear();
 }
 
-// A detail or catalogue trip still waiting ends with the scene's timers: so does its indicator
-// (a trip of the header's buttons goes on, and takes its own indicator away).
+// A detail, catalogue or header trip still waiting ends with the scene's timers: so does its
+// indicator.
 void CouponListScene::willHide()
 {
     m_searchTimer = 0;
-    if (!m_navigation.isPending())
-        m_busy.handle(false);
+    m_navigation.cancel();
+    m_busy.handle(false);
 }
 
 void CouponListScene::screenResized()

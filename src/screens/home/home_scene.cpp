@@ -52,7 +52,7 @@ QString separatedHistoryKind(const QString &type)
 HomeScene::HomeScene(const ScreenContext &context)
     : ScreenScene(context)
     , m_busy(context.busy)
-    , m_navigation(context.app.engine(), m_busy)
+    , m_navigation(context.app.engine(), callbacks(), m_busy)
     , m_actions(context, callbacks())
     , m_body(context.app.engine(), callbacks(), context.app.state(),
              [this](const HomeItem &item, HomeLinks::Item kind) { itemTapped(item, kind); })
@@ -104,6 +104,7 @@ void HomeScene::shown(const SceneEvent &)
 
 void HomeScene::willHide()
 {
+    m_navigation.cancel(); // a trip still waiting goes nowhere now, and takes its indicator
     noteOrientation();
     // The data-update check that the last show scheduled does not depend on the home staying:
     // leaving for another scene within the half second runs it at once rather than dropping it
@@ -124,7 +125,6 @@ void HomeScene::hidden()
 
 void HomeScene::tearDown()
 {
-    m_navigation.cancel();
     m_tour.clearMarks();
     m_body.drop();
 }
