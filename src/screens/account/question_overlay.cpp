@@ -193,7 +193,7 @@ void QuestionOverlay::send()
         tell(title, Lang::text(*refusal));
         return;
     }
-    m_busyWork.run([this] { upload(); });
+    m_busyWork.run(callbacks().guarded([this] { upload(); }));
 }
 
 void QuestionOverlay::upload()
@@ -222,5 +222,5 @@ void QuestionOverlay::upload()
 
 void QuestionOverlay::tell(const QString &title, const QString &message)
 {
-    engine().alerts().show({title, message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({title, message, {Lang::text(QStringLiteral("action_accept"))}});
 }
