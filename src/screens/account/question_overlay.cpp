@@ -193,14 +193,12 @@ void QuestionOverlay::send()
         tell(title, Lang::text(*refusal));
         return;
     }
+    // Closed in the moment before the upload, the user has left the form: nothing is sent.
     m_busyWork.run(callbacks().guarded([this] { upload(); }));
 }
 
 void QuestionOverlay::upload()
 {
-    // Closed in the moment before the upload: the user left the form, nothing is sent.
-    if (isClosing())
-        return;
     StartupContext &startup = m_context.app.startup();
     const Status sent = QuestionUpload::send(engine().directories(), startup.ftp(), app().settings.ftpFolder,
                                              m_question, startup.now());
