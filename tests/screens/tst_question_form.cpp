@@ -6,6 +6,7 @@
 
 #include "../sync/sync_test_support.h"
 #include "screen_harness.h"
+#include "shown_flat_button.h"
 
 #include <QDir>
 
@@ -154,6 +155,30 @@ private slots:
         QCOMPARE(device.questions(), QStringList());
         QVERIFY(device.overlay());
         QCOMPARE(device.overlay()->question().email, email);
+    }
+
+    // The form left by its back button in the moment between the send button and the upload:
+    // nothing goes to the server and nothing is told.
+    void aFormLeftBeforeTheUploadSendsNothing()
+    {
+        QuestionDevice device;
+        QVERIFY(device.start(QSize(375, 667)));
+        device.type(0, QStringLiteral("Ana"));
+        device.type(2, QStringLiteral("ana@sol.es"));
+        device.type(3, QStringLiteral("Hola"));
+        FlatButton *back = shownFlatButton(device.overlay()->view(), QStringLiteral("\u2039"));
+        QVERIFY(back);
+        const QPointF backPoint = back->stageBounds().center();
+        device.overlay()->formScroll()->scrollToBottom();
+        device.harness->advance(1);
+        device.harness->tap(device.overlay()->sendButtonRect().center());
+        device.harness->tap(backPoint);
+        device.harness->advance(BusyWork::delayMs + 10);
+        device.harness->settle();
+        QVERIFY(!device.harness->scenes().overlay());
+        QCOMPARE(device.questions(), QStringList());
+        QCOMPARE(device.alertTexts(), QStringList());
+        QVERIFY(!device.harness->texts().contains(text("timmer_loading_progress")));
     }
 
     // 2,000 characters in every field, and a server that refuses the upload: the alert names

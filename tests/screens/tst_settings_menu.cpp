@@ -1,7 +1,8 @@
 // ctest-label: screen
 // The home's side menu: which rows the edition and the sign-in state offer, what each row, the
 // social buttons, the bottom button and the backdrop hand the home, server queries from the
-// data, a rotation while it shows, and its pictures.
+// data, a rotation while it shows, what remains of it once a row's overlay has replaced it, and
+// its pictures.
 #include "engine/testing/recording_opener.h"
 #include "engine/widgets/table_view.h"
 #include "screens/account/account_screens.h"
@@ -9,6 +10,7 @@
 #include "screens/account/settings_rows.h"
 
 #include "home_test_support.h"
+#include "shown_flat_button.h"
 
 using namespace HomeTestSupport;
 
@@ -52,6 +54,34 @@ struct MenuDevice : HomeDevice
         return {column.center().x(), column.top() + table->rowTop(index) + table->rowOptions(index).height / 2};
     }
     int rowIndex(const QString &kind) const { return int(kindsOf(menu()->rows()).indexOf(kind)); }
+
+    // The texts the menu shows and the places a finger could find it: every row, the backdrop
+    // beside the column, the bottom button.
+    QStringList menuTexts() const
+    {
+        QStringList texts{menu()->bottomLabel()};
+        for (const SettingsRows::Row &row : menu()->rows())
+            if (!row.text.isEmpty())
+                texts << row.text;
+        return texts;
+    }
+    QList<QPointF> menuPlaces() const
+    {
+        QList<QPointF> places;
+        for (int index = 0; index < menu()->rows().size(); ++index)
+            places << rowCentre(index);
+        places << QPointF(menu()->columnRect().left() / 2, menu()->columnRect().center().y())
+               << menu()->bottomRect().center();
+        return places;
+    }
+    QStringList shownOf(const QStringList &texts) const
+    {
+        QStringList shown;
+        for (const QString &text : harness->texts())
+            if (texts.contains(text))
+                shown << text;
+        return shown;
+    }
 };
 
 } // namespace
@@ -158,6 +188,65 @@ private Q_SLOTS:
         QVERIFY(!device.scenes().isOverlayShowing());
         QVERIFY(!device.home()->awaitsOverlayAnswer());
         QCOMPARE(device.scenes().currentSceneName(), SceneNames::fichaUsuario);
+    }
+
+    // The question form opens from the menu's own row, so the menu is replaced from inside its
+    // row's touch: once the form is left by its back button, nothing of the menu is on the
+    // stage, and what a finger does where the menu was reaches the home alone.
+    void theMenuReplacedByTheQuestionFormLeavesNothingBehind()
+    {
+        MenuDevice device(QSize(375, 667));
+        device.signIn();
+        QVERIFY(device.openMenu());
+        const QStringList menuTexts = device.menuTexts();
+        const QList<QPointF> places = device.menuPlaces();
+        const QRectF column = device.menu()->columnRect();
+        const int row = device.rowIndex(QStringLiteral("pregunta"));
+        QVERIFY(row >= 0);
+        QCOMPARE(device.menu()->rows().at(row).text, text("settings_send_ask_question"));
+        QVERIFY(device.harness->texts().contains(text("settings_send_ask_question")));
+
+        device.harness->tap(device.rowCentre(row));
+        device.harness->settle();
+        QCOMPARE(device.scenes().overlayName(), SceneNames::pregunta);
+        QCOMPARE(device.scenes().overlay()->parentScene(), static_cast<Scene *>(device.home()));
+        QVERIFY(!device.home()->awaitsOverlayAnswer()); // the menu's answer reached the home
+        QVERIFY(device.harness->texts().contains(Lang::upper(text("your_inquiry"))));
+        QCOMPARE(device.shownOf(menuTexts), QStringList());
+
+        FlatButton *back = shownFlatButton(device.scenes().overlay()->view(), QStringLiteral("\u2039"));
+        QVERIFY(back);
+        device.harness->tap(back->stageBounds().center());
+        device.harness->settle();
+        QVERIFY(!device.scenes().overlay());
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.shownOf(menuTexts), QStringList());
+
+        for (const QPointF &place : places) {
+            device.harness->tap(place);
+            device.harness->settle();
+        }
+        device.harness->touch(TouchPhase::Began, QPointF(column.center().x(), column.top() + 10));
+        for (int step = 1; step <= 10; ++step) {
+            device.harness->touch(TouchPhase::Moved,
+                                  QPointF(column.center().x() - 8 * step, column.top() + 10 + 40 * step));
+            device.harness->advance(16);
+        }
+        device.harness->touch(TouchPhase::Ended, QPointF(column.left() - 70, column.top() + 410));
+        device.harness->settle();
+        // None of the menu's rows, nor its bottom button (a sign-out), nor its backdrop answered.
+        QVERIFY(!device.scenes().overlay());
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QVERIFY(device.openings(SceneNames::fichaUsuario).isEmpty());
+        QCOMPARE(device.state().user, "C1");
+        QVERIFY(!device.home()->awaitsOverlayAnswer());
+        QCOMPARE(device.shownOf(menuTexts), QStringList());
+
+        // The home's own user button still opens a menu of its own.
+        device.tapButton(HomeHeader::user);
+        device.harness->settle();
+        QVERIFY(device.menu());
+        QVERIFY(device.harness->texts().contains(text("settings_send_ask_question")));
     }
 
     void theCaptionRowAndTheSocialRowsGapDoNothing()

@@ -16,7 +16,6 @@
 #include "modules/shell.h"
 #include "screens/account/customer_sheet_rows.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
 #include "ui/tap_area.h"
 #include "ui/text_shortening.h"
 #include "ui/title_bar.h"
@@ -30,56 +29,24 @@ const QString optionsKind = QStringLiteral("optionsuser");
 } // namespace
 
 CustomerDataScene::CustomerDataScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
 {
 }
 
-CustomerDataScene::~CustomerDataScene() = default;
-
-void CustomerDataScene::create(const SceneEvent &)
+void CustomerDataScene::willShow(const SceneEvent &)
 {
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
+    draw();
 }
 
-void CustomerDataScene::show(ScenePhase phase, const SceneEvent &)
+void CustomerDataScene::screenResized()
 {
-    if (phase == ScenePhase::Will) {
-        draw();
-        return;
-    }
-    m_context.app.shell().navManager().pushScene(name());
-    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) {
-        AppState &state = m_context.app.state();
-        adaptMeasures(state);
-        setCoordinatesOrigin(state, m_context.app.shell().screen());
-        // An overlay laid out for the old size goes; the sheet is drawn for the new one.
-        if (engine().scenes().isOverlayShowing())
-            engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
-        draw();
-    });
-}
-
-void CustomerDataScene::hide(ScenePhase phase, const SceneEvent &)
-{
-    if (phase == ScenePhase::Will)
-        stopListening();
-}
-
-void CustomerDataScene::destroy()
-{
-    stopListening();
-}
-
-void CustomerDataScene::stopListening()
-{
-    if (!hasView())
-        return;
-    if (m_resizeListener)
-        engine().stage().removeResizeListener(m_resizeListener);
-    m_resizeListener = 0;
-    if (m_openTimer)
-        engine().timers().cancel(m_openTimer);
-    m_openTimer = 0;
+    AppState &state = application().state();
+    adaptMeasures(state);
+    setCoordinatesOrigin(state, application().shell().screen());
+    // An overlay laid out for the old size goes; the sheet is drawn for the new one.
+    if (engine().scenes().isOverlayShowing())
+        engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
+    draw();
 }
 
 void CustomerDataScene::draw()
@@ -93,13 +60,13 @@ void CustomerDataScene::draw()
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
     drawHeader(safe);
-    const double bar = m_context.app.state().barHeight;
+    const double bar = application().state().barHeight;
     drawRows(QRectF(safe.left(), safe.top() + bar + 1, safe.width(), safe.height() - bar - 1));
 }
 
 void CustomerDataScene::drawHeader(const QRectF &safe)
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const double bar = app.barHeight;
     TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
                   Qt::black);
@@ -127,13 +94,13 @@ void CustomerDataScene::drawHeader(const QRectF &safe)
 
 QRectF CustomerDataScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
 {
-    return TapArea::addIcon(view(), engine(), image, centre, m_context.app.state().barHeight, std::move(action));
+    return TapArea::addIcon(view(), engine(), image, centre, application().state().barHeight, std::move(action));
 }
 
 void CustomerDataScene::drawRows(const QRectF &area)
 {
-    const AppState &app = m_context.app.state();
-    const QList<CustomerSheetRows::Row> rows = CustomerSheetRows::rows(m_context.app.data().customer);
+    const AppState &app = application().state();
+    const QList<CustomerSheetRows::Row> rows = CustomerSheetRows::rows(application().data().customer);
     ScrollView::Options options;
     options.size = area.size();
     options.bounce = Bounce::Off;
@@ -143,7 +110,7 @@ void CustomerDataScene::drawRows(const QRectF &area)
     m_table->setRowRenderer([this, rows, textSize](TableRow &tableRow) {
         const CustomerSheetRows::Row &row = rows.at(tableRow.index());
         const QSizeF size = tableRow.size();
-        const AppState &state = m_context.app.state();
+        const AppState &state = application().state();
         const bool section = row.kind == CustomerSheetRows::Row::Kind::Section;
         TextObject::Style labelStyle = UiStyle::text(state, textSize, section ? Qt::black : Qt::gray);
         labelStyle.bold = section;
@@ -186,7 +153,7 @@ void CustomerDataScene::drawRows(const QRectF &area)
 void CustomerDataScene::goBack()
 {
     SceneManager &scenes = engine().scenes();
-    const QString previous = m_context.app.shell().navManager().popScene();
+    const QString previous = application().shell().navManager().popScene();
     const SceneEffect effect = previous == SceneNames::identify ? SceneEffect::SlideDown : SceneEffect::SlideRight;
     scenes.gotoScene(previous, {effect, slideMs, {}});
 }
@@ -212,10 +179,7 @@ void CustomerDataScene::popupSelect(const std::optional<PopupResult> &result)
     if (!result || result->tipo != optionsKind)
         return;
     // The selection overlay is still on its way out; the sign-in opens once it has begun.
-    m_openTimer = engine().timers().performWithDelay(1, [this](const TimerEvent &) {
-        m_openTimer = 0;
-        openChangePassword();
-    });
+    callbacks().later(1, [this] { openChangePassword(); });
 }
 
 void CustomerDataScene::openChangePassword()

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
-#include "engine/core/timers.h"
 #include "modules/scene_params/sign_in_params.h"
+#include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 
 #include <QRectF>
 
-struct ScreenContext;
 class TableView;
 
 // The customer data sheet `fichausuario`: the signed-in customer's record, read only, in
@@ -20,7 +17,7 @@ class TableView;
 //
 // A change of screen size closes whatever overlay is open over the sheet and draws it anew.
 class CustomerDataScene
-    : public Scene
+    : public ScreenScene
     , public SelectionReceiver
     , public SignInReceiver
 {
@@ -30,7 +27,6 @@ public:
     static constexpr int signInFadeMs = 250;
 
     explicit CustomerDataScene(const ScreenContext &context);
-    ~CustomerDataScene() override;
 
     void popupSelect(const std::optional<PopupResult> &result) override;
     // The sheet has nothing to do with the sign-in overlay's answer.
@@ -43,10 +39,9 @@ public:
     TableView *table() const { return m_table; }
 
 protected:
-    void create(const SceneEvent &event) override;
-    void show(ScenePhase phase, const SceneEvent &event) override;
-    void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
+    void build(const SceneEvent &) override { }
+    void willShow(const SceneEvent &event) override;
+    void screenResized() override;
 
 private:
     void draw();
@@ -57,11 +52,7 @@ private:
     void openOptions();
     void openDeliveryAddresses();
     void openChangePassword();
-    void stopListening();
 
-    const ScreenContext &m_context;
-    ListenerId m_resizeListener = 0;
-    TimerId m_openTimer = 0;
     TableView *m_table = nullptr;
     QRectF m_backButton;
     QRectF m_optionsButton;

@@ -193,14 +193,12 @@ void QuestionOverlay::send()
         tell(title, Lang::text(*refusal));
         return;
     }
-    m_busyWork.run([this] { upload(); });
+    // Closed in the moment before the upload, the user has left the form: nothing is sent.
+    m_busyWork.run(callbacks().guarded([this] { upload(); }));
 }
 
 void QuestionOverlay::upload()
 {
-    // Closed in the moment before the upload: the user left the form, nothing is sent.
-    if (isClosing())
-        return;
     StartupContext &startup = m_context.app.startup();
     const Status sent = QuestionUpload::send(engine().directories(), startup.ftp(), app().settings.ftpFolder,
                                              m_question, startup.now());
@@ -222,5 +220,5 @@ void QuestionOverlay::upload()
 
 void QuestionOverlay::tell(const QString &title, const QString &message)
 {
-    engine().alerts().show({title, message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    callbacks().ask({title, message, {Lang::text(QStringLiteral("action_accept"))}});
 }

@@ -34,8 +34,9 @@ TextInputKind keyboardFor(const QString &type)
 
 } // namespace
 
-RegistrationPanel::RegistrationPanel(const ScreenContext &context, Hooks hooks)
+RegistrationPanel::RegistrationPanel(const ScreenContext &context, const ScreenCallbacks &callbacks, Hooks hooks)
     : m_context(context)
+    , m_callbacks(callbacks)
     , m_hooks(std::move(hooks))
     , m_busyWork(context.busy, context.app.engine())
 {
@@ -276,7 +277,7 @@ void RegistrationPanel::send()
         tell(Lang::text(QStringLiteral("common_registration")), *refusal);
         return;
     }
-    m_busyWork.run([this] { upload(); });
+    m_busyWork.run(m_callbacks.guarded([this] { upload(); }));
 }
 
 // EnviarAlta: a consumer edition's failed first upload is told, and the second still goes.
@@ -308,5 +309,5 @@ void RegistrationPanel::upload()
 
 void RegistrationPanel::tell(const QString &title, const QString &message)
 {
-    engine().alerts().show({title, message, {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
+    m_callbacks.ask({title, message, {Lang::text(QStringLiteral("action_accept"))}});
 }

@@ -3,6 +3,7 @@
 #include "engine/platform/text_fields.h"
 #include "screens/account/registration_form.h"
 #include "ui/busy_work.h"
+#include "ui/screen_callbacks.h"
 
 #include <QRectF>
 
@@ -36,7 +37,9 @@ public:
         std::function<void()> registered;     // after the success alert was shown
     };
 
-    RegistrationPanel(const ScreenContext &context, Hooks hooks);
+    // Its alerts' answers and its delayed upload are the overlay's `callbacks`: none reaches
+    // a panel whose overlay has begun to hide.
+    RegistrationPanel(const ScreenContext &context, const ScreenCallbacks &callbacks, Hooks hooks);
     ~RegistrationPanel();
 
     // Draws the rows into `view` in `frame` (as high as the rows, at most frame's height);
@@ -82,6 +85,7 @@ private:
     bool isBlocked() const;
 
     const ScreenContext &m_context;
+    const ScreenCallbacks &m_callbacks; // the sign-in overlay's
     Hooks m_hooks;
     BusyWork m_busyWork;
     RegistrationForm::Form m_form;

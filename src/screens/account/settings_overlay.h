@@ -5,7 +5,6 @@
 #include "screens/account/settings_rows.h"
 #include "ui/kit_overlay.h"
 
-#include <QPointer>
 #include <QRectF>
 
 #include <optional>
@@ -50,7 +49,7 @@ private:
     QList<SettingsRows::SocialButton> m_social;
     QString m_bottomLabel;
     std::optional<SettingsResult> m_result;
-    QPointer<TableView> m_table;
+    TableView *m_table = nullptr; // drawn anew by each redraw
     QRectF m_column;
     QRectF m_bottom;
 };

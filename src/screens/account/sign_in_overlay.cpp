@@ -5,7 +5,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/stage.h"
-#include "engine/core/timers.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
@@ -39,22 +38,13 @@ SignInOverlay::SignInOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
     , m_busyIndicator(context.busy)
-    , m_registration(context,
+    , m_registration(context, callbacks(),
                      {[this] { return m_busy || isClosing(); }, [this] { redraw(); }, [this] { openConditions(); },
                       [this] { registered(); }})
 {
 }
 
-SignInOverlay::~SignInOverlay()
-{
-    *m_alive = false;
-}
-
-void SignInOverlay::destroy()
-{
-    *m_alive = false;
-    KitOverlay::destroy();
-}
+SignInOverlay::~SignInOverlay() = default;
 
 void SignInOverlay::hide(ScenePhase phase, const SceneEvent &event)
 {
@@ -62,6 +52,9 @@ void SignInOverlay::hide(ScenePhase phase, const SceneEvent &event)
     // run. Cleared before the parent hears the result, as its answer may run the first-run
     // prompts at once.
     app().offerSignIn = false;
+    // Its busy box leaves with it: the box's delayed removal ends as the overlay begins to hide.
+    if (phase == ScenePhase::Will)
+        m_busyIndicator.handle(false);
     KitOverlay::hide(phase, event);
 }
 
@@ -327,8 +320,7 @@ void SignInOverlay::reportResult()
 
 void SignInOverlay::alert(const QString &titleKey, const QString &textKey)
 {
-    engine().alerts().show({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
-                           [](int) {});
+    callbacks().ask({Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 void SignInOverlay::pressButton()
@@ -425,7 +417,7 @@ void SignInOverlay::failCheck(const QString &textKey)
 void SignInOverlay::hideBusyIndicatorLater()
 {
     ActivityIndicator &busy = m_context.busy;
-    engine().timers().performWithDelay(busyHideDelayMs, [&busy](const TimerEvent &) { busy.setBusyIndicator(false); });
+    callbacks().later(busyHideDelayMs, [&busy] { busy.setBusyIndicator(false); });
 }
 
 // The current password against the user's file, then the two uploads; the first that fails
@@ -482,19 +474,14 @@ void SignInOverlay::askToRemember(const QString &userCode)
                          Lang::text(QStringLiteral("request_confirmation_remmember_password")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
     // The overlay stays busy until the answer: a second press of the login button does nothing.
-    engine().alerts().show(
-        question, [this, alive = std::weak_ptr<bool>(m_alive), userCode, password = m_values.pass](int button) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (!living || !*living)
-                return;
-            if (button == 1) {
-                // Not being remembered only means typing the password next time: the sign-in goes on.
-                if (const Status stored = StoredCredentials::store(engine().directories(), userCode, password); !stored)
-                    AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"),
-                                       stored.failure().text);
-            }
-            signIn(userCode);
-        });
+    callbacks().ask(question, [this, userCode, password = m_values.pass](int button) {
+        if (button == 1) {
+            // Not being remembered only means typing the password next time: the sign-in goes on.
+            if (const Status stored = StoredCredentials::store(engine().directories(), userCode, password); !stored)
+                AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("remember"), stored.failure().text);
+        }
+        signIn(userCode);
+    });
 }
 
 void SignInOverlay::signIn(const QString &userCode)
@@ -510,10 +497,7 @@ void SignInOverlay::startDownload()
     dropFocus();
     m_busyIndicator.show();
     // The transfers block the thread: the busy box is given a moment on screen first.
-    engine().timers().performWithDelay(busyDelayMs, [this, alive = std::weak_ptr<bool>(m_alive)](const TimerEvent &) {
-        const std::shared_ptr<bool> living = alive.lock();
-        if (!living || !*living)
-            return;
+    callbacks().later(busyDelayMs, [this] {
         m_context.app.downloadChain().checkAndDownload(m_previousUser);
         finish();
     });
@@ -574,11 +558,10 @@ void SignInOverlay::sendForgottenPassword()
                                                 app().settings.ftpFolder, user, m_context.app.startup().now());
     if (!sent)
         AppLog::debugPrint(QStringLiteral("validateuser"), QStringLiteral("EnviarOlvido"), sent.failure().text);
-    engine().alerts().show({app().settings.nomEmpresa,
-                            Lang::text(sent ? QStringLiteral("confirmation_request_password_sended")
-                                            : QStringLiteral("error_on_sending_password_request")),
-                            {Lang::text(QStringLiteral("action_accept"))}},
-                           [](int) {});
+    callbacks().ask({app().settings.nomEmpresa,
+                     Lang::text(sent ? QStringLiteral("confirmation_request_password_sended")
+                                     : QStringLiteral("error_on_sending_password_request")),
+                     {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 void SignInOverlay::showTab(Tab tab)

@@ -65,7 +65,6 @@ protected:
     void dropNativeWidgets() override;
     void show(ScenePhase phase, const SceneEvent &event) override;
     void hide(ScenePhase phase, const SceneEvent &event) override;
-    void destroy() override;
 
 private:
     using Input = SignInForm::Input;
@@ -127,6 +126,4 @@ private:
     SignInForm::Layout m_layout;
     QRectF m_visibilityButton;
     DisplayObject *m_visibilityIcon = nullptr; // drawn anew by each redraw
-    // Answers and timers that outlive the overlay find it gone through this.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

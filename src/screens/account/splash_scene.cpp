@@ -14,7 +14,6 @@
 #include "modules/scene_params/sign_in_params.h"
 #include "modules/shell.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
 #include <algorithm>
@@ -26,68 +25,33 @@ const QString keyValidVersion = QStringLiteral("validVersion");
 } // namespace
 
 SplashScene::SplashScene(const ScreenContext &context)
-    : m_context(context)
+    : ScreenScene(context)
 {
 }
 
-SplashScene::~SplashScene()
+void SplashScene::willShow(const SceneEvent &event)
 {
-    stopListening();
+    m_validVersionParam = event.params.value(keyValidVersion).toBool();
 }
 
-void SplashScene::create(const SceneEvent &)
+void SplashScene::shown(const SceneEvent &)
 {
-    setCoordinatesOrigin(m_context.app.state(), m_context.app.shell().screen());
-}
-
-void SplashScene::show(ScenePhase phase, const SceneEvent &event)
-{
-    if (phase == ScenePhase::Will) {
-        m_validVersionParam = event.params.value(keyValidVersion).toBool();
-        return;
-    }
-    AppState &app = m_context.app.state();
-    m_context.app.shell().navManager().pushScene(name());
+    AppState &app = application().state();
     app.user.clear();
     draw();
-    if (m_validVersionParam || app.validVersion) {
-        m_signInTimer = engine().timers().performWithDelay(signInDelayMs, [this](const TimerEvent &) {
-            m_signInTimer = 0;
-            openSignIn();
-        });
-    }
-    m_orientationListener = engine().stage().addOrientationListener([this](const ResizeEvent &) {
-        AppState &state = m_context.app.state();
+    if (m_validVersionParam || app.validVersion)
+        callbacks().later(signInDelayMs, [this] { openSignIn(); });
+    callbacks().onOrientationChange([this] {
+        AppState &state = application().state();
         adaptMeasures(state);
-        setCoordinatesOrigin(state, m_context.app.shell().screen());
+        setCoordinatesOrigin(state, application().shell().screen());
         draw();
     });
 }
 
-void SplashScene::hide(ScenePhase phase, const SceneEvent &)
-{
-    if (phase == ScenePhase::Will)
-        stopListening();
-}
-
-void SplashScene::destroy()
-{
-    stopListening();
-}
-
-void SplashScene::stopListening()
-{
-    if (m_orientationListener && hasView())
-        engine().stage().removeOrientationListener(m_orientationListener);
-    m_orientationListener = 0;
-    if (m_signInTimer && hasView())
-        engine().timers().cancel(m_signInTimer);
-    m_signInTimer = 0;
-}
-
 void SplashScene::openSignIn()
 {
-    AppState &app = m_context.app.state();
+    AppState &app = application().state();
     // The sign-in form shows when the edition demands it; otherwise the overlay signs in
     // silently with remembered credentials or goes on anonymously.
     if (!app.settings.identification)
@@ -102,7 +66,7 @@ void SplashScene::draw()
 {
     for (DisplayObject *child : view().children())
         child->removeSelf();
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const Stage &stage = engine().stage();
     const QRectF screen = stage.screen();
 
@@ -135,11 +99,11 @@ void SplashScene::draw()
 
 void SplashScene::drawLogo()
 {
-    const AppState &app = m_context.app.state();
+    const AppState &app = application().state();
     const Stage &stage = engine().stage();
     const QRectF screen = stage.screen();
     const QRectF visible = screen.intersected(QRectF(QPointF(0, 0), stage.contentSize()));
-    const ScreenMetrics &metrics = m_context.app.shell().screen().metrics();
+    const ScreenMetrics &metrics = application().shell().screen().metrics();
     const QString file = engine().directories().filePath(Directories::Base::Resource, app.settings.logoEmpresa);
     const QSizeF fit = ImageFitting::sizeByMax(file, screen.size(), metrics);
 
