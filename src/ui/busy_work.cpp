@@ -1,17 +1,9 @@
 #include "ui/busy_work.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/timers.h"
-
-BusyWork::BusyWork(ActivityIndicator &indicator, Engine &engine)
+BusyWork::BusyWork(ActivityIndicator &indicator, const ScreenCallbacks &callbacks)
     : m_indicator(indicator)
-    , m_engine(engine)
+    , m_callbacks(callbacks)
 {
-}
-
-BusyWork::~BusyWork()
-{
-    *m_alive = false;
 }
 
 void BusyWork::run(std::function<void()> step)
@@ -20,16 +12,11 @@ void BusyWork::run(std::function<void()> step)
         return;
     m_running = true;
     m_indicator.show();
-    m_engine.timers().performWithDelay(
-        delayMs, [this, alive = std::weak_ptr<bool>(m_alive), step = std::move(step)](const TimerEvent &) {
-            const std::shared_ptr<bool> living = alive.lock();
-            if (!living || !*living)
-                return;
-            step();
-            // The step may have closed the screen that owns this.
-            if (!*living)
-                return;
-            m_running = false;
-            m_indicator.handle(false);
-        });
+    m_callbacks.later(delayMs, [this, step = std::move(step)] {
+        // The step may close the screen that owns this: the screen is only deleted at the
+        // engine's next safe point, so what follows still finds it.
+        step();
+        m_running = false;
+        m_indicator.handle(false);
+    });
 }

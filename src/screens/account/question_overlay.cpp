@@ -22,7 +22,7 @@
 QuestionOverlay::QuestionOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
-    , m_busyWork(context.busy, context.app.engine())
+    , m_busyWork(context.busy, callbacks())
 {
 }
 
@@ -194,7 +194,7 @@ void QuestionOverlay::send()
         return;
     }
     // Closed in the moment before the upload, the user has left the form: nothing is sent.
-    m_busyWork.run(callbacks().guarded([this] { upload(); }));
+    m_busyWork.run([this] { upload(); });
 }
 
 void QuestionOverlay::upload()

@@ -38,7 +38,7 @@ RegistrationPanel::RegistrationPanel(const ScreenContext &context, const ScreenC
     : m_context(context)
     , m_callbacks(callbacks)
     , m_hooks(std::move(hooks))
-    , m_busyWork(context.busy, context.app.engine())
+    , m_busyWork(context.busy, callbacks)
 {
     reset();
 }
@@ -277,7 +277,7 @@ void RegistrationPanel::send()
         tell(Lang::text(QStringLiteral("common_registration")), *refusal);
         return;
     }
-    m_busyWork.run(m_callbacks.guarded([this] { upload(); }));
+    m_busyWork.run([this] { upload(); });
 }
 
 // EnviarAlta: a consumer edition's failed first upload is told, and the second still goes.
