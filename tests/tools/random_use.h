@@ -13,6 +13,7 @@
 //     PELLAMO_RANDOM_SEED=<n>      runs that seed only
 //     PELLAMO_RANDOM_EVENTS=<n>    events per seed instead of the default
 //     PELLAMO_RANDOM_REPLAY=<file> runs the events listed in the file, one a line ('#' comments)
+//     PELLAMO_RANDOM_VERBOSE=1     prints each event with the scene it left the app on
 // A run that fails, or that a sanitizer stops, leaves its events in the build tree's
 // "random-use/seed-<n>.events", in the form PELLAMO_RANDOM_REPLAY reads.
 
@@ -389,6 +390,8 @@ public:
         }
         h.advance(1);
         pumpNetwork();
+        if (m_verbose)
+            qInfo().noquote() << m_log.last() << QStringLiteral("->") << where();
         if (QString problem = afterEvery(); !problem.isEmpty())
             return problem;
         if (event.kind == Event::Kind::Check)
@@ -708,6 +711,8 @@ private:
             }
             h.settle();
             pumpNetwork();
+            if (m_verbose)
+                qInfo().noquote() << QStringLiteral("  on the way home ->") << where();
             if (!m_errors.isEmpty())
                 return QStringLiteral("on the way home a handler threw: ") + m_errors.join(QStringLiteral(" | "));
         }
@@ -735,6 +740,7 @@ private:
     DemoSession m_demo;
     QStringList m_log;
     QStringList m_errors;
+    bool m_verbose = !qEnvironmentVariableIsEmpty("PELLAMO_RANDOM_VERBOSE");
 };
 
 // The seeds a test runs: its own list, or the one PELLAMO_RANDOM_SEED names.
