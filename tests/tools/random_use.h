@@ -46,7 +46,7 @@ namespace RandomUse {
 
 inline const QString user = QStringLiteral("C0001");
 inline const QString password = QStringLiteral("puerto2026");
-constexpr int defaultEvents = 300;
+constexpr int defaultEvents = 400;
 constexpr int checkEvery = 20;
 
 inline const QList<QSize> &windows()
@@ -532,6 +532,16 @@ private:
         return event;
     }
 
+    QList<ScriptedTextField *> visibleFields() const
+    {
+        QList<ScriptedTextField *> visible;
+        for (ScriptedTextField *field : harness().textInput().fields()) {
+            if (field->isVisible())
+                visible << field;
+        }
+        return visible;
+    }
+
     std::optional<Event> typing()
     {
         const QList<ScriptedTextField *> &fields = harness().textInput().fields();
@@ -719,17 +729,30 @@ private:
         return QStringLiteral("home not reached in 40 steps: ") + path.join(QStringLiteral(" > "));
     }
 
+    // The splash's form: its sign-in tab, then the demo user's name and password.
     void signInAgain()
     {
         ScreenHarness &h = harness();
         auto *form = dynamic_cast<SignInOverlay *>(h.scenes().overlay());
-        if (!form || h.textInput().fields().size() != 2) {
+        if (!form || form->isBusy()) {
+            h.advance(SplashScene::signInDelayMs + 10);
+            return;
+        }
+        if (form->showsRegistration()) {
+            const QRectF tab = form->registrationTabRect();
+            h.tap(QPointF(form->panelRect().left() + tab.width() / 2, tab.center().y()));
+            return;
+        }
+        const QList<ScriptedTextField *> fields = visibleFields();
+        if (m_verbose)
+            qInfo() << "  the sign-in form's fields:" << fields.size();
+        if (fields.size() != 2) {
             h.advance(SplashScene::signInDelayMs + 10);
             return;
         }
         h.alerts().answerNext(0);
-        h.textInput().fields().at(0)->replaceText(user);
-        h.textInput().fields().at(1)->replaceText(password);
+        fields.at(0)->replaceText(user);
+        fields.at(1)->replaceText(password);
         h.tap(form->loginButtonRect().center());
         h.advance(10);
         h.advance(SignInOverlay::busyDelayMs + 10);

@@ -10,7 +10,7 @@ class TestRandomUse : public QObject
     Q_OBJECT
 
 private slots:
-    void randomUse_data() { RandomUse::addSeeds({1, 2, 3, 4, 5, 6, 7, 8}); }
+    void randomUse_data() { RandomUse::addSeeds({1, 2, 3, 4, 5, 6, 7, 8, 14, 52}); }
 
     void randomUse()
     {
