@@ -687,10 +687,15 @@ private:
             if (line.entry != CartTotalsPanel::Entry::Total)
                 continue;
             if (!shown.contains(line.value) && !shown.contains(line.value + QStringLiteral(" €")))
-                return QStringLiteral("the cart does not show its total %1 (lines' total %2); shown: %3")
+            {
+                QStringList quantities;
+                for (const CartLine &cartLine : std::as_const(data.cartLines))
+                    quantities << cartLine.num_producto + u'x' + QString::number(cartLine.Cantidad);
+                return QStringLiteral("the cart does not show its total %1 (lines' total %2, lines %3); shown: %4")
                     .arg(line.value)
                     .arg(after.Importe_total)
-                    .arg(shown.join(u'|').left(600));
+                    .arg(quantities.join(u' '), shown.join(u'|').left(600));
+            }
         }
         return {};
     }
