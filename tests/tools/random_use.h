@@ -739,6 +739,9 @@ private:
     {
         ScreenHarness &h = harness();
         auto *form = dynamic_cast<SignInOverlay *>(h.scenes().overlay());
+        if (m_verbose)
+            qInfo() << "  the sign-in form:" << bool(form) << "busy" << (form && form->isBusy()) << "registration"
+                    << (form && form->showsRegistration());
         if (!form || form->isBusy()) {
             h.advance(SplashScene::signInDelayMs + 10);
             return;
