@@ -151,6 +151,28 @@ protected:
     }
 };
 
+// A scene that clears away the hidden scenes as it is made, as the home does.
+class ClearingScene : public JournalScene
+{
+protected:
+    void create(const SceneEvent &event) override
+    {
+        JournalScene::create(event);
+        engine().scenes().removeHiddenScenes();
+    }
+};
+
+// A scene that hands over to another as it is made, as a coupon's detail without a coupon does.
+class HandingOverScene : public JournalScene
+{
+protected:
+    void create(const SceneEvent &event) override
+    {
+        JournalScene::create(event);
+        engine().scenes().gotoScene("menu");
+    }
+};
+
 } // namespace
 
 class TestSceneManager : public QObject
@@ -478,6 +500,43 @@ private Q_SLOTS:
         // The old menu's backdrop took the whole screen: now only the form hears a touch.
         m_engine->stage().touches().touch(TouchPhase::Began, {160, 240});
         QCOMPARE(takeJournal(), QStringList{"entrega: touched"});
+    }
+
+    void theLeavingSceneIsHiddenBeforeItGoes_data()
+    {
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QStringList>("leaving");
+        QTest::newRow("arriving scene removes the hidden ones")
+            << "clearing" << QStringList{"finpedido: hide will", "finpedido: hide did", "finpedido: destroy"};
+        QTest::newRow("arriving scene hands over to a third")
+            << "handing" << QStringList{"finpedido: hide will", "finpedido: hide did"};
+    }
+    void theLeavingSceneIsHiddenBeforeItGoes()
+    {
+        QFETCH(QString, arriving);
+        QFETCH(QStringList, leaving);
+        scenes().registerScene<ClearingScene>("clearing");
+        scenes().registerScene<HandingOverScene>("handing");
+        scenes().registerScene<CallbackScene>("finpedido");
+        scenes().gotoScene("finpedido");
+        auto *cart = static_cast<CallbackScene *>(scenes().currentScene());
+        takeJournal();
+
+        scenes().gotoScene(arriving, {SceneEffect::SlideLeft, 150, {}});
+        m_engine->advance(150);
+        QStringList heard;
+        for (const QString &line : takeJournal()) {
+            if (line.startsWith("finpedido: "))
+                heard << line;
+        }
+        QCOMPARE(heard, leaving);
+        if (scenes().scene("finpedido")) { // still there: its callbacks ended all the same
+            m_engine->stage().resizeWindow(QSize(480, 320));
+            m_engine->advance(1000);
+            QCOMPARE(cart->heard, 0);
+        }
+        const Scene *left = scenes().scene("finpedido");
+        QVERIFY(!left || !left->hasView() || !left->view().isVisible());
     }
 
     void nothingOnItsWayOutTakesATouch()

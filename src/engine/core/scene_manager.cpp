@@ -135,33 +135,61 @@ bool SceneManager::gotoScene(const QString &name, const GotoOptions &options)
     if (!leaving.isEmpty())
         m_previous = leaving;
     m_current = name;
+    // From here on it is leaving: the arriving scene may remove every hidden scene as it is
+    // made, and this one must still be hidden before it goes.
+    m_leaving = leaving;
+    const SceneEvent hideEvent{{}, options.effect, options.time};
 
     if (!arriving.hasView()) {
         arriving.m_view = new GroupObject(m_sceneLayer);
         call([&] { arriving.create(event); });
-        if (m_current != name)
-            return true; // create() moved on to another scene itself
+        if (m_current != name) {
+            leaveAtOnce(leaving, hideEvent, HidingStarted::No); // create() moved on to another scene
+            return true;
+        }
     }
     arriving.m_view->toFront();
     arriving.m_view->setVisible(true);
     arriving.m_view->setTouchesEnabled(true);
 
     Scene *old = scene(leaving);
-    const SceneEvent hideEvent{{}, options.effect, options.time};
     if (old && old->hasView())
         hideScene(*old, ScenePhase::Will, hideEvent);
     call([&] { arriving.show(ScenePhase::Will, event); });
-    if (m_current != name)
+    if (m_current != name) {
+        leaveAtOnce(leaving, hideEvent, HidingStarted::Yes);
         return true;
+    }
 
-    m_leaving = leaving;
+    old = scene(leaving);
     GroupObject *outgoing = old && old->hasView() ? old->m_view : nullptr;
     m_effects.run(options.effect, options.time, m_engine.stage().contentSize(), outgoing, arriving.m_view,
                   [this, leaving, name, event] {
-                      m_leaving.clear();
+                      if (m_leaving == leaving)
+                          m_leaving.clear();
                       finishGoto(leaving, name, event);
                   });
     return true;
+}
+
+// The arriving scene moved on to a third one before any effect began: the scene that was
+// leaving finishes leaving now, so that it is hidden (and its callbacks dropped) like any other.
+void SceneManager::leaveAtOnce(const QString &leaving, const SceneEvent &hideEvent, HidingStarted hiding)
+{
+    if (m_leaving == leaving)
+        m_leaving.clear();
+    if (leaving.isEmpty() || leaving == m_current)
+        return;
+    if (Scene *old = scene(leaving); old && old->hasView()) {
+        if (hiding == HidingStarted::No)
+            hideScene(*old, ScenePhase::Will, hideEvent);
+        if (old->hasView()) {
+            old->m_view->setVisible(false);
+            hideScene(*old, ScenePhase::Did, hideEvent);
+        }
+    }
+    if (Entry *left = entry(leaving); left && left->pendingDisposal && leaving != m_current)
+        dispose(leaving, *left->pendingDisposal);
 }
 
 void SceneManager::finishGoto(const QString &leaving, const QString &arriving, const SceneEvent &event)
@@ -305,7 +333,7 @@ void SceneManager::dispose(const QString &name, Disposal disposal)
     Entry *target = entry(name);
     if (!target)
         return;
-    if (m_effects.isRunning() && name == m_leaving) {
+    if (name == m_leaving && name != m_current) {
         target->pendingDisposal = disposal; // it goes once it is off screen
         return;
     }

@@ -87,6 +87,7 @@ public:
 
 private:
     enum class Disposal { Remove, Recycle };
+    enum class HidingStarted { No, Yes };
     struct Entry
     {
         std::unique_ptr<Scene> scene;
@@ -99,6 +100,7 @@ private:
     void destroyView(Scene &scene);
     void hideScene(Scene &scene, ScenePhase phase, const SceneEvent &event);
     void finishGoto(const QString &leaving, const QString &arriving, const SceneEvent &event);
+    void leaveAtOnce(const QString &leaving, const SceneEvent &hideEvent, HidingStarted hiding);
     void finishOverlayHide(const SceneEvent &event);
     void redraw(Scene &scene, const SceneEvent &event);
     template<typename Handler>
@@ -111,7 +113,7 @@ private:
     std::map<QString, Factory> m_factories;
     std::map<QString, Entry> m_scenes;
     QString m_current;
-    QString m_leaving; // the scene on its way out while a goto's effect runs
+    QString m_leaving; // the scene on its way out, from the start of a goto to the end of its effect
     QString m_previous;
     std::unique_ptr<Scene> m_overlay;
     RectObject *m_overlayBlocker = nullptr;
