@@ -9,10 +9,11 @@
 class ErrorHook;
 class HttpTransfer;
 
-// fetchUserScript: fetches the signed-in user's import script "DurvelPC.dll" from the edition's
-// web folder (URL + "users/" + user code + "/DurvelPC.dll") into `scriptPath` (the caches
-// directory's "DurvelPC.dll") and hands it to the import. Only a complete 2xx answer with a
-// body is imported: an error page is never run as SQL. A user code that is not one safe path segment fetches nothing.
+// fetchUserScript (its log lines say "checkSincro"): fetches the signed-in user's import
+// script "DurvelPC.dll" from the edition's web folder (URL + "users/" + user code +
+// "/DurvelPC.dll") into `scriptPath` (the caches directory's "DurvelPC.dll") and hands it to
+// the import. Only a complete 2xx answer with a body is imported: an error page is never run
+// as SQL. A user code that is not one safe path segment fetches nothing.
 namespace UserScript {
 
 using Import = std::function<void(const QString &scriptPath)>;
