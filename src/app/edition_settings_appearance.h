@@ -9,7 +9,7 @@
 struct AppearanceSettings
 {
     Colour colorBarra = Colour::fromRgb255(17, 81, 152);              // bars, header strips and main buttons
-    Colour colorSelection = Colour::fromRgb255(255, 255, 255);        // a pressed row or cell
+    Colour colorSelection = Colour::fromRgb255(255, 255, 255);        // pressed rows, the sheet's stock button
     Colour colorAuxiliar1 = Colour::fromRgb255(211, 84, 0);           // accent: headings, required labels, pickers
     Colour colorSplashBackground = Colour::fromRgb255(255, 255, 255); // behind the splash logo
     Colour colorBajoPedido = Colour::fromRgb255(255, 255, 255);       // the "on demand" stock status

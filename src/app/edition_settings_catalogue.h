@@ -28,7 +28,7 @@ struct CatalogueSettings
     QString ordenSubcategoria = QStringLiteral("ORDER BY orden"); // ORDER BY of the subcategories
     QString filtroDefectoCategoria = QStringLiteral("producte");  // or "marcas"
     bool bloquearFiltroCategoria = false;                         // search: no category/brand toggle
-    bool menuToSearch = true;                                     // home category with children: search menu
+    bool menuToSearch = true;                                     // a home category with children opens search
     bool showMarcas = true;                                       // brands offered as a filter
     bool qrScanner = false;                                       // search shows a scanner button
     bool imatgesCategoria = false;                                // updates fetch category images
