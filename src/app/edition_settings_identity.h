@@ -23,9 +23,9 @@ struct IdentitySettings
     QString url;
     // The edition's folder on the FTP server; every remote path starts with it.
     QString ftpFolder = QStringLiteral("Pellamo/");
-    QString ftpHost;
-    QString ftpUser;
-    SecretText ftpPass;
+    QString ftpHost;    // the FTP server; empty: run without a back office
+    QString ftpUser;    // the FTP account
+    SecretText ftpPass; // its password
     // No edition sets a port; the FTP connection's own default is 21.
     int ftpPort = 21;
     bool ftpSsl = false;  // TLS on the control connection

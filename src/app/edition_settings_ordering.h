@@ -9,46 +9,46 @@
 struct OrderingSettings
 {
     // Limits and order discount (amounts in euros, percentages as percent numbers).
-    bool bloquearVentaSinStock = false;
+    bool bloquearVentaSinStock = false;     // no sale without stock
     double bloquearVentaImporteMinimo = 50; // minimum order amount; 0: none
-    double importeParaDescuento = 0;
-    double descuentoAplicado = 0;
-    QString formPreGuardar; // a scene the cart opens instead of sending
+    double importeParaDescuento = 0;        // order amount that earns the discount
+    double descuentoAplicado = 0;           // order discount, percent; 0 none
+    QString formPreGuardar;                 // a scene the cart opens instead of sending
 
     // Delivery data and observations.
-    bool mostrarInfoPedidoEntrega = false; // turned on at load by any visualizar* switch
-    bool visualizarFechaEntrega = false;
-    bool visualizarDirEntrega = false;
-    bool visualizarObservaciones = true;
-    QString dataEntrega = QStringLiteral("OCULTAR"); // "OCULTAR", "MOSTRAREDITAR", else shown
-    bool editEntrega = false;
-    bool selEntrega = true;
-    bool editObservacions = true;
-    int maxcharObservacions = 50; // bytes of text
-    int diasEntrega = 1;
-    QString horaLimiteEntrega; // "HH:MM" cut-off; empty: none
-    bool checkFestivos = false;
-    bool showAlertFechaEntrega = false;
-    bool observacionesLinea = true;
-    QString observLinCategoria = QStringLiteral("0002-201");
-    bool ocultarInfoCarrito = false;
+    bool mostrarInfoPedidoEntrega = false;                   // turned on at load by any visualizar* switch
+    bool visualizarFechaEntrega = false;                     // delivery form: the date
+    bool visualizarDirEntrega = false;                       // delivery form: the address
+    bool visualizarObservaciones = true;                     // delivery form: observations
+    QString dataEntrega = QStringLiteral("OCULTAR");         // "OCULTAR", "MOSTRAREDITAR", else shown
+    bool editEntrega = false;                                // delivery address typed in, required
+    bool selEntrega = true;                                  // delivery address picked from stored
+    bool editObservacions = true;                            // observations can be typed
+    int maxcharObservacions = 50;                            // bytes of text
+    int diasEntrega = 1;                                     // days from today to the first delivery
+    QString horaLimiteEntrega;                               // "HH:MM" cut-off; empty: none
+    bool checkFestivos = false;                              // no delivery on holidays
+    bool showAlertFechaEntrega = false;                      // alert with the first delivery date
+    bool observacionesLinea = true;                          // cart lines take observations
+    QString observLinCategoria = QStringLiteral("0002-201"); // only in this category; "" any
+    bool ocultarInfoCarrito = false;                         // cart hides line amounts and the totals panel
 
     // Online stock, payment, shipping and vouchers.
-    bool revisarStockOnline = false;
-    bool revisarStockOnlinePorCliente = false;
-    bool pagoObligatorio = false;
-    bool pagoTPVPedido = false;
-    bool pagoTPVCobros = false;
-    bool pagoPortesAgencia = false;
-    bool vales = false;
+    bool revisarStockOnline = false;           // stock asked online before sending
+    bool revisarStockOnlinePorCliente = false; // online stock asked per customer
+    bool pagoObligatorio = false;              // card payment required
+    bool pagoTPVPedido = false;                // orders paid by card
+    bool pagoTPVCobros = false;                // pending charges paid by card
+    bool pagoPortesAgencia = false;            // carrier's shipping charge added
+    bool vales = false;                        // cart offers vouchers even with none stored
     // Merchant code and key that only the online query server hands out; they mark test
     // payments on the payment page.
     QString fuc;
     SecretText claveTPV;
 
     // Promotions and coupons.
-    bool showPromociones = true;
-    bool showCupones = false;
-    bool dtoCuponesEnPedido = false;
-    QString modoAplicarDtoCupones; // "SUMARCASCADA": in cascade; else added
+    bool showPromociones = true;     // promotions for signed-in users
+    bool showCupones = false;        // coupons offered
+    bool dtoCuponesEnPedido = false; // coupon percent joins line discount
+    QString modoAplicarDtoCupones;   // "SUMARCASCADA": in cascade; else added
 };

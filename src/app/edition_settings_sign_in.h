@@ -22,33 +22,33 @@ struct SignInSettings
     bool b2c = false;
 
     // Required registration fields (the e-mail label's accent; the others required).
-    bool emailObligatorio = true;
-    bool empresaObligatorio = false;
-    bool nombreObligatorio = true;
-    bool nifObligatorio = true;
-    bool telefonoObligatorio = true;
-    bool domicilioObligatorio = true;
-    bool localidadObligatorio = true;
-    bool cpObligatorio = true;
-    bool provinciaObligatorio = true;
+    bool emailObligatorio = true;     // accents the e-mail label
+    bool empresaObligatorio = false;  // company required
+    bool nombreObligatorio = true;    // name required
+    bool nifObligatorio = true;       // tax number required
+    bool telefonoObligatorio = true;  // phone required
+    bool domicilioObligatorio = true; // address required
+    bool localidadObligatorio = true; // town required
+    bool cpObligatorio = true;        // postal code required
+    bool provinciaObligatorio = true; // province required
 
     // The question form and its required fields.
-    bool showAskQuestions = true;
-    bool consultaNombreObligatorio = true;
-    bool consultaTelfObligatorio = false;
-    bool consultaEmailObligatorio = true;
-    bool consultaMensajeObligatorio = true;
+    bool showAskQuestions = true;           // settings menu: ask a question
+    bool consultaNombreObligatorio = true;  // name required
+    bool consultaTelfObligatorio = false;   // phone required
+    bool consultaEmailObligatorio = true;   // e-mail required
+    bool consultaMensajeObligatorio = true; // message required
 
     // Outside links; empty hides the link. The configuration table sets all but ubicacion.
-    QString urlFacebook;
-    QString urlTwitter;
-    QString urlYoutube;
-    QString urlInstagram;
-    QString urlLinkedin;
-    QString urlManual;
-    QString urlCatalogo;
-    QString emailNewsLetter;
-    QString ubicacion; // the location page of the information screens
+    QString urlFacebook;     // a follow-us button and home link
+    QString urlTwitter;      // a follow-us button and home link
+    QString urlYoutube;      // a follow-us button and home link
+    QString urlInstagram;    // a follow-us button and home link
+    QString urlLinkedin;     // a follow-us button and home link
+    QString urlManual;       // settings menu and home link: the manual
+    QString urlCatalogo;     // settings menu and home link: the catalogue
+    QString emailNewsLetter; // newsletter page or address
+    QString ubicacion;       // the location page of the information screens
 
     // The product sheet offers sharing the product by e-mail.
     bool shareInfo = true;

@@ -14,66 +14,68 @@
 
 namespace {
 
-// One part of a compound statement: its priority, its condition and the values it binds.
-struct Part
+// One tier of the discount search: its priority (the `m` column that orders the union), the
+// rows it matches and the values it binds. A lower priority wins.
+struct DiscountTier
 {
-    int m;
+    int priority;
     QString condition;
     QVariantList values;
 };
 
-// The parts of the customer-discount tables shared by the search and its limit test, each
-// present only when the codes it needs are known. Part 10 (any customer for the article) is
-// the search's alone.
-QList<Part> customerDiscountParts(const DiscountRequest &request, const QString &customerGroup, bool withAnyCustomer)
+// The customer-discount tiers shared by the search and its limit test; a tier is left out when
+// the article or customer lacks the code it matches on. Tier 10 (any customer for the
+// article) is searched for a discount but never read as a limit.
+QList<DiscountTier> customerDiscountTiers(const DiscountRequest &request, const QString &customerGroup,
+                                          bool withAnyCustomer)
 {
     const QString &client = request.client;
     const QString &article = request.article;
     const QString noSubfamily = QStringLiteral("(codic_subfamilia IS NULL OR codic_subfamilia = '')");
-    QList<Part> parts;
-    parts.append({2, QStringLiteral("codic_client = ? AND codic_article = ?"), {client, article}});
+    QList<DiscountTier> tiers;
+    tiers.append({2, QStringLiteral("codic_client = ? AND codic_article = ?"), {client, article}});
     if (!request.subfamilia.isEmpty())
-        parts.append({3, QStringLiteral("codic_subfamilia = ? AND codic_client = ?"), {request.subfamilia, client}});
+        tiers.append({3, QStringLiteral("codic_subfamilia = ? AND codic_client = ?"), {request.subfamilia, client}});
     if (!request.familia.isEmpty())
-        parts.append({4,
+        tiers.append({4,
                       QStringLiteral("codic_familia = ? AND codic_client = ? AND ") + noSubfamily,
                       {request.familia, client}});
     if (!customerGroup.isEmpty()) {
-        parts.append({5,
+        tiers.append({5,
                       QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                       {customerGroup, article}});
         if (!request.subfamilia.isEmpty())
-            parts.append({6,
+            tiers.append({6,
                           QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_subfamilia = ?"),
                           {customerGroup, request.subfamilia}});
         if (!request.familia.isEmpty())
-            parts.append(
+            tiers.append(
                 {7,
                  QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_familia = ? AND ") + noSubfamily,
                  {customerGroup, request.familia}});
     }
     if (!request.grupart.isEmpty()) {
-        parts.append({8,
+        tiers.append({8,
                       QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                       {client, request.grupart}});
         if (!customerGroup.isEmpty())
-            parts.append({9,
+            tiers.append({9,
                           QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = ?"),
                           {customerGroup, request.grupart}});
     }
     if (withAnyCustomer)
-        parts.append({10, QStringLiteral("codic_client = '@' AND codic_article = ?"), {article}});
-    parts.append({11, QStringLiteral("codic_client = ? AND codic_article = '@'"), {client}});
+        tiers.append({10, QStringLiteral("codic_client = '@' AND codic_article = ?"), {article}});
+    tiers.append({11, QStringLiteral("codic_client = ? AND codic_article = '@'"), {client}});
     if (!customerGroup.isEmpty())
-        parts.append(
+        tiers.append(
             {12, QStringLiteral("grupo_descuento = 1 AND codic_client = ? AND codic_article = '@'"), {customerGroup}});
-    return parts;
+    return tiers;
 }
 
 const QString kTariffDiscountRows =
     QStringLiteral("codic_tarifa = ? AND codic_article = ? AND dto IS NOT NULL AND dto <> 0");
 
-// Runs the parts joined by UNION ALL, ordered by m, through a committed reader, and hands the
+// Runs the tiers joined by UNION ALL, ordered by m, through a committed reader, and hands the
 // rows to `row` in order until it answers true.
 void runCompound(SalesContext &context, const QStringList &selects, const QVariantList &values, const QString &function,
                  const std::function<bool(const QSqlQuery &)> &row)
@@ -98,15 +100,15 @@ DiscountAnswer searchDiscountTables(SalesContext &context, const DiscountRequest
                                        "FROM tarixprodu WHERE ")
                         + kTariffDiscountRows};
     QVariantList values{request.tarifa, request.article};
-    // An aggregate without GROUP BY gives one row per part; its bare columns come from the row
+    // An aggregate without GROUP BY gives one row per tier; its bare columns come from the row
     // that holds the greatest discount, and the discount is NULL when no row qualifies.
-    for (const Part &part : customerDiscountParts(request, context.data.customer.grupo_descuento, true)) {
+    for (const DiscountTier &tier : customerDiscountTiers(request, context.data.customer.grupo_descuento, true)) {
         selects.append(QStringLiteral("SELECT %1 AS m, MAX(descuento) AS descuento, descuento2, importe "
                                       "FROM descxclixpro WHERE cant_minima <= ? AND (%2)")
-                           .arg(part.m)
-                           .arg(part.condition));
+                           .arg(tier.priority)
+                           .arg(tier.condition));
         values.append(request.cantidad);
-        values.append(part.values);
+        values.append(tier.values);
     }
     DiscountAnswer answer;
     runCompound(context, selects, values, QStringLiteral("PortaDto"), [&answer](const QSqlQuery &query) {
@@ -150,10 +152,11 @@ bool isDiscountAllowedByCustomerRows(SalesContext &context, const DiscountReques
 {
     QStringList selects{QStringLiteral("SELECT 1 AS m, 0 AS dtomaximo FROM tarixprodu WHERE ") + kTariffDiscountRows};
     QVariantList values{request.tarifa, request.article};
-    for (const Part &part : customerDiscountParts(request, context.data.customer.grupo_descuento, false)) {
-        selects.append(
-            QStringLiteral("SELECT %1 AS m, dtomaximo FROM descxclixpro WHERE %2").arg(part.m).arg(part.condition));
-        values.append(part.values);
+    for (const DiscountTier &tier : customerDiscountTiers(request, context.data.customer.grupo_descuento, false)) {
+        selects.append(QStringLiteral("SELECT %1 AS m, dtomaximo FROM descxclixpro WHERE %2")
+                           .arg(tier.priority)
+                           .arg(tier.condition));
+        values.append(tier.values);
     }
     bool allowed = true;
     runCompound(context, selects, values, QStringLiteral("DesxCliMaxDto"), [&](const QSqlQuery &query) {

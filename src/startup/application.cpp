@@ -112,7 +112,7 @@ void Application::connectSyncDefaults()
         if (m_context.hooks.importScript)
             m_context.hooks.importScript(path);
     };
-    chain.checkSincro = [this] { checkSincro(); };
+    chain.fetchUserScript = [this] { fetchUserScript(); };
     chain.keepAwake = [this](bool awake) { m_engine->idleTimer().keepAwake(awake); };
     m_downloadChain = std::make_unique<DownloadChain>(m_sales, std::move(chain));
     m_fileTransfer = std::make_unique<SceneFileTransfer>(SceneFileTransfer::Services{
@@ -196,10 +196,10 @@ Status Application::decryptPackage(const QString &fileName)
     return decrypted;
 }
 
-void Application::checkSincro()
+void Application::fetchUserScript()
 {
-    UserScript::checkSincro(m_state.settings.url, m_state.user, ImportScript::defaultPath(m_state.directories),
-                            m_context.hooks.importScript, m_engine->errors(), &m_requests);
+    UserScript::fetchUserScript(m_state.settings.url, m_state.user, ImportScript::defaultPath(m_state.directories),
+                                m_context.hooks.importScript, m_engine->errors(), &m_requests);
 }
 
 // Receipts paid by card whose scripts did not reach the back office go again at each start;

@@ -55,8 +55,8 @@ public:
     void recordUsage(const QString &article, const QString &kind, const QString &code);
     // DecryptFile of a package in the caches directory with the edition's PackageKey.
     Status decryptPackage(const QString &fileName);
-    // checkSincro for the signed-in user, handing the script to the hooks' importScript.
-    void checkSincro();
+    // fetchUserScript for the signed-in user, handing the script to the hooks' importScript.
+    void fetchUserScript();
 
     Engine &engine() const { return *m_engine; }
     AppState &state() { return m_state; }

@@ -18,8 +18,8 @@ QString scriptUrl(const QString &editionUrl, const QString &userCode)
         + QStringLiteral("/DurvelPC.dll");
 }
 
-QPointer<HttpTransfer> checkSincro(const QString &editionUrl, const QString &userCode, const QString &scriptPath,
-                                   Import import, const ErrorHook &errors, QObject *context)
+QPointer<HttpTransfer> fetchUserScript(const QString &editionUrl, const QString &userCode, const QString &scriptPath,
+                                       Import import, const ErrorHook &errors, QObject *context)
 {
     const QString address = scriptUrl(editionUrl, userCode);
     if (address.isEmpty()) {

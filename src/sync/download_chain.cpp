@@ -208,8 +208,8 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
         if (const Status imported = importData(withDatabase ? PackageDatabase::Arrived : PackageDatabase::Absent);
             !imported)
             return imported;
-        if (m_services.checkSincro)
-            m_services.checkSincro();
+        if (m_services.fetchUserScript)
+            m_services.fetchUserScript();
     }
     const qint64 arrival =
         QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();

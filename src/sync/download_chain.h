@@ -41,7 +41,7 @@ public:
         std::function<void()> releaseHomeImages;                     // TreuImatges of the home, when it exists
         std::function<Status()> mergePackageDatabase;                // ImportarSincro2: whether it committed
         std::function<void(const QString &scriptPath)> importScript; // ImportarSincro
-        std::function<void()> checkSincro;                           // fetches and runs the user's own script
+        std::function<void()> fetchUserScript;                       // fetches and runs the user's own script
         std::function<void(bool awake)> keepAwake;                   // the device's idle timer off while true
     };
 

@@ -24,7 +24,7 @@ class SaleParentScene
 {
 public:
     QList<std::optional<SaleResult>> results;
-    void popupVenta(const std::optional<SaleResult> &result) override { results.append(result); }
+    void takeSaleResult(const std::optional<SaleResult> &result) override { results.append(result); }
 };
 
 inline const QString saleParentName = QStringLiteral("saleTestParent");

@@ -96,7 +96,7 @@ private slots:
         f.open();
         QCOMPARE(badgeText(f), QString());
         tapSaleButton(f);
-        f.catalogue()->popupVenta(result(QStringLiteral("A1"), 3));
+        f.catalogue()->takeSaleResult(result(QStringLiteral("A1"), 3));
         QCOMPARE(f.data().cartLines.size(), qsizetype(1));
         QCOMPARE(f.data().cartLines.first().Cantidad, 3.0);
         QCOMPARE(f.storedLines(QStringLiteral("A1")), 1);
@@ -230,10 +230,10 @@ private slots:
         f.open();
         tapSaleButton(f);
         QVERIFY(f.catalogue()->isOverlayOpen());
-        f.catalogue()->popupVenta(std::nullopt);
+        f.catalogue()->takeSaleResult(std::nullopt);
         const TimerId first = f.catalogue()->refreshTimer();
         QVERIFY(first != 0);
-        f.catalogue()->popupVenta(std::nullopt);
+        f.catalogue()->takeSaleResult(std::nullopt);
         QVERIFY(f.catalogue()->refreshTimer() != first);
         QVERIFY(!f.catalogue()->isOverlayOpen());
         f.harness.advance(CatalogueScene::saleRefreshMs + 1);

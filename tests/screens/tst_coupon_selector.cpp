@@ -282,7 +282,7 @@ private Q_SLOTS:
                           cell(QStringLiteral("M"), QStringLiteral("BLUE"), std::nullopt)},
                          {cell(QStringLiteral("L"), QStringLiteral("RED"), 3),
                           cell(QStringLiteral("L"), QStringLiteral("BLUE"), 0)}};
-        scene.popupVenta(grid);
+        scene.takeSaleResult(grid);
         QCOMPARE(variantRows(f), (QStringList{"A1:M:RED:O:2.0", "A1:L:RED:O:3.0"}));
         QVERIFY(candidateOf(scene, QStringLiteral("A1")).seleccionado);
         QVERIFY(f.harness->texts().contains(QStringLiteral("5 of 6 products selected")));
@@ -290,7 +290,7 @@ private Q_SLOTS:
         grid.variants = {{cell(QStringLiteral("M"), QStringLiteral("RED"), std::nullopt)},
                          {cell(QStringLiteral("L"), QStringLiteral("RED"), 0)}};
         grid.cantidad = 0;
-        scene.popupVenta(grid);
+        scene.takeSaleResult(grid);
         QCOMPARE(variantRows(f), QStringList());
         QVERIFY(!candidateOf(scene, QStringLiteral("A1")).seleccionado);
     }

@@ -385,7 +385,7 @@ private slots:
         result.cantidad = 5;
         result.unidadmedida = QStringLiteral("UD");
         result.article = QStringLiteral("A1");
-        sheet->popupVenta(result);
+        sheet->takeSaleResult(result);
         fixture.harness.settle();
 
         QCOMPARE(fixture.data().cartLines.size(), lines);
@@ -420,7 +420,7 @@ private slots:
         result.article = QStringLiteral("A1");
         result.teGrid = true;
         result.variants = {{cell(QStringLiteral("S"), 3), cell(QStringLiteral("M"), 0), cell(QStringLiteral("L"), {})}};
-        sheet->popupVenta(result);
+        sheet->takeSaleResult(result);
         fixture.harness.settle();
 
         QCOMPARE(fixture.data().cartLines.size(), 2);
@@ -436,7 +436,7 @@ private slots:
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(QStringLiteral("A1")));
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
-        sheet->popupVenta(std::nullopt);
+        sheet->takeSaleResult(std::nullopt);
         fixture.harness.settle();
         QVERIFY(fixture.data().cartLines.isEmpty());
         QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::fichaProducto);

@@ -151,10 +151,10 @@ private Q_SLOTS:
     {
         AppState app;
         QCOMPARE(SettingsRows::bottomLabel(app), Lang::upper(text("action_login")));
-        QCOMPARE(SettingsRows::bottomTipo(app), "identify");
+        QCOMPARE(SettingsRows::bottomButtonKind(app), "identify");
         app.user = QStringLiteral("C1");
         QCOMPARE(SettingsRows::bottomLabel(app), Lang::upper(text("action_logout")));
-        QCOMPARE(SettingsRows::bottomTipo(app), "exit");
+        QCOMPARE(SettingsRows::bottomButtonKind(app), "exit");
     }
 
     // Only the app's own server queries are listed, each returning its code.

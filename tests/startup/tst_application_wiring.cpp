@@ -83,7 +83,7 @@ private slots:
         slow.insert(QStringLiteral("delay"), 0.5);
         m_http->setRoutes({slow});
         app.state().settings.url = m_http->url().toString();
-        app.checkSincro();
+        app.fetchUserScript();
         m_launch->end();
         QTest::qWait(1000);
         QCOMPARE(imports, 0);

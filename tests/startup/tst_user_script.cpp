@@ -62,7 +62,7 @@ private slots:
         QVERIFY(writeFile(cachesFile(launch.directories(), QStringLiteral("DurvelPC.dll")), "left from before"));
 
         QStringList importedPaths;
-        QPointer<HttpTransfer> transfer = UserScript::checkSincro(
+        QPointer<HttpTransfer> transfer = UserScript::fetchUserScript(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C 1"),
             ImportScript::defaultPath(launch.directories()), [&](const QString &path) { importedPaths << path; },
             m_errors);
@@ -92,7 +92,7 @@ private slots:
         Application &app = launch.make();
         app.state().settings.url = web.url(QStringLiteral("/ed/")).toString();
         app.state().user = QStringLiteral("C1");
-        app.checkSincro();
+        app.fetchUserScript();
         QTRY_COMPARE(imported, QStringList{QStringLiteral("S1\r\n")});
     }
 
@@ -105,7 +105,7 @@ private slots:
         QStringList reported;
         ErrorHook errors;
         errors.setHandler([&](const QString &message) { reported << message; });
-        QPointer<HttpTransfer> transfer = UserScript::checkSincro(
+        QPointer<HttpTransfer> transfer = UserScript::fetchUserScript(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("C1"),
             ImportScript::defaultPath(launch.directories()),
             [](const QString &) { throw std::runtime_error("database is locked"); }, errors);
@@ -119,7 +119,7 @@ private slots:
         HttpFixture web;
         QVERIFY2(web.start(), qPrintable(web.errorString()));
         bool called = false;
-        QVERIFY(!UserScript::checkSincro(
+        QVERIFY(!UserScript::fetchUserScript(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
             ImportScript::defaultPath(launch.directories()), [&](const QString &) { called = true; }, m_errors));
         QTest::qWait(50);

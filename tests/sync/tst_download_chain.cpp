@@ -133,7 +133,7 @@ struct ChainDevice
             return mergeResult;
         };
         services.importScript = [this](const QString &path) { scripts << path; };
-        services.checkSincro = [this] { ++sincros; };
+        services.fetchUserScript = [this] { ++sincros; };
         chain.emplace(sales, std::move(services));
         return true;
     }

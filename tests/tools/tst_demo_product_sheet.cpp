@@ -40,7 +40,7 @@ private slots:
         SaleResult result;
         result.cantidad = 2;
         result.article = article->codic_article;
-        sheet->popupVenta(result);
+        sheet->takeSaleResult(result);
         harness.settle();
         QCOMPARE(data.cartLines.size(), 1);
         QCOMPARE(data.cartLines.first().num_producto, article->codic_article);

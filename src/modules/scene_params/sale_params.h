@@ -67,7 +67,7 @@ class SaleReceiver
 {
 public:
     virtual ~SaleReceiver() = default;
-    virtual void popupVenta(const std::optional<SaleResult> &result) = 0;
+    virtual void takeSaleResult(const std::optional<SaleResult> &result) = 0;
 };
 
 enum class VariantStep { Up, Down };

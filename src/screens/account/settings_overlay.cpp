@@ -81,7 +81,9 @@ void SettingsOverlay::draw()
                                   UiStyle::color(state.settings.colorBarra, 0.9));
     bottom->setObjectName(QStringLiteral("bottomButton"));
     bottom->setPos(m_bottom.topLeft());
-    bottom->setOnRelease([this] { choose({SettingsRows::bottomTipo(app()), {}}, SceneEffect::SlideRight, slideMs); });
+    bottom->setOnRelease([this] {
+        choose({SettingsRows::bottomButtonKind(app()), {}}, SceneEffect::SlideRight, slideMs);
+    });
 }
 
 void SettingsOverlay::drawRow(TableRow &row)

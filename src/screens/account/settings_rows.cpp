@@ -86,7 +86,7 @@ QString bottomLabel(const AppState &app)
         Lang::text(app.user.isEmpty() ? QStringLiteral("action_login") : QStringLiteral("action_logout")));
 }
 
-QString bottomTipo(const AppState &app)
+QString bottomButtonKind(const AppState &app)
 {
     return app.user.isEmpty() ? QStringLiteral("identify") : QStringLiteral("exit");
 }

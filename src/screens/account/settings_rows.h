@@ -42,6 +42,6 @@ QList<SocialButton> socialButtons(const AppState &app);
 // The bottom button: its label, fixed when the menu opens, and what it returns as it is
 // pressed (it follows the sign-in state then).
 QString bottomLabel(const AppState &app);
-QString bottomTipo(const AppState &app);
+QString bottomButtonKind(const AppState &app);
 
 } // namespace SettingsRows

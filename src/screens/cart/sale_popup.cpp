@@ -147,5 +147,5 @@ void SalePopup::finish(const SaleResult &result)
 void SalePopup::reportResult()
 {
     if (auto *receiver = parentAs<SaleReceiver>())
-        receiver->popupVenta(m_result);
+        receiver->takeSaleResult(m_result);
 }

@@ -19,7 +19,7 @@ struct ScreenContext;
 // slides up over the dimmed scene beneath, with a white panel along the bottom holding one of
 // three forms: the quantity form, or for an article with variants the variant grid (both
 // dimensions with several values) or the size list. A successful add hides it with a slide
-// down and hands the SaleResult to the scene beneath (SaleReceiver::popupVenta); a touch on the
+// down and hands the SaleResult to the scene beneath (SaleReceiver::takeSaleResult); a touch on the
 // dimmed area, the variant forms' back button or the back key hides it with no result. An
 // article that is no longer in the catalogue is refused with an alert. In coupon mode
 // (tipoSeleccionCupon) the size list's presses go to the coupon selector beneath

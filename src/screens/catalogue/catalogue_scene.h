@@ -35,7 +35,7 @@ class ThumbnailCache;
 // chooser, the cart and the filter buttons, and over a bar that removes the filters. It is
 // entered with CatalogueParams (a filter and its value, or the cart's add-products visit); the
 // search panel and the search bar hand their choice to resumeSearch(), the selection popup its
-// choice to popupSelect(), the sale popup its result to popupVenta(), the sign-in overlay to
+// choice to popupSelect(), the sale popup its result to takeSaleResult(), the sign-in overlay to
 // validateUser(). Its state lasts as long as the scene object, across hide and show.
 //
 // What the rows of each view draw is the views' drawers' (CatalogueRowDispatch); this class
@@ -103,7 +103,7 @@ public:
     void validateUser(const QVariantMap &result) override;
     void childOverlayShown() override { }
     void childOverlayHidden() override { }
-    void popupVenta(const std::optional<SaleResult> &result) override;
+    void takeSaleResult(const std::optional<SaleResult> &result) override;
     void popupSelect(const std::optional<PopupResult> &result) override;
     // ADD: the result written into the cart; false when it was refused.
     bool applySale(const SaleResult &result);

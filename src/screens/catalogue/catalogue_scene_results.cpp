@@ -70,7 +70,7 @@ QVariantMap sheetParams(const QString &code, const QString &description, int lin
 
 // --- the sale popup ---
 
-void CatalogueScene::popupVenta(const std::optional<SaleResult> &result)
+void CatalogueScene::takeSaleResult(const std::optional<SaleResult> &result)
 {
     addCartButton();
     // The popup has closed whatever its answer: a flag left set would swallow the next touch

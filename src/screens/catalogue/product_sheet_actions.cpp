@@ -142,7 +142,7 @@ void ProductSheetScene::addToCart()
     m_overlayOpen = true;
 }
 
-void ProductSheetScene::popupVenta(const std::optional<SaleResult> &result)
+void ProductSheetScene::takeSaleResult(const std::optional<SaleResult> &result)
 {
     m_overlayOpen = false;
     if (!result)

@@ -59,7 +59,7 @@ public:
     MediaStrip *mediaStrip() const { return m_mediaStrip; }
     MediaPreview *mediaPreview() const { return m_preview.get(); }
 
-    void popupVenta(const std::optional<SaleResult> &result) override;
+    void takeSaleResult(const std::optional<SaleResult> &result) override;
     void popupSelect(const std::optional<PopupResult> &result) override;
     void validateUser(const QVariantMap &result) override;
 

@@ -222,7 +222,7 @@ void CouponSelectorScene::leaveTo(const QString &scene, const QVariantMap &param
     SelectorFrame::leave(*this, scene, params);
 }
 
-void CouponSelectorScene::popupVenta(const std::optional<SaleResult> &result)
+void CouponSelectorScene::takeSaleResult(const std::optional<SaleResult> &result)
 {
     m_popupOpen = false;
     // The size list wrote each step as it went; the grid hands its quantities back only here.

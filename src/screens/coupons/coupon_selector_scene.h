@@ -41,7 +41,7 @@ public:
     explicit CouponSelectorScene(const ScreenContext &context);
     ~CouponSelectorScene() override;
 
-    void popupVenta(const std::optional<SaleResult> &result) override;
+    void takeSaleResult(const std::optional<SaleResult> &result) override;
     double stepCouponVariant(const QVariantMap &row, VariantStep step, double quantity, const QString &variant1,
                              const QString &variant2) override;
     void resumeSearch(const std::optional<SearchResult> &result) override;
