@@ -172,8 +172,7 @@ void CatalogueResults::searchValues(SearchRun run)
     const CatalogueSearch::Outcome outcome = m_search.run(app(), data(), m_filters);
     m_searching = outcome.searching;
     if (!outcome.typedWords.isEmpty()) {
-        UserStat::recordAll(app(), data(), QString(), QStringLiteral("SCH"), outcome.typedWords,
-                            m_app.startup().now());
+        UserStat::recordAll(app(), data(), QString(), QStringLiteral("SCH"), outcome.typedWords, m_app.startup().now());
     }
     if (m_searching && m_search.size() == 0 && run == SearchRun::UserAction)
         alertEmptyResult();

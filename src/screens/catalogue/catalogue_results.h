@@ -47,7 +47,7 @@ public:
 
     struct Hooks
     {
-        std::function<void()> beforeReload;                   // the rows are drawn anew
+        std::function<void()> beforeReload;                 // the rows are drawn anew
         std::function<void(const QString &code)> openSheet; // an article row was tapped
     };
 

@@ -54,7 +54,8 @@ void CatalogueRowDispatch::setDrawer(CatalogueViewKind view, std::unique_ptr<Art
     m_drawers[view] = std::move(drawer);
 }
 
-void CatalogueRowDispatch::draw(TableRow &row, std::optional<CatalogueViewKind> view, const QList<const Article *> &articles)
+void CatalogueRowDispatch::draw(TableRow &row, std::optional<CatalogueViewKind> view,
+                                const QList<const Article *> &articles)
 {
     const QVariantMap &params = row.params();
     if (CataloguePages::isLoadMoreRow(params)) {

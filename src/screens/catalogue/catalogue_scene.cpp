@@ -29,8 +29,9 @@ CatalogueScene::CatalogueScene(const ScreenContext &context)
     using enum CatalogueViewKind;
     for (const CatalogueViewKind view : {List, Grid, Replenishment}) {
         m_results.rowDispatch().setDrawer(
-            view, std::make_unique<PlainArticleDrawer>(context.app.state(),
-                                                       [this](const QString &code) { return touchArticle(code); }));
+            view, std::make_unique<PlainArticleDrawer>(context.app.state(), [this](const QString &code) {
+                return touchArticle(code);
+            }));
     }
 }
 

@@ -77,8 +77,8 @@ void ProductSheetMedia::startSync(GroupObject &view)
     }
     // The sync goes on when the sheet has gone; only what it tells the sheet stops with it.
     QObject::connect(sync, &MediaSync::finished, m_callbacks.guarded([this](MediaSync::Outcome outcome) {
-                         synced(outcome == MediaSync::Outcome::Updated);
-                     }));
+        synced(outcome == MediaSync::Outcome::Updated);
+    }));
 }
 
 void ProductSheetMedia::synced(bool listRead)
@@ -93,8 +93,8 @@ void ProductSheetMedia::drawRow(TableRow &row)
     const QString shown = folder();
     if (shown.isEmpty())
         return;
-    auto *strip = new MediaStrip(&row, engine(), app(), row.size(), shown,
-                                 [this](const MediaStrip::Tile &tile) { open(tile); });
+    auto *strip =
+        new MediaStrip(&row, engine(), app(), row.size(), shown, [this](const MediaStrip::Tile &tile) { open(tile); });
     strip->setObjectName(QStringLiteral("recursos"));
     m_strip = strip;
 }

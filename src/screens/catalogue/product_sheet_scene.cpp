@@ -112,9 +112,9 @@ void ProductSheetScene::drawHeader()
         return;
     // The plain menu icon is drawn white for the coloured bars; on this white bar it would not
     // be seen, so the sheet shows its coloured form.
-    ImageObject *options =
-        CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
-                                       QPointF(bar.right() - size, bar.center().y()), [this] { m_actions.openOptions(); });
+    ImageObject *options = CatalogueHeader::addIconButton(
+        view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
+        QPointF(bar.right() - size, bar.center().y()), [this] { m_actions.openOptions(); });
     options->setObjectName(QStringLiteral("tipo"));
 }
 
