@@ -116,6 +116,22 @@ private Q_SLOTS:
             QVERIFY(texts.contains(QStringLiteral("A1")));
     }
 
+    // The view is stored as the edition's configuration gives it: a number that names no view
+    // lays its rows out as the list's but draws no article in them.
+    void aStoredNumberNamingNoViewDrawsNoArticle()
+    {
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = 7;
+        addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4.5);
+        f.readArticles();
+        f.open();
+        QCOMPARE(f.catalogue()->table()->rowCount(), 1);
+        QCOMPARE(f.catalogue()->pages().layout().rowHeight, 60.0);
+        const QStringList texts = f.harness.texts();
+        QVERIFY(!texts.contains(QStringLiteral("Café molido")));
+        QVERIFY(!texts.contains(QStringLiteral("A1")));
+    }
+
     void signedInListTexts_data()
     {
         QTest::addColumn<bool>("hideLinePrice");

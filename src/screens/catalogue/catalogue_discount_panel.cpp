@@ -1,36 +1,41 @@
-// The catalogue's one discount-scale panel: a press on a row's scale button opens it above the
-// rows, on the table's content so that it scrolls with them; opening another closes it first.
-#include "screens/catalogue/catalogue_scene.h"
+#include "screens/catalogue/catalogue_discount_panel.h"
 
 #include "engine/display/group_object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/table_view.h"
 #include "screens/catalogue/discount_scale_panel.h"
 
-void CatalogueScene::toggleDiscountPanel(ButtonObject &button, const QList<CatalogueRowRules::DiscountStep> &steps,
-                                         DiscountPanelPlace place)
+#include <algorithm>
+
+CatalogueDiscountPanel::CatalogueDiscountPanel(const AppState &app)
+    : m_app(app)
 {
-    const bool itsOwn = m_discountPanel && m_discountPanelButton == &button;
-    closeDiscountPanel();
-    if (itsOwn || !m_table)
+}
+
+void CatalogueDiscountPanel::toggle(TableView *table, ButtonObject &button,
+                                    const QList<CatalogueRowRules::DiscountStep> &steps, DiscountPanelPlace place)
+{
+    const bool itsOwn = m_panel && m_button == &button;
+    close();
+    if (itsOwn || !table)
         return;
-    GroupObject &content = m_table->content();
+    GroupObject &content = table->content();
     const QPointF corner = content.mapFromItem(&button, button.localBounds().topRight());
     const double widthFactor = place == DiscountPanelPlace::List ? 1.3 : 1.2;
-    GroupObject *panel = DiscountScalePanel::draw(content, app(), steps, corner, widthFactor);
+    GroupObject *panel = DiscountScalePanel::draw(content, m_app, steps, corner, widthFactor);
     // Kept inside the table's width: a panel opened near the right edge moves left.
-    const double overflow = panel->pos().x() + panel->stageBounds().width() - m_table->size().width();
+    const double overflow = panel->pos().x() + panel->stageBounds().width() - table->size().width();
     if (overflow > 0)
         panel->setPos(std::max(0.0, panel->pos().x() - overflow), panel->pos().y());
     panel->toFront();
-    m_discountPanel = panel;
-    m_discountPanelButton = &button;
+    m_panel = panel;
+    m_button = &button;
 }
 
-void CatalogueScene::closeDiscountPanel()
+void CatalogueDiscountPanel::close()
 {
-    if (m_discountPanel)
-        m_discountPanel->removeSelf();
-    m_discountPanel = nullptr;
-    m_discountPanelButton = nullptr;
+    if (m_panel)
+        m_panel->removeSelf();
+    m_panel = nullptr;
+    m_button = nullptr;
 }

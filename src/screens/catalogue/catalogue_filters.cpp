@@ -1,23 +1,8 @@
 #include "screens/catalogue/catalogue_filters.h"
 
+#include "screens/catalogue/catalogue_view_kind.h"
+
 namespace CatalogueFiltering {
-
-namespace {
-
-// The view the habitual products open in: replenishment when offered, else the list, else the
-// image grid, else replenishment anyway.
-int habitualView(const CatalogueSettings &settings)
-{
-    if (settings.repositionVisible)
-        return 3;
-    if (settings.productListVisible)
-        return 1;
-    if (settings.imagesCatalogueVisible)
-        return 2;
-    return 3;
-}
-
-} // namespace
 
 bool habitualsMandatory(const AppState &app)
 {
@@ -65,7 +50,7 @@ bool applyParams(CatalogueFilters &filters, AppState &app, const CatalogueParams
     } else if (kind == QLatin1String("habituales")) {
         app.habitualFilter = true;
         filters.value.clear();
-        app.settings.tipoCatalogo = habitualView(app.settings);
+        CatalogueViews::setCurrent(app, CatalogueViews::habitualView(app.settings));
     } else if (kind == QLatin1String("filtroarticulo")) {
         filters.article = true;
         filters.value = params.valor;

@@ -1,5 +1,7 @@
 #include "screens/catalogue/catalogue_pages.h"
 
+#include "screens/catalogue/catalogue_view_kind.h"
+
 #include "app/app_state.h"
 #include "engine/widgets/table_view.h"
 
@@ -26,16 +28,16 @@ CatalogueRowLayout catalogueRowLayout(const AppState &app, double safeWidth, boo
 {
     CatalogueRowLayout layout;
     layout.blankHeight = app.barHeight;
-    switch (app.settings.tipoCatalogo) {
-    case 2:
+    switch (CatalogueViews::current(app).value_or(CatalogueViewKind::List)) {
+    case CatalogueViewKind::Grid:
         layout.pageSize = 50;
         layout.columns = gridColumns(app, portrait);
         layout.rowHeight = safeWidth / layout.columns + 60 + (app.isPhone ? 20 : 0);
         break;
-    case 3:
+    case CatalogueViewKind::Replenishment:
         layout.rowHeight = 80;
         break;
-    default:
+    case CatalogueViewKind::List:
         layout.rowHeight = 60;
         break;
     }

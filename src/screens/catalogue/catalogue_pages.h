@@ -17,7 +17,7 @@ struct CatalogueRowLayout
     double blankHeight = 30; // the blank row under the remove-filter bar
 };
 
-// The row layout of the view `tipoCatalogo` (1 list, 2 image grid, 3 replenishment) in a safe
+// The row layout of the current view (the list, the image grid or replenishment) in a safe
 // area `safeWidth` wide, portrait or not.
 CatalogueRowLayout catalogueRowLayout(const AppState &app, double safeWidth, bool portrait);
 

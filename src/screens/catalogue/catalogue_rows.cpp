@@ -49,21 +49,22 @@ CatalogueRowDispatch::CatalogueRowDispatch(const AppState &app)
 {
 }
 
-void CatalogueRowDispatch::setDrawer(int view, std::unique_ptr<ArticleRowDrawer> drawer)
+void CatalogueRowDispatch::setDrawer(CatalogueViewKind view, std::unique_ptr<ArticleRowDrawer> drawer)
 {
     m_drawers[view] = std::move(drawer);
 }
 
-void CatalogueRowDispatch::draw(TableRow &row, int view, const QList<const Article *> &articles)
+void CatalogueRowDispatch::draw(TableRow &row, std::optional<CatalogueViewKind> view,
+                                const QList<const Article *> &articles)
 {
     const QVariantMap &params = row.params();
     if (CataloguePages::isLoadMoreRow(params)) {
         drawLoadMore(row);
         return;
     }
-    if (CataloguePages::isBlankRow(params) || articles.isEmpty())
+    if (CataloguePages::isBlankRow(params) || articles.isEmpty() || !view)
         return;
-    const auto drawer = m_drawers.find(view);
+    const auto drawer = m_drawers.find(*view);
     if (drawer != m_drawers.end())
         drawer->second->drawArticles(row, articles);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records_catalogue.h"
+#include "screens/catalogue/catalogue_view_kind.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TableRow;
 struct AppState;
@@ -44,12 +46,13 @@ class CatalogueRowDispatch
 public:
     explicit CatalogueRowDispatch(const AppState &app);
 
-    void setDrawer(int view, std::unique_ptr<ArticleRowDrawer> drawer);
-    void draw(TableRow &row, int view, const QList<const Article *> &articles);
+    void setDrawer(CatalogueViewKind view, std::unique_ptr<ArticleRowDrawer> drawer);
+    // A view that names none draws no articles.
+    void draw(TableRow &row, std::optional<CatalogueViewKind> view, const QList<const Article *> &articles);
 
 private:
     void drawLoadMore(TableRow &row) const;
 
     const AppState &m_app;
-    std::map<int, std::unique_ptr<ArticleRowDrawer>> m_drawers;
+    std::map<CatalogueViewKind, std::unique_ptr<ArticleRowDrawer>> m_drawers;
 };

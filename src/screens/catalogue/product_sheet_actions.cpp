@@ -1,4 +1,4 @@
-#include "screens/catalogue/product_sheet_scene.h"
+#include "screens/catalogue/product_sheet_actions.h"
 
 #include "data/article_lookups.h"
 #include "data/customer_switches.h"
@@ -16,14 +16,55 @@
 #include "screens/catalogue/product_sheet_mail.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
+#include "ui/screen_callbacks.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
+
+#include <utility>
+
+ProductSheetActions::ProductSheetActions(const ScreenContext &context, const ScreenCallbacks &callbacks,
+                                         SceneBusyIndicator &busy, ProductSheetState &state, Hooks hooks)
+    : m_app(context.app)
+    , m_indicator(context.busy)
+    , m_callbacks(callbacks)
+    , m_busy(busy)
+    , m_state(state)
+    , m_hooks(std::move(hooks))
+{
+}
+
+ProductSheetActions::~ProductSheetActions() = default;
+
+AppState &ProductSheetActions::app() const
+{
+    return m_app.state();
+}
+
+DataState &ProductSheetActions::data() const
+{
+    return m_app.data();
+}
+
+Engine &ProductSheetActions::engine() const
+{
+    return m_app.engine();
+}
+
+void ProductSheetActions::start()
+{
+    m_queries = std::make_unique<QObject>();
+}
+
+void ProductSheetActions::end()
+{
+    m_queries.reset();
+}
 
 // --- the overlays ---
 
 // While an overlay of the sheet is open, a touch on a control that opens one only closes the
 // question of which is open.
-bool ProductSheetScene::overlayTouchSwallowed()
+bool ProductSheetActions::overlayTouchSwallowed()
 {
     if (!m_overlayOpen)
         return false;
@@ -31,7 +72,7 @@ bool ProductSheetScene::overlayTouchSwallowed()
     return true;
 }
 
-void ProductSheetScene::openOptions()
+void ProductSheetActions::openOptions()
 {
     if (overlayTouchSwallowed())
         return;
@@ -42,7 +83,7 @@ void ProductSheetScene::openOptions()
     m_overlayOpen = true;
 }
 
-void ProductSheetScene::openPriceTiers()
+void ProductSheetActions::openPriceTiers()
 {
     if (!SignInGate::passes(engine(), app()) || overlayTouchSwallowed())
         return;
@@ -54,7 +95,7 @@ void ProductSheetScene::openPriceTiers()
     m_overlayOpen = true;
 }
 
-void ProductSheetScene::openPromotions()
+void ProductSheetActions::openPromotions()
 {
     PopupParams params;
     params.tipo = QStringLiteral("promos");
@@ -63,27 +104,27 @@ void ProductSheetScene::openPromotions()
                                   {SceneEffect::ZoomInOutFade, overlayMs, params.toParams(), OverlayModality::Modal});
 }
 
-void ProductSheetScene::popupSelect(const std::optional<PopupResult> &result)
+void ProductSheetActions::selectionAnswered(const std::optional<PopupResult> &result)
 {
     m_overlayOpen = false;
     if (result && result->tipo == QLatin1String("optionsficha"))
         share();
 }
 
-void ProductSheetScene::validateUser(const QVariantMap &result)
+void ProductSheetActions::alert(const QString &titleKey, const QString &messageKey)
 {
-    if (result.value(QStringLiteral("tipo")).toString() == QLatin1String("val"))
-        redrawRows();
-}
-
-void ProductSheetScene::alert(const QString &titleKey, const QString &messageKey)
-{
-    callbacks().ask({Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}});
+    m_callbacks.ask({Lang::text(titleKey), Lang::text(messageKey), {Lang::text(QStringLiteral("action_accept"))}});
 }
 
 // --- favourite and share ---
 
-void ProductSheetScene::toggleFavourite()
+bool ProductSheetActions::readFavourite()
+{
+    m_favourite = FavouriteMarks::isFavourite(app(), data(), m_state.code);
+    return m_favourite;
+}
+
+void ProductSheetActions::toggleFavourite()
 {
     m_favourite = !m_favourite;
     if (m_favourite) {
@@ -92,10 +133,10 @@ void ProductSheetScene::toggleFavourite()
     } else {
         FavouriteMarks::unmark(app(), data(), m_state.code);
     }
-    redrawRows();
+    m_hooks.redrawRows();
 }
 
-void ProductSheetScene::share()
+void ProductSheetActions::share()
 {
     const MailMessage message = ProductSheetMail::message(m_state, engine().directories(), app().settings.nomEmpresa);
     switch (engine().mail().compose(message)) {
@@ -114,14 +155,14 @@ void ProductSheetScene::share()
 
 // The article may be sold from the sheet: a sale is allowed by the opener, its stock (as last
 // refreshed) where sales without stock are blocked, and its agreed price where sales ask for one.
-bool ProductSheetScene::addButtonShown() const
+bool ProductSheetActions::addButtonShown() const
 {
     const EditionSettings &settings = app().settings;
     return m_state.addAllowed && m_state.row && (!settings.bloquearVentaSinStock || m_state.stock > 0)
         && (!settings.ventaSiConcertado || m_state.agreedPrice);
 }
 
-void ProductSheetScene::addToCart()
+void ProductSheetActions::addToCart()
 {
     if (!SignInGate::passes(engine(), app()) || overlayTouchSwallowed())
         return;
@@ -142,42 +183,42 @@ void ProductSheetScene::addToCart()
     m_overlayOpen = true;
 }
 
-void ProductSheetScene::takeSaleResult(const std::optional<SaleResult> &result)
+void ProductSheetActions::saleAnswered(const std::optional<SaleResult> &result)
 {
     m_overlayOpen = false;
     if (!result)
         return;
-    if (!SheetSale::apply(application().sales(), {m_state.code, m_state.cartLine}, *result)) {
+    if (!SheetSale::apply(m_app.sales(), {m_state.code, m_state.cartLine}, *result)) {
         alert(QStringLiteral("error_product_not_available"), QStringLiteral("error_product_not_available_description"));
         return;
     }
     if (shouldShowCoupons(app(), data()))
-        CouponApplication::updateApplied(application().coupons(), {false, false});
-    leaveAfterSale();
+        CouponApplication::updateApplied(m_app.coupons(), {false, false});
+    m_hooks.leaveAfterSale();
 }
 
 // --- the online stock ---
 
-void ProductSheetScene::askStockUpdate()
+void ProductSheetActions::askStockUpdate()
 {
     if (app().settings.hostNdController.isEmpty())
         return;
     const Alert question{Lang::text(QStringLiteral("product_detail_stock")),
                          Lang::text(QStringLiteral("request_stock_update")),
                          {Lang::text(QStringLiteral("action_cancel")), Lang::text(QStringLiteral("action_accept"))}};
-    callbacks().ask(question, [this](int button) {
+    m_callbacks.ask(question, [this](int button) {
         if (button == 1)
             refreshStock();
     });
 }
 
-void ProductSheetScene::refreshStock()
+void ProductSheetActions::refreshStock()
 {
     const OnlineQueryRequest request =
         OnlineQueries::stock(app().settings, m_state.code, app().user, OnlineQueries::StockCheck::ProductSheet);
     m_busy.show();
-    sendOnlineQuery(app(), request, m_queries.get(), callbacks().guarded([this](const OnlineQueryAnswer &answer) {
-        busy().setBusyIndicator(false);
+    sendOnlineQuery(app(), request, m_queries.get(), m_callbacks.guarded([this](const OnlineQueryAnswer &answer) {
+        m_indicator.setBusyIndicator(false);
         const std::optional<double> stock =
             answer.isAnswered() ? QueryReplies::stockQuantity(answer.lastLine()) : std::nullopt;
         stockAnswered(stock);
@@ -186,7 +227,7 @@ void ProductSheetScene::refreshStock()
 
 // Only a figure is news: a failed query, an empty reply or one that is no stock figure leaves
 // the stock as it was and says the update failed.
-void ProductSheetScene::stockAnswered(std::optional<double> stock)
+void ProductSheetActions::stockAnswered(std::optional<double> stock)
 {
     if (!stock) {
         alert(QStringLiteral("product_detail_stock"), QStringLiteral("error_unable_to_update"));
@@ -194,6 +235,6 @@ void ProductSheetScene::stockAnswered(std::optional<double> stock)
     }
     m_state.stock = *stock;
     ProductSheetReads::storeStock(app(), data(), m_state.code, *stock);
-    redrawRows();
+    m_hooks.redrawRows();
     alert(QStringLiteral("product_detail_stock"), QStringLiteral("stock_updated"));
 }

@@ -13,7 +13,6 @@
 #include "modules/scene_params/image_viewer_params.h"
 #include "modules/shell.h"
 #include "screens/catalogue/catalogue_header.h"
-#include "screens/catalogue/media_preview.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_context.h"
@@ -30,6 +29,15 @@ constexpr int rotationCloseMs = 200;
 ProductSheetScene::ProductSheetScene(const ScreenContext &context)
     : ScreenScene(context, History::Skip)
     , m_busy(context.busy)
+    , m_actions(context, callbacks(), m_busy, m_state, {[this] { redrawRows(); }, [this] { leaveAfterSale(); }})
+    , m_sections(context.app, m_state,
+                 {[this] { return m_actions.addButtonShown(); }, [this] { return m_actions.readFavourite(); },
+                  [this] { m_actions.addToCart(); }, [this] { m_actions.toggleFavourite(); },
+                  [this] { m_actions.openPriceTiers(); }, [this] { m_actions.askStockUpdate(); },
+                  [this] { m_actions.openPromotions(); }})
+    , m_media(context, callbacks(), m_busy, m_state,
+              {[this] { return m_actions.isOverlayOpen(); }, [this] { redrawRows(); },
+               [this](const QString &titleKey, const QString &messageKey) { m_actions.alert(titleKey, messageKey); }})
 {
 }
 
@@ -50,11 +58,11 @@ DataState &ProductSheetScene::data() const
 void ProductSheetScene::build(const SceneEvent &event)
 {
     // A recycled sheet is created again on the same object: it starts afresh too.
-    m_queries = std::make_unique<QObject>();
+    m_actions.start();
     m_state = ProductSheetLoading::load(application(), ProductSheetParams::fromParams(event.params));
     UserStat::record(app(), data(), m_state.code, QString(), QString(), application().startup().now());
     drawSheet();
-    startMediaSync();
+    m_media.startSync(view());
 }
 
 void ProductSheetScene::willShow(const SceneEvent &)
@@ -64,17 +72,15 @@ void ProductSheetScene::willShow(const SceneEvent &)
 
 void ProductSheetScene::willHide()
 {
-    if (m_promotionBadge)
-        m_promotionBadge->removeSelf();
-    m_promotionBadge = nullptr;
+    m_sections.dropBadge();
     busy().setBusyIndicator(false);
-    closePreview();
+    m_media.closePreview();
 }
 
 void ProductSheetScene::tearDown()
 {
-    closePreview();
-    m_queries.reset();
+    m_media.closePreview();
+    m_actions.end();
 }
 
 // --- building ---
@@ -106,9 +112,9 @@ void ProductSheetScene::drawHeader()
         return;
     // The plain menu icon is drawn white for the coloured bars; on this white bar it would not
     // be seen, so the sheet shows its coloured form.
-    ImageObject *options =
-        CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
-                                       QPointF(bar.right() - size, bar.center().y()), [this] { openOptions(); });
+    ImageObject *options = CatalogueHeader::addIconButton(
+        view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
+        QPointF(bar.right() - size, bar.center().y()), [this] { m_actions.openOptions(); });
     options->setObjectName(QStringLiteral("tipo"));
 }
 
@@ -129,7 +135,7 @@ void ProductSheetScene::drawTable()
     layout.contentHeight = engine().stage().contentSize().height();
     layout.portrait = engine().stage().orientation() == Orientation::Portrait;
     layout.barHeight = app().barHeight;
-    layout.featuresHeight = featuresHeight(safe.width());
+    layout.featuresHeight = m_sections.featuresHeight(safe.width());
     m_rows = ProductSheetRows::rows(m_state, layout);
     for (const ProductSheetRows::Row &row : std::as_const(m_rows)) {
         TableRowOptions rowOptions;
@@ -151,15 +157,23 @@ void ProductSheetScene::screenResized()
     setCoordinatesOrigin(app(), application().shell().screen());
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, rotationCloseMs);
-    m_overlayOpen = false;
-    closePreview();
+    m_actions.overlayClosed();
+    m_media.closePreview();
     for (DisplayObject *child : view().children())
         child->removeSelf();
     m_table = nullptr;
-    m_discountPanel = nullptr;
-    m_promotionBadge = nullptr;
-    m_mediaStrip = nullptr;
+    m_sections.dropped();
+    m_media.dropped();
     drawSheet();
+}
+
+void ProductSheetScene::drawRow(TableRow &row)
+{
+    const QString id = row.params().value(QStringLiteral("id")).toString();
+    if (id == QLatin1String("recursos"))
+        m_media.drawRow(row);
+    else
+        m_sections.drawRow(id, row);
 }
 
 void ProductSheetScene::redrawRows()
@@ -172,19 +186,37 @@ void ProductSheetScene::rowTouched(const RowTouchEvent &event)
 {
     if (event.phase != RowTouchPhase::Release || !m_table)
         return;
-    if (m_overlayOpen) {
+    if (m_actions.isOverlayOpen()) {
         engine().scenes().hideOverlay(SceneEffect::Fade, overlayMs);
-        m_overlayOpen = false;
+        m_actions.overlayClosed();
         return;
     }
     const QString id = m_table->rowOptions(event.index).params.value(QStringLiteral("id")).toString();
-    if (id != QLatin1String("imatge") || m_picturePath.isEmpty()
-        || m_picturePath == QLatin1String("images/no_image.jpg"))
+    const QString picture = m_sections.picturePath();
+    if (id != QLatin1String("imatge") || picture.isEmpty() || picture == QLatin1String("images/no_image.jpg"))
         return;
     app().overlayShown = true;
     engine().scenes().showOverlay(SceneNames::imgView,
-                                  {SceneEffect::ZoomInOutFade, signInZoomMs,
+                                  {SceneEffect::ZoomInOutFade, viewerZoomMs,
                                    ImageViewerParams{m_state.code, {}}.toParams(), OverlayModality::Modal});
+}
+
+// --- the overlays' answers ---
+
+void ProductSheetScene::takeSaleResult(const std::optional<SaleResult> &result)
+{
+    m_actions.saleAnswered(result);
+}
+
+void ProductSheetScene::popupSelect(const std::optional<PopupResult> &result)
+{
+    m_actions.selectionAnswered(result);
+}
+
+void ProductSheetScene::validateUser(const QVariantMap &result)
+{
+    if (result.value(QStringLiteral("tipo")).toString() == QLatin1String("val"))
+        redrawRows();
 }
 
 // --- the ways out ---

@@ -1,10 +1,9 @@
-#include "screens/catalogue/product_sheet_scene.h"
+#include "screens/catalogue/product_sheet_sections.h"
 
 #include "app/article_thumbnails.h"
 #include "app/file_safe_code.h"
 #include "app/image_fitting.h"
 #include "app/value_conversions.h"
-#include "data/favourite_marks.h"
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
 #include "engine/display/group_object.h"
@@ -26,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -46,9 +46,30 @@ TextObject *addText(GroupObject &parent, const QString &text, const TextObject::
 
 } // namespace
 
-void ProductSheetScene::drawRow(TableRow &row)
+ProductSheetSections::ProductSheetSections(Application &app, const ProductSheetState &state, Hooks hooks)
+    : m_app(app)
+    , m_state(state)
+    , m_hooks(std::move(hooks))
 {
-    const QString id = row.params().value(QStringLiteral("id")).toString();
+}
+
+AppState &ProductSheetSections::app() const
+{
+    return m_app.state();
+}
+
+DataState &ProductSheetSections::data() const
+{
+    return m_app.data();
+}
+
+Engine &ProductSheetSections::engine() const
+{
+    return m_app.engine();
+}
+
+bool ProductSheetSections::drawRow(const QString &id, TableRow &row)
+{
     if (id == QLatin1String("imatge"))
         drawPictureRow(row);
     else if (id == QLatin1String("codigo"))
@@ -57,13 +78,27 @@ void ProductSheetScene::drawRow(TableRow &row)
         drawRecommendedPriceRow(row);
     else if (id == QLatin1String("descripcio"))
         drawFeaturesRow(row);
-    else if (id == QLatin1String("recursos"))
-        drawMediaRow(row);
+    else
+        return false;
+    return true;
+}
+
+void ProductSheetSections::dropBadge()
+{
+    if (m_promotionBadge)
+        m_promotionBadge->removeSelf();
+    m_promotionBadge = nullptr;
+}
+
+void ProductSheetSections::dropped()
+{
+    m_discountPanel = nullptr;
+    m_promotionBadge = nullptr;
 }
 
 // --- the picture ---
 
-QString ProductSheetScene::pictureFile() const
+QString ProductSheetSections::pictureFile() const
 {
     const Directories &directories = engine().directories();
     if (FileSafeCode::isPlainFileName(m_state.folderName)) {
@@ -80,9 +115,9 @@ QString ProductSheetScene::pictureFile() const
     return {};
 }
 
-void ProductSheetScene::drawPictureRow(TableRow &row)
+void ProductSheetSections::drawPictureRow(TableRow &row)
 {
-    const ScreenMetrics &screen = application().shell().screen().metrics();
+    const ScreenMetrics &screen = m_app.shell().screen().metrics();
     const bool portrait = engine().stage().orientation() == Orientation::Portrait;
     const double side = portrait ? screen.width : 0.7 * screen.width;
     // The box never reaches past its row, so the picture stays above the description.
@@ -109,7 +144,7 @@ void ProductSheetScene::drawPictureRow(TableRow &row)
     }
 }
 
-void ProductSheetScene::drawPromotionBadge(TableRow &row, const QRectF &picture)
+void ProductSheetSections::drawPromotionBadge(TableRow &row, const QRectF &picture)
 {
     if (m_state.hideBadge)
         return;
@@ -120,12 +155,12 @@ void ProductSheetScene::drawPromotionBadge(TableRow &row, const QRectF &picture)
     const double size = 2 * app().buttonSize;
     ImageObject *badge = CatalogueHeader::addIconButton(
         row, engine(), QStringLiteral("images/Discount128.png"), size,
-        picture.topLeft() + QPointF(margin + size / 2, margin + size / 2), [this] { openPromotions(); });
+        picture.topLeft() + QPointF(margin + size / 2, margin + size / 2), [this] { m_hooks.openPromotions(); });
     badge->setObjectName(QStringLiteral("promo"));
     m_promotionBadge = badge;
 }
 
-void ProductSheetScene::drawDiscountMarker(TableRow &row, const QRectF &picture)
+void ProductSheetSections::drawDiscountMarker(TableRow &row, const QRectF &picture)
 {
     const QList<ProductSheetPrices::DiscountEntry> entries =
         ProductSheetPrices::discountEntries(app(), data(), m_state);
@@ -147,7 +182,7 @@ void ProductSheetScene::drawDiscountMarker(TableRow &row, const QRectF &picture)
     marker->setObjectName(QStringLiteral("discountButton"));
 }
 
-void ProductSheetScene::toggleDiscountPanel(TableRow &row, const QPointF &at)
+void ProductSheetSections::toggleDiscountPanel(TableRow &row, const QPointF &at)
 {
     if (m_discountPanel) {
         m_discountPanel->removeSelf();
@@ -182,7 +217,7 @@ void ProductSheetScene::toggleDiscountPanel(TableRow &row, const QPointF &at)
 
 // --- the description, prices, stock and buttons ---
 
-void ProductSheetScene::drawCodeRow(TableRow &row)
+void ProductSheetSections::drawCodeRow(TableRow &row)
 {
     const double width = row.size().width();
     const TextObject::Style descriptionStyle = UiStyle::text(app(), 13);
@@ -200,7 +235,7 @@ void ProductSheetScene::drawCodeRow(TableRow &row)
     drawStockLabel(row);
 }
 
-void ProductSheetScene::drawActionButtons(TableRow &row)
+void ProductSheetSections::drawActionButtons(TableRow &row)
 {
     const double size = app().actionButtonSize;
     double right = row.size().width() - margin;
@@ -211,23 +246,23 @@ void ProductSheetScene::drawActionButtons(TableRow &row)
         button->setObjectName(id);
         right -= size + gap;
     };
-    if (addButtonShown())
-        place(app().settings.icCarro, QStringLiteral("mostraadd"), [this] { addToCart(); });
-    m_favourite = FavouriteMarks::isFavourite(app(), data(), m_state.code);
+    if (m_hooks.addShown())
+        place(app().settings.icCarro, QStringLiteral("mostraadd"), m_hooks.addToCart);
+    const bool favourite = m_hooks.favourite();
     if (app().settings.showFavoritos) {
-        place(m_favourite ? app().settings.icFavoritoChecked : app().settings.icFavoritoUnchecked,
-              QStringLiteral("favorito"), [this] { toggleFavourite(); });
+        place(favourite ? app().settings.icFavoritoChecked : app().settings.icFavoritoUnchecked,
+              QStringLiteral("favorito"), m_hooks.toggleFavourite);
     }
     if (m_state.tiers.size() > 1)
-        place(QStringLiteral("images/Euro Price Tag-96.png"), QStringLiteral("preus"), [this] { openPriceTiers(); });
+        place(QStringLiteral("images/Euro Price Tag-96.png"), QStringLiteral("preus"), m_hooks.openPriceTiers);
 }
 
-void ProductSheetScene::drawPrices(TableRow &row)
+void ProductSheetSections::drawPrices(TableRow &row)
 {
     if (!ProductSheetPrices::pricesShown(app(), m_state))
         return;
     const double right = row.size().width() - margin;
-    auto *price = addText(row, ProductSheetPrices::priceText(application(), m_state), UiStyle::text(app(), 14),
+    auto *price = addText(row, ProductSheetPrices::priceText(m_app, m_state), UiStyle::text(app(), 14),
                           QPointF(right, margin), {1, 0});
     price->setObjectName(QStringLiteral("precio"));
     double left = right;
@@ -239,12 +274,12 @@ void ProductSheetScene::drawPrices(TableRow &row)
         percent->setObjectName(QStringLiteral("descuento"));
         left = right - amount->width() - gap - percent->width() - gap;
     }
-    const QString perUnit = ProductSheetPrices::perUnitText(application(), m_state);
+    const QString perUnit = ProductSheetPrices::perUnitText(m_app, m_state);
     if (!perUnit.isEmpty())
         addText(row, perUnit, UiStyle::text(app(), 10), QPointF(left, lineY), {1, 0});
 }
 
-void ProductSheetScene::drawStockLabel(TableRow &row)
+void ProductSheetSections::drawStockLabel(TableRow &row)
 {
     const std::optional<ProductSheetPrices::StockLabel> label = ProductSheetPrices::stockLabel(app(), data(), m_state);
     if (!label)
@@ -255,26 +290,26 @@ void ProductSheetScene::drawStockLabel(TableRow &row)
     button->setObjectName(QStringLiteral("stock"));
     const double buttons = 3 * (app().actionButtonSize + gap);
     button->setPos(row.size().width() - margin - buttons - size.width(), row.size().height() - size.height());
-    button->setOnRelease([this] { askStockUpdate(); });
+    button->setOnRelease(m_hooks.askStockUpdate);
 }
 
 // --- the recommended price and the features ---
 
-void ProductSheetScene::drawRecommendedPriceRow(TableRow &row)
+void ProductSheetSections::drawRecommendedPriceRow(TableRow &row)
 {
     const QString text = Lang::text(QStringLiteral("common_recommended_retail_price")) + QStringLiteral(": ")
         + Values::valueText(m_state.recommendedPrice) + QStringLiteral(" €");
     addText(row, text, UiStyle::text(app(), 10), QPointF(margin, row.size().height() / 2), {0, 0.5});
 }
 
-TextObject::Style ProductSheetScene::featuresStyle() const
+TextObject::Style ProductSheetSections::featuresStyle() const
 {
     return UiStyle::text(app(), app().isPhone ? 12 : 10, grey);
 }
 
 // The features row is as tall as its title and its whole text wrapped to the row, so a long
 // text is read to its end rather than drawn over the rows below.
-double ProductSheetScene::featuresHeight(double rowWidth) const
+double ProductSheetSections::featuresHeight(double rowWidth) const
 {
     if (m_state.extendedDescription.isEmpty())
         return 0;
@@ -285,7 +320,7 @@ double ProductSheetScene::featuresHeight(double rowWidth) const
     return margin + title + gap + text + 2 * margin;
 }
 
-void ProductSheetScene::drawFeaturesRow(TableRow &row)
+void ProductSheetSections::drawFeaturesRow(TableRow &row)
 {
     auto *title =
         addText(row, Lang::text(QStringLiteral("common_features")), UiStyle::text(app(), 10), QPointF(margin, margin));

@@ -1,57 +1,24 @@
 // What the catalogue does with the answers of the overlays it opens (the sale popup and the
-// selection popup), the opening of the product sheet from a row, and the rebuild on rotation.
+// selection popup), and the opening of the product sheet from a row.
 #include "screens/catalogue/catalogue_scene.h"
 
-#include "app/screen_metrics.h"
+#include "data/article_lookups.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/stage.h"
-#include "engine/display/group_object.h"
-#include "engine/display/image_object.h"
 #include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
 #include "modules/scene_params/product_sheet_params.h"
-#include "modules/shell.h"
+#include "sales/catalogue_row_rules.h"
 #include "sales/replenishment_values.h"
 #include "sales/sale_result_cart.h"
 #include "screens/catalogue/replenishment_steps.h"
 #include "startup/application.h"
-#include "ui/grid_scroll.h"
 #include "ui/screen_context.h"
-
-#include <array>
-#include <cmath>
 
 namespace {
 
-// The views in the order they are tried for a chosen one (1 list, 2 image grid, 3
-// replenishment): the chosen one first, then the others the edition offers.
-std::array<int, 3> viewPreference(int chosen)
-{
-    switch (chosen) {
-    case 2:
-        return {2, 1, 3};
-    case 3:
-        return {3, 1, 2};
-    default:
-        return {1, 2, 3};
-    }
-}
-
-bool viewOffered(const CatalogueSettings &settings, int view)
-{
-    switch (view) {
-    case 1:
-        return settings.productListVisible;
-    case 2:
-        return settings.imagesCatalogueVisible;
-    case 3:
-        return settings.repositionVisible;
-    default:
-        return false;
-    }
-}
+constexpr int saleOverlayMs = 200;
 
 // The product sheet's opening record: the article, its description and the 1-based place of
 // its line in the cart (-1 none).
@@ -70,14 +37,44 @@ QVariantMap sheetParams(const QString &code, const QString &description, int lin
 
 // --- the sale popup ---
 
+void CatalogueScene::sellArticle(const Article &article, double price)
+{
+    const CatalogueSettings &settings = app().settings;
+    if (settings.conVariantes && settings.bloquearListVariants
+        && ArticleLookups::hasVariantRows(data().dbConn, article.codic_article)) {
+        const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
+        callbacks().ask({text("error_product_not_available"),
+                         text("error_product_not_available_description"),
+                         {text("action_accept")}});
+        return;
+    }
+    const int line = CatalogueRowRules::articleInCart(data().cartLines, article.codic_article).lastLine;
+    m_cartLineIndex = line;
+    SaleParams params;
+    params.codi = article.codic_article;
+    params.preu = price;
+    params.bajoPedido = article.BajoPedido.value_or(false);
+    params.rowid = line >= 0 ? line + 1 : -1; // the popup counts lines from 1
+    engine().scenes().showOverlay(SceneNames::popVenta, {SceneEffect::SlideUp, saleOverlayMs, params.toParams()});
+    m_overlay.set();
+}
+
+void CatalogueScene::openArticlePromotions(const QString &code)
+{
+    PopupParams params;
+    params.tipo = QStringLiteral("promos");
+    params.filtro = code;
+    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, saleOverlayMs, params.toParams()});
+}
+
 void CatalogueScene::takeSaleResult(const std::optional<SaleResult> &result)
 {
-    addCartButton();
+    m_header.drawCart();
     // The popup has closed whatever its answer: a flag left set would swallow the next touch
     // on an article.
-    m_overlayOpen = false;
+    m_overlay.clear();
     if (!result) {
-        scheduleSaleRefresh();
+        m_results.refreshSoon(saleRefreshMs);
         return;
     }
     SaleResult fromPopup = *result;
@@ -89,62 +86,50 @@ bool CatalogueScene::applySale(const SaleResult &result)
 {
     const SaleResultCart::Outcome outcome = SaleResultCart::apply(application().coupons(), result, m_cartLineIndex);
     if (outcome.linesAdded || outcome.reloadRows)
-        addCartButton();
+        m_header.drawCart();
     if (outcome.reloadRows)
-        refreshRows();
+        m_results.refreshRows();
     if (outcome.accepted)
-        m_overlayOpen = false;
+        m_overlay.clear();
     return outcome.accepted;
-}
-
-// A redraw already waiting is replaced, so quick closings draw once.
-void CatalogueScene::scheduleSaleRefresh()
-{
-    if (m_refreshTimer != 0)
-        callbacks().cancel(m_refreshTimer);
-    m_refreshTimer = callbacks().later(saleRefreshMs, [this] {
-        m_refreshTimer = 0;
-        refreshRows();
-    });
 }
 
 // --- the selection popup ---
 
 void CatalogueScene::popupSelect(const std::optional<PopupResult> &result)
 {
-    m_overlayOpen = false;
+    m_overlay.clear();
     // The status filter changes the switches as they are ticked and may close by its backdrop.
     if (app().filterSwitches.changed) {
-        searchValues();
-        fillList();
+        m_results.searchValues();
+        m_results.fillList();
         app().filterSwitches.changed = false;
         return;
     }
     if (!result)
         return;
     if (result->tipo == QLatin1String("1"))
-        chooseView(result->value.toInt());
+        chooseView(CatalogueViews::fromStored(result->value.toInt()));
     else if (result->tipo == QLatin1String("selectUM"))
         changeUnit(*result);
 }
 
-void CatalogueScene::chooseView(int chosen)
+void CatalogueScene::chooseView(std::optional<CatalogueViewKind> chosen)
 {
-    const CatalogueSettings &settings = app().settings;
-    for (const int view : viewPreference(chosen)) {
-        if (viewOffered(settings, view)) {
-            app().settings.tipoCatalogo = view;
+    for (const CatalogueViewKind view : CatalogueViews::preference(chosen)) {
+        if (CatalogueViews::isOffered(app().settings, view)) {
+            CatalogueViews::setCurrent(app(), view);
             break;
         }
     }
-    fillList();
+    m_results.fillList();
 }
 
 void CatalogueScene::openUnitChooser(const Article &article, const ReplenishmentValues &values, QPointF corner)
 {
-    if (!guardOverlay())
+    if (!m_overlay.mayOpen())
         return;
-    m_overlayOpen = true;
+    m_overlay.set();
     m_cartLineIndex = values.cartLine;
     PopupParams params;
     params.tipo = QStringLiteral("selectUM");
@@ -162,16 +147,14 @@ void CatalogueScene::changeUnit(const PopupResult &result)
         return;
     m_steps->forget(result.nom);
     SaleResultCart::changeUnit(application().coupons(), result.nom, unit);
-    addCartButton();
-    refreshRows();
+    m_header.drawCart();
+    m_results.refreshRows();
 }
 
 // --- the product sheet ---
 
-void CatalogueScene::gotoSheet()
+void CatalogueScene::openSheet(const QString &code)
 {
-    const QString code = m_selectedArticle;
-    m_selectedArticle.clear();
     if (data().customer.estado == 2) {
         const auto text = [](const char *key) { return Lang::text(QString::fromLatin1(key)); };
         callbacks().ask({text("common_status"), text("error_pending_receipts"), {text("action_accept")}});
@@ -188,34 +171,4 @@ void CatalogueScene::gotoSheet()
     m_returnedFromSheet = true;
     engine().scenes().gotoScene(SceneNames::fichaProducto,
                                 {SceneEffect::Fade, sheetFadeMs, sheetParams(code, description, line)});
-}
-
-// --- rotation ---
-
-void CatalogueScene::rebuildOnResize()
-{
-    const bool grid = app().settings.tipoCatalogo == 2;
-    int firstVisibleRow = 0;
-    if (m_table) {
-        const double offset = std::abs(m_table->contentOffset().y());
-        if (grid && m_pages.layout().rowHeight > 0)
-            firstVisibleRow = static_cast<int>(std::lround(offset / m_pages.layout().rowHeight));
-        app().tableViewPosition = m_table->contentOffset().y();
-    }
-    m_savedOrientation = engine().stage().orientation();
-    adaptMeasures(app());
-    setCoordinatesOrigin(app(), application().shell().screen());
-    for (DisplayObject *child : view().children())
-        child->removeSelf();
-    m_removeFilterBar = nullptr;
-    m_cartButton = nullptr;
-    m_cartBadge = nullptr;
-    draw();
-    addCartButton();
-    searchValues(SearchRun::Fallback);
-    fillList();
-    if (grid && m_table) {
-        TableViewRows rows(*m_table);
-        GridScroll::scrollToRow(rows, app(), firstVisibleRow + 1, 1);
-    }
 }

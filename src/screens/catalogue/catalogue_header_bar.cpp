@@ -1,0 +1,271 @@
+#include "screens/catalogue/catalogue_header_bar.h"
+
+#include "data/customer_switches.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/stage.h"
+#include "engine/display/group_object.h"
+#include "engine/display/image_object.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
+#include "engine/platform/directories.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/catalogue_params.h"
+#include "modules/scene_params/search_panel_params.h"
+#include "modules/scene_params/sign_in_params.h"
+#include "sales/product_status.h"
+#include "screens/catalogue/catalogue_header.h"
+#include "screens/catalogue/catalogue_overlay_mark.h"
+#include "startup/application.h"
+#include "ui/screen_context.h"
+#include "ui/selection_params.h"
+#include "ui/ui_style.h"
+
+#include <utility>
+
+namespace {
+
+const QString viewChooserIcon = QStringLiteral("images/menu_2-64.png");
+const QString statusFilterIcon = QStringLiteral("images/filter_list_black_96.png");
+
+// The horizontal place of a header button from the safe area's left, where the popup under it
+// is centred.
+double buttonX(const GroupObject &view, const QString &id, double safeLeft)
+{
+    for (const DisplayObject *child : view.children()) {
+        if (child->objectName() == id && !child->isRemoved())
+            return child->pos().x() - safeLeft;
+    }
+    return 0;
+}
+
+} // namespace
+
+CatalogueHeaderBar::CatalogueHeaderBar(const ScreenContext &context, const ScreenCallbacks &callbacks,
+                                       SceneBusyIndicator &busy, CatalogueOverlayMark &overlay, Hooks hooks)
+    : m_app(context.app)
+    , m_overlay(overlay)
+    , m_hooks(std::move(hooks))
+    , m_navigation(context.app.engine(), callbacks, busy)
+{
+}
+
+AppState &CatalogueHeaderBar::app() const
+{
+    return m_app.state();
+}
+
+DataState &CatalogueHeaderBar::data() const
+{
+    return m_app.data();
+}
+
+Engine &CatalogueHeaderBar::engine() const
+{
+    return m_app.engine();
+}
+
+// --- drawing ---
+
+void CatalogueHeaderBar::draw(GroupObject &view)
+{
+    m_view = &view;
+    // A header drawn anew stands on a view emptied of the old one, its cart with it.
+    m_cartButton = nullptr;
+    m_cartBadge = nullptr;
+    const QRectF safe = engine().stage().safeArea();
+    m_rect = QRectF(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
+    auto *bar = new RectObject(&view, m_rect.size());
+    bar->setAnchor(0, 0);
+    bar->setPos(m_rect.topLeft());
+    bar->setFillColor(Qt::white);
+    bar->swallowTouches();
+    auto *line = new RectObject(&view, QSizeF(m_rect.width(), 1));
+    line->setAnchor(0, 0);
+    line->setPos(m_rect.left(), m_rect.bottom());
+    line->setFillColor(Qt::black);
+
+    const double size = app().buttonSize;
+    ImageObject *back = CatalogueHeader::addIconButton(
+        view, engine(), app().settings.imgBack, size, QPointF(m_rect.left() + size, m_rect.center().y()), [this] {
+            engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, slideMs, {}});
+        });
+    back->setObjectName(QStringLiteral("back"));
+
+    drawButtons();
+}
+
+void CatalogueHeaderBar::drawButtons()
+{
+    GroupObject &view = *m_view;
+    if (app().catalogueViews.size() > 1) {
+        // The chooser's bars are white: they stand on a square of the edition's bar colour so
+        // that they show on the white header.
+        const QPointF centre = CatalogueHeader::slotCentre(app(), m_rect, 0);
+        auto *backdrop = new RoundedRectObject(&view, QSizeF(app().buttonSize, app().buttonSize), 4);
+        backdrop->setPos(centre);
+        backdrop->setFillColor(UiStyle::color(app().settings.colorBarra));
+        ImageObject *chooser = CatalogueHeader::addIconButton(view, engine(), viewChooserIcon, app().buttonSize * 0.8,
+                                                              centre, [this] { openViewChooser(); });
+        chooser->setObjectName(QStringLiteral("tipo"));
+    }
+    const EditionSettings &settings = app().settings;
+    const auto signedIn = [this] { return !app().user.isEmpty(); };
+    const QList<CatalogueHeader::Button> buttons{
+        {QStringLiteral("promociones"), settings.icPromos,
+         [this, signedIn] { return signedIn() && !data().promotionHeaders.isEmpty(); }, [this] { showPromotions(); }},
+        {QStringLiteral("cupones"), settings.icCupones,
+         [this] { return shouldShowCoupons(app(), data(), CouponPlace::List); }, [this] { showCoupons(); }},
+        {QStringLiteral("favorito"), settings.icFavoritos, [this] { return app().settings.showFavoritos; },
+         [this] { showFavourites(); }},
+        {QStringLiteral("habituales"), settings.icHabituales, {}, [this] { showHabituals(); }},
+        {QStringLiteral("filtres"), statusFilterIcon, [this] { return shouldShowStatusFilter(m_app.sales()); },
+         [this] {
+             if (m_view)
+                 openStatusFilter(buttonX(*m_view, QStringLiteral("filtres"), engine().stage().safeArea().left()));
+         }},
+        {QStringLiteral("config"), settings.icConfig,
+         [this] { return !(app().settings.ocultarAccesoCatalogoEntero && !app().habitualFilter); },
+         [this] { openSearchPanel(); }},
+    };
+    CatalogueHeader::addButtons(view, engine(), app(), m_rect, CatalogueHeader::firstSlot(app()) + 1, buttons);
+}
+
+void CatalogueHeaderBar::drawCart()
+{
+    if (m_cartButton)
+        m_cartButton->removeSelf();
+    if (m_cartBadge)
+        m_cartBadge->removeSelf();
+    m_cartBadge = nullptr;
+    if (!m_view)
+        return;
+    GroupObject &view = *m_view;
+    const QPointF centre = CatalogueHeader::slotCentre(app(), m_rect, CatalogueHeader::firstSlot(app()));
+    const double size = app().buttonSize;
+    m_cartButton =
+        CatalogueHeader::addIconButton(view, engine(), app().settings.icCarro, size, centre, [this] { openCart(); });
+    m_cartButton->setObjectName(QStringLiteral("carro"));
+    if (data().cartLines.isEmpty() || app().user.isEmpty())
+        return;
+    auto *badge = new GroupObject(&view);
+    badge->setObjectName(QStringLiteral("globoCarro"));
+    badge->setPos(centre.x() + size / 2, centre.y() - size / 4);
+    auto *spot = new ImageObject(
+        badge, engine().directories().filePath(Directories::Base::Resource, QStringLiteral("images/orange spot.png")));
+    spot->setSize(QSizeF(badgeSize, badgeSize));
+    new TextObject(badge, QString::number(data().cartLines.size()), UiStyle::text(app(), 6, Qt::white));
+    badge->setHitTestable(true);
+    badge->setTouchHandler([this](const TouchEvent &event) {
+        if (event.phase == TouchPhase::Ended)
+            openCart();
+        return true;
+    });
+    m_cartBadge = badge;
+}
+
+// --- what the buttons open ---
+
+void CatalogueHeaderBar::openCart()
+{
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    app().habitualFilter = false;
+    engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, slideMs, {}});
+}
+
+void CatalogueHeaderBar::showSignIn()
+{
+    SignInParams params;
+    params.amagarSN = true;
+    engine().scenes().showOverlay(
+        SceneNames::validateUser,
+        {SceneEffect::ZoomInOutFade, signInZoomMs, params.toParams(), OverlayModality::Modal});
+}
+
+void CatalogueHeaderBar::openViewChooser()
+{
+    if (!m_overlay.mayOpen())
+        return;
+    m_overlay.set();
+    PopupParams params;
+    params.tipo = QStringLiteral("1");
+    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
+}
+
+void CatalogueHeaderBar::openStatusFilter(double x)
+{
+    if (!m_overlay.mayOpen())
+        return;
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    m_overlay.set();
+    PopupParams params;
+    params.tipo = QStringLiteral("filtrescataleg");
+    params.x = x;
+    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
+}
+
+void CatalogueHeaderBar::openSearchPanel()
+{
+    if (!m_overlay.mayOpen())
+        return;
+    m_overlay.set();
+    m_awaitingSearchResult = true;
+    const QString panel = app().settings.ocultarAccesoCatalogoEntero && app().habitualFilter ? SceneNames::searchMenu2
+                                                                                             : SceneNames::searchMenu;
+    engine().scenes().showOverlay(panel,
+                                  {SceneEffect::SlideRight, panelSlideMs,
+                                   SearchPanelParams{QStringLiteral("producte"), {}}.toParams(),
+                                   OverlayModality::Modal});
+}
+
+bool CatalogueHeaderBar::takeSearchAnswer()
+{
+    return std::exchange(m_awaitingSearchResult, false);
+}
+
+void CatalogueHeaderBar::showPromotions()
+{
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    CatalogueParams params;
+    params.tipofiltro = QStringLiteral("promociones");
+    m_navigation.go({SceneNames::catalogo, params.toParams(), slideMs, SceneEffect::SlideLeft, slideMs, false});
+}
+
+void CatalogueHeaderBar::showCoupons()
+{
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    app().habitualFilter = false;
+    m_navigation.go({SceneNames::cuponList, {}, slideMs, SceneEffect::SlideLeft, slideMs, true});
+}
+
+void CatalogueHeaderBar::showFavourites()
+{
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    if (m_hooks.filterFavourites)
+        m_hooks.filterFavourites();
+}
+
+void CatalogueHeaderBar::showHabituals()
+{
+    if (app().user.isEmpty()) {
+        showSignIn();
+        return;
+    }
+    if (m_hooks.filterHabituals)
+        m_hooks.filterHabituals();
+}
