@@ -59,11 +59,32 @@ void CartToolbar::draw(GroupObject &view)
         drawButtons(view);
 }
 
-void CartToolbar::button(GroupObject &view, const QString &id, const QString &image, double right, double top)
+QString CartToolbar::idOf(Button button)
+{
+    switch (button) {
+    case Button::Back:
+        return QStringLiteral("back");
+    case Button::Trash:
+        return QStringLiteral("trash");
+    case Button::Promotions:
+        return QStringLiteral("promociones");
+    case Button::Vouchers:
+        return QStringLiteral("vales");
+    case Button::Coupons:
+        return QStringLiteral("cupones");
+    case Button::Favourites:
+        return QStringLiteral("favorito");
+    case Button::Catalogue:
+        return QStringLiteral("config");
+    }
+    return {};
+}
+
+void CartToolbar::place(GroupObject &view, Button button, const QString &image, double right, double top)
 {
     const double size = m_app.state().buttonSize;
-    makeCartButton(&view, m_app.engine(), id, image, QRectF(right - size, top, size, size), m_hooks.dropFocus,
-                   [this, id] { onButton(id); });
+    makeCartButton(&view, m_app.engine(), idOf(button), image, QRectF(right - size, top, size, size), m_hooks.dropFocus,
+                   [this, button] { onButton(button); });
 }
 
 void CartToolbar::drawBar(GroupObject &view)
@@ -77,7 +98,7 @@ void CartToolbar::drawBar(GroupObject &view)
     line->setFillColor(Qt::black);
 
     const double size = app.buttonSize;
-    button(view, QStringLiteral("back"), app.settings.imgBack, safe.left() + 5 + size, safe.top() + (bar - size) / 2);
+    place(view, Button::Back, app.settings.imgBack, safe.left() + 5 + size, safe.top() + (bar - size) / 2);
     QString title = text("common_cart");
     if (m_params.isDocument()) {
         title = text("common_document") + QLatin1Char(' ');
@@ -99,40 +120,46 @@ void CartToolbar::drawButtons(GroupObject &view)
     const double size = app.buttonSize;
     const double top = safe.top() + (app.barHeight - size) / 2;
     double right = safe.right() - 10;
-    const auto place = [&](bool shown, const char *id, const QString &image) {
+    const auto next = [&](bool shown, Button button, const QString &image) {
         if (!shown)
             return;
-        button(view, QString::fromLatin1(id), image, right, top);
+        place(view, button, image, right, top);
         right -= size + 20;
     };
     const bool signedIn = !app.user.isEmpty();
-    place(true, "trash", QStringLiteral("images/trash.png"));
-    place(!data.promotionHeaders.isEmpty() && signedIn, "promociones", settings.icPromos);
-    place(settings.vales || data.hasVouchers, "vales", QStringLiteral("images/Discount-64.png"));
-    place(shouldShowCoupons(app, data, CouponPlace::List), "cupones", settings.icCupones);
-    place(settings.showFavoritos, "favorito", settings.icFavoritos);
-    place(!settings.ocultarAccesoCatalogoEntero, "config", settings.icConfig);
+    next(true, Button::Trash, QStringLiteral("images/trash.png"));
+    next(!data.promotionHeaders.isEmpty() && signedIn, Button::Promotions, settings.icPromos);
+    next(settings.vales || data.hasVouchers, Button::Vouchers, QStringLiteral("images/Discount-64.png"));
+    next(shouldShowCoupons(app, data, CouponPlace::List), Button::Coupons, settings.icCupones);
+    next(settings.showFavoritos, Button::Favourites, settings.icFavoritos);
+    next(!settings.ocultarAccesoCatalogoEntero, Button::Catalogue, settings.icConfig);
 }
 
-void CartToolbar::onButton(const QString &id)
+void CartToolbar::onButton(Button button)
 {
     SceneManager &scenes = m_app.engine().scenes();
-    const bool toggles =
-        id == QLatin1String("vales") || id == QLatin1String("config") || id == QLatin1String("favorito");
+    const bool toggles = button == Button::Vouchers || button == Button::Catalogue || button == Button::Favourites;
     if (toggles && m_navigation.tapClosesOverlay())
         return;
-    if (id == QLatin1String("back")) {
+    switch (button) {
+    case Button::Back:
         goBack();
-    } else if (id == QLatin1String("trash")) {
+        return;
+    case Button::Trash:
         emptyCart();
-    } else if (id == QLatin1String("vales")) {
+        return;
+    case Button::Vouchers: {
         TextEntryParams params{QStringLiteral("short"), text("request_coupon_discount_code"), {}, text("action_apply")};
         m_navigation.openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
-    } else if (id == QLatin1String("config")) {
+        return;
+    }
+    case Button::Catalogue: {
         const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
         m_navigation.openOverlay(SceneNames::searchMenu,
                                  {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
-    } else if (id == QLatin1String("promociones")) {
+        return;
+    }
+    case Button::Promotions:
         if (m_app.state().user.isEmpty())
             return;
         m_callbacks.later(followUpDelayMs, [this, &scenes] {
@@ -141,18 +168,21 @@ void CartToolbar::onButton(const QString &id)
                                    {SceneEffect::None, 0, catalogueFilter(QStringLiteral("promociones"))});
             m_busy.setBusyIndicator(false);
         });
-    } else if (id == QLatin1String("favorito")) {
+        return;
+    case Button::Favourites:
         m_callbacks.later(followUpDelayMs, [this] {
             m_navigation.openScene(SceneNames::catalogo,
                                    {SceneEffect::None, 0, catalogueFilter(QStringLiteral("favoritos"))});
         });
-    } else if (id == QLatin1String("cupones")) {
+        return;
+    case Button::Coupons:
         m_app.state().habitualFilter = false;
         m_callbacks.later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
             m_navigation.openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
             m_busy.setBusyIndicator(false);
         });
+        return;
     }
 }
 

@@ -35,10 +35,13 @@ public:
     void draw(GroupObject &view);
 
 private:
+    enum class Button { Back, Trash, Promotions, Vouchers, Coupons, Favourites, Catalogue };
+    static QString idOf(Button button); // the button's object id (handleButtonEvent's)
+
     void drawBar(GroupObject &view);
     void drawButtons(GroupObject &view);
-    void button(GroupObject &view, const QString &id, const QString &image, double right, double top);
-    void onButton(const QString &id);
+    void place(GroupObject &view, Button button, const QString &image, double right, double top);
+    void onButton(Button button);
     void goBack();
     void emptyCart();
 

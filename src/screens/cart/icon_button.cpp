@@ -28,11 +28,11 @@ FlatButton *makeIconButton(GroupObject *parent, Engine &engine, QRectF rect, con
 }
 
 ButtonObject *makeCartButton(GroupObject *parent, Engine &engine, const QString &id, const QString &image, QRectF rect,
-                             std::function<void()> onPress, std::function<void()> onRelease, const QColor &tile)
+                             std::function<void()> onPress, std::function<void()> onRelease)
 {
     ButtonObject::Options options;
     options.id = id;
-    options.fillColor = tile;
+    options.fillColor = Qt::transparent;
     options.cornerRadius = rect.width() / 5;
     options.size = rect.size();
     options.defaultImage = engine.directories().filePath(Directories::Base::Resource, image);
