@@ -83,16 +83,17 @@ private slots:
         QTest::newRow("sale popup in coupon mode survives") << roundTrip(coupon);
         QTest::newRow("sale result with a variant grid survives") << roundTrip(gridResult());
         QTest::newRow("cart document survives")
-            << roundTrip(CartParams{QStringLiteral("3"), 812, QStringLiteral("A"), QStringLiteral("P"), 1, 4.5});
+            << roundTrip(CartParams{CartMode::Document, 812, QStringLiteral("A"), QStringLiteral("P"), true, 4.5});
         QTest::newRow("cart mode survives as no params") << roundTrip(CartParams{});
-        QTest::newRow("cart document with a 14-digit number survives") << roundTrip(
-            CartParams{QStringLiteral("3"), 20260316101500, QStringLiteral(""), QStringLiteral("P"), 1, std::nullopt});
-        QTest::newRow("cart document with no shipping survives")
-            << roundTrip(CartParams{QStringLiteral("3"), 7, QStringLiteral("A"), QStringLiteral("F"), 0, std::nullopt});
+        QTest::newRow("cart document with a 14-digit number survives")
+            << roundTrip(CartParams{CartMode::Document, 20260316101500, QStringLiteral(""), QStringLiteral("P"), true,
+                                    std::nullopt});
+        QTest::newRow("cart document with no shipping survives") << roundTrip(
+            CartParams{CartMode::Document, 7, QStringLiteral("A"), QStringLiteral("F"), false, std::nullopt});
         QTest::newRow("cart document with a shipping of 0 survives")
-            << roundTrip(CartParams{QStringLiteral("3"), 7, QStringLiteral("A"), QStringLiteral("F"), 0, 0.0});
+            << roundTrip(CartParams{CartMode::Document, 7, QStringLiteral("A"), QStringLiteral("F"), false, 0.0});
         QTest::newRow("cart entered from the history keeps its kind")
-            << roundTrip(CartParams{{}, 0, {}, QStringLiteral("F"), 0, std::nullopt});
+            << roundTrip(CartParams{CartMode::Cart, 0, {}, QStringLiteral("F"), false, std::nullopt});
         QTest::newRow("payment page survives") << roundTrip(
             PaymentPageParams{QStringLiteral("A_12_093000_C1"), QStringLiteral("12345"), QStringLiteral("cobro")});
         QTest::newRow("search by category survives without a value")
@@ -123,6 +124,13 @@ private slots:
         QTest::newRow("a return without params names no promotion line")
             << Check([] { return !PromoSelectorParams::fromParams({}).has_value(); });
         QTest::newRow("cart mode is an empty map") << Check([] { return CartParams{}.toParams().isEmpty(); });
+        QTest::newRow("a document travels as tipo 3 with disp as a number") << Check([] {
+            const QVariantMap params =
+                CartParams{CartMode::Document, 7, QStringLiteral("A"), QStringLiteral("F"), true, std::nullopt}
+                    .toParams();
+            return params.value(QStringLiteral("tipo")) == QVariant(QStringLiteral("3"))
+                && params.value(QStringLiteral("disp")) == QVariant(1);
+        });
         QTest::newRow("coupon mode is off without its kind")
             << Check([] { return !SaleParams{}.toParams().contains(QStringLiteral("tipoSeleccionCupon")); });
         QTest::newRow("emptied grid cell travels as an empty text") << Check([] {
@@ -133,6 +141,17 @@ private slots:
         QTest::newRow("missing keys give defaults: sale popup") << reads(QVariantMap{}, SaleParams{});
         QTest::newRow("missing keys give defaults: variant cell") << reads(QVariantMap{}, VariantCell{});
         QTest::newRow("missing keys give defaults: cart") << reads(QVariantMap{}, CartParams{});
+        QTest::newRow("the history's document keys open a document")
+            << reads(QVariantMap{{QStringLiteral("tipo"), QStringLiteral("3")},
+                                 {QStringLiteral("num"), QStringLiteral("812")},
+                                 {QStringLiteral("serie"), QStringLiteral("A")},
+                                 {QStringLiteral("tipodoc"), QStringLiteral("P")},
+                                 {QStringLiteral("disp"), 1},
+                                 {QStringLiteral("imp_portes"), 4.5}},
+                     CartParams{CartMode::Document, 812, QStringLiteral("A"), QStringLiteral("P"), true, 4.5});
+        QTest::newRow("another tipo is the cart, another disp a back-office document")
+            << reads(QVariantMap{{QStringLiteral("tipo"), QStringLiteral("1")}, {QStringLiteral("disp"), 2}},
+                     CartParams{});
         QTest::newRow("numbers written as text are read")
             << reads(QVariantMap{{QStringLiteral("codi"), QStringLiteral("ART1")},
                                  {QStringLiteral("preu"), QStringLiteral("2.5")},

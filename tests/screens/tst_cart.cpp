@@ -202,7 +202,7 @@ private slots:
         cart.harness->standInFor({SceneNames::docsHistory}); // to read the kind it was opened with
         if (!from.isEmpty())
             cart.application().shell().navManager().pushScene(from);
-        QVERIFY(cart.openCart(CartParams{{}, 0, {}, QStringLiteral("F"), 0, std::nullopt}.toParams()));
+        QVERIFY(cart.openCart(CartParams{CartMode::Cart, 0, {}, QStringLiteral("F"), false, std::nullopt}.toParams()));
         QVERIFY(cart.tapButton(QStringLiteral("back")));
         cart.harness->settle();
         QCOMPARE(cart.harness->scenes().currentSceneName(), to);
@@ -275,7 +275,7 @@ private slots:
                                 "Descripcion, Cantidad, Precio_unitario, Importe) VALUES (?, 'Z', 'F', 1, 'A1', "
                                 "'Otra serie', 1, 5, 5)"),
                  {number});
-        const CartParams params{QStringLiteral("3"), number, serie, QStringLiteral("F"), 0, 0.0};
+        const CartParams params{CartMode::Document, number, serie, QStringLiteral("F"), false, 0.0};
         QVERIFY(cart.openCart(params.toParams()));
         QCOMPARE(cart.cart()->lineTable()->rowCount(), 1);
         QVERIFY(cart.rowTexts(0).contains(QStringLiteral("Aceite del documento")));

@@ -282,7 +282,7 @@ private slots:
         device.harness->settle();
         StubScene *cart = device.harness->stub(SceneNames::finPedido);
         QVERIFY(cart);
-        CartParams expected{QStringLiteral("3"), 120, QStringLiteral("A"), QStringLiteral("F"), 0, 4.5};
+        CartParams expected{CartMode::Document, 120, QStringLiteral("A"), QStringLiteral("F"), false, 4.5};
         QCOMPARE(CartParams::fromParams(cart->openings.last()), expected);
     }
 

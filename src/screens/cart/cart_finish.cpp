@@ -1,7 +1,7 @@
 // Placing the order (fin): the checks in their fixed order, the delivery form, the card
 // payment or the sending confirmation, and the hand-over to the sending service. An order
 // paid already and not sent is only offered to be sent again.
-#include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_finish.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -13,11 +13,12 @@
 #include "sales/online_stock_check.h"
 #include "sales/order_checks.h"
 #include "sales/order_payment.h"
+#include "screens/cart/cart_navigation.h"
 #include "startup/application.h"
 #include "sync/credentials_check.h"
 #include "sync/paid_order_sending.h"
 #include "ui/activity_indicator.h"
-#include "ui/screen_context.h"
+#include "ui/screen_callbacks.h"
 
 namespace {
 
@@ -33,7 +34,56 @@ Alert finishAlert(const char *message, const QStringList &buttons = {text("actio
 
 } // namespace
 
-void CartScene::finish()
+CartCheckout::CartCheckout(Application &app, const ScreenCallbacks &callbacks, SceneBusyIndicator &busy,
+                           ActivityIndicator &indicator, CartNavigation &navigation, Hooks hooks)
+    : m_app(app)
+    , m_callbacks(callbacks)
+    , m_busy(busy)
+    , m_indicator(indicator)
+    , m_navigation(navigation)
+    , m_hooks(std::move(hooks))
+{
+}
+
+CartCheckout::~CartCheckout() = default;
+
+Engine &CartCheckout::engine() const
+{
+    return m_app.engine();
+}
+
+bool CartCheckout::openScene(const QString &name, const GotoOptions &options)
+{
+    return m_navigation.openScene(name, options);
+}
+
+bool CartCheckout::openOverlay(const QString &name, const OverlayOptions &options)
+{
+    return m_navigation.openOverlay(name, options);
+}
+
+void CartCheckout::start()
+{
+    m_deliveryDone = false;
+}
+
+// A sending that waits goes on without the cart (see send()): the cart that shows again is
+// free to place an order. The stock check's answer no longer reaches a cart that has gone:
+// neither does its box.
+void CartCheckout::leave()
+{
+    m_sending = false;
+    if (m_stockCheck && m_stockCheck->isRunning())
+        m_busy.handle(false);
+}
+
+void CartCheckout::deliveryConfirmed()
+{
+    m_deliveryDone = true;
+    finish();
+}
+
+void CartCheckout::finish()
 {
     Application &app = application();
     if (m_stockCheck && m_stockCheck->isRunning())
@@ -78,11 +128,11 @@ void CartScene::finish()
     continueToDelivery();
 }
 
-void CartScene::continueToDelivery()
+void CartCheckout::continueToDelivery()
 {
     const AppState &state = application().state();
     if (!m_deliveryDone && state.settings.mostrarInfoPedidoEntrega) {
-        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
+        openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
         return;
     }
     if (!state.settings.formPreGuardar.isEmpty()) {
@@ -92,7 +142,7 @@ void CartScene::continueToDelivery()
     offerPayment();
 }
 
-void CartScene::askToRemoveLinesWithoutStock()
+void CartCheckout::askToRemoveLinesWithoutStock()
 {
     callbacks().ask(
         finishAlert("error_product_out_of_stock_delete_confirmation_request", {text("action_yes"), text("action_no")}),
@@ -105,7 +155,7 @@ void CartScene::askToRemoveLinesWithoutStock()
         });
 }
 
-void CartScene::offerPayment()
+void CartCheckout::offerPayment()
 {
     Application &app = application();
     const bool required = app.data().paymentSettings.obligatorio;
@@ -130,7 +180,7 @@ void CartScene::offerPayment()
     confirmSending();
 }
 
-void CartScene::confirmSending()
+void CartCheckout::confirmSending()
 {
     callbacks().ask(finishAlert("request_confirmation_to_send_order", {text("action_yes"), text("action_no")}),
                     [this](int button) {
@@ -139,7 +189,7 @@ void CartScene::confirmSending()
                     });
 }
 
-void CartScene::goToPayment()
+void CartCheckout::goToPayment()
 {
     SalesContext &sales = application().sales();
     const std::optional<QString> cents = OrderPayment::amountInCents(OrderPayment::amountToPay(sales.data, sales.app));
@@ -156,7 +206,7 @@ void CartScene::goToPayment()
 // The card payment of this order was made but its sending failed, here or in an earlier run:
 // opening the payment page again would charge the customer twice, so only the sending is
 // offered. A record of another order than the cart's is no payment of this one and is dropped.
-bool CartScene::offerPaidOrderSending()
+bool CartCheckout::offerPaidOrderSending()
 {
     const AppState &state = application().state();
     const std::optional<PaidOrderSending::PaidOrder> paid =
@@ -171,7 +221,7 @@ bool CartScene::offerPaidOrderSending()
     return true;
 }
 
-void CartScene::sendOrder()
+void CartCheckout::sendOrder()
 {
     Application &app = application();
     send([&app](OrderSendingContext &sending) {
@@ -181,14 +231,14 @@ void CartScene::sendOrder()
 
 // As from the payment page: the payment stands for the user, so the stored credentials are
 // not checked again, and a failure keeps the record for the next try.
-void CartScene::sendPaidOrder(const QString &paymentReference)
+void CartCheckout::sendPaidOrder(const QString &paymentReference)
 {
     send([paymentReference](OrderSendingContext &sending) {
         PaidOrderSending::sendPaidOrder(sending, paymentReference);
     });
 }
 
-void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
+void CartCheckout::send(const std::function<void(OrderSendingContext &)> &sending)
 {
     Application &app = application();
     if (!app.startup().checkInternet()) {
@@ -217,7 +267,7 @@ void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
     });
 }
 
-void CartScene::checkStockOnline()
+void CartCheckout::checkStockOnline()
 {
     Application &app = application();
     if (!m_stockCheck)
@@ -228,7 +278,7 @@ void CartScene::checkStockOnline()
 
 // A query that failed is no checked stock: the order goes on with the stock at hand this
 // once, and the next try asks the server again.
-void CartScene::endStockCheck(int failedQueries)
+void CartCheckout::endStockCheck(int failedQueries)
 {
     application().state().stockChecked = failedQueries == 0;
     m_skipOnlineStock = failedQueries > 0;

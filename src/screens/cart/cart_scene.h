@@ -1,49 +1,42 @@
 #pragma once
 
 #include "data/stored_document.h"
-#include "engine/core/scene_manager.h"
-#include "engine/widgets/table_view.h"
 #include "modules/scene_params/cart_params.h"
-#include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/search_result.h"
-#include "screens/cart/cart_line_list.h"
+#include "screens/cart/cart_coupon_code.h"
+#include "screens/cart/cart_finish.h"
+#include "screens/cart/cart_line_actions.h"
+#include "screens/cart/cart_line_rows.h"
+#include "screens/cart/cart_navigation.h"
+#include "screens/cart/cart_toolbar.h"
 #include "screens/cart/cart_totals_panel.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_scene.h"
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
-#include <QColor>
 #include <QHash>
 #include <QPointer>
 #include <QRectF>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
-class ButtonObject;
 class LineObservationPanel;
-class OnlineStockCheck;
-struct OrderSendingContext;
-class TableRow;
-struct Article;
-struct CartLine;
-struct RowTouchEvent;
 class TableView;
 class TextField;
 class TextObject;
 
 // The cart `finpedido`: the order being built as a list of lines (with promotion and coupon
 // headers) beside or above a totals panel, a toolbar, the coupon code field, and the +/−
-// buttons of each line. Entered with {tipo "3"} it shows a stored document read-only and never
-// touches the cart.
+// buttons of each line. Entered as a document (CartMode::Document) it shows a stored document
+// read-only and never touches the cart.
 //
-// Its place-order button runs the checks before an order leaves (`fin`, cart_finish.cpp),
-// offers the delivery overlay `entrega` once per scene, then the card payment or the sending;
-// an order paid already and not sent is only offered to be sent again.
-// A tap on a line's picture or description opens the line's product sheet; the line menu
-// removes, marks as favourite or edits the line's observation (cart_row_callbacks.cpp).
+// It is built from parts that own their state: the bar and toolbar (CartToolbar), the table of
+// lines (CartLineRows) and what its buttons and line menu do (CartLineActions), the coupon code
+// row (CartCouponCode) and the place-order chain (CartCheckout, cart_finish.cpp). The scene
+// draws the layout by orientation and the totals, and takes the overlays' answers: the text
+// overlay's code, the line menu's choice, the delivery form's confirmation and address, the
+// search.
 class CartScene
     : public ScreenScene
     , public TextEntryReceiver
@@ -52,13 +45,13 @@ class CartScene
     , public OverlayParentHooks
 {
 public:
-    static constexpr int followUpDelayMs = 150;
+    static constexpr int followUpDelayMs = CartToolbar::followUpDelayMs;
     static constexpr int searchDelayMs = 300;
     static constexpr int dataCheckDelayMs = 500;
-    static constexpr int alertGapMs = 300;           // lets the previous alert close first
-    static constexpr int stockBusyHideDelayMs = 100; // after the online stock check
+    static constexpr int alertGapMs = CartCheckout::alertGapMs;
+    static constexpr int stockBusyHideDelayMs = CartCheckout::stockBusyHideDelayMs;
     static constexpr int addressReopenDelayMs = 500; // the delivery form after an address choice
-    static constexpr int observationBytes = 500;
+    static constexpr int observationBytes = CartLineActions::observationBytes;
 
     explicit CartScene(const ScreenContext &context);
     ~CartScene() override;
@@ -71,23 +64,18 @@ public:
     void childOverlayHidden() override;
 
     // What is shown, for the screen tests.
-    TableView *lineTable() const { return m_table; }
-    TextField *couponField() const { return m_couponField.get(); }
-    int outOfStockCount() const { return m_plan.outOfStockCount; }
-    const CartLineList::Plan &rowPlan() const { return m_plan; }
-    bool isOverlayOpen() const { return m_overlayOpen; }
-    std::optional<int> touchedLine() const { return m_touchedLine; }
-    QString lastScrollPhase() const { return m_lastScrollPhase; }
-    QRectF couponApplyRect() const { return m_applyRect; }
+    TableView *lineTable() const { return m_rows.table(); }
+    TextField *couponField() const { return m_couponCode.field(); }
+    int outOfStockCount() const { return m_rows.plan().outOfStockCount; }
+    const CartLineList::Plan &rowPlan() const { return m_rows.plan(); }
+    bool isOverlayOpen() const { return m_navigation.isOverlayOpen(); }
+    std::optional<int> touchedLine() const { return m_rows.touchedLine(); }
+    QString lastScrollPhase() const { return m_rows.lastScrollPhase(); }
+    QRectF couponApplyRect() const { return m_couponCode.applyRect(); }
     bool isDocument() const { return m_params.isDocument(); }
-    bool isDeliveryDone() const { return m_deliveryDone; }
-    LineObservationPanel *observationPanel() const { return m_observationPanel.get(); }
+    bool isDeliveryDone() const { return m_checkout.isDeliveryDone(); }
+    LineObservationPanel *observationPanel() const { return m_lineActions.observationPanel(); }
     const StoredDocument &document() const { return m_document; }
-
-    // ActualizaInfoCarrito: rewrites the panel's values.
-    void updateTotals(bool withEuro);
-    // OmpleList: the table's rows anew, keeping the scroll offset.
-    void fillList();
 
 protected:
     void build(const SceneEvent &event) override;
@@ -103,99 +91,29 @@ private:
     void drawScene();
     void clearScene();
     void rebuildScene();
-    void drawBar();
-    void drawToolbar();
-    void drawTable(QRectF area);
     void drawPanel(QRectF area);
     void drawDeliveryLine(QRectF &area, double &top);
-    void drawCouponRow(QRectF area, double top);
     void drawTotals(QRectF area);
     void drawPlaceOrder(QRectF area);
-    ButtonObject *iconButton(const QString &id, const QString &image, QRectF rect,
-                             const QColor &tile = Qt::transparent);
-    QString resource(const QString &name) const;
-
-    // Rows (cart_line_row.cpp).
-    void renderRow(TableRow &row);
-    void renderLineRow(TableRow &row, const CartLineList::RowPlan &plan);
-    void renderDocumentRow(TableRow &row, const CartLineList::RowPlan &plan);
-    void renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan);
-    void drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document);
-    void drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan);
-    void drawObservation(TableRow &row, const CartLine &line);
-    QString unitNameOf(const QString &unit) const;
-    QString descriptionOf(const CartLine &line) const;
-    QString unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const;
-    bool showsBadge(const CartLine &line, const Article *article) const;
-    void drawDiscountBadge(TableRow &row, QPointF topLeft, double side);
-    void onHeaderDelete(const CartLineList::RowPlan &header);
-    void onHeaderEdit(const CartLineList::RowPlan &header);
-
-    // Quantities (cart_quantity.cpp).
-    void increase(qint64 idlinea);
-    void decrease(qint64 idlinea);
-    void setQuantity(qint64 idlinea, double quantity);
-    void askToDeleteLine(qint64 idlinea);
-    void openLineMenu(int rowIndex, qint64 idlinea);
-    CartLine *lineById(qint64 idlinea);
-
-    // Placing the order (cart_finish.cpp).
-    void finish(); // fin
-    void continueToDelivery();
-    void askToRemoveLinesWithoutStock();
-    void offerPayment();
-    void confirmSending();
-    void goToPayment(); // GoPagoWeb
-    bool offerPaidOrderSending();
-    void sendOrder(); // SendPedido
-    void sendPaidOrder(const QString &paymentReference);
-    void send(const std::function<void(OrderSendingContext &)> &sending);
-    void checkStockOnline(); // RevisarStock
-    void endStockCheck(int failedQueries);
-
-    // Row touch and the overlays' results (cart_row_callbacks.cpp).
-    void onRowTouch(const RowTouchEvent &event);
-    void takeDeliveryAddress(const QVariant &value, const QString &index);
-    void onLineMenu(int choice);
-    void removeSelectedLine();
-    void toggleSelectedFavourite();
-    void editObservation(); // popupEditObservacion
-    void saveObservation(const QString &text);
-
-    // Toolbar and coupons (cart_toolbar.cpp).
-    void onButton(const QString &id);
-    void goBack();
-    void emptyCart();
-    bool openScene(const QString &name, const GotoOptions &options);
-    bool openOverlay(const QString &name, const OverlayOptions &options);
-    void onCouponEditing(int phase);
-    void applyCouponCode(const QString &code);
-    void askCouponCode();
-    void showCouponInfo(qsizetype index);
-    void invalidCouponAlert(const std::function<void()> &then);
+    std::optional<CartTotalsPanel::DocumentAmounts> documentAmounts() const;
+    // ActualizaInfoCarrito: rewrites the panel's values.
+    void updateTotals(bool withEuro);
+    // OmpleList: the table's rows anew, keeping the scroll offset.
+    void fillList();
     void dropFocus();
+    void openDeliveryForm();
+
+    void takeDeliveryAddress(const QVariant &value, const QString &index);
 
     SceneBusyIndicator m_busy;
+    CartNavigation m_navigation;
     CartParams m_params;
     StoredDocument m_document;
-    CartLineList::Plan m_plan;
-    QHash<QString, QString> m_units;
-    QHash<qint64, QString> m_variantDescs; // variantDescs: desc_variante by idlinea, when conVariantes
+    CartLineRows m_rows;
+    CartLineActions m_lineActions;
+    CartCheckout m_checkout;
+    CartToolbar m_toolbar;
+    CartCouponCode m_couponCode;
     bool m_justCreated = false;
-    bool m_overlayOpen = false;
-    bool m_couponSubmitted = false;
-    bool m_deliveryDone = false;    // the delivery form was confirmed: fin skips it from now on
-    bool m_sending = false;         // between the sending's confirmation and its outcome
-    bool m_skipOnlineStock = false; // the last stock check failed: go on with the stock at hand
-    std::unique_ptr<OnlineStockCheck> m_stockCheck;
-    std::unique_ptr<LineObservationPanel> m_observationPanel;
-    QString m_enteredCode;
-    QString m_couponText; // what was typed in the coupon field: kept across a redraw
-    std::optional<int> m_touchedLine;
-    int m_selectedLine = 0;
-    QString m_lastScrollPhase;
-    QPointer<TableView> m_table;
-    std::unique_ptr<TextField> m_couponField;
-    QRectF m_applyRect;
     QHash<int, QPointer<TextObject>> m_totalValues; // by CartTotalsPanel::Entry
 };

@@ -1,24 +1,26 @@
-// The cart's toolbar (handleButtonEvent), its back road, the trash, and the coupon code entry
-// through the field and through the text overlay.
-#include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_toolbar.h"
 
+#include "app/value_conversions.h"
 #include "data/customer_switches.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/alerts.h"
-#include "engine/platform/text_fields.h"
-#include "engine/widgets/table_view.h"
+#include "engine/core/stage.h"
+#include "engine/display/shape_objects.h"
+#include "engine/display/text_object.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/cart_params.h"
 #include "modules/scene_params/catalogue_params.h"
 #include "modules/scene_params/search_panel_params.h"
 #include "modules/shell.h"
 #include "sales/cart_emptying.h"
-#include "sales/coupon_application.h"
-#include "sales/coupon_objectives.h"
-#include "sales/coupon_records.h"
+#include "screens/cart/cart_navigation.h"
+#include "screens/cart/icon_button.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
+#include "ui/activity_indicator.h"
+#include "ui/screen_callbacks.h"
+#include "ui/text_entry_overlay.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -39,181 +41,173 @@ QVariantMap catalogueFilter(const QString &filter)
 
 } // namespace
 
-bool CartScene::openScene(const QString &name, const GotoOptions &options)
+CartToolbar::CartToolbar(Application &app, const ScreenCallbacks &callbacks, ActivityIndicator &busy,
+                         CartNavigation &navigation, const CartParams &params, Hooks hooks)
+    : m_app(app)
+    , m_callbacks(callbacks)
+    , m_busy(busy)
+    , m_navigation(navigation)
+    , m_params(params)
+    , m_hooks(std::move(hooks))
 {
-    if (engine().scenes().gotoScene(name, options))
-        return true;
-    // A scene that is not built yet: nothing changes.
-    m_overlayOpen = false;
-    busy().setBusyIndicator(false);
-    return false;
 }
 
-bool CartScene::openOverlay(const QString &name, const OverlayOptions &options)
+void CartToolbar::draw(GroupObject &view)
 {
-    if (engine().scenes().showOverlay(name, options))
-        return true;
-    m_overlayOpen = false;
-    busy().setBusyIndicator(false);
-    return false;
+    drawBar(view);
+    if (!m_params.isDocument())
+        drawButtons(view);
 }
 
-void CartScene::dropFocus()
+QString CartToolbar::idOf(Button button)
 {
-    if (m_couponField)
-        m_couponField->releaseFocus();
+    switch (button) {
+    case Button::Back:
+        return QStringLiteral("back");
+    case Button::Trash:
+        return QStringLiteral("trash");
+    case Button::Promotions:
+        return QStringLiteral("promociones");
+    case Button::Vouchers:
+        return QStringLiteral("vales");
+    case Button::Coupons:
+        return QStringLiteral("cupones");
+    case Button::Favourites:
+        return QStringLiteral("favorito");
+    case Button::Catalogue:
+        return QStringLiteral("config");
+    }
+    return {};
 }
 
-void CartScene::onButton(const QString &id)
+void CartToolbar::place(GroupObject &view, Button button, const QString &image, double right, double top)
 {
-    Application &app = application();
-    SceneManager &scenes = engine().scenes();
-    const bool toggles =
-        id == QLatin1String("vales") || id == QLatin1String("config") || id == QLatin1String("favorito");
-    if (toggles && m_overlayOpen) {
-        m_overlayOpen = false;
+    const double size = m_app.state().buttonSize;
+    makeCartButton(&view, m_app.engine(), idOf(button), image, QRectF(right - size, top, size, size), m_hooks.dropFocus,
+                   [this, button] { onButton(button); });
+}
+
+void CartToolbar::drawBar(GroupObject &view)
+{
+    const AppState &app = m_app.state();
+    const QRectF safe = m_app.engine().stage().safeArea();
+    const double bar = app.barHeight;
+    auto *line = new RectObject(&view, QSizeF(safe.width(), 1));
+    line->setAnchor(0, 0);
+    line->setPos(safe.left(), safe.top() + bar - 1);
+    line->setFillColor(Qt::black);
+
+    const double size = app.buttonSize;
+    place(view, Button::Back, app.settings.imgBack, safe.left() + 5 + size, safe.top() + (bar - size) / 2);
+    QString title = text("common_cart");
+    if (m_params.isDocument()) {
+        title = text("common_document") + QLatin1Char(' ');
+        if (Values::isTrue(m_params.series))
+            title += m_params.series + QLatin1Char('-');
+        title += QString::number(m_params.documentNumber);
+    }
+    auto *caption = new TextObject(&view, title, UiStyle::text(app, 14));
+    caption->setAnchor(0, 0.5);
+    caption->setPos(safe.left() + 10 + size, safe.top() + bar / 2);
+}
+
+void CartToolbar::drawButtons(GroupObject &view)
+{
+    const AppState &app = m_app.state();
+    const DataState &data = m_app.data();
+    const EditionSettings &settings = app.settings;
+    const QRectF safe = m_app.engine().stage().safeArea();
+    const double size = app.buttonSize;
+    const double top = safe.top() + (app.barHeight - size) / 2;
+    double right = safe.right() - 10;
+    const auto next = [&](bool shown, Button button, const QString &image) {
+        if (!shown)
+            return;
+        place(view, button, image, right, top);
+        right -= size + 20;
+    };
+    const bool signedIn = !app.user.isEmpty();
+    next(true, Button::Trash, QStringLiteral("images/trash.png"));
+    next(!data.promotionHeaders.isEmpty() && signedIn, Button::Promotions, settings.icPromos);
+    next(settings.vales || data.hasVouchers, Button::Vouchers, QStringLiteral("images/Discount-64.png"));
+    next(shouldShowCoupons(app, data, CouponPlace::List), Button::Coupons, settings.icCupones);
+    next(settings.showFavoritos, Button::Favourites, settings.icFavoritos);
+    next(!settings.ocultarAccesoCatalogoEntero, Button::Catalogue, settings.icConfig);
+}
+
+void CartToolbar::onButton(Button button)
+{
+    SceneManager &scenes = m_app.engine().scenes();
+    const bool toggles = button == Button::Vouchers || button == Button::Catalogue || button == Button::Favourites;
+    if (toggles && m_navigation.tapClosesOverlay())
+        return;
+    switch (button) {
+    case Button::Back:
+        goBack();
+        return;
+    case Button::Trash:
+        emptyCart();
+        return;
+    case Button::Vouchers: {
+        TextEntryParams params{QStringLiteral("short"), text("request_coupon_discount_code"), {}, text("action_apply")};
+        m_navigation.openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
         return;
     }
-    if (id == QLatin1String("back")) {
-        goBack();
-    } else if (id == QLatin1String("trash")) {
-        emptyCart();
-    } else if (id == QLatin1String("vales")) {
-        TextEntryParams params{QStringLiteral("short"), text("request_coupon_discount_code"), {}, text("action_apply")};
-        m_overlayOpen = openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
-    } else if (id == QLatin1String("config")) {
+    case Button::Catalogue: {
         const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
-        m_overlayOpen =
-            openOverlay(SceneNames::searchMenu, {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
-    } else if (id == QLatin1String("promociones")) {
-        if (app.state().user.isEmpty())
+        m_navigation.openOverlay(SceneNames::searchMenu,
+                                 {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
+        return;
+    }
+    case Button::Promotions:
+        if (m_app.state().user.isEmpty())
             return;
-        callbacks().later(followUpDelayMs, [this, &scenes] {
+        m_callbacks.later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
-            openScene(SceneNames::catalogo, {SceneEffect::None, 0, catalogueFilter(QStringLiteral("promociones"))});
-            busy().setBusyIndicator(false);
+            m_navigation.openScene(SceneNames::catalogo,
+                                   {SceneEffect::None, 0, catalogueFilter(QStringLiteral("promociones"))});
+            m_busy.setBusyIndicator(false);
         });
-    } else if (id == QLatin1String("favorito")) {
-        callbacks().later(followUpDelayMs, [this] {
-            openScene(SceneNames::catalogo, {SceneEffect::None, 0, catalogueFilter(QStringLiteral("favoritos"))});
+        return;
+    case Button::Favourites:
+        m_callbacks.later(followUpDelayMs, [this] {
+            m_navigation.openScene(SceneNames::catalogo,
+                                   {SceneEffect::None, 0, catalogueFilter(QStringLiteral("favoritos"))});
         });
-    } else if (id == QLatin1String("cupones")) {
-        app.state().habitualFilter = false;
-        callbacks().later(followUpDelayMs, [this, &scenes] {
+        return;
+    case Button::Coupons:
+        m_app.state().habitualFilter = false;
+        m_callbacks.later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
-            openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
-            busy().setBusyIndicator(false);
+            m_navigation.openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
+            m_busy.setBusyIndicator(false);
         });
-    } else if (id == QLatin1String("fin")) {
-        finish();
-    } else if (id == QLatin1String("entrega")) {
-        m_overlayOpen = openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
-    } else if (id == QLatin1String("apply")) {
-        // With the field focused the focus release ends the editing; otherwise end it here.
-        if (m_couponField && !m_couponSubmitted)
-            onCouponEditing(int(EditingPhase::Ended));
+        return;
     }
 }
 
-void CartScene::goBack()
+void CartToolbar::goBack()
 {
-    SceneManager &scenes = engine().scenes();
-    const QString previous = application().shell().navManager().popScene();
+    SceneManager &scenes = m_app.engine().scenes();
+    const QString previous = m_app.shell().navManager().popScene();
     const GotoOptions slide{SceneEffect::SlideRight, 150, {}};
     if (leadHome.contains(previous)) {
         if (previous == SceneNames::pagoWeb)
             scenes.removeScene(SceneNames::pagoWeb);
-        openScene(SceneNames::menu, slide);
+        m_navigation.openScene(SceneNames::menu, slide);
     } else if (previous == SceneNames::docsHistory) {
-        openScene(previous, {SceneEffect::SlideRight, 150, {{QStringLiteral("tipo"), m_params.tipodoc}}});
+        m_navigation.openScene(previous,
+                               {SceneEffect::SlideRight, 150, {{QStringLiteral("tipo"), m_params.historyKind}}});
     } else {
-        openScene(previous, slide);
+        m_navigation.openScene(previous, slide);
     }
 }
 
-void CartScene::emptyCart()
+void CartToolbar::emptyCart()
 {
-    Application &app = application();
-    if (app.data().cartLines.isEmpty())
+    if (m_app.data().cartLines.isEmpty())
         return;
-    CartEmptying::emptyCart(app.sales());
-    if (m_table)
-        m_table->deleteAllRows();
-    updateTotals(true);
-    openScene(SceneNames::finPedido, {SceneEffect::None, 0, {}});
-}
-
-void CartScene::onCouponEditing(int phaseValue)
-{
-    const auto phase = EditingPhase(phaseValue);
-    if (phase == EditingPhase::Began) {
-        m_couponSubmitted = false;
-        return;
-    }
-    // One end per editing session: the return key, or the focus leaving without one.
-    if (phase != EditingPhase::Submitted && phase != EditingPhase::Ended)
-        return;
-    if (m_couponSubmitted)
-        return;
-    m_couponSubmitted = true;
-    applyCouponCode(m_couponField ? m_couponField->text() : QString());
-    dropFocus();
-}
-
-void CartScene::applyCouponCode(const QString &code)
-{
-    Application &app = application();
-    const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), code);
-    const CouponPtr coupon = CouponRecords::atIndex(app.data(), index);
-    if (!coupon) {
-        invalidCouponAlert({});
-        return;
-    }
-    const QString applied = CouponRecords::appliedCode(app.sales());
-    const ObjectiveStatus status = CouponObjectives::status(app.sales(), *coupon);
-    if (!status.estado || !status.quedanUsos || (!applied.isEmpty() && applied != coupon->Codigo)) {
-        showCouponInfo(*index);
-        return;
-    }
-    CouponApplication::apply(app.coupons(), coupon, {false, {true, true}});
-}
-
-void CartScene::invalidCouponAlert(const std::function<void()> &then)
-{
-    callbacks().ask({text("promotional_code"), text("error_invalid_promotional_code"), {text("action_accept")}},
-                    [then](int) {
-                        if (then)
-                            then();
-                    });
-}
-
-void CartScene::askCouponCode()
-{
-    TextEntryParams params{QStringLiteral("short"), text("action_enter_promotional_code"), m_enteredCode,
-                           Lang::upper(text("action_validate"))};
-    m_overlayOpen = openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
-}
-
-void CartScene::popupTextSelect(const std::optional<TextEntryResult> &result)
-{
-    m_overlayOpen = false;
-    if (!result)
-        return;
-    m_enteredCode = result->value;
-    const std::optional<qsizetype> index = CouponRecords::indexByCode(application().data(), m_enteredCode);
-    if (CouponRecords::atIndex(application().data(), index)) {
-        showCouponInfo(*index);
-        return;
-    }
-    invalidCouponAlert([this] { askCouponCode(); });
-}
-
-void CartScene::showCouponInfo(qsizetype index)
-{
-    callbacks().later(followUpDelayMs, [this, index] {
-        SceneManager &scenes = engine().scenes();
-        scenes.removeHiddenScenes();
-        scenes.removeScene(SceneNames::cuponList);
-        openScene(SceneNames::cuponInfo, {SceneEffect::None, 0, {{QStringLiteral("index"), index}}});
-    });
+    CartEmptying::emptyCart(m_app.sales());
+    m_hooks.cartEmptied();
+    m_navigation.openScene(SceneNames::finPedido, {SceneEffect::None, 0, {}});
 }

@@ -151,12 +151,12 @@ void HistoryScene::optionChosen(const PopupResult &result)
 void HistoryScene::viewDocument(const HistoryDocument &document)
 {
     CartParams params;
-    params.tipo = QStringLiteral("3");
-    params.num = document.num_pedido;
-    params.serie = document.serie;
-    params.tipodoc = document.tipo;
-    params.disp = document.disp;
-    params.imp_portes = document.importe_portes;
+    params.mode = CartMode::Document;
+    params.documentNumber = document.num_pedido;
+    params.series = document.serie;
+    params.historyKind = document.tipo;
+    params.sentFromDevice = document.disp == 1;
+    params.shippingAmount = document.importe_portes;
     SceneManager &scenes = engine().scenes();
     scenes.removeScene(SceneNames::finPedido);
     scenes.gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, viewSlideMs, params.toParams()});
@@ -208,6 +208,6 @@ void HistoryScene::repeat(const HistoryDocument &document)
         notice(Lang::text(QStringLiteral("attention")),
                Lang::text(QStringLiteral("error_product_in_document_not_available")), QStringLiteral("common_agree"));
     CartParams params;
-    params.tipodoc = m_boundType;
+    params.historyKind = m_boundType;
     engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});
 }

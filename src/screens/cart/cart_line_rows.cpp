@@ -1,9 +1,10 @@
-// The cart's rows: line rows (cart, gift and document) and the promotion and coupon headers.
-#include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_line_rows.h"
 
 #include "app/file_safe_code.h"
 #include "app/value_conversions.h"
 #include "data/cart_lookups.h"
+#include "data/customer_switches.h"
+#include "data/stored_document.h"
 #include "engine/core/engine.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
@@ -13,12 +14,16 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
+#include "modules/scene_names.h"
+#include "modules/scene_params/cart_params.h"
+#include "modules/scene_params/product_sheet_params.h"
 #include "sales/coupon_records.h"
+#include "sales/coupon_removal.h"
 #include "sales/first_tariff_price.h"
 #include "sales/sales_numbers.h"
 #include "screens/cart/cart_display_rules.h"
+#include "screens/cart/cart_navigation.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
 #include <QFile>
@@ -64,13 +69,124 @@ TextObject *addText(GroupObject *parent, const QString &value, const TextObject:
 
 } // namespace
 
-QString CartScene::unitNameOf(const QString &unit) const
+CartLineRows::CartLineRows(Application &app, CartNavigation &navigation, const CartParams &params,
+                           const StoredDocument &document, Actions actions)
+    : m_app(app)
+    , m_navigation(navigation)
+    , m_params(params)
+    , m_document(document)
+    , m_actions(std::move(actions))
+{
+}
+
+Engine &CartLineRows::engine() const
+{
+    return m_app.engine();
+}
+
+bool CartLineRows::isDocument() const
+{
+    return m_params.isDocument();
+}
+
+QString CartLineRows::resource(const QString &name) const
+{
+    return engine().directories().filePath(Directories::Base::Resource, name);
+}
+
+void CartLineRows::start()
+{
+    m_touchedLine.reset();
+    m_lastScrollPhase.clear();
+}
+
+void CartLineRows::draw(GroupObject &view, QRectF area, LineTouch touch)
+{
+    const AppState &app = application().state();
+    if (!isDocument() && app.settings.conVariantes)
+        m_variantDescs = CartLookups::variantDescriptions(app, application().data());
+    ScrollView::Options options;
+    options.size = area.size();
+    m_table = new TableView(&view, engine(), options);
+    m_table->setAnchor(0, 0);
+    m_table->setPos(area.topLeft());
+    m_table->setRowRenderer([this](TableRow &row) { renderRow(row); });
+    m_table->addScrollListener([this](const ScrollEvent &event) {
+        m_lastScrollPhase = event.phase == ScrollPhase::Began ? QStringLiteral("began")
+            : event.phase == ScrollPhase::Moved               ? QStringLiteral("moved")
+                                                              : QStringLiteral("ended");
+    });
+    if (touch == LineTouch::OpensProductSheet)
+        m_table->setRowTouchHandler([this](const RowTouchEvent &event) { onRowTouch(event); });
+}
+
+void CartLineRows::fill()
+{
+    if (!m_table)
+        return;
+    Application &app = application();
+    if (!isDocument()) {
+        // A coupon that left the coupons goes before any row is built.
+        const QStringList gone = CartLineList::vanishedCoupons(app.data());
+        for (const QString &code : gone)
+            CouponRemoval::removeCoupon(app.coupons(), code);
+    }
+    m_units = CartLookups::unitDescriptions(app.state(), app.data());
+    m_plan = isDocument() ? CartLineList::planDocument(m_document.lines, shouldShowCoupons(app.state(), app.data()))
+                          : CartLineList::planCart(app.state(), app.data());
+    const QPointF offset = m_table->contentOffset();
+    m_table->deleteAllRows();
+    for (const CartLineList::RowPlan &row : std::as_const(m_plan.rows)) {
+        TableRowOptions options;
+        options.height = row.height;
+        options.color = row.tint;
+        options.params.insert(QStringLiteral("rIndex"), row.lineIndex);
+        options.params.insert(QStringLiteral("disponible"), row.available);
+        m_table->insertRow(options);
+    }
+    m_table->scrollTo(offset);
+}
+
+void CartLineRows::reload()
+{
+    if (m_table)
+        m_table->reloadData();
+}
+
+void CartLineRows::deleteAllRows()
+{
+    if (m_table)
+        m_table->deleteAllRows();
+}
+
+void CartLineRows::onRowTouch(const RowTouchEvent &event)
+{
+    if (m_lastScrollPhase == QLatin1String("began") || m_lastScrollPhase == QLatin1String("moved"))
+        return;
+    if (isDocument() || event.phase != RowTouchPhase::Release)
+        return;
+    const QList<CartLine> &lines = application().data().cartLines;
+    const int rIndex = m_table->rowParams(event.index).value(QStringLiteral("rIndex"), -1).toInt();
+    if (rIndex < 0 || rIndex >= lines.size() || lines.at(rIndex).es_promocion || lines.at(rIndex).es_cupon)
+        return;
+    const std::optional<int> touched = std::exchange(m_touchedLine, std::nullopt);
+    if (!touched || *touched < 0 || *touched >= lines.size())
+        return;
+    const CartLine &line = lines.at(*touched);
+    ProductSheetParams params;
+    params.codi = line.num_producto;
+    params.desc = line.Descripcion;
+    params.id = *touched + 1; // the sheet counts the cart's lines from 1
+    m_navigation.openScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, params.toParams()});
+}
+
+QString CartLineRows::unitNameOf(const QString &unit) const
 {
     const QString description = m_units.value(unit.isEmpty() ? QStringLiteral("Ud") : unit);
     return Lang::unitName(description.isEmpty() ? (unit.isEmpty() ? QStringLiteral("Ud") : unit) : description);
 }
 
-QString CartScene::descriptionOf(const CartLine &line) const
+QString CartLineRows::descriptionOf(const CartLine &line) const
 {
     const CatalogueSettings &settings = application().state().settings;
     if (settings.conVariantes && settings.mostrarDescVarianteCarrito) {
@@ -83,7 +199,7 @@ QString CartScene::descriptionOf(const CartLine &line) const
 
 // With a tariff unit the edition names, the row tells what one such unit costs the customer
 // rather than the line's own unit price.
-QString CartScene::unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const
+QString CartLineRows::unitPriceText(const CartLine &line, const Article *article, const QString &unitName) const
 {
     Application &app = application();
     const QString &tariffUnit = app.state().settings.mostrarStrUMPrecioTarifa;
@@ -97,7 +213,7 @@ QString CartScene::unitPriceText(const CartLine &line, const Article *article, c
         + QStringLiteral(" € / ") + tariffUnit;
 }
 
-bool CartScene::showsBadge(const CartLine &line, const Article *article) const
+bool CartLineRows::showsBadge(const CartLine &line, const Article *article) const
 {
     Application &app = application();
     return CartDisplayRules::showsDiscountBadge(
@@ -105,7 +221,7 @@ bool CartScene::showsBadge(const CartLine &line, const Article *article) const
         [&app, &line] { return CartLookups::hasQuantityDiscountRow(app.state(), app.data(), line.num_producto); });
 }
 
-void CartScene::drawDiscountBadge(TableRow &row, QPointF topLeft, double side)
+void CartLineRows::drawDiscountBadge(TableRow &row, QPointF topLeft, double side)
 {
     auto *badge = new ImageObject(&row, resource(QStringLiteral("images/Discount48_green.png")));
     badge->setSize(QSizeF(side, side));
@@ -113,7 +229,7 @@ void CartScene::drawDiscountBadge(TableRow &row, QPointF topLeft, double side)
     badge->setPos(topLeft);
 }
 
-void CartScene::renderRow(TableRow &row)
+void CartLineRows::renderRow(TableRow &row)
 {
     if (row.index() >= m_plan.rows.size())
         return;
@@ -126,14 +242,14 @@ void CartScene::renderRow(TableRow &row)
         renderLineRow(row, plan);
 }
 
-void CartScene::renderDocumentRow(TableRow &row, const CartLineList::RowPlan &plan)
+void CartLineRows::renderDocumentRow(TableRow &row, const CartLineList::RowPlan &plan)
 {
     if (plan.lineIndex >= m_document.lines.size())
         return;
     drawLineTexts(row, lineFromDocument(m_document.lines.at(plan.lineIndex)), plan, true);
 }
 
-void CartScene::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
+void CartLineRows::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
 {
     const QList<CartLine> &lines = application().data().cartLines;
     if (plan.lineIndex >= lines.size())
@@ -146,7 +262,7 @@ void CartScene::renderLineRow(TableRow &row, const CartLineList::RowPlan &plan)
         drawObservation(row, line);
 }
 
-void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document)
+void CartLineRows::drawLineTexts(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan, bool document)
 {
     const AppState &app = application().state();
     const DataState &data = application().data();
@@ -222,7 +338,7 @@ void CartScene::drawLineTexts(TableRow &row, const CartLine &line, const CartLin
             QPointF(width * 0.6, area * 0.7), QPointF(0.5, 0.5));
 }
 
-void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan)
+void CartLineRows::drawLineButtons(TableRow &row, const CartLine &line, const CartLineList::RowPlan &plan)
 {
     if (line.es_promocion || line.linea_cupon == QLatin1String("R"))
         return;
@@ -245,9 +361,9 @@ void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartL
         object->setReleaseHandler([action](ButtonObject &) { action(); });
     };
     button("minus", QStringLiteral("images/Minus-96.png"), QPointF(width * 0.5, area * 0.7),
-           [this, id] { decrease(id); });
+           [this, id] { m_actions.decrease(id); });
     button("plus", QStringLiteral("images/Plus-96.png"), QPointF(width * 0.7, area * 0.7),
-           [this, id] { increase(id); });
+           [this, id] { m_actions.increase(id); });
     const Article *article = nullptr;
     for (const Article &candidate : application().data().articles) {
         if (candidate.codic_article == line.num_producto)
@@ -257,10 +373,10 @@ void CartScene::drawLineButtons(TableRow &row, const CartLine &line, const CartL
     const int rowIndex = row.index();
     button("menu",
            observations ? QStringLiteral("images/menu_2-64_orange.png") : QStringLiteral("images/menu_2-64.png"),
-           QPointF(width - 10 - size / 2, size / 2 + 4), [this, rowIndex, id] { openLineMenu(rowIndex, id); });
+           QPointF(width - 10 - size / 2, size / 2 + 4), [this, rowIndex, id] { m_actions.openMenu(rowIndex, id); });
 }
 
-void CartScene::drawObservation(TableRow &row, const CartLine &line)
+void CartLineRows::drawObservation(TableRow &row, const CartLine &line)
 {
     const AppState &app = application().state();
     const double width = row.size().width();
@@ -276,7 +392,7 @@ void CartScene::drawObservation(TableRow &row, const CartLine &line)
             options.size.width() - 8);
 }
 
-void CartScene::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan)
+void CartLineRows::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan)
 {
     Application &app = application();
     const double width = row.size().width();
@@ -308,9 +424,9 @@ void CartScene::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &plan
     };
     const CartLineList::RowPlan header = plan;
     button("delete", QStringLiteral("images/trash.png"), width - 10)->setReleaseHandler([this, header](ButtonObject &) {
-        onHeaderDelete(header);
+        m_actions.deleteHeader(header);
     });
     if (editable)
         button("edit", QStringLiteral("images/edit.png"), width - 20 - size)
-            ->setReleaseHandler([this, header](ButtonObject &) { onHeaderEdit(header); });
+            ->setReleaseHandler([this, header](ButtonObject &) { m_actions.editHeader(header); });
 }

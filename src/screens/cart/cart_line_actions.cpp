@@ -1,7 +1,6 @@
-// The +/− buttons of a line, the quantity change (Calcula), the line's deletion question and
-// the header rows' buttons.
-#include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_line_actions.h"
 
+#include "app/text_sql.h"
 #include "data/cart_lookups.h"
 #include "data/customer_switches.h"
 #include "engine/core/engine.h"
@@ -12,6 +11,7 @@
 #include "modules/scene_names.h"
 #include "modules/scene_params/promo_selector_params.h"
 #include "sales/cart_line_removal.h"
+#include "sales/cart_line_store.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
@@ -20,8 +20,12 @@
 #include "sales/line_stock.h"
 #include "sales/order_totals.h"
 #include "sales/promotion_removal.h"
+#include "screens/cart/cart_line_rows.h"
+#include "screens/cart/cart_navigation.h"
+#include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
-#include "ui/screen_context.h"
+#include "ui/screen_callbacks.h"
+#include "ui/selection_params.h"
 
 namespace {
 
@@ -38,7 +42,40 @@ bool articleExists(const DataState &data, const QString &code)
 
 } // namespace
 
-CartLine *CartScene::lineById(qint64 idlinea)
+CartLineActions::CartLineActions(Application &app, const ScreenCallbacks &callbacks, CartNavigation &navigation,
+                                 CartLineRows &rows, Hooks hooks)
+    : m_app(app)
+    , m_callbacks(callbacks)
+    , m_navigation(navigation)
+    , m_rows(rows)
+    , m_hooks(std::move(hooks))
+{
+}
+
+CartLineActions::~CartLineActions() = default;
+
+Engine &CartLineActions::engine() const
+{
+    return m_app.engine();
+}
+
+void CartLineActions::fillList()
+{
+    m_rows.fill();
+}
+
+void CartLineActions::start()
+{
+    m_selectedLine = 0;
+    dropObservation();
+}
+
+void CartLineActions::dropObservation()
+{
+    m_observationPanel.reset();
+}
+
+CartLine *CartLineActions::lineById(qint64 idlinea)
 {
     for (CartLine &line : application().data().cartLines) {
         if (line.idlinea == idlinea)
@@ -47,7 +84,7 @@ CartLine *CartScene::lineById(qint64 idlinea)
     return nullptr;
 }
 
-void CartScene::increase(qint64 idlinea)
+void CartLineActions::increase(qint64 idlinea)
 {
     Application &app = application();
     const CartLine *line = lineById(idlinea);
@@ -67,7 +104,7 @@ void CartScene::increase(qint64 idlinea)
     setQuantity(idlinea, quantity);
 }
 
-void CartScene::decrease(qint64 idlinea)
+void CartLineActions::decrease(qint64 idlinea)
 {
     Application &app = application();
     const CartLine *line = lineById(idlinea);
@@ -99,7 +136,7 @@ void CartScene::decrease(qint64 idlinea)
     change();
 }
 
-void CartScene::setQuantity(qint64 idlinea, double quantity)
+void CartLineActions::setQuantity(qint64 idlinea, double quantity)
 {
     Application &app = application();
     CartLine *line = lineById(idlinea);
@@ -112,15 +149,15 @@ void CartScene::setQuantity(qint64 idlinea, double quantity)
     if (shouldShowCoupons(app.state(), app.data()))
         CouponApplication::updateApplied(app.coupons(), {false, false});
     updateTotals(true);
-    if (!m_table)
+    if (!m_rows.table())
         return;
     if (wasChecked)
         fillList();
     else
-        m_table->reloadData();
+        m_rows.reload();
 }
 
-void CartScene::askToDeleteLine(qint64 idlinea)
+void CartLineActions::askToDeleteLine(qint64 idlinea)
 {
     callbacks().ask({text("action_finish_document"),
                      text("request_confirmation_delete_document_line"),
@@ -136,19 +173,18 @@ void CartScene::askToDeleteLine(qint64 idlinea)
                     });
 }
 
-void CartScene::openLineMenu(int rowIndex, qint64 idlinea)
+void CartLineActions::openLineMenu(int rowIndex, qint64 idlinea)
 {
-    if (m_overlayOpen) {
-        m_overlayOpen = false;
+    if (m_navigation.tapClosesOverlay())
         return;
-    }
     const CartLine *line = lineById(idlinea);
-    if (!line || !m_table)
+    const TableView *table = m_rows.table();
+    if (!line || !table)
         return;
     Application &app = application();
     PopupParams params;
     params.tipo = QStringLiteral("opcionslinia");
-    params.y = m_table->rowTop(rowIndex) + m_table->contentOffset().y();
+    params.y = table->rowTop(rowIndex) + table->contentOffset().y();
     params.marcarFavorito = CartLookups::hasFavouriteRow(app.state(), app.data(), line->num_producto);
     const QList<CartLine> &lines = app.data().cartLines;
     for (int index = 0; index < lines.size(); ++index) {
@@ -156,11 +192,10 @@ void CartScene::openLineMenu(int rowIndex, qint64 idlinea)
             params.rowIndex = index;
     }
     m_selectedLine = params.rowIndex.value_or(0);
-    if (openOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, 200, params.toParams()}))
-        m_overlayOpen = true;
+    m_navigation.openOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, 200, params.toParams()});
 }
 
-void CartScene::onHeaderDelete(const CartLineList::RowPlan &header)
+void CartLineActions::deleteHeader(const CartLineList::RowPlan &header)
 {
     Application &app = application();
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
@@ -174,12 +209,12 @@ void CartScene::onHeaderDelete(const CartLineList::RowPlan &header)
     updateTotals(true);
 }
 
-void CartScene::onHeaderEdit(const CartLineList::RowPlan &header)
+void CartLineActions::editHeader(const CartLineList::RowPlan &header)
 {
     Application &app = application();
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
         const PromoSelectorParams params{header.promotion, header.promotionLine, 0, std::nullopt};
-        openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+        m_navigation.openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         return;
     }
     const CouponPtr coupon = app.data().appliedCoupon;
@@ -187,4 +222,86 @@ void CartScene::onHeaderEdit(const CartLineList::RowPlan &header)
         return;
     CouponObjectives::insertObjectiveRows(app.sales(), *coupon);
     CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+}
+
+void CartLineActions::takeMenuChoice(int choice, GroupObject &view)
+{
+    const bool favourites = application().state().settings.showFavoritos;
+    if (choice == 1)
+        removeSelectedLine();
+    else if (choice == 2 && favourites)
+        toggleSelectedFavourite();
+    else if ((choice == 2 && !favourites) || (choice == 3 && favourites))
+        editObservation(view);
+}
+
+void CartLineActions::removeSelectedLine()
+{
+    Application &app = application();
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    const CartLine line = lines.at(m_selectedLine);
+    const auto remove = [this, idlinea = line.idlinea] {
+        callbacks().later(followUpDelayMs, [this, idlinea] {
+            SalesContext &sales = application().sales();
+            CartLineRemoval::removeLine(sales, idlinea);
+            fillList();
+            recalculateTotals(sales);
+            updateTotals(true);
+        });
+    };
+    if (!shouldShowCoupons(app.state(), app.data())
+        || !CouponRemoval::changeBreaksObjective(app.coupons(), line.num_producto, 0, line.unidadmedida)) {
+        remove();
+        return;
+    }
+    callbacks().ask(CouponRemoval::removalQuestion(), [this, remove](int button) {
+        if (button != 0)
+            return;
+        if (const CouponPtr coupon = application().data().appliedCoupon)
+            CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
+        remove();
+    });
+}
+
+void CartLineActions::toggleSelectedFavourite()
+{
+    Application &app = application();
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    const CartLine &line = lines.at(m_selectedLine);
+    const CartLookups::FavouriteChange change =
+        CartLookups::toggleFavourite(app.state(), app.data(), line.num_producto, line.Descripcion);
+    if (change == CartLookups::FavouriteChange::Added)
+        callbacks().ask({text("common_favorites"), text("product_added_on_favorites"), {text("action_yes")}});
+}
+
+void CartLineActions::editObservation(GroupObject &view)
+{
+    Application &app = application();
+    const QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine < 0 || m_selectedLine >= lines.size())
+        return;
+    m_observationPanel.reset();
+    LineObservationPanel::Callbacks panel;
+    panel.save = [this](const QString &typed) { saveObservation(typed); };
+    // The panel calls these from its own handlers: it goes at the next clock step.
+    panel.dismiss = [this] { callbacks().later(0, [this] { m_observationPanel.reset(); }); };
+    m_observationPanel = std::make_unique<LineObservationPanel>(
+        engine(), app.state(), view, lines.at(m_selectedLine).observacions, observationBytes, panel);
+}
+
+void CartLineActions::saveObservation(const QString &typed)
+{
+    Application &app = application();
+    QList<CartLine> &lines = app.data().cartLines;
+    if (m_selectedLine >= 0 && m_selectedLine < lines.size()) {
+        CartLine &line = lines[m_selectedLine];
+        line.observacions = SqlText::oneLine(typed);
+        CartLineStore::updateLine(app.sales(), line);
+        fillList();
+    }
+    callbacks().later(0, [this] { m_observationPanel.reset(); });
 }
