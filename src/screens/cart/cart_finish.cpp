@@ -210,7 +210,7 @@ void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
                                     [&indicator] { indicator.setBusyIndicator(false); },
                                     [&app] {
                                         // A failed upload is kept for the next round.
-                                        (void)app.sendStatistics();
+                                        static_cast<void>(app.sendStatistics());
                                     }};
         sending(context);
         sent();
