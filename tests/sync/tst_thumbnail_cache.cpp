@@ -220,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(cache.runningCount(), 0);
         ask(21, 30);
         QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
-        QTest::qWait(300);
+        // What was given up is off the network too, not only out of the count.
+        QCOMPARE(runningHttpReplies(), ThumbnailCache::maxInFlight);
         QVERIFY(http.requests().size() <= 3 * ThumbnailCache::maxInFlight); // one per code and showing
     }
 
