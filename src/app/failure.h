@@ -24,7 +24,11 @@ struct Failure
     QString text;
 };
 
-// The result of a step that gives a value: the value, or why there is none.
+// The result of a step that gives a value: the value, or why there is none. A caller that
+// lets a failure pass says so, with why beside it:
+//
+//     // A failed upload keeps its rows for the next one.
+//     static_cast<void>(application.sendStatistics());
 template<typename T>
 class [[nodiscard]] Result
 {

@@ -18,11 +18,6 @@
 #include <functional>
 #include <memory>
 
-// The shared records the database layer fills from the local database and the screens and the
-// sales engine work on. One DataState lives beside the AppState, owned by the application
-// object and handed by reference; a default-constructed one holds every record at its start
-// value (empty lists, empty records, "" texts). Readers (data/readers_*.h) fill it; the sales
-// engine keeps the cart records in step with LINVENTATEMP.
 // What the readers need of the layers above them, handed in as function objects by the
 // application object at start-up. An unset hook is skipped.
 struct DataHooks
@@ -37,6 +32,11 @@ struct DataHooks
     std::function<void(const QString &couponCode)> requestCouponUsage;
 };
 
+// The shared records the database layer fills from the local database and the screens and the
+// sales engine work on. One DataState lives beside the AppState, owned by the application
+// object and handed by reference; a default-constructed one holds every record at its start
+// value (empty lists, empty records, "" texts). Readers (data/readers_*.h) fill it; the sales
+// engine keeps the cart records in step with LINVENTATEMP.
 struct DataState
 {
     DataState() = default;

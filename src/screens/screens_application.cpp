@@ -25,12 +25,12 @@ ScreensApplication::ScreensApplication(std::unique_ptr<Engine> engine, EditionSe
     attachScreenHooks();
 }
 
-// The one place where scenes are registered.
 ScreensApplication::~ScreensApplication()
 {
     m_busy.setBusyIndicator(false);
 }
 
+// The one place where scenes are registered.
 void ScreensApplication::registerScenes()
 {
     SceneManager &scenes = engine().scenes();

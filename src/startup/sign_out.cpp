@@ -14,7 +14,7 @@ void run(Application &application)
     DataState &data = application.data();
     const Directories &directories = application.engine().directories();
     // A failed upload keeps its rows for the next one; the sign-out goes on all the same.
-    (void)application.sendStatistics();
+    static_cast<void>(application.sendStatistics());
     FileInfo::saveFileDownload(directories, 0, {}, app.user);
     clearAfterSignOut(data);
     StoredCredentials::remove(directories);

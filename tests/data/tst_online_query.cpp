@@ -4,6 +4,7 @@
 #include "data/remote_query/remote_settings.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 #include "test_root.h"
 
 #include <QDir>
@@ -202,7 +203,7 @@ private Q_SLOTS:
 
         QCOMPARE(answer->outcome, expected);
         QVERIFY(answer->lines.isEmpty());
-        QTest::qWait(100);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(m_http->requests().size(), 0);
         QVERIFY(!QFile::exists(QDir(m_root->path()).filePath(QStringLiteral("outside.txt"))));
     }
@@ -230,7 +231,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([this] { return !m_http->requests().isEmpty(); }, 5000));
         m_context.reset();
 
-        QTest::qWait(1000);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(!called);
         QCOMPARE(cacheFiles(m_root->directories()), QStringList());
     }

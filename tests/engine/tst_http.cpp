@@ -2,6 +2,7 @@
 #include "engine/network/http_transfer.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -306,7 +307,7 @@ private Q_SLOTS:
             HttpRequest{http.url("/late")}, [&calls](const HttpEvent &) { ++calls; }, context.get());
         context.reset();
         QVERIFY(QTest::qWaitFor([&transfer] { return transfer.isNull(); }, 5000));
-        QTest::qWait(1500);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(calls, 0);
     }
 

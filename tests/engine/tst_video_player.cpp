@@ -3,6 +3,7 @@
 #include "engine/widgets/video_player.h"
 
 #include <QFile>
+#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,12 +39,16 @@ private Q_SLOTS:
         VideoPlayer player(engine.stage(), {0, 45, 320, 435});
         int failures = 0;
         player.setFailureHandler([&](const QString &) { ++failures; });
+        auto *media = player.findChild<QMediaPlayer *>();
+        QVERIFY(media);
+        QSignalSpy errors(media, &QMediaPlayer::errorOccurred);
         if (player.play(path)) {
             QCOMPARE(failures, 0); // never from inside play()
             QVERIFY(QTest::qWaitFor([&] { return failures > 0; }, 20000));
+            // The backend tells the one cause both ways: an error and an invalid medium.
+            QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty() && media->mediaStatus() == QMediaPlayer::InvalidMedia, 20000);
         }
         QVERIFY(player.hasFailed());
-        QTest::qWait(200);
         QVERIFY(failures <= 1);
     }
 };

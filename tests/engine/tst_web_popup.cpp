@@ -4,6 +4,7 @@
 #include "engine/testing/test_engine.h"
 #include "engine/widgets/web_popup.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QWebEnginePage>
@@ -45,6 +46,16 @@ private:
             return name != refused;
         };
         return options;
+    }
+
+    static QList<QWebEngineView *> webViews()
+    {
+        QList<QWebEngineView *> views;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (auto *view = qobject_cast<QWebEngineView *>(widget))
+                views << view;
+        }
+        return views;
     }
 
     void click(const QString &linkId)
@@ -141,7 +152,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_heard.contains("loaded start.html"), webTimeout);
         click("next");
         QTRY_VERIFY_WITH_TIMEOUT(!m_popup->isShowing(), webTimeout);
-        QTest::qWait(200);
+        // Once its view is deleted the page can tell nothing more.
+        QTRY_VERIFY_WITH_TIMEOUT(webViews().isEmpty(), webTimeout);
         QCOMPARE(m_heard, (QStringList{"loading start.html", "loaded start.html", "loading next.html"}));
     }
 

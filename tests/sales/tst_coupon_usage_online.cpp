@@ -4,6 +4,7 @@
 
 #include "coupon_test_support.h"
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include "lang/lang.h"
 
@@ -145,7 +146,7 @@ private Q_SLOTS:
         QTRY_COMPARE(http->requests().size(), 1);
         QCOMPARE(sentQueries(), QStringList{"CUPONES_DELREG;77;"});
         QTRY_COMPARE(f->data.couponReservationId, heldAfter);
-        QTest::qWait(100);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(f->data.couponReservationId, heldAfter);
     }
 
@@ -168,7 +169,7 @@ private Q_SLOTS:
         usage->cancelUse();
 
         QTRY_VERIFY(sentQueries().contains(QStringLiteral("CUPONES_DELREG;78;")));
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(!sentQueries().contains(QStringLiteral("CUPONES_DELREG;77;")));
         QCOMPARE(f->data.couponReservationId, QString());
     }
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QTRY_COMPARE(sentQueries().size(), 2);
         QCOMPARE(f->data.couponReservationId, QString());
         usage->cancelUse();
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(sentQueries().size(), 2);
     }
 
@@ -192,7 +193,7 @@ private Q_SLOTS:
         f->coupon(QStringLiteral("K1"), QStringLiteral("1-1"), 10, QStringLiteral("2"), 5);
         usage->registerUse(); // no cart line carries the coupon
         usage->cancelUse();   // no reservation held
-        QTest::qWait(300);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(http->requests().size(), 0);
         QVERIFY(f->alerts().shown().isEmpty());
     }
@@ -238,7 +239,7 @@ private Q_SLOTS:
         usage->cancelUse();
         f->data.couponReservationId = QStringLiteral("70");
         usage->cancelUse();
-        QTest::qWait(300);
+        QTRY_VERIFY(httpRequestsSettled());
 
         QCOMPARE(http->requests().size(), 0);
         QVERIFY(f->alerts().shown().isEmpty());

@@ -181,7 +181,9 @@ private Q_SLOTS:
         }
         table->scrollToIndex(articles - 1);
         for (int step = 0; step < 400 && (cache.runningCount() > 0 || f.catalogue()->refreshTimer() != 0); ++step) {
-            QTest::qWait(10);
+            // The next arrival, if any runs, then a frame.
+            const int running = cache.runningCount();
+            static_cast<void>(QTest::qWaitFor([&] { return running == 0 || cache.runningCount() < running; }, 5000));
             frame();
         }
         f.harness.advance(500); // the reload after the last arrival; it may ask for more

@@ -10,6 +10,7 @@
 
 #include "documents_fixture.h"
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QJsonArray>
 #include <QPainter>
@@ -193,7 +194,7 @@ private slots:
         device.pressRow(0);
         QCOMPARE(device.harness->alerts().shown().last().message, text("error_file_not_downloadable") + name);
         QVERIFY(!device.documents()->isDownloading());
-        QTest::qWait(100);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(device.http.requests().isEmpty());
     }
 
@@ -234,7 +235,7 @@ private slots:
         device.harness->settle();
         QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
         QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000);
         device.harness->advance(1);
         QVERIFY(!QFile::exists(device.kept(QStringLiteral("slow.pdf"))));
         QVERIFY(!device.documents() || !device.documents()->preview());

@@ -10,6 +10,7 @@
 
 #include "../fixtures/ftp_fixture.h"
 #include "../fixtures/http_fixture.h"
+#include "../fixtures/http_settled.h"
 #include "../sync/sync_test_support.h"
 #include "home_test_support.h"
 
@@ -167,7 +168,7 @@ private Q_SLOTS:
             QCOMPARE(params.valores, reply);
             QVERIFY(device.home()->homeOverlayOpen());
         } else {
-            QTest::qWait(200);
+            QTRY_VERIFY(httpRequestsSettled());
             QCoreApplication::processEvents();
             QVERIFY(device.alerts().isEmpty());
             QVERIFY(!device.scenes().isOverlayShowing());

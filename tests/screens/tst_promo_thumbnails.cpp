@@ -5,6 +5,7 @@
 #include "engine/display/image_object.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 #include "promo_fixture.h"
 
 #include <QImage>
@@ -54,12 +55,12 @@ private Q_SLOTS:
         QVERIFY(placeholder.endsWith(QStringLiteral("images/no_image.jpg")));
 
         QVERIFY(QTest::qWaitFor([&] { return http.requests().size() == 2; }, 20000));
-        QTest::qWait(200); // both answers handled
+        QTRY_VERIFY(httpRequestsSettled()); // both answers handled
         f.harness->advance(ThumbnailRefresh::refreshMs);
         QVERIFY(pictureOf(f, 0).endsWith(QStringLiteral("Images/A1/thumb.jpg")));
         QCOMPARE(pictureOf(f, 1), placeholder);
         f.scene()->redraw();
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(http.requests().size(), 2);
         QVERIFY(f.harness->saveScreen(SceneNames::promoSelector + QStringLiteral("-thumbnails")));
     }

@@ -8,6 +8,7 @@
 
 #include "home_test_support.h"
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QJsonArray>
 
@@ -52,7 +53,7 @@ struct QueryDevice : HomeDevice
     bool answered() const
     {
         for (int wait = 0; wait < 200 && harness->alerts().shown().isEmpty() && !list(); ++wait) {
-            QTest::qWait(25);
+            static_cast<void>(QTest::qWaitFor(httpRequestsSettled, 5000));
             harness->advance(25);
         }
         harness->settle();
@@ -197,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(device.openHome());
         device.ask(QStringLiteral("OTRA"));
         QCOMPARE(device.alertMessage(), text("error_online_inquiry_failed"));
-        QTest::qWait(100);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(device.http.requests().isEmpty());
     }
 
@@ -208,7 +209,7 @@ private Q_SLOTS:
         device.state().settings.hostNdController.clear();
         QVERIFY(device.openHome());
         device.ask(QStringLiteral("SALDO"));
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         device.harness->advance(100);
         QVERIFY(device.harness->alerts().shown().isEmpty());
         QVERIFY(device.http.requests().isEmpty());

@@ -6,6 +6,7 @@
 #include "startup_test_support.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -85,7 +86,7 @@ private slots:
         app.state().settings.url = m_http->url().toString();
         app.fetchUserScript();
         m_launch->end();
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000);
         QCOMPARE(imports, 0);
     }
 

@@ -7,6 +7,7 @@
 #include "sync/import_script.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QtTest>
 
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(!UserScript::fetchUserScript(
             web.url(QStringLiteral("/ed/")).toString(), QStringLiteral("../admin"),
             ImportScript::defaultPath(launch.directories()), [&](const QString &) { called = true; }, m_errors));
-        QTest::qWait(50);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(web.requests().isEmpty());
         QVERIFY(!called);
     }

@@ -153,7 +153,9 @@ private slots:
         QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
         Application &app = launch.launch();
         QVERIFY(app.state().validVersion);
-        QTest::qWait(400); // the launch's budget is long spent
+        // The launch's budget is spent (it runs on the real clock, as the FTP sessions do).
+        QVERIFY(app.startup().ftpDeadline);
+        QTRY_VERIFY_WITH_TIMEOUT(app.startup().ftpDeadline->hasExpired(), 10000);
 
         // A server slower to greet than anything left of the budget.
         const QByteArray user = launch.server().options().user.toUtf8();

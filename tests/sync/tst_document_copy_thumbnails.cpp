@@ -8,6 +8,7 @@
 #include "sync/document_copy.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor(
             [&] { return ArticleThumbnails::cachedFile(f.app.directories, QStringLiteral("A/2")).has_value(); },
             10000));
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(http.requests().size(), 1);
         QCOMPARE(QUrl::fromPercentEncoding(http.requests().constFirst().path.toUtf8()),
                  QStringLiteral("/TrestalIMG/A@2@2/thumb.jpg"));

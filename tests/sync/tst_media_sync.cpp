@@ -261,10 +261,11 @@ private Q_SLOTS:
         QSignalSpy finished(started.data(), &MediaSync::finished);
         // The list, then the thumbnail and five files.
         QVERIFY(QTest::qWaitFor([&] { return server.http.requests().size() == 1 + MediaSync::maxInFlight; }, 10000));
-        QTest::qWait(200);
-        QCOMPARE(server.http.requests().size(), 1 + MediaSync::maxInFlight);
         QVERIFY(finished.wait(30000));
         QCOMPARE(names(server.devicePath()).size(), 20);
+        // Never more at once than the thumbnail and a few files, as the server counted them.
+        for (const RecordedHttpRequest &request : server.http.requests())
+            QVERIFY2(request.inFlight <= 1 + MediaSync::maxInFlight, qPrintable(request.path));
     }
 
     // A long list of files the device holds already asks only for the list and the thumbnail,

@@ -7,6 +7,7 @@
 #include "sync/thumbnail_cache.h"
 
 #include "http_fixture.h"
+#include "http_settled.h"
 #include "jpeg_bytes.h"
 #include "test_root.h"
 
@@ -132,7 +133,7 @@ private Q_SLOTS:
         // Asked again, even after the screen came back: the placeholder, no request.
         cache.forgetInFlight();
         QCOMPARE(cache.imageFor(QStringLiteral("P1")), ArticleThumbnails::placeholderFile(root.directories()));
-        QTest::qWait(100);
+        QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(http.requests().size(), 1);
     }
 
@@ -219,7 +220,8 @@ private Q_SLOTS:
         QCOMPARE(cache.runningCount(), 0);
         ask(21, 30);
         QCOMPARE(cache.runningCount(), ThumbnailCache::maxInFlight);
-        QTest::qWait(300);
+        // What was given up is off the network too, not only out of the count.
+        QCOMPARE(runningHttpReplies(), ThumbnailCache::maxInFlight);
         QVERIFY(http.requests().size() <= 3 * ThumbnailCache::maxInFlight); // one per code and showing
     }
 
@@ -230,7 +232,7 @@ private Q_SLOTS:
         const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(HttpFixture::closedPort());
         ThumbnailCache cache(root.directories(), url, time.timers);
         cache.imageFor(QStringLiteral("P1"));
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000); // refused by the closed port
         QVERIFY(!cache.isFailed(QStringLiteral("P1")));
         QCOMPARE(cache.inFlightCount(), 1);
         cache.forgetInFlight();
@@ -258,14 +260,14 @@ private Q_SLOTS:
                 cache->imageFor(QStringLiteral("P%1").arg(n));
         QCOMPARE(cache->inFlightCount(), ThumbnailCache::maxInFlight);
         QVERIFY(QTest::qWaitFor([&http] { return http.requests().size() >= 10; }, 10000));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000);
         QStringList paths = requestedPaths(http);
         paths.removeDuplicates();
         QCOMPARE(paths.size(), 10);
         QCOMPARE(http.requests().size(), 10);
         // A cache that goes before its answers hears nothing of them (no crash under ASan).
         cache.reset();
-        QTest::qWait(1800);
+        QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000);
     }
 
     void aCodeThatNamesNoFolderOfItsOwnAsksForNothing_data()
@@ -290,7 +292,7 @@ private Q_SLOTS:
                              time.timers);
         QCOMPARE(cache.imageFor(code), ArticleThumbnails::placeholderFile(root.directories()));
         QCOMPARE(cache.inFlightCount(), 0);
-        QTest::qWait(200);
+        QTRY_VERIFY(httpRequestsSettled());
         QVERIFY(http.requests().isEmpty());
         const QString temporary = root.directories().path(Directories::Base::Temporary);
         QVERIFY(!QFile::exists(temporary + QStringLiteral("/thumb.jpg")));

@@ -4,6 +4,7 @@
 // the information scene shows the download that just happened.
 
 #include "demo_session.h"
+#include "http_settled.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ bool waitForAnswer(ScreenHarness &h, qsizetype alertsBefore)
         }
         if (h.scenes().overlayName() == SceneNames::popup)
             return true;
-        QTest::qWait(25);
+        static_cast<void>(QTest::qWaitFor(httpRequestsSettled, 5000));
         h.advance(25);
     }
     return false;

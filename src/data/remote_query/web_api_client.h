@@ -29,6 +29,9 @@ struct WebApiAnswer
 // edition's tenant identifier, a secret: it never reaches a log or the debug output) and
 // CompanyId. Parameter values are percent-encoded. A decoded answer is written to the debug
 // output and announced by answerReceived(); nothing else in the app changes.
+//
+// No caller in the app: articles still come from the data packages. Kept for its tests, which
+// hold the addresses, the headers and the tenant identifier's staying out of the debug output.
 class WebApiClient : public QObject
 {
     Q_OBJECT

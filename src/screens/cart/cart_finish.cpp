@@ -260,7 +260,7 @@ void CartCheckout::send(const std::function<void(OrderSendingContext &)> &sendin
                                     [&indicator] { indicator.setBusyIndicator(false); },
                                     [&app] {
                                         // A failed upload is kept for the next round.
-                                        (void)app.sendStatistics();
+                                        static_cast<void>(app.sendStatistics());
                                     }};
         sending(context);
         sent();

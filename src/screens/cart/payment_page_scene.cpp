@@ -233,7 +233,10 @@ void PaymentPageScene::sendPaidOrder()
                                 app.startup().hooks.ftpOptions,
                                 &app.couponUsage(),
                                 [&indicator = busy()] { indicator.setBusyIndicator(false); },
-                                [&app] { static_cast<void>(app.sendStatistics()); }};
+                                [&app] {
+                                    // A failed upload is kept for the next round.
+                                    static_cast<void>(app.sendStatistics());
+                                }};
     PaidOrderSending::sendPaidOrder(sending, m_params.document);
 }
 
