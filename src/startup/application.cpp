@@ -16,6 +16,7 @@
 #include "engine/platform/idle_timer.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
+#include "modules/scene_names.h"
 #include "modules/shell.h"
 #include "sales/coupon_usage_online.h"
 #include "sales/order_totals.h"
@@ -86,7 +87,7 @@ void Application::connectSyncDefaults()
             const UpdateCheck::Services services{
                 m_context.ftp(),
                 [this] { return m_context.checkInternet(); },
-                [this] { return m_engine->scenes().currentSceneName(); },
+                [this] { return m_engine->scenes().currentSceneName() == SceneNames::identify; },
                 [this] { showAlertNetworkExitApplication(m_shell->app()); },
                 [this] { m_resumeCheck->updateCheckUpdateDate(); },
             };

@@ -31,7 +31,7 @@ struct Services
 {
     FtpConnection ftp;
     std::function<bool()> checkInternet;       // CheckInternet
-    std::function<QString()> currentSceneName; // the scene on screen
+    std::function<bool()> onSplash;            // the splash shows: it fetches the data itself
     std::function<void()> showNetworkAlert;    // the alert whose answer ends the app
     std::function<void()> recordCheckTime;     // updateCheckUpdateDate
 };

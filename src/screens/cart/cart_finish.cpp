@@ -13,6 +13,7 @@
 #include "sales/online_stock_check.h"
 #include "sales/order_checks.h"
 #include "sales/order_payment.h"
+#include "screens/cart/order_sending_screen.h"
 #include "startup/application.h"
 #include "sync/credentials_check.h"
 #include "sync/paid_order_sending.h"
@@ -174,8 +175,17 @@ bool CartScene::offerPaidOrderSending()
 void CartScene::sendOrder()
 {
     Application &app = application();
-    send([&app](OrderSendingContext &sending) {
-        CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
+    send([&app](OrderSendingContext &sending) -> std::optional<OrderSending::Outcome> {
+        switch (CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); })) {
+        case CredentialsCheck::Result::Sent:
+            return OrderSending::Outcome::Sent;
+        case CredentialsCheck::Result::SendFailed:
+            return OrderSending::Outcome::Failed;
+        case CredentialsCheck::Result::NoNetwork:
+        case CredentialsCheck::Result::LoginFailed:
+            break; // the check has told the user why nothing went
+        }
+        return std::nullopt;
     });
 }
 
@@ -183,12 +193,12 @@ void CartScene::sendOrder()
 // not checked again, and a failure keeps the record for the next try.
 void CartScene::sendPaidOrder(const QString &paymentReference)
 {
-    send([paymentReference](OrderSendingContext &sending) {
-        PaidOrderSending::sendPaidOrder(sending, paymentReference);
+    send([paymentReference](OrderSendingContext &sending) -> std::optional<OrderSending::Outcome> {
+        return PaidOrderSending::sendPaidOrder(sending, paymentReference);
     });
 }
 
-void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
+void CartScene::send(const std::function<std::optional<OrderSending::Outcome>(OrderSendingContext &)> &sending)
 {
     Application &app = application();
     if (!app.startup().checkInternet()) {
@@ -203,16 +213,9 @@ void CartScene::send(const std::function<void(OrderSendingContext &)> &sending)
     ActivityIndicator &indicator = busy();
     auto sent = callbacks().guarded([this] { m_sending = false; });
     engine().timers().performWithDelay(alertGapMs, [&app, &indicator, sending, sent](const TimerEvent &) mutable {
-        OrderSendingContext context{app.sales(),
-                                    app.engine(),
-                                    app.startup().hooks.ftpOptions,
-                                    &app.couponUsage(),
-                                    [&indicator] { indicator.setBusyIndicator(false); },
-                                    [&app] {
-                                        // A failed upload is kept for the next round.
-                                        (void)app.sendStatistics();
-                                    }};
-        sending(context);
+        OrderSendingContext context = OrderSendingScreen::context(app, indicator);
+        if (const std::optional<OrderSending::Outcome> outcome = sending(context))
+            OrderSendingScreen::present(app, *outcome);
         sent();
     });
 }

@@ -21,6 +21,7 @@
 #include "sales/order_totals.h"
 #include "sales/promotion_removal.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -91,7 +92,8 @@ void CartScene::decrease(qint64 idlinea)
             if (answer != 0)
                 return;
             if (const CouponPtr coupon = CouponRecords::appliedRecord(application().sales()))
-                CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
+                CouponFollowUps::carryOut(engine(), callbacks(),
+                                          CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo));
             change();
         });
         return;
@@ -110,7 +112,7 @@ void CartScene::setQuantity(qint64 idlinea, double quantity)
     const bool tiers = app.state().hasQuantityPrices || app.state().hasQuantityDiscounts;
     recalculateLine(app.sales(), *line, tiers ? Repricing::LookUpAgain : Repricing::Keep);
     if (shouldShowCoupons(app.state(), app.data()))
-        CouponApplication::updateApplied(app.coupons(), {false, false});
+        static_cast<void>(CouponApplication::updateApplied(app.coupons())); // a refresh: nothing to tell
     updateTotals(true);
     if (!m_table)
         return;
@@ -168,7 +170,7 @@ void CartScene::onHeaderDelete(const CartLineList::RowPlan &header)
         fillList();
         recalculateTotals(app.sales());
     } else {
-        CouponRemoval::removeCoupon(app.coupons(), header.coupon);
+        CouponFollowUps::carryOut(engine(), callbacks(), CouponRemoval::removeCoupon(app.coupons(), header.coupon));
         fillList();
     }
     updateTotals(true);
@@ -186,5 +188,5 @@ void CartScene::onHeaderEdit(const CartLineList::RowPlan &header)
     if (!coupon)
         return;
     CouponObjectives::insertObjectiveRows(app.sales(), *coupon);
-    CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+    CouponFollowUps::openSelector(engine(), coupon, CouponFollowUps::SelectorStep::ObjectiveProducts);
 }

@@ -17,6 +17,7 @@
 #include "sales/order_totals.h"
 #include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -134,7 +135,8 @@ void CartScene::removeSelectedLine()
         if (button != 0)
             return;
         if (const CouponPtr coupon = application().data().appliedCoupon)
-            CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
+            CouponFollowUps::carryOut(engine(), callbacks(),
+                                      CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo));
         remove();
     });
 }

@@ -15,6 +15,7 @@
 #include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_context.h"
 
 CartScene::CartScene(const ScreenContext &context)
@@ -46,8 +47,13 @@ void CartScene::build(const SceneEvent &event)
     } else {
         const QString previous = engine().scenes().previousSceneName();
         if (event.params.isEmpty() && shouldShowCoupons(app.state(), app.data())
-            && previous != SceneNames::cuponSelector && previous != SceneNames::cuponInfo)
-            CouponApplication::updateApplied(app.coupons(), {false, true});
+            && previous != SceneNames::cuponSelector && previous != SceneNames::cuponInfo) {
+            // The coupon was applied before: the refresh tells nothing, the cart comes in again
+            // over the refreshed lines.
+            CouponFollowUp followUp = CouponApplication::updateApplied(app.coupons());
+            followUp.notice = false;
+            CouponFollowUps::carryOut(engine(), callbacks(), followUp);
+        }
         recalculateTotals(app.sales());
         CartDeliveryAddress::fillDefaultAddress(app.sales());
     }

@@ -8,6 +8,7 @@
 #include "modules/scene_params/search_result.h"
 #include "screens/cart/cart_line_list.h"
 #include "screens/cart/cart_totals_panel.h"
+#include "sync/order_sending.h"
 #include "ui/activity_indicator.h"
 #include "ui/screen_scene.h"
 #include "ui/selection_params.h"
@@ -25,7 +26,6 @@
 class ButtonObject;
 class LineObservationPanel;
 class OnlineStockCheck;
-struct OrderSendingContext;
 class TableRow;
 struct Article;
 struct CartLine;
@@ -149,7 +149,9 @@ private:
     bool offerPaidOrderSending();
     void sendOrder(); // SendPedido
     void sendPaidOrder(const QString &paymentReference);
-    void send(const std::function<void(OrderSendingContext &)> &sending);
+    // Runs `sending` on the application and presents the outcome it answers (none: it told
+    // the user itself why nothing went).
+    void send(const std::function<std::optional<OrderSending::Outcome>(OrderSendingContext &)> &sending);
     void checkStockOnline(); // RevisarStock
     void endStockCheck(int failedQueries);
 

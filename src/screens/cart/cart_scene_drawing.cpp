@@ -20,6 +20,7 @@
 #include "screens/cart/cart_display_rules.h"
 #include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
@@ -350,7 +351,7 @@ void CartScene::fillList()
         // A coupon that left the coupons goes before any row is built.
         const QStringList gone = CartLineList::vanishedCoupons(app.data());
         for (const QString &code : gone)
-            CouponRemoval::removeCoupon(app.coupons(), code);
+            CouponFollowUps::carryOut(engine(), callbacks(), CouponRemoval::removeCoupon(app.coupons(), code));
     }
     m_units = CartLookups::unitDescriptions(app.state(), app.data());
     m_plan = isDocument() ? CartLineList::planDocument(m_document.lines, shouldShowCoupons(app.state(), app.data()))

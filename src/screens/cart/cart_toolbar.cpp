@@ -18,6 +18,7 @@
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -175,7 +176,7 @@ void CartScene::applyCouponCode(const QString &code)
         showCouponInfo(*index);
         return;
     }
-    CouponApplication::apply(app.coupons(), coupon, {false, {true, true}});
+    CouponFollowUps::carryOut(engine(), callbacks(), CouponApplication::apply(app.coupons(), coupon, {}));
 }
 
 void CartScene::invalidCouponAlert(const std::function<void()> &then)

@@ -152,7 +152,7 @@ void ProductSheetScene::popupVenta(const std::optional<SaleResult> &result)
         return;
     }
     if (shouldShowCoupons(app(), data()))
-        CouponApplication::updateApplied(application().coupons(), {false, false});
+        static_cast<void>(CouponApplication::updateApplied(application().coupons())); // a refresh: nothing to tell
     leaveAfterSale();
 }
 

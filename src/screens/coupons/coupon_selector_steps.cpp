@@ -19,6 +19,7 @@
 #include "screens/coupons/candidate_row_parts.h"
 #include "screens/coupons/selector_product_sheet.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
@@ -228,8 +229,9 @@ void CouponSelectorScene::finishObjective()
 {
     Application &app = application();
     CouponChoiceTransfer::finishObjective(app.coupons(), *m_coupon, m_editing);
+    // The selector closes at once: the notice and the cart come after it, over the info page.
     if (m_editing)
-        CouponApplication::apply(app.coupons(), m_coupon, {false, {true, true}});
+        CouponFollowUps::carryOutAfterLeaving(engine(), CouponApplication::apply(app.coupons(), m_coupon, {}));
     const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), m_coupon->Codigo);
     leaveTo(SceneNames::cuponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
 }
