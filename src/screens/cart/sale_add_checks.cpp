@@ -11,6 +11,7 @@
 #include "sales/quantity_rules.h"
 #include "ui/coupon_follow_up.h"
 #include "ui/screen_callbacks.h"
+#include "ui/product_check_notice.h"
 
 namespace SaleAddChecks {
 
@@ -72,7 +73,7 @@ bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const Sale
                Lang::text(QStringLiteral("error_product_not_available_description")));
         return false;
     }
-    if (!ProductHook::mayAddProduct(context))
+    if (!ProductCheckNotice::passes(callbacks, ProductHook::check(context)))
         return false;
     if (form == Form::Quantity && mustBeMultiple(context, state)
         && !QuantityRules::isMultipleOf(result.cantidad, state.step)) {

@@ -24,6 +24,7 @@
 #include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
+#include "ui/product_check_notice.h"
 
 #include <algorithm>
 
@@ -187,7 +188,7 @@ void SizeList::plus(int index)
                               Lang::text(QStringLiteral("error_product_out_of_stock")));
         return;
     }
-    if (!ProductHook::mayAddProduct(m_context))
+    if (!ProductCheckNotice::passes(m_callbacks, ProductHook::check(m_context)))
         return;
     cell.cantidad = quantity;
     write(index);

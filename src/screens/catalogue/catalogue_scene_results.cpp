@@ -19,6 +19,7 @@
 #include "startup/application.h"
 #include "ui/grid_scroll.h"
 #include "ui/screen_context.h"
+#include "ui/product_check_notice.h"
 
 #include <array>
 #include <cmath>
@@ -88,6 +89,7 @@ void CatalogueScene::popupVenta(const std::optional<SaleResult> &result)
 bool CatalogueScene::applySale(const SaleResult &result)
 {
     const SaleResultCart::Outcome outcome = SaleResultCart::apply(application().coupons(), result, m_cartLineIndex);
+    ProductCheckNotice::tell(callbacks(), outcome.notice);
     if (outcome.linesAdded || outcome.reloadRows)
         addCartButton();
     if (outcome.reloadRows)

@@ -11,6 +11,7 @@
 #include "sales/quantity_rules.h"
 #include "sales/variant_lines.h"
 #include "ui/coupon_follow_up.h"
+#include "ui/product_check_notice.h"
 
 ReplenishmentSteps::ReplenishmentSteps(const ScreenCallbacks &callbacks, CouponContext &coupons, Hooks hooks)
     : m_callbacks(callbacks)
@@ -51,7 +52,7 @@ bool ReplenishmentSteps::mayAdd(const Article &article, const QString &unit, dou
         m_callbacks.ask({text("action_add_to_cart"), text("error_product_out_of_stock"), {text("action_accept")}});
         return false;
     }
-    return ProductHook::mayAddProduct(m_coupons);
+    return ProductCheckNotice::passes(m_callbacks, ProductHook::check(m_coupons));
 }
 
 void ReplenishmentSteps::down(const Article &article, const ReplenishmentValues &values)
