@@ -95,7 +95,7 @@ def string_literals(text):
             end = n if end < 0 else end + 2
             line += text.count("\n", i, end)
             i = end
-        elif c == "'" and not (i > 0 and (text[i - 1].isalnum())):  # not a digit separator
+        elif c == "'" and not (i > 0 and text[i - 1].isdigit()):  # not a digit separator (1'000)
             end = i + 1
             while end < n and text[end] != "'":
                 end += 2 if text[end] == "\\" else 1
