@@ -52,8 +52,7 @@ QList<RowRecord> promotionLinesInForce(const AppState &app, DataState &data, con
     return readRecords(app, data, sql, {article, article, today, today});
 }
 
-bool cartHoldsPromotionLine(const AppState &app, DataState &data, const QString &promotion,
-                            const QVariant &lineNumber)
+bool cartHoldsPromotionLine(const AppState &app, DataState &data, const QString &promotion, const QVariant &lineNumber)
 {
     return checkDbConn(app, data, function)
         && BoundQuery::hasRow(

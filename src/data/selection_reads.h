@@ -25,8 +25,7 @@ QList<RowRecord> promotionLinesInForce(const AppState &app, DataState &data, con
                                        const QString &today, bool inStockOnly);
 
 // Whether the cart holds a line of that promotion line.
-bool cartHoldsPromotionLine(const AppState &app, DataState &data, const QString &promotion,
-                            const QVariant &lineNumber);
+bool cartHoldsPromotionLine(const AppState &app, DataState &data, const QString &promotion, const QVariant &lineNumber);
 
 // The article's desc_article and its base unit; "" and null for an article not in the
 // catalogue.

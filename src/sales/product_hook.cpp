@@ -14,8 +14,7 @@ ProductCheck check(CouponContext &context)
         hookContext.customerStatus = QString::number(context.data().customer.estado);
     ProductCheck answer;
     hookContext.showAlert = [&answer](const EditionAlert &alert) {
-        answer.notice =
-            Alert{Lang::text(alert.titleKey), Lang::text(alert.messageKey), {Lang::text(alert.buttonKey)}};
+        answer.notice = Alert{Lang::text(alert.titleKey), Lang::text(alert.messageKey), {Lang::text(alert.buttonKey)}};
     };
     answer.passed = hook(hookContext);
     return answer;

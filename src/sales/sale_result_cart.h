@@ -16,9 +16,9 @@ namespace SaleResultCart {
 
 struct Outcome
 {
-    bool accepted = false;   // false: the result was refused and nothing more was written
-    bool linesAdded = false; // the cart has more lines (the badge grows)
-    bool reloadRows = false; // the rows must be drawn again
+    bool accepted = false;       // false: the result was refused and nothing more was written
+    bool linesAdded = false;     // the cart has more lines (the badge grows)
+    bool reloadRows = false;     // the rows must be drawn again
     std::optional<Alert> notice; // the edition's product check's, when it refused a line
 };
 

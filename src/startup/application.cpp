@@ -75,9 +75,8 @@ void Application::connectDataHooks()
     connectOrderTotals(m_sales);
     m_data.hooks.requestCouponUsage = [this](const QString &couponCode) { m_couponUsage->requestUsage(couponCode); };
     // Whatever screen shows when a coupon query fails: the notice's answer is its dismissal.
-    QObject::connect(m_couponUsage.get(), &CouponUsageOnline::networkFailed, m_couponUsage.get(), [this] {
-        m_engine->alerts().show(CouponUsageOnline::networkNotice(), [](int) {});
-    });
+    QObject::connect(m_couponUsage.get(), &CouponUsageOnline::networkFailed, m_couponUsage.get(),
+                     [this] { m_engine->alerts().show(CouponUsageOnline::networkNotice(), [](int) {}); });
     m_data.hooks.requestRemoteSettings = [this](const QString &user) {
         RemoteSettings::updateMyAppDataByUser(m_state, &m_requests, user);
     };

@@ -65,9 +65,9 @@ void carryOutAfterLeaving(Engine &engine, const CouponFollowUp &followUp)
 
 void openSelector(Engine &engine, const CouponPtr &coupon, SelectorStep step)
 {
-    const CouponSelectorParams params{QVariant::fromValue(coupon), step == SelectorStep::Gifts
-                                                                        ? CouponSelectorParams::gifts
-                                                                        : CouponSelectorParams::objectiveProducts};
+    const CouponSelectorParams params{QVariant::fromValue(coupon),
+                                      step == SelectorStep::Gifts ? CouponSelectorParams::gifts
+                                                                  : CouponSelectorParams::objectiveProducts};
     engine.scenes().gotoScene(SceneNames::cuponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
 }
 

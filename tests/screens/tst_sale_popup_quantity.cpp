@@ -294,7 +294,8 @@ private slots:
         coupon->TipoRegalo = QStringLiteral("2");
         coupon->ValorRegalo = 10;
         fixture.data().coupons.append(coupon);
-        static_cast<void>(CouponApplication::apply(fixture.harness.app().app().coupons(), coupon, {})); // applied before
+        static_cast<void>(
+            CouponApplication::apply(fixture.harness.app().app().coupons(), coupon, {})); // applied before
         QCOMPARE(CouponRecords::appliedCode(fixture.sales()), QStringLiteral("CUP1"));
 
         fixture.harness.alerts().answerNext(answer);

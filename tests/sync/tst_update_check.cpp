@@ -258,18 +258,18 @@ private slots:
         QTest::addColumn<bool>("recorded");
 
         const bool elsewhere = false; // any screen but the splash
-        QTest::newRow("anonymous: the root's file")
-            << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << elsewhere << true << flags("H") << 0 << true;
+        QTest::newRow("anonymous: the root's file") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true
+                                                    << elsewhere << true << flags("H") << 0 << true;
         QTest::newRow("signed in: the user's file")
             << QStringLiteral("U1") << QStringLiteral("Pellamo/users/U1/fileinfo.dll") << true << elsewhere << true
             << flags("H") << 0 << true;
         QTest::newRow("signed in, only the root's file")
-            << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll") << true << elsewhere << false << flags("") << 1
-            << false;
-        QTest::newRow("no network") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << false << elsewhere << false
-                                    << flags("") << 1 << false;
-        QTest::newRow("on the splash") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true
-                                       << true << false << flags("") << 0 << false;
+            << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll") << true << elsewhere << false << flags("")
+            << 1 << false;
+        QTest::newRow("no network") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << false << elsewhere
+                                    << false << flags("") << 1 << false;
+        QTest::newRow("on the splash") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << true << false
+                                       << flags("") << 0 << false;
     }
     void checkAgainstTheServer()
     {
@@ -299,8 +299,7 @@ private slots:
         int shown = 0;
         bool stored = false;
         const UpdateCheck::Services services{editionFtpConnection(app.settings, options), [&] { return network; },
-                                             [&] { return splash; }, [&] { ++shown; },
-                                             [&] { stored = true; }};
+                                             [&] { return splash; }, [&] { ++shown; }, [&] { stored = true; }};
 
         const Result<UpdateCheck::Updates> updates = UpdateCheck::checkDataUpdate(app, services);
         QCOMPARE(updates.ok() && *updates == UpdateCheck::Updates::Pending, answer);

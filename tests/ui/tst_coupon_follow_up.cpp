@@ -72,7 +72,8 @@ private slots:
         f.emplace();
         shows.clear();
         for (const QString &name : {caller, SceneNames::finPedido, SceneNames::cuponSelector, SceneNames::menu})
-            engine().scenes().registerScene(name, [this, name] { return std::make_unique<CountingScene>(shows[name]); });
+            engine().scenes().registerScene(name,
+                                            [this, name] { return std::make_unique<CountingScene>(shows[name]); });
         go(caller);
     }
     void cleanup() { f.reset(); }

@@ -11,6 +11,7 @@ CouponSelectorParams CouponSelectorParams::fromParams(const QVariantMap &params)
 {
     CouponSelectorParams result;
     result.cuponItem = params.value(QStringLiteral("cuponItem"));
-    result.tipoSeleccion = ParamFields::whole(params, QStringLiteral("tipoSeleccion")) == gifts ? gifts : objectiveProducts;
+    result.tipoSeleccion =
+        ParamFields::whole(params, QStringLiteral("tipoSeleccion")) == gifts ? gifts : objectiveProducts;
     return result;
 }

@@ -29,11 +29,11 @@ void present(Application &app, OrderSending::Outcome outcome)
 {
     const bool sent = outcome == OrderSending::Outcome::Sent;
     // Whoever shows by now: the alert's answer is only its dismissal.
-    app.engine().alerts().show({app.state().settings.nomEmpresa,
-                                Lang::text(sent ? QStringLiteral("confirmation_order_send")
-                                                : QStringLiteral("error_send_order")),
-                                {Lang::text(QStringLiteral("action_accept"))}},
-                               [](int) {});
+    app.engine().alerts().show(
+        {app.state().settings.nomEmpresa,
+         Lang::text(sent ? QStringLiteral("confirmation_order_send") : QStringLiteral("error_send_order")),
+         {Lang::text(QStringLiteral("action_accept"))}},
+        [](int) {});
     if (!sent)
         return;
     app.engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, 250, {}});

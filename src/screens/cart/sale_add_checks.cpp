@@ -10,8 +10,8 @@
 #include "sales/product_hook.h"
 #include "sales/quantity_rules.h"
 #include "ui/coupon_follow_up.h"
-#include "ui/screen_callbacks.h"
 #include "ui/product_check_notice.h"
+#include "ui/screen_callbacks.h"
 
 namespace SaleAddChecks {
 

@@ -21,10 +21,10 @@
 #include "screens/cart/sale_add_checks.h"
 #include "screens/cart/variant_cells.h"
 #include "ui/coupon_follow_up.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
-#include "ui/product_check_notice.h"
 
 #include <algorithm>
 
@@ -219,8 +219,9 @@ void SizeList::minus(int index)
                 refresh();
                 return;
             }
-            CouponFollowUps::carryOut(m_context.engine, m_callbacks,
-                                      CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales)));
+            CouponFollowUps::carryOut(
+                m_context.engine, m_callbacks,
+                CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales)));
             scheduleWrite(index);
         });
         return;

@@ -18,8 +18,8 @@
 #include "screens/catalogue/replenishment_steps.h"
 #include "startup/application.h"
 #include "ui/grid_scroll.h"
-#include "ui/screen_context.h"
 #include "ui/product_check_notice.h"
+#include "ui/screen_context.h"
 
 #include <array>
 #include <cmath>

@@ -21,10 +21,10 @@
 #include "startup/application.h"
 #include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
 #include "ui/ui_style.h"
-#include "ui/product_check_notice.h"
 
 #include <algorithm>
 

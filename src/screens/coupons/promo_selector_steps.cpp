@@ -16,9 +16,9 @@
 #include "screens/coupons/candidate_row_parts.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
-#include "ui/product_check_notice.h"
 
 #include <algorithm>
 
