@@ -4,12 +4,6 @@
 #include "data/bound_query.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
-#include "engine/core/timers.h"
-#include "engine/platform/alerts.h"
-#include "lang/lang.h"
-#include "modules/scene_names.h"
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
 #include "sales/line_recalculation.h"
@@ -145,38 +139,23 @@ void refreshCart(CouponContext &context)
     }
 }
 
-void noticeLater(CouponContext &context, CouponFollowUp followUp)
-{
-    Engine &engine = context.engine;
-    engine.timers().performWithDelay(150, [&engine, followUp](const TimerEvent &) {
-        if (followUp.notice) {
-            engine.alerts().show({Lang::text(QStringLiteral("coupon_action_apply_coupon")),
-                                  Lang::text(QStringLiteral("coupon_confirmation_message_applied_status")),
-                                  {Lang::text(QStringLiteral("action_accept"))}},
-                                 [](int) {});
-        }
-        if (followUp.cart)
-            engine.scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, 150, {}});
-    });
-}
-
 } // namespace
 
 namespace CouponApplication {
 
-void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags flags)
+CouponFollowUp apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags flags)
 {
     if (!coupon)
-        return;
+        return {};
     checkDbConn(context.app(), context.data(), QStringLiteral("cuponLib:ApplyCupon"));
     if (!CouponRecords::objectiveDetailKind(coupon->TipoObjetivo).isEmpty())
         CouponObjectives::insertObjectiveRows(context.sales, *coupon);
 
     const QString &type = coupon->TipoRegalo;
     if (type == QLatin1String("1")) {
-        if (!flags.update)
-            CouponRecords::showSelector(context, coupon, CouponRecords::SelectorKind::Gifts);
-        return;
+        if (flags.update)
+            return {};
+        return CouponFollowUp::giftsToChoose(coupon);
     }
     const bool folded = context.app().settings.dtoCuponesEnPedido;
     const QString listedKind = CouponRecords::rewardDetailKind(type);
@@ -191,14 +170,15 @@ void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags fla
         shareAmount(context, coupon);
     }
     refreshCart(context);
-    noticeLater(context, flags.followUp);
+    return CouponFollowUp::applied();
 }
 
-void updateApplied(CouponContext &context, CouponFollowUp followUp)
+CouponFollowUp updateApplied(CouponContext &context)
 {
     const CouponPtr coupon = CouponRecords::appliedRecord(context.sales);
-    if (coupon)
-        apply(context, coupon, {.update = true, .followUp = followUp});
+    if (!coupon)
+        return {};
+    return apply(context, coupon, {.update = true});
 }
 
 double cascadeFraction(const QList<double> &percents)

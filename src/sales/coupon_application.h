@@ -2,6 +2,7 @@
 
 #include "data/records_coupons.h"
 #include "sales/coupon_context.h"
+#include "sales/coupon_follow_up.h"
 
 #include <QList>
 
@@ -22,17 +23,9 @@
 // percent into the line discount Tpc_DtoCliProd, combined with the article's own `dto` (in
 // cascade for modoAplicarDtoCupones "SUMARCASCADA", else added); "2" and "5" change nothing.
 
-// What follows an application, 150 ms later: a notice to the user, then the cart scene.
-struct CouponFollowUp
-{
-    bool notice = true;
-    bool cart = true;
-};
-
 struct CouponApplyFlags
 {
     bool update = false; // a refresh of the coupon already applied: never opens the selector
-    CouponFollowUp followUp;
 };
 
 namespace CouponApplication {
@@ -40,12 +33,15 @@ namespace CouponApplication {
 // ApplyCupon. After the marks, the cart lines are reloaded from LINVENTATEMP and every coupon
 // line with a line discount is recalculated (its price kept). A type "1" coupon only opens the
 // gift selector (unless updating) and skips the rest. A type "5" coupon over an order whose
-// amount is 0 or less gives no shares: the coupon is left off the order.
-void apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags flags);
+// amount is 0 or less gives no shares: the coupon is left off the order. Answers the notice
+// and the cart after every application that went through, the gift selector for a type "1"
+// coupon (not when updating), nothing for a null coupon.
+[[nodiscard]] CouponFollowUp apply(CouponContext &context, const CouponPtr &coupon, CouponApplyFlags flags);
 
 // UpdateCuponAplicado: apply() of the applied coupon's record with `update` on; nothing when no
-// coupon is applied or its record has gone.
-void updateApplied(CouponContext &context, CouponFollowUp followUp = {});
+// coupon is applied or its record has gone. Answers apply()'s follow-up: the caller takes what
+// of it fits (a refresh after a cart change none of it, the cart's own as it opens the cart).
+[[nodiscard]] CouponFollowUp updateApplied(CouponContext &context);
 
 // GetSumaDtoCascada: the percents combined in cascade, as a fraction (10 and 5 give 0.145); 0
 // for none.

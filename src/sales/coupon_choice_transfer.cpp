@@ -123,15 +123,17 @@ void removeReplacedLines(SalesContext &context, const QString &coupon)
 
 } // namespace
 
-bool transfer(CouponContext &context, const Coupon &coupon, const Transfer &how)
+ProductCheck transfer(CouponContext &context, const Coupon &coupon, const Transfer &how)
 {
-    if (how.roles == Roles::AsChosen && !ProductHook::mayAddProduct(context))
-        return false;
+    if (how.roles == Roles::AsChosen) {
+        if (ProductCheck check = ProductHook::check(context); !check.passed)
+            return check;
+    }
     SalesContext &sales = context.sales;
     if (!checkDbConn(sales.app, sales.data, kFunction))
-        return false;
+        return {false, std::nullopt};
     insertChosen(sales, coupon, how);
-    return true;
+    return {};
 }
 
 void finishObjective(CouponContext &context, const Coupon &coupon, bool editing)
@@ -149,18 +151,18 @@ void finishObjective(CouponContext &context, const Coupon &coupon, bool editing)
     reloadCart(sales);
 }
 
-bool finishGifts(CouponContext &context, const Coupon &coupon)
+ProductCheck finishGifts(CouponContext &context, const Coupon &coupon)
 {
-    if (!ProductHook::mayAddProduct(context))
-        return false;
+    if (ProductCheck check = ProductHook::check(context); !check.passed)
+        return check;
     SalesContext &sales = context.sales;
     if (!checkDbConn(sales.app, sales.data, kFunction))
-        return false;
+        return {false, std::nullopt};
     removeReplacedLines(sales, coupon.Codigo);
     // The hook has just agreed: it is not asked a second time.
     insertChosen(sales, coupon, {});
     reloadCart(sales);
-    return true;
+    return {};
 }
 
 } // namespace CouponChoiceTransfer

@@ -2,6 +2,7 @@
 
 #include "data/records_coupons.h"
 #include "sales/coupon_context.h"
+#include "sales/product_hook.h"
 
 #include <QString>
 
@@ -25,8 +26,9 @@ struct Transfer
 
 // ADD: one cart line per row above 0 whose article is in `articles` ("O" rows before "R"),
 // priced at the row's coupon price when it has one. With Roles::AsChosen the edition's product
-// hook is asked first and may refuse (false, nothing changed).
-bool transfer(CouponContext &context, const Coupon &coupon, const Transfer &how);
+// hook is asked first and may refuse (not passed, with its notice; nothing changed). Not passed
+// either when the database is closed.
+ProductCheck transfer(CouponContext &context, const Coupon &coupon, const Transfer &how);
 
 // The objective finish of a discount coupon: the coupon's lines and the plain lines of the
 // articles chosen for the objective give way to the choice, then the cart is read again.
@@ -35,7 +37,8 @@ void finishObjective(CouponContext &context, const Coupon &coupon, bool editing)
 // The gifts finish: after the product hook agrees, the coupon's lines and the plain lines of
 // the articles chosen for the objective give way to the whole choice (objective lines, then
 // gifts). A plain line of a gift article that is not an objective article stays: it is the
-// customer's own purchase. False when the hook refused (nothing changed).
-bool finishGifts(CouponContext &context, const Coupon &coupon);
+// customer's own purchase. Not passed when the hook refused (with its notice) or the database
+// is closed; nothing changed then.
+ProductCheck finishGifts(CouponContext &context, const Coupon &coupon);
 
 } // namespace CouponChoiceTransfer

@@ -4,9 +4,9 @@
 
 class Engine;
 
-// What the coupon rules work on beyond the sales engine: the engine for the alerts, the 150 ms
-// timer and the change to the cart scene. The application object builds one beside its
-// SalesContext; both must outlive every timer and alert the rules leave behind.
+// What the coupon rules work on beyond the sales engine, and the engine that the screens
+// holding one carry the rules' answers out on (the rules show nothing and change no scene).
+// The application object builds one beside its SalesContext; both outlive every screen.
 struct CouponContext
 {
     SalesContext &sales;

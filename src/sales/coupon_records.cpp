@@ -2,9 +2,6 @@
 
 #include "app/log.h"
 #include "app/value_conversions.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
-#include "modules/scene_names.h"
 #include "sales/sales_database.h"
 
 namespace CouponRecords {
@@ -37,16 +34,6 @@ QString appliedCode(const SalesContext &context)
 CouponPtr appliedRecord(const SalesContext &context)
 {
     return atIndex(context.data, indexByCode(context.data, appliedCode(context)));
-}
-
-void showSelector(CouponContext &context, const CouponPtr &coupon, SelectorKind kind)
-{
-    GotoOptions options;
-    options.effect = SceneEffect::SlideLeft;
-    options.time = 250;
-    options.params.insert(QStringLiteral("cuponItem"), QVariant::fromValue(coupon));
-    options.params.insert(QStringLiteral("tipoSeleccion"), int(kind));
-    context.engine.scenes().gotoScene(SceneNames::cuponSelector, options);
 }
 
 void logCartLines(const SalesContext &context)

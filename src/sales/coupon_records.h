@@ -30,11 +30,6 @@ QString appliedCode(const SalesContext &context);
 // its code is no longer among the coupons.
 CouponPtr appliedRecord(const SalesContext &context);
 
-// ShowCuponSelector: opens the article selector "cuponSelector" (slide left, 250 ms) with the
-// params cuponItem (the record, a CouponPtr) and tipoSeleccion (the kind).
-enum class SelectorKind { ObjectiveProducts = 0, Gifts = 1 };
-void showSelector(CouponContext &context, const CouponPtr &coupon, SelectorKind kind);
-
 // LogdbLineas: each cart line's role, quantity and article on the debug output.
 void logCartLines(const SalesContext &context);
 

@@ -3,10 +3,7 @@
 #include "app/value_conversions.h"
 #include "data/bound_query.h"
 #include "data/shared_connection.h"
-#include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
 #include "lang/lang.h"
-#include "modules/scene_names.h"
 #include "sales/coupon_objectives.h"
 #include "sales/coupon_records.h"
 #include "sales/discount_search.h"
@@ -107,7 +104,7 @@ bool breaksObjective(CouponContext &context, const Coupon &coupon, const QString
 
 namespace CouponRemoval {
 
-void removeCoupon(CouponContext &context, const QString &code)
+CouponFollowUp removeCoupon(CouponContext &context, const QString &code)
 {
     DataState &data = context.data();
     data.appliedCoupon.reset();
@@ -134,10 +131,7 @@ void removeCoupon(CouponContext &context, const QString &code)
                         kFunction);
     }
     recalculateTotals(context.sales);
-    SceneManager &scenes = context.engine.scenes();
-    const QString cart = SceneNames::finPedido;
-    if (scenes.currentSceneName() == cart)
-        scenes.gotoScene(cart);
+    return CouponFollowUp::cartRedrawn();
 }
 
 void removeCouponLines(CouponContext &context, const QString &code)
@@ -165,7 +159,7 @@ bool changeBreaksObjective(CouponContext &context, const QString &article, doubl
     return breaksObjective(context, *coupon, article, rows.quantity - newQuantity, rows.unitAmount, false);
 }
 
-bool mayChangeOrAsk(CouponContext &context, const QString &article, double newQuantity, const QString &unit)
+bool mayChangeAtOnce(CouponContext &context, const QString &article, double newQuantity, const QString &unit)
 {
     const CouponPtr coupon = CouponRecords::appliedRecord(context.sales);
     if (!coupon)
@@ -173,15 +167,7 @@ bool mayChangeOrAsk(CouponContext &context, const QString &article, double newQu
     const ArticleRows rows = articleRows(context.sales, article, unit, true, true);
     if (rows.quantity == 0 || rows.quantity == newQuantity)
         return true;
-    if (!breaksObjective(context, *coupon, article, rows.quantity - newQuantity, rows.unitAmount, true))
-        return true;
-    CouponContext *rules = &context;
-    const QString code = coupon->Codigo;
-    context.engine.alerts().show(removalQuestion(), [rules, code](int button) {
-        if (button == 0)
-            removeCoupon(*rules, code);
-    });
-    return false;
+    return !breaksObjective(context, *coupon, article, rows.quantity - newQuantity, rows.unitAmount, true);
 }
 
 Alert removalQuestion()

@@ -2,6 +2,7 @@
 
 #include "engine/platform/alerts.h"
 #include "sales/coupon_context.h"
+#include "sales/coupon_follow_up.h"
 
 #include <QString>
 
@@ -13,9 +14,9 @@ namespace CouponRemoval {
 // LINVENTATEMP, gives its other lines back their ordinary form (no coupon marks or coupon
 // discount; a line discount the coupon was folded into goes back to the line's own discount),
 // each recalculated with its price kept, deletes the coupon's working rows (LINCUPONESTEMP),
-// recalculates the order totals and, when the cart scene is current, draws it anew. The lines
-// of any other coupon stay as they are.
-void removeCoupon(CouponContext &context, const QString &code);
+// recalculates the order totals. The lines of any other coupon stay as they are. Follows up
+// with the cart drawn anew when it is on screen.
+[[nodiscard]] CouponFollowUp removeCoupon(CouponContext &context, const QString &code);
 
 // EliminarCupon: removes every cart line of the coupon, whatever its role, with its working
 // rows, and empties appliedCoupon. No screen calls it.
@@ -28,10 +29,10 @@ void removeCouponLines(CouponContext &context, const QString &code);
 bool changeBreaksObjective(CouponContext &context, const QString &article, double newQuantity, const QString &unit);
 
 // MostrarAvisoCupon, the sale popup's older check: true when the change may go ahead at once;
-// otherwise it shows the removal question (its first button removes the applied coupon) and
-// answers false, and the popup stays open. It counts only the article's coupon lines and
-// prices an amount objective with taxes.
-bool mayChangeOrAsk(CouponContext &context, const QString &article, double newQuantity, const QString &unit);
+// false when the screen must first ask the removal question (its first button removes the
+// applied coupon), the popup staying open. It counts only the article's coupon lines and
+// prices an amount objective with taxes. Shows nothing.
+bool mayChangeAtOnce(CouponContext &context, const QString &article, double newQuantity, const QString &unit);
 
 // The removal question: coupon_active / coupon_request_deletion_confirmation, buttons
 // action_yes (0, remove) and action_no (1).

@@ -4,8 +4,6 @@
 #include "data/readers_coupons.h"
 #include "data/remote_query/online_queries.h"
 #include "data/remote_query/query_replies.h"
-#include "engine/core/engine.h"
-#include "engine/platform/alerts.h"
 #include "lang/lang.h"
 #include "sales/coupon_records.h"
 
@@ -115,14 +113,13 @@ bool CouponUsageOnline::usableAnswer(const OnlineQueryAnswer &answer, const QStr
     if (answer.outcome == OnlineQueryAnswer::Outcome::NotConfigured || answer.isAnswered())
         return answer.isAnswered();
     AppLog::debugPrint(kModule, function, answer.errorMessage);
-    showNetworkError();
+    emit networkFailed();
     return false;
 }
 
-void CouponUsageOnline::showNetworkError()
+Alert CouponUsageOnline::networkNotice()
 {
-    m_context.engine.alerts().show({Lang::text(QStringLiteral("error_network")),
-                                    Lang::text(QStringLiteral("coupon_error_network")),
-                                    {Lang::text(QStringLiteral("action_accept"))}},
-                                   [](int) {});
+    return {Lang::text(QStringLiteral("error_network")),
+            Lang::text(QStringLiteral("coupon_error_network")),
+            {Lang::text(QStringLiteral("action_accept"))}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/remote_query/online_query.h"
+#include "engine/platform/alerts.h"
 #include "sales/coupon_context.h"
 
 #include <QObject>
@@ -14,8 +15,8 @@
 // thread, and are dropped when this object goes first.
 //
 // With no online query server configured (HostNdController empty) nothing is sent and nothing
-// changes. A request that fails shows error_network / coupon_error_network with one button and
-// leaves the counts and the reservation id as they were; the app goes on.
+// changes. A request that fails reports networkFailed() (the application tells the user
+// networkNotice()) and leaves the counts and the reservation id as they were; the app goes on.
 //
 // The server's reservation id is kept in DataState::couponReservationId. Each
 // registration is one attempt for one order: once the order has been sent (orderSent) the id
@@ -42,14 +43,20 @@ public:
     // The order of the current attempt was sent: its reservation stands and is no longer held.
     void orderSent();
 
+    // What a failed request is told with: error_network / coupon_error_network, one button.
+    static Alert networkNotice();
+
+signals:
+    // One request found no server to answer it.
+    void networkFailed();
+
 private:
     struct Attempt;
 
     void cancelReservation(const QString &id);
-    // Whether the answer says something; a failure shows the network notice, and an edition
-    // without a server says nothing.
+    // Whether the answer says something; a failure is reported, and an edition without a
+    // server says nothing.
     bool usableAnswer(const OnlineQueryAnswer &answer, const QString &function);
-    void showNetworkError();
 
     CouponContext &m_context;
     std::shared_ptr<Attempt> m_attempt;

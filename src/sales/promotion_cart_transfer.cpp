@@ -51,15 +51,15 @@ bool belongsTo(const CartLine &line, const PromotionLineKey &key)
 
 } // namespace
 
-Outcome putIntoCart(CouponContext &context, const PromotionLineKey &key)
+Result putIntoCart(CouponContext &context, const PromotionLineKey &key)
 {
     SalesContext &sales = context.sales;
     if (!isPromotionLineValid(sales, key.code, QString::number(key.line)))
-        return Outcome::Ended;
-    if (!ProductHook::mayAddProduct(context))
-        return Outcome::Refused;
+        return {Outcome::Ended, std::nullopt};
+    if (ProductCheck check = ProductHook::check(context); !check.passed)
+        return {Outcome::Refused, std::move(check.notice)};
     if (!checkDbConn(sales.app, sales.data, kFunction))
-        return Outcome::Refused;
+        return {Outcome::Refused, std::nullopt};
     const bool replacing = PromotionWorkingRows::cartHoldsLine(sales, key);
     {
         SalesDatabase::BatchTransaction transaction(sales);
@@ -76,7 +76,7 @@ Outcome putIntoCart(CouponContext &context, const PromotionLineKey &key)
     // The cart is read back so its line numbers and totals follow the rows just written.
     if (replacing)
         readCartLines(sales.app, sales.data);
-    return Outcome::Added;
+    return {Outcome::Added, std::nullopt};
 }
 
 } // namespace PromotionCartTransfer

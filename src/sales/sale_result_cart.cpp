@@ -24,26 +24,31 @@ Outcome applyToLine(CouponContext &context, const SaleResult &result, int index)
     QList<CartLine> &lines = context.data().cartLines;
     if (result.cantidad == 0) {
         CartLineRemoval::removeLine(context.sales, lines.at(index).idlinea);
-        return {.accepted = true, .linesAdded = false, .reloadRows = true};
+        return {.accepted = true, .linesAdded = false, .reloadRows = true, .notice = std::nullopt};
     }
     CartLine &line = lines[index];
     line.Cantidad = result.cantidad;
     line.unidadmedida = result.unidadmedida;
     recalculateLine(context.sales, line, Repricing::LookUpAgain);
-    return {.accepted = true, .linesAdded = false, .reloadRows = false};
+    return {.accepted = true, .linesAdded = false, .reloadRows = false, .notice = std::nullopt};
 }
 
 Outcome insertNew(CouponContext &context, const SaleResult &result)
 {
-    if (!result.popup && !ProductHook::mayAddProduct(context))
-        return {};
+    if (!result.popup) {
+        if (ProductCheck check = ProductHook::check(context); !check.passed)
+            return {.accepted = false, .linesAdded = false, .reloadRows = false, .notice = std::move(check.notice)};
+    }
     const qsizetype before = context.data().cartLines.size();
     LineRequest request;
     request.num_producto = result.article;
     request.Cantidad = result.cantidad;
     request.unidadmedida = result.unidadmedida;
     insertLine(context.sales, request);
-    return {.accepted = true, .linesAdded = context.data().cartLines.size() > before, .reloadRows = true};
+    return {.accepted = true,
+            .linesAdded = context.data().cartLines.size() > before,
+            .reloadRows = true,
+            .notice = std::nullopt};
 }
 
 bool isTaken(const VariantCell &cell)
@@ -58,8 +63,8 @@ QString field(const QVariantMap &value, const char *name)
 }
 
 // A filled cell: its variant's line takes the quantity at its prices, or a new line is made.
-// False when the product check refused the new line.
-bool applyCell(CouponContext &context, const QString &article, const VariantCell &cell, bool &inserted)
+// Not passed when the product check refused the new line.
+ProductCheck applyCell(CouponContext &context, const QString &article, const VariantCell &cell, bool &inserted)
 {
     const QString code1 = field(cell.v1, "CODIGO");
     const QString code2 = field(cell.v2, "CODIGO");
@@ -67,10 +72,10 @@ bool applyCell(CouponContext &context, const QString &article, const VariantCell
         CartLine &line = context.data().cartLines[*index];
         line.Cantidad = *cell.cantidad;
         recalculateLine(context.sales, line, Repricing::Keep);
-        return true;
+        return {};
     }
-    if (!ProductHook::mayAddProduct(context))
-        return false;
+    if (ProductCheck check = ProductHook::check(context); !check.passed)
+        return check;
     LineRequest request;
     request.num_producto = article;
     request.Cantidad = *cell.cantidad;
@@ -79,7 +84,7 @@ bool applyCell(CouponContext &context, const QString &article, const VariantCell
     request.dVARIANTE1 = field(cell.v1, "DESCRIPCION2");
     request.dVARIANTE2 = field(cell.v2, "DESCRIPCION2");
     inserted = insertLine(context.sales, request) || inserted;
-    return true;
+    return {};
 }
 
 Outcome applyGrid(CouponContext &context, const SaleResult &result)
@@ -89,11 +94,14 @@ Outcome applyGrid(CouponContext &context, const SaleResult &result)
         for (const VariantCell &cell : row) {
             if (!isTaken(cell))
                 continue;
-            if (!applyCell(context, result.article, cell, inserted))
-                return {.accepted = false, .linesAdded = inserted, .reloadRows = inserted};
+            if (ProductCheck check = applyCell(context, result.article, cell, inserted); !check.passed)
+                return {.accepted = false,
+                        .linesAdded = inserted,
+                        .reloadRows = inserted,
+                        .notice = std::move(check.notice)};
         }
     }
-    return {.accepted = true, .linesAdded = inserted, .reloadRows = inserted};
+    return {.accepted = true, .linesAdded = inserted, .reloadRows = inserted, .notice = std::nullopt};
 }
 
 // The article's first line that is not a promotion line, whatever its quantity: the line a
@@ -140,7 +148,7 @@ Outcome apply(CouponContext &context, const SaleResult &result, int cartLineInde
     if (index >= 0)
         return applyToLine(context, result, index);
     if (result.cantidad == 0) // nothing to remove; a line the row noted has gone meanwhile
-        return {.accepted = false, .linesAdded = false, .reloadRows = cartLineIndex >= 0};
+        return {.accepted = false, .linesAdded = false, .reloadRows = cartLineIndex >= 0, .notice = std::nullopt};
     return insertNew(context, result);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "data/records_catalogue.h"
+#include "engine/platform/alerts.h"
 #include "modules/scene_params/sale_params.h"
 #include "sales/coupon_context.h"
 
 #include <QString>
+
+#include <optional>
 
 // Writing a sale result into the cart (ADD): the article's line updated, new lines inserted, or
 // the cells of a variant grid applied; and the replenishment view's change of an article's unit,
@@ -13,9 +16,10 @@ namespace SaleResultCart {
 
 struct Outcome
 {
-    bool accepted = false;   // false: the result was refused and nothing more was written
-    bool linesAdded = false; // the cart has more lines (the badge grows)
-    bool reloadRows = false; // the rows must be drawn again
+    bool accepted = false;       // false: the result was refused and nothing more was written
+    bool linesAdded = false;     // the cart has more lines (the badge grows)
+    bool reloadRows = false;     // the rows must be drawn again
+    std::optional<Alert> notice; // the edition's product check's, when it refused a line
 };
 
 // The article's cart line that a result edits: `expected` when it is still a counting line of

@@ -16,6 +16,7 @@
 #include "engine/platform/idle_timer.h"
 #include "lang/lang.h"
 #include "modules/network_alert.h"
+#include "modules/scene_names.h"
 #include "modules/shell.h"
 #include "sales/coupon_usage_online.h"
 #include "sales/order_totals.h"
@@ -73,6 +74,9 @@ void Application::connectDataHooks()
 {
     connectOrderTotals(m_sales);
     m_data.hooks.requestCouponUsage = [this](const QString &couponCode) { m_couponUsage->requestUsage(couponCode); };
+    // Whatever screen shows when a coupon query fails: the notice's answer is its dismissal.
+    QObject::connect(m_couponUsage.get(), &CouponUsageOnline::networkFailed, m_couponUsage.get(),
+                     [this] { m_engine->alerts().show(CouponUsageOnline::networkNotice(), [](int) {}); });
     m_data.hooks.requestRemoteSettings = [this](const QString &user) {
         RemoteSettings::updateMyAppDataByUser(m_state, &m_requests, user);
     };
@@ -86,7 +90,7 @@ void Application::connectSyncDefaults()
             const UpdateCheck::Services services{
                 m_context.ftp(),
                 [this] { return m_context.checkInternet(); },
-                [this] { return m_engine->scenes().currentSceneName(); },
+                [this] { return m_engine->scenes().currentSceneName() == SceneNames::identify; },
                 [this] { showAlertNetworkExitApplication(m_shell->app()); },
                 [this] { m_resumeCheck->updateCheckUpdateDate(); },
             };

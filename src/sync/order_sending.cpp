@@ -4,17 +4,11 @@
 #include "app/text_sql.h"
 #include "data/bound_query.h"
 #include "data/customer_switches.h"
-#include "data/readers_articles.h"
-#include "data/readers_documents.h"
 #include "data/shared_connection.h"
 #include "engine/core/engine.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/whole_file.h"
-#include "lang/lang.h"
-#include "modules/scene_names.h"
 #include "sales/coupon_usage_online.h"
 #include "sales/order_totals.h"
 #include "sync/edition_folder.h"
@@ -234,13 +228,6 @@ Status writeAndUpload(const OrderSendingContext &context, const QString &fileNam
     return sent;
 }
 
-void showAlert(OrderSendingContext &context, const QString &textKey)
-{
-    context.engine.alerts().show(
-        {context.sales.app.settings.nomEmpresa, Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}},
-        [](int) {});
-}
-
 void afterSuccess(OrderSendingContext &context)
 {
     SalesContext &sales = context.sales;
@@ -250,23 +237,16 @@ void afterSuccess(OrderSendingContext &context)
     sales.app.orderNumber.clear();
     if (context.couponUsage)
         context.couponUsage->orderSent();
-    showAlert(context, QStringLiteral("confirmation_order_send"));
     BoundQuery::run(sales.data.dbConn, QStringLiteral("UPDATE USER_SESSIONS SET VENTASN = 1 WHERE ID = ?"),
                     {sales.app.session}, function);
     if (context.sendStatistics)
         context.sendStatistics();
-    context.engine.scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, 250, {}});
-    readHistory(sales.app, sales.data);
-    readHabitualArticles(sales.app, sales.data);
-    if (sales.app.hooks.postSaveDoc)
-        sales.app.hooks.postSaveDoc();
 }
 
 void afterFailure(OrderSendingContext &context, const QString &orderNumber)
 {
     SalesContext &sales = context.sales;
     hideBusyIndicatorLater(context);
-    showAlert(context, QStringLiteral("error_send_order"));
     const QVariantList order{orderNumber.toLongLong()};
     BoundQuery::run(sales.data.dbConn, QStringLiteral("DELETE FROM CAPVENTA WHERE num_pedido = ?"), order, function);
     BoundQuery::run(sales.data.dbConn, QStringLiteral("DELETE FROM LINVENTA WHERE num_pedido = ?"), order, function);

@@ -8,9 +8,9 @@
 class CouponUsageOnline;
 class Engine;
 
-// What sending an order works on besides the sales engine: the engine for alerts, timers and
-// the change to the home scene, the FTP options the settings do not hold, the coupon-use
-// registration, and the steps that belong to higher layers. All must outlive the call.
+// What sending an order works on besides the sales engine: the engine for its timers and the
+// device's preferences, the FTP options the settings do not hold, the coupon-use registration,
+// and the steps that belong to higher layers. All must outlive the call.
 struct OrderSendingContext
 {
     SalesContext &sales;
@@ -30,12 +30,11 @@ enum class Outcome { Sent, Failed };
 // of the edition folder. The local script is deleted after the upload whatever its outcome.
 //
 // Sent: the cart is emptied (rows, lines, header, applied coupon, order number), the coupon
-// reservation stands, the session is marked as one with a sale, statistics are sent, the home
-// scene comes in and history and habitual products are read again.
+// reservation stands, the session is marked as one with a sale and statistics are sent.
 // Failed (no script could be written, no safe name, or any FTP error): the local rows of this
 // order are deleted again, the coupon reservation is cancelled and the cart stays as it was,
-// so the user can send again. Either way the user gets an alert and the busy indicator is
-// hidden 100 ms later.
+// so the user can send again. Either way the busy indicator is hidden 100 ms later; telling
+// the user, and the home after a sent order, are the screen's.
 Outcome sendOrder(OrderSendingContext &context);
 
 // Hides the caller's busy indicator 100 ms from now, once the alert of the outcome is up.

@@ -1,7 +1,6 @@
 #include "sync/update_check.h"
 
 #include "engine/platform/directories.h"
-#include "modules/scene_names.h"
 #include "sync/edition_folder.h"
 
 #include <QFile>
@@ -67,7 +66,7 @@ Result<Updates> checkDataUpdate(AppState &app, const Services &services)
         services.showNetworkAlert();
         return Failure{Failure::Kind::Network, QStringLiteral("no network")};
     }
-    if (services.currentSceneName() == SceneNames::identify)
+    if (services.onSplash())
         return Updates::None;
     app.downloadFlags = {};
     Result<FileInfo::ServerTimes> fetched = fetchServerTimes(services.ftp, app);

@@ -30,10 +30,10 @@ Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const A
 struct Services
 {
     FtpConnection ftp;
-    std::function<bool()> checkInternet;       // CheckInternet
-    std::function<QString()> currentSceneName; // the scene on screen
-    std::function<void()> showNetworkAlert;    // the alert whose answer ends the app
-    std::function<void()> recordCheckTime;     // updateCheckUpdateDate
+    std::function<bool()> checkInternet;    // CheckInternet
+    std::function<bool()> onSplash;         // the splash shows: it fetches the data itself
+    std::function<void()> showNetworkAlert; // the alert whose answer ends the app
+    std::function<void()> recordCheckTime;  // updateCheckUpdateDate
 };
 
 // What the comparison found when it could be made (or, on the splash, was not wanted).

@@ -1,16 +1,13 @@
-// The list kinds of the selection overlay: rows read at opening from the database, a shared
-// list or a parameter. Every value that reaches SQL here is bound: article codes come from the
-// downloaded data and may hold quotes.
+// The list kinds of the selection overlay: rows read at opening from the database (through
+// the data layer's SelectionReads), a shared list or a parameter.
 
 #include "ui/selection_kind.h"
 
 #include "app/date_text.h"
 #include "app/text_split.h"
 #include "app/value_conversions.h"
-#include "data/bound_query.h"
-#include "data/promotion_conditions.h"
 #include "data/readers_units.h"
-#include "data/shared_connection.h"
+#include "data/selection_reads.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/timers.h"
@@ -23,33 +20,7 @@
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 namespace {
-
-const QString function = QStringLiteral("popup");
-
-QSqlDatabase *openDatabase(SelectionContext &context)
-{
-    if (!checkDbConn(context.app, context.data, function))
-        return nullptr;
-    return &context.data.dbConn;
-}
-
-QList<RowRecord> readRecords(SelectionContext &context, const QString &sql, const QVariantList &values)
-{
-    QList<RowRecord> records;
-    QSqlDatabase *db = openDatabase(context);
-    if (!db)
-        return records;
-    QSqlQuery query(*db);
-    if (!BoundQuery::exec(query, sql, values, function))
-        return records;
-    while (query.next())
-        records.append(RowRecord(query.record()));
-    return records;
-}
 
 PopupResult emptyResult(const QString &tipo)
 {
@@ -133,11 +104,7 @@ class PriceTierList : public SelectionKind
 public:
     void read(SelectionContext &context) override
     {
-        m_tiers = readRecords(
-            context,
-            QStringLiteral("SELECT preu, cant_minima, cant_maxima, unidadmedida, IFNULL(fechafinal, '') AS fechafinal "
-                           "FROM tarixprodu WHERE RTRIM(codic_article) = ? ORDER BY unidadmedida, cant_minima"),
-            {context.params.filtro1});
+        m_tiers = SelectionReads::priceTiers(context.app, context.data, context.params.filtro1);
     }
     // A tier whose end date would run past the panel's edge shows the date on a row of its
     // own under it.
@@ -210,20 +177,11 @@ public:
     {
         // "Today" is the customer's local day, as in every other date rule of the app.
         const QString today = DateText::todayAsDatabaseDate();
-        QString sql = QStringLiteral("SELECT c.*, l.descripcio, l.desc_ampliada, l.CODIGO_LINEA FROM LINPROMOCIONES l "
-                                     "JOIN CAPPROMOCIONES c ON c.CODIGO = l.CODIGO "
-                                     "WHERE l.TIPO_LINEA = 'O' AND ((l.TIPO_PRODUCTO = 'P' AND l.CODIC_ARTICLE = ?) "
-                                     "OR (l.TIPO_PRODUCTO = 'G' AND EXISTS (SELECT 1 FROM LINPROMOCIONESPRODUCTO g "
-                                     "WHERE g.CODIGO = l.CODIC_ARTICLE AND g.CODIC_ARTICLE = ?))) "
-                                     "AND CAST(c.FECHA_INICIO AS TEXT) <= ? AND CAST(c.FECHA_FINAL AS TEXT) >= ? "
-                                     "AND IFNULL(c.BLOQUEADA, 0) = 0");
-        if (context.app.settings.bloquearVentaSinStock)
-            sql += PromotionConditions::fixedLinesInStock(QStringLiteral("c"));
         const QString article = context.params.filtro;
-        m_lines = readRecords(context, sql, {article, article, today, today}).mid(0, maxShown);
-        const QList<RowRecord> described = readRecords(
-            context, QStringLiteral("SELECT desc_article FROM articles WHERE codic_article = ? LIMIT 1"), {article});
-        m_description = described.isEmpty() ? QString() : described.first().text(QStringLiteral("desc_article"));
+        m_lines = SelectionReads::promotionLinesInForce(context.app, context.data, article, today,
+                                                        context.app.settings.bloquearVentaSinStock)
+                      .mid(0, maxShown);
+        m_description = SelectionReads::articleDescription(context.app, context.data, article);
     }
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
@@ -267,14 +225,7 @@ private:
         const auto goToSelector = [&engine, params] {
             engine.scenes().gotoScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         };
-        QSqlDatabase *db = openDatabase(context);
-        const bool inCart =
-            db
-            && BoundQuery::hasRow(
-                *db,
-                QStringLiteral("SELECT 1 FROM LinVentaTemp WHERE codigo_promocion = ? AND codigo_linpromocion = ?"),
-                {code, lineNumber}, function);
-        if (!inCart) {
+        if (!SelectionReads::cartHoldsPromotionLine(context.app, context.data, code, lineNumber)) {
             // Once this overlay has begun to close, so the scene change is not undone by it.
             engine.timers().performWithDelay(0, [goToSelector](const TimerEvent &) { goToSelector(); });
             return;
@@ -304,9 +255,7 @@ public:
     void read(SelectionContext &context) override
     {
         const QString article = context.params.article;
-        const QList<RowRecord> base = readRecords(
-            context, QStringLiteral("SELECT unidadmedida FROM articles WHERE codic_article = ? LIMIT 1"), {article});
-        m_baseUnit = base.isEmpty() ? QVariant() : base.first().value(QStringLiteral("unidadmedida"));
+        m_baseUnit = SelectionReads::articleBaseUnit(context.app, context.data, article);
         m_units = UnitReaders::readSaleableUnits(context.app, context.data, article);
     }
     QList<SelectionRow> rows(const SelectionContext &context) const override

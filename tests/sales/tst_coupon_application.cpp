@@ -161,11 +161,11 @@ private Q_SLOTS:
         QFETCH(std::optional<QList<double>>, applied);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, value, rewards);
 
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::applied());
         verifyRows(rows);
         verifyApplied(applied);
 
-        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
+        static_cast<void>(CouponApplication::updateApplied(f->rules)); // what follows is the screen's
         verifyRows(rows);
         verifyApplied(applied);
     }
@@ -218,11 +218,11 @@ private Q_SLOTS:
         f->app.settings.modoAplicarDtoCupones = combination;
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, value, rewards);
 
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::applied());
         verifyRows(rows);
         QVERIFY(!f->data.appliedCoupon);
 
-        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
+        static_cast<void>(CouponApplication::updateApplied(f->rules)); // what follows is the screen's
         verifyRows(rows);
     }
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
         f->app.settings.modoAplicarDtoCupones = QStringLiteral("SUMARCASCADA");
         const CouponPtr coupon =
             f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("3"), 5, {"RDP:A1", "RDP:A3"});
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::applied());
         QVERIFY(!f->data.appliedCoupon);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
 
@@ -262,14 +262,14 @@ private Q_SLOTS:
     void anAmountOverAnOrderWorthNothingIsNotApplied()
     {
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("5"), 12);
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::applied());
         QVERIFY(f->data.appliedCoupon);
         for (CartLine &line : f->data.cartLines) {
             line.Cantidad = 0;
             recalculateLine(f->context, line, Repricing::Keep);
         }
 
-        CouponApplication::updateApplied(f->rules, {.notice = false, .cart = false});
+        static_cast<void>(CouponApplication::updateApplied(f->rules)); // what follows is the screen's
 
         QVERIFY(!f->data.appliedCoupon);
         QCOMPARE(CouponRecords::appliedCode(f->context), QString());
@@ -281,58 +281,34 @@ private Q_SLOTS:
         f->verifyCartInStep();
     }
 
-    void theNoticeAndTheCartFollowAfter150ms_data()
+    // Also when the reward changed nothing (type "6"): the rules only answer what follows, and
+    // neither tell the user nor leave the current scene themselves.
+    void anApplicationAnswersTheNoticeAndTheCart()
     {
-        QTest::addColumn<bool>("notice");
-        QTest::addColumn<bool>("cart");
-        QTest::newRow("both") << true << true;
-        QTest::newRow("notice only") << true << false;
-        QTest::newRow("cart only") << false << true;
-        QTest::newRow("neither") << false << false;
-    }
-
-    // Also when the reward changed nothing (type "6").
-    void theNoticeAndTheCartFollowAfter150ms()
-    {
-        QFETCH(bool, notice);
-        QFETCH(bool, cart);
         f->engine.scenes().gotoScene(SceneNames::menu);
         f->engine.advance(1000);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
 
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = notice, .cart = cart}});
-        f->engine.advance(149);
-        QVERIFY(f->alerts().shown().isEmpty());
-        QCOMPARE(f->currentScene(), SceneNames::menu);
-        f->engine.advance(1);
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::applied());
+        QCOMPARE(CouponApplication::apply(f->rules, nullptr, {}), CouponFollowUp());
         f->engine.advance(1000);
 
-        QCOMPARE(f->alerts().shown().size(), notice ? 1 : 0);
-        if (notice) {
-            const Alert &alert = f->alerts().shown().at(0);
-            QCOMPARE(alert.title, Lang::text(QStringLiteral("coupon_action_apply_coupon")));
-            QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_confirmation_message_applied_status")));
-            QCOMPARE(alert.buttons, QStringList{Lang::text(QStringLiteral("action_accept"))});
-        }
-        QCOMPARE(f->currentScene(), cart ? SceneNames::finPedido : SceneNames::menu);
+        QVERIFY(f->alerts().shown().isEmpty());
+        QCOMPARE(f->currentScene(), SceneNames::menu);
     }
 
-    // A gift coupon opens the gift selector with the coupon; its refresh never does, and
+    // A gift coupon answers the gift selector with the coupon; its refresh never does, and
     // neither tells the user anything.
-    void aGiftCouponOpensTheSelectorUnlessRefreshed()
+    void aGiftCouponAsksForTheSelectorUnlessRefreshed()
     {
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-1"), 1, QStringLiteral("1"), 2);
         f->line(QStringLiteral("A3"), 1, QStringLiteral("R"), QStringLiteral("CUP"));
 
-        CouponApplication::updateApplied(f->rules);
+        QCOMPARE(CouponApplication::updateApplied(f->rules), CouponFollowUp());
+
+        QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::giftsToChoose(coupon));
         f->engine.advance(1000);
         QCOMPARE(f->shows.value(SceneNames::cuponSelector), 0);
-
-        CouponApplication::apply(f->rules, coupon, {});
-        f->engine.advance(1000);
-        QCOMPARE(f->currentScene(), SceneNames::cuponSelector);
-        QCOMPARE(CountingScene::lastParams.value(QStringLiteral("cuponItem")).value<CouponPtr>(), coupon);
-        QCOMPARE(CountingScene::lastParams.value(QStringLiteral("tipoSeleccion")).toInt(), 1);
         QVERIFY(f->alerts().shown().isEmpty());
         QVERIFY(!f->data.appliedCoupon);
     }

@@ -114,7 +114,7 @@ private Q_SLOTS:
         f->workingRow(cup, QStringLiteral("A1"), 2, QStringLiteral("O"));
         f->workingRow(cup, QStringLiteral("A2"), 1, QStringLiteral("R"));
         f->workingRow(cup, QStringLiteral("A3"), 0, QStringLiteral("R"));
-        QVERIFY(CouponChoiceTransfer::finishGifts(f->rules, *coupon));
+        QVERIFY(CouponChoiceTransfer::finishGifts(f->rules, *coupon).passed);
         QCOMPARE(cart(), (QStringList{"A2:::4", "A1:O:CUP:2", "A2:R:CUP:1", "A3:R:OTHER:1"}));
         for (const CartLine &line : f->data.cartLines) {
             if (line.linea_cupon == QLatin1String("R") && line.codigo_cupon == cup)
@@ -128,7 +128,7 @@ private Q_SLOTS:
                                            {QStringLiteral("OP:A1"), QStringLiteral("OP:A2")});
         Rows::write(f->context, Rows::RowKey::forArticle(cup, Rows::objectiveKind, QStringLiteral("A1")), 1, 5);
         f->workingRow(cup, QStringLiteral("A2"), 1, QStringLiteral("O"));
-        QVERIFY(CouponChoiceTransfer::transfer(f->rules, *coupon, {}));
+        QVERIFY(CouponChoiceTransfer::transfer(f->rules, *coupon, {}).passed);
         QCOMPARE(f->data.cartLines.size(), 2);
         PELLAMO_COMPARE_AMOUNT(f->data.cartLines.at(0).Precio_unitario, 5);
         QVERIFY(f->data.cartLines.at(0).precioPersonalizado);

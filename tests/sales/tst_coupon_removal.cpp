@@ -28,7 +28,7 @@ private:
         for (const QString &line : lines)
             f->line(line.section(QLatin1Char(':'), 0, 0), line.section(QLatin1Char(':'), 1).toDouble());
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), kind, target, QStringLiteral("2"), 10, details);
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        static_cast<void>(CouponApplication::apply(f->rules, coupon, {})); // the screen's to carry out
         f->engine.advance(1000);
     }
 
@@ -91,7 +91,8 @@ private Q_SLOTS:
         f->engine.advance(1000);
         QCOMPARE(f->shows.value(SceneNames::finPedido), 1);
 
-        CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP"));
+        // The cart on screen is to be drawn anew: the screen's to do, not the rules'.
+        QCOMPARE(CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP")), CouponFollowUp::cartRedrawn());
         f->engine.advance(1000);
 
         QStringList marks;
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!f->data.appliedCoupon);
         f->verifyCartInStep();
         PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 18 + 5 + 16);
-        QCOMPARE(f->shows.value(SceneNames::finPedido), 2);
+        QCOMPARE(f->shows.value(SceneNames::finPedido), 1);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("OTHER"));
     }
 
@@ -144,10 +145,10 @@ private Q_SLOTS:
         const QList<CartLine> before = f->storedLines();
         const double totalBefore = f->data.cartHeader.Importe_total;
         const CouponPtr coupon = f->coupon(code, QStringLiteral("3"), 0, type, 12, rewards);
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        static_cast<void>(CouponApplication::apply(f->rules, coupon, {})); // the screen's to carry out
         QCOMPARE(CouponRecords::appliedCode(f->context), code);
 
-        CouponRemoval::removeCoupon(f->rules, code);
+        static_cast<void>(CouponRemoval::removeCoupon(f->rules, code));
 
         const QList<CartLine> after = f->storedLines();
         QCOMPARE(after.size(), before.size());
@@ -186,7 +187,7 @@ private Q_SLOTS:
         f->line(QStringLiteral("A1"), 2);
         f->line(QStringLiteral("A3"), 1);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, type, 12, rewards);
-        CouponApplication::apply(f->rules, coupon, {.followUp = {.notice = false, .cart = false}});
+        static_cast<void>(CouponApplication::apply(f->rules, coupon, {})); // the screen's to carry out
         f->line(QStringLiteral("A3"), 2);
         const CartLine &added = f->data.cartLines.last();
         QCOMPARE(added.codigo_cupon, QStringLiteral("CUP"));
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(added.es_cupon);
         QVERIFY(added.Importe_DtoCupon > 0);
 
-        CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP"));
+        static_cast<void>(CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP")));
 
         f->verifyCartInStep();
         for (const CartLine &row : f->storedLines()) {
@@ -270,11 +271,11 @@ private Q_SLOTS:
     {
         f->line(QStringLiteral("A1"), 2);
         QVERIFY(!CouponRemoval::changeBreaksObjective(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
-        QVERIFY(CouponRemoval::mayChangeOrAsk(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
+        QVERIFY(CouponRemoval::mayChangeAtOnce(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         cartWithAppliedCoupon({}, QStringLiteral("3"), 0, {});
         f->data.coupons.clear();
         QVERIFY(!CouponRemoval::changeBreaksObjective(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
-        QVERIFY(CouponRemoval::mayChangeOrAsk(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
+        QVERIFY(CouponRemoval::mayChangeAtOnce(f->rules, QStringLiteral("A1"), 0, unitOf(QStringLiteral("A1"))));
         QVERIFY(f->alerts().shown().isEmpty());
     }
 
@@ -296,41 +297,23 @@ private Q_SLOTS:
         QTest::newRow("2 two units less")
             << QStringList{"A3:5", "A4:1"} << "2" << 90.0 << QStringList() << "A3" << 3.0 << false;
     }
-    // When the question is needed it is shown and the answer is false.
+    // False when the screen must ask first; the check itself asks nothing.
     void theOlderCheck()
     {
         const QString article = fetchCheckedCart();
         QFETCH(double, newQuantity);
         QFETCH(bool, answer);
-        QCOMPARE(CouponRemoval::mayChangeOrAsk(f->rules, article, newQuantity, unitOf(article)), answer);
-        QCOMPARE(f->alerts().shown().size(), answer ? 0 : 1);
-        if (!answer) {
-            const Alert &alert = f->alerts().shown().at(0);
-            QCOMPARE(alert.title, Lang::text(QStringLiteral("coupon_active")));
-            QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_request_deletion_confirmation")));
-            QCOMPARE(alert.buttons,
-                     (QStringList{Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}));
-        }
+        QCOMPARE(CouponRemoval::mayChangeAtOnce(f->rules, article, newQuantity, unitOf(article)), answer);
+        QVERIFY(f->alerts().shown().isEmpty());
     }
 
-    void theQuestionsFirstButtonRemovesTheCoupon_data()
+    void theRemovalQuestion()
     {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("applied");
-        QTest::newRow("yes") << 0 << "";
-        QTest::newRow("no") << 1 << "CUP";
-    }
-    void theQuestionsFirstButtonRemovesTheCoupon()
-    {
-        QFETCH(int, button);
-        QFETCH(QString, applied);
-        cartWithAppliedCoupon({QStringLiteral("A1:4"), QStringLiteral("A3:3")}, QStringLiteral("1-1"), 6, {});
-        f->alerts().answerNext(button);
-        QVERIFY(!CouponRemoval::mayChangeOrAsk(f->rules, QStringLiteral("A3"), 1, unitOf(QStringLiteral("A3"))));
-        QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("CUP"));
-        f->engine.advance(10);
-        QCOMPARE(CouponRecords::appliedCode(f->context), applied);
-        QCOMPARE(bool(f->data.appliedCoupon), !applied.isEmpty());
+        const Alert alert = CouponRemoval::removalQuestion();
+        QCOMPARE(alert.title, Lang::text(QStringLiteral("coupon_active")));
+        QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_request_deletion_confirmation")));
+        QCOMPARE(alert.buttons,
+                 (QStringList{Lang::text(QStringLiteral("action_yes")), Lang::text(QStringLiteral("action_no"))}));
     }
 };
 

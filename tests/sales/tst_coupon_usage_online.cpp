@@ -51,10 +51,9 @@ private:
         return coupon;
     }
 
-    void verifyNetworkNotice()
+    static void verifyNetworkNotice()
     {
-        QTRY_COMPARE(f->alerts().shown().size(), 1);
-        const Alert &alert = f->alerts().shown().at(0);
+        const Alert alert = CouponUsageOnline::networkNotice();
         QCOMPARE(alert.title, Lang::text(QStringLiteral("error_network")));
         QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_error_network")));
         QCOMPARE(alert.buttons, QStringList{Lang::text(QStringLiteral("action_accept"))});
@@ -198,19 +197,20 @@ private Q_SLOTS:
         QVERIFY(f->alerts().shown().isEmpty());
     }
 
-    void aNetworkFailureShowsTheNoticeAndChangesNothing_data()
+    void aNetworkFailureIsReportedAndChangesNothing_data()
     {
         QTest::addColumn<int>("query");
         QTest::newRow("usage") << 0;
         QTest::newRow("registration") << 1;
         QTest::newRow("cancellation") << 2;
     }
-    void aNetworkFailureShowsTheNoticeAndChangesNothing()
+    void aNetworkFailureIsReportedAndChangesNothing()
     {
         QFETCH(int, query);
         const CouponPtr coupon = appliedCoupon();
         f->data.couponReservationId = QStringLiteral("70");
         f->app.settings.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(HttpFixture::closedPort());
+        QSignalSpy failures(&*usage, &CouponUsageOnline::networkFailed);
 
         if (query == 0)
             usage->requestUsage(QStringLiteral("%"));
@@ -219,8 +219,9 @@ private Q_SLOTS:
         else
             usage->cancelUse();
 
+        QTRY_COMPARE(failures.size(), 1);
+        QVERIFY(f->alerts().shown().isEmpty()); // telling the user is the application's
         verifyNetworkNotice();
-        QVERIFY(f->alerts().answer(0));
         QCOMPARE(f->data.couponReservationId, QStringLiteral("70"));
         QCOMPARE(coupon->NumeroUsos, 3);
         QVERIFY(!coupon->countUsos.has_value());

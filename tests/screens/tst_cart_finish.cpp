@@ -15,6 +15,7 @@
 
 #include <QDirIterator>
 
+#include <algorithm>
 #include <chrono>
 
 using CartRecords::line;
@@ -265,10 +266,15 @@ private Q_SLOTS:
         QVERIFY(lines.at(0).contains(QStringLiteral("'A1'")));
         QVERIFY(lines.at(1).contains(QStringLiteral("'A2'")));
 
+        QCOMPARE(lastAlert()->title, cart->state().settings.nomEmpresa);
         QCOMPARE(lastAlert()->message, text("confirmation_order_send"));
         QVERIFY(cart->data().cartLines.isEmpty());
         QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), 0);
         QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        // The home's history was read again and holds the order just sent.
+        const QList<HistoryDocument> &history = cart->data().historyDocuments;
+        QVERIFY(std::any_of(history.begin(), history.end(),
+                            [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
     }
 
     void aFailedUploadKeepsTheCart()

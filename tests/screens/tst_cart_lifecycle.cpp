@@ -133,10 +133,10 @@ private slots:
         QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
         cart.harness->standInFor({SceneNames::menu, SceneNames::cuponInfo});
         QVERIFY(cart.harness->open(previous));
-        CouponApplication::apply(
+        // Applied earlier: what followed then is over.
+        static_cast<void>(CouponApplication::apply(
             cart.application().coupons(),
-            CouponRecords::atIndex(cart.data(), CouponRecords::indexByCode(cart.data(), QStringLiteral("FIEL5"))),
-            {false, {false, false}});
+            CouponRecords::atIndex(cart.data(), CouponRecords::indexByCode(cart.data(), QStringLiteral("FIEL5"))), {}));
         QCOMPARE(CouponRecords::appliedCode(cart.sales()), QStringLiteral("FIEL5"));
         QVERIFY(cart.harness->open(SceneNames::finPedido));
         QPointer<TableView> first = cart.cart()->lineTable();

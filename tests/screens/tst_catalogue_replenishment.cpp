@@ -74,7 +74,7 @@ void lineUnderCoupon(const CatalogueFixture &f)
     coupon->TipoRegalo = QStringLiteral("2");
     coupon->ValorRegalo = 10;
     f.data().coupons.append(coupon);
-    CouponApplication::apply(f.harness.app().app().coupons(), coupon, {.followUp = {.notice = false, .cart = false}});
+    static_cast<void>(CouponApplication::apply(f.harness.app().app().coupons(), coupon, {})); // nothing follows
     f.harness.advance(1000);
     QCOMPARE(CouponRecords::appliedCode(f.sales()), QStringLiteral("CUP1"));
 }

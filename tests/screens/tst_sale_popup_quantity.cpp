@@ -1,6 +1,8 @@
 // ctest-label: screen
 // The sale popup's quantity form on a real store: what it opens with, the keypad, the unit
 // list, the add checks and the ways it closes.
+#include "sales/coupon_application.h"
+#include "sales/coupon_records.h"
 #include "sales/line_insertion.h"
 
 #include <cmath>
@@ -262,6 +264,51 @@ private slots:
         QVERIFY(fixture.popup());
         QCOMPARE(fixture.alertMessages(), QStringList{text("error_pending_receipts")});
         QVERIFY(fixture.parent()->results.isEmpty());
+    }
+
+    // An add that would break the applied coupon's objective asks first and the popup stays
+    // open: yes takes the coupon off the order, no keeps it.
+    void anAddThatBreaksTheCouponAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("couponKept");
+        QTest::newRow("yes removes the coupon") << 0 << false;
+        QTest::newRow("no keeps it") << 1 << true;
+    }
+    void anAddThatBreaksTheCouponAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, couponKept);
+        SalePopupFixture fixture;
+        fixture.state().settings.unidadesMedida = false;
+        fixture.state().settings.showCupones = true;
+        fixture.addArticle(QStringLiteral("A1"), 2.5);
+        fixture.addArticle(QStringLiteral("A3"), 2.5);
+        QVERIFY(fixture.addCartLine(QStringLiteral("A1"), 4, QStringLiteral("UD")));
+        QVERIFY(fixture.addCartLine(QStringLiteral("A3"), 3, QStringLiteral("UD")));
+        // Seven units bought of six asked for, 10 % off every line.
+        auto coupon = std::make_shared<Coupon>();
+        coupon->Codigo = QStringLiteral("CUP1");
+        coupon->TipoObjetivo = QStringLiteral("1-1");
+        coupon->ValorObjetivo = 6;
+        coupon->TipoRegalo = QStringLiteral("2");
+        coupon->ValorRegalo = 10;
+        fixture.data().coupons.append(coupon);
+        static_cast<void>(
+            CouponApplication::apply(fixture.harness.app().app().coupons(), coupon, {})); // applied before
+        QCOMPARE(CouponRecords::appliedCode(fixture.sales()), QStringLiteral("CUP1"));
+
+        fixture.harness.alerts().answerNext(answer);
+        QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A3"), 2)));
+        fixture.tapClear();
+        fixture.typeDigit(1);
+        fixture.tapAdd();
+
+        QCOMPARE(fixture.alertMessages(), QStringList{text("coupon_request_deletion_confirmation")});
+        QVERIFY(fixture.popup());
+        QVERIFY(fixture.parent()->results.isEmpty());
+        QCOMPARE(CouponRecords::appliedCode(fixture.sales()).isEmpty(), !couponKept);
+        QCOMPARE(bool(fixture.data().appliedCoupon), couponKept);
     }
 
     void theUnitListOffersTheSaleableUnits()

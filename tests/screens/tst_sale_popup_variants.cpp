@@ -291,8 +291,8 @@ private slots:
         coupon->TipoRegalo = QStringLiteral("2");
         coupon->ValorRegalo = 10;
         fixture.data().coupons.append(coupon);
-        CouponApplication::apply(fixture.harness.app().app().coupons(), coupon,
-                                 {.followUp = {.notice = false, .cart = false}});
+        static_cast<void>(
+            CouponApplication::apply(fixture.harness.app().app().coupons(), coupon, {})); // nothing follows
         fixture.harness.advance(1000);
         QCOMPARE(CouponRecords::appliedCode(fixture.sales()), QStringLiteral("CUP1"));
         fixture.harness.alerts().answerNext(answer);

@@ -98,7 +98,8 @@ private slots:
         QVERIFY(!QFile::exists(caches + QStringLiteral("/user.dll")));
         QCOMPARE(QFile::exists(StoredCredentials::filePath(f.app.directories)),
                  !remembered.isNull()); // never removed here
-        QCOMPARE(f.alerts().shown().size(), 1);
+        // The check tells of a refusal itself; a sent order is told by the screen that sent it.
+        QCOMPARE(f.alerts().shown().size(), result == CheckResult::LoginFailed ? 1 : 0);
         if (result == CheckResult::LoginFailed) {
             QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
             QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_login")));

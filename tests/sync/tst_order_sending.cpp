@@ -2,7 +2,6 @@
 #include "tst_order_sending_support.h"
 
 #include "engine/platform/directories.h"
-#include "lang/lang.h"
 #include "modules/scene_names.h"
 
 #include <QFile>
@@ -108,9 +107,9 @@ private slots:
         QVERIFY(!QFile::exists(f.app.cacheDirectory + QStringLiteral("/Docs/durvel_20240305090702_C1.dll")));
     }
 
-    // After a sent order the cart is empty, the order is in the history with its lines
-    // numbered as exported, and the app is on the home scene.
-    void aSentOrderEmptiesTheCartAndReloadsTheHistory()
+    // After a sent order the cart is empty and the order is kept with its lines numbered as
+    // exported. Telling the user and the home are the screen's: the sending shows nothing.
+    void aSentOrderEmptiesTheCartAndKeepsTheOrder()
     {
         SendingFixture f;
         QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
@@ -134,8 +133,6 @@ private slots:
             f.scalar(QStringLiteral("SELECT observacions FROM CAPVENTA WHERE num_pedido = ?"), {order.toLongLong()})
                 .toString(),
             QStringLiteral("it's urgent ring twice"));
-        QVERIFY(std::any_of(f.data.historyDocuments.begin(), f.data.historyDocuments.end(),
-                            [&](const HistoryDocument &d) { return d.num_pedido == order.toLongLong(); }));
         // The line of quantity 0 is not kept; the gift line's split moves the next number on.
         QCOMPARE(column(f,
                         QStringLiteral("SELECT Lin_pedido || ':' || num_producto || ':' || Cantidad FROM LINVENTA "
@@ -151,13 +148,11 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT VENTASN FROM USER_SESSIONS WHERE ID = ?"), {f.app.session}).toInt(),
                  1);
         QCOMPARE(f.statisticsSent, 1);
-        QCOMPARE(f.alerts().shown().size(), 1);
-        QCOMPARE(f.alerts().shown().first().title, QStringLiteral("DISTRIBUTOR"));
-        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("confirmation_order_send")));
+        QVERIFY(f.alerts().shown().isEmpty());
         QCOMPARE(f.busyHidden, 0);
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
-        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);
         QVERIFY(QDir(f.app.cacheDirectory + QStringLiteral("/Docs")).isEmpty());
     }
 
@@ -206,8 +201,7 @@ private slots:
                  QStringList{QStringLiteral("20240101000000")});
         QCOMPARE(column(f, QStringLiteral("SELECT num_pedido FROM LINVENTA")),
                  QStringList{QStringLiteral("20240101000000")});
-        QCOMPARE(f.alerts().shown().size(), 1);
-        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_send_order")));
+        QVERIFY(f.alerts().shown().isEmpty());
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
         QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);

@@ -2,7 +2,6 @@
 #include "sync/update_check.h"
 
 #include "app/edition_settings.h"
-#include "modules/scene_names.h"
 #include "sync/edition_ftp.h"
 #include "sync/file_info.h"
 
@@ -252,32 +251,32 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("serverFile"); // "" for none
         QTest::addColumn<bool>("network");
-        QTest::addColumn<QString>("scene");
+        QTest::addColumn<bool>("splash"); // the caller's word that the splash shows
         QTest::addColumn<bool>("answer");
         QTest::addColumn<DownloadFlags>("expected");
         QTest::addColumn<int>("alerts");
         QTest::addColumn<bool>("recorded");
 
-        const QString home = SceneNames::menu;
-        QTest::newRow("anonymous: the root's file")
-            << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << home << true << flags("H") << 0 << true;
+        const bool elsewhere = false; // any screen but the splash
+        QTest::newRow("anonymous: the root's file") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true
+                                                    << elsewhere << true << flags("H") << 0 << true;
         QTest::newRow("signed in: the user's file")
-            << QStringLiteral("U1") << QStringLiteral("Pellamo/users/U1/fileinfo.dll") << true << home << true
+            << QStringLiteral("U1") << QStringLiteral("Pellamo/users/U1/fileinfo.dll") << true << elsewhere << true
             << flags("H") << 0 << true;
         QTest::newRow("signed in, only the root's file")
-            << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll") << true << home << false << flags("") << 1
-            << false;
-        QTest::newRow("no network") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << false << home << false
-                                    << flags("") << 1 << false;
-        QTest::newRow("on the splash") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true
-                                       << SceneNames::identify << false << flags("") << 0 << false;
+            << QStringLiteral("U1") << QStringLiteral("Pellamo/fileinfo.dll") << true << elsewhere << false << flags("")
+            << 1 << false;
+        QTest::newRow("no network") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << false << elsewhere
+                                    << false << flags("") << 1 << false;
+        QTest::newRow("on the splash") << QString() << QStringLiteral("Pellamo/fileinfo.dll") << true << true << false
+                                       << flags("") << 0 << false;
     }
     void checkAgainstTheServer()
     {
         QFETCH(QString, user);
         QFETCH(QString, serverFile);
         QFETCH(bool, network);
-        QFETCH(QString, scene);
+        QFETCH(bool, splash);
         QFETCH(bool, answer);
         QFETCH(DownloadFlags, expected);
         QFETCH(int, alerts);
@@ -300,13 +299,13 @@ private slots:
         int shown = 0;
         bool stored = false;
         const UpdateCheck::Services services{editionFtpConnection(app.settings, options), [&] { return network; },
-                                             [&] { return scene; }, [&] { ++shown; }, [&] { stored = true; }};
+                                             [&] { return splash; }, [&] { ++shown; }, [&] { stored = true; }};
 
         const Result<UpdateCheck::Updates> updates = UpdateCheck::checkDataUpdate(app, services);
         QCOMPARE(updates.ok() && *updates == UpdateCheck::Updates::Pending, answer);
         // The network alert shows exactly when the check failed.
         QCOMPARE(!updates.ok(), alerts > 0);
-        if (scene != SceneNames::identify && network)
+        if (!splash && network)
             QCOMPARE(app.downloadFlags, expected);
         QCOMPARE(shown, alerts);
         QCOMPARE(stored, recorded);

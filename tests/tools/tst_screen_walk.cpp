@@ -20,6 +20,7 @@
 #include "sales/coupon_records.h"
 #include "sales/line_insertion.h"
 #include "screens/coupons/coupon_selector_scene.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
@@ -76,7 +77,7 @@ bool couponSelector(ScreenHarness &harness, const WalkData &data)
     const CouponPtr coupon = CouponRecords::atIndex(app.data(), data.giftCoupon);
     if (!coupon)
         return false;
-    CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+    CouponFollowUps::openSelector(harness.engine(), coupon, CouponFollowUps::SelectorStep::ObjectiveProducts);
     harness.settle();
     harness.advance(CouponSelectorScene::searchDelayMs + 10);
     return harness.scenes().currentSceneName() == SceneNames::cuponSelector;

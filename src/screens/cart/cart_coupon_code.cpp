@@ -12,6 +12,7 @@
 #include "sales/coupon_records.h"
 #include "screens/cart/cart_navigation.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_entry_overlay.h"
@@ -129,7 +130,7 @@ void CartCouponCode::applyCode(const QString &code)
         showCouponInfo(*index);
         return;
     }
-    CouponApplication::apply(m_app.coupons(), coupon, {false, {true, true}});
+    CouponFollowUps::carryOut(m_app.engine(), m_callbacks, CouponApplication::apply(m_app.coupons(), coupon, {}));
 }
 
 void CartCouponCode::invalidCodeAlert(const std::function<void()> &then)

@@ -14,6 +14,7 @@
 #include "sales/order_checks.h"
 #include "sales/order_payment.h"
 #include "screens/cart/cart_navigation.h"
+#include "screens/cart/order_sending_screen.h"
 #include "startup/application.h"
 #include "sync/credentials_check.h"
 #include "sync/paid_order_sending.h"
@@ -224,8 +225,17 @@ bool CartCheckout::offerPaidOrderSending()
 void CartCheckout::sendOrder()
 {
     Application &app = application();
-    send([&app](OrderSendingContext &sending) {
-        CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); });
+    send([&app](OrderSendingContext &sending) -> std::optional<OrderSending::Outcome> {
+        switch (CredentialsCheck::checkAndSend(sending, [&app] { return app.startup().checkInternet(); })) {
+        case CredentialsCheck::Result::Sent:
+            return OrderSending::Outcome::Sent;
+        case CredentialsCheck::Result::SendFailed:
+            return OrderSending::Outcome::Failed;
+        case CredentialsCheck::Result::NoNetwork:
+        case CredentialsCheck::Result::LoginFailed:
+            break; // the check has told the user why nothing went
+        }
+        return std::nullopt;
     });
 }
 
@@ -233,12 +243,12 @@ void CartCheckout::sendOrder()
 // not checked again, and a failure keeps the record for the next try.
 void CartCheckout::sendPaidOrder(const QString &paymentReference)
 {
-    send([paymentReference](OrderSendingContext &sending) {
-        PaidOrderSending::sendPaidOrder(sending, paymentReference);
+    send([paymentReference](OrderSendingContext &sending) -> std::optional<OrderSending::Outcome> {
+        return PaidOrderSending::sendPaidOrder(sending, paymentReference);
     });
 }
 
-void CartCheckout::send(const std::function<void(OrderSendingContext &)> &sending)
+void CartCheckout::send(const std::function<std::optional<OrderSending::Outcome>(OrderSendingContext &)> &sending)
 {
     Application &app = application();
     if (!app.startup().checkInternet()) {
@@ -253,16 +263,9 @@ void CartCheckout::send(const std::function<void(OrderSendingContext &)> &sendin
     ActivityIndicator &indicator = busy();
     auto sent = callbacks().guarded([this] { m_sending = false; });
     engine().timers().performWithDelay(alertGapMs, [&app, &indicator, sending, sent](const TimerEvent &) mutable {
-        OrderSendingContext context{app.sales(),
-                                    app.engine(),
-                                    app.startup().hooks.ftpOptions,
-                                    &app.couponUsage(),
-                                    [&indicator] { indicator.setBusyIndicator(false); },
-                                    [&app] {
-                                        // A failed upload is kept for the next round.
-                                        static_cast<void>(app.sendStatistics());
-                                    }};
-        sending(context);
+        OrderSendingContext context = OrderSendingScreen::context(app, indicator);
+        if (const std::optional<OrderSending::Outcome> outcome = sending(context))
+            OrderSendingScreen::present(app, *outcome);
         sent();
     });
 }

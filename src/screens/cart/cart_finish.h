@@ -1,9 +1,12 @@
 #pragma once
 
+#include "sync/order_sending.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ActivityIndicator;
 class Application;
@@ -13,7 +16,6 @@ class OnlineStockCheck;
 class SceneBusyIndicator;
 class ScreenCallbacks;
 struct GotoOptions;
-struct OrderSendingContext;
 struct OverlayOptions;
 
 // The cart's place-order button (`fin`): the checks before an order leaves, in their fixed
@@ -58,7 +60,9 @@ private:
     bool offerPaidOrderSending();
     void sendOrder(); // SendPedido
     void sendPaidOrder(const QString &paymentReference);
-    void send(const std::function<void(OrderSendingContext &)> &sending);
+    // Runs `sending` on the application and presents the outcome it answers (none: it told
+    // the user itself why nothing went).
+    void send(const std::function<std::optional<OrderSending::Outcome>(OrderSendingContext &)> &sending);
     void checkStockOnline(); // RevisarStock
     void endStockCheck(int failedQueries);
 

@@ -24,6 +24,7 @@
 #include "screens/cart/cart_navigation.h"
 #include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_callbacks.h"
 #include "ui/selection_params.h"
 
@@ -128,7 +129,8 @@ void CartLineActions::decrease(qint64 idlinea)
             if (answer != 0)
                 return;
             if (const CouponPtr coupon = CouponRecords::appliedRecord(application().sales()))
-                CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
+                CouponFollowUps::carryOut(engine(), callbacks(),
+                                          CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo));
             change();
         });
         return;
@@ -147,7 +149,7 @@ void CartLineActions::setQuantity(qint64 idlinea, double quantity)
     const bool tiers = app.state().hasQuantityPrices || app.state().hasQuantityDiscounts;
     recalculateLine(app.sales(), *line, tiers ? Repricing::LookUpAgain : Repricing::Keep);
     if (shouldShowCoupons(app.state(), app.data()))
-        CouponApplication::updateApplied(app.coupons(), {false, false});
+        static_cast<void>(CouponApplication::updateApplied(app.coupons())); // a refresh: nothing to tell
     updateTotals(true);
     if (!m_rows.table())
         return;
@@ -203,7 +205,7 @@ void CartLineActions::deleteHeader(const CartLineList::RowPlan &header)
         fillList();
         recalculateTotals(app.sales());
     } else {
-        CouponRemoval::removeCoupon(app.coupons(), header.coupon);
+        CouponFollowUps::carryOut(engine(), callbacks(), CouponRemoval::removeCoupon(app.coupons(), header.coupon));
         fillList();
     }
     updateTotals(true);
@@ -221,7 +223,7 @@ void CartLineActions::editHeader(const CartLineList::RowPlan &header)
     if (!coupon)
         return;
     CouponObjectives::insertObjectiveRows(app.sales(), *coupon);
-    CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+    CouponFollowUps::openSelector(engine(), coupon, CouponFollowUps::SelectorStep::ObjectiveProducts);
 }
 
 void CartLineActions::takeMenuChoice(int choice, GroupObject &view)
@@ -260,7 +262,8 @@ void CartLineActions::removeSelectedLine()
         if (button != 0)
             return;
         if (const CouponPtr coupon = application().data().appliedCoupon)
-            CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo);
+            CouponFollowUps::carryOut(engine(), callbacks(),
+                                      CouponRemoval::removeCoupon(application().coupons(), coupon->Codigo));
         remove();
     });
 }

@@ -24,6 +24,7 @@
 #include "screens/cart/cart_display_rules.h"
 #include "screens/cart/cart_navigation.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/ui_style.h"
 
 #include <QFile>
@@ -69,9 +70,10 @@ TextObject *addText(GroupObject *parent, const QString &value, const TextObject:
 
 } // namespace
 
-CartLineRows::CartLineRows(Application &app, CartNavigation &navigation, const CartParams &params,
-                           const StoredDocument &document, Actions actions)
+CartLineRows::CartLineRows(Application &app, const ScreenCallbacks &callbacks, CartNavigation &navigation,
+                           const CartParams &params, const StoredDocument &document, Actions actions)
     : m_app(app)
+    , m_callbacks(callbacks)
     , m_navigation(navigation)
     , m_params(params)
     , m_document(document)
@@ -129,7 +131,7 @@ void CartLineRows::fill()
         // A coupon that left the coupons goes before any row is built.
         const QStringList gone = CartLineList::vanishedCoupons(app.data());
         for (const QString &code : gone)
-            CouponRemoval::removeCoupon(app.coupons(), code);
+            CouponFollowUps::carryOut(engine(), m_callbacks, CouponRemoval::removeCoupon(app.coupons(), code));
     }
     m_units = CartLookups::unitDescriptions(app.state(), app.data());
     m_plan = isDocument() ? CartLineList::planDocument(m_document.lines, shouldShowCoupons(app.state(), app.data()))

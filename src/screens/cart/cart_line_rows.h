@@ -14,6 +14,7 @@
 
 class Application;
 class CartNavigation;
+class ScreenCallbacks;
 class Engine;
 class GroupObject;
 struct Article;
@@ -43,8 +44,8 @@ public:
     // all that act.
     enum class LineTouch { OpensProductSheet, Ignored };
 
-    CartLineRows(Application &app, CartNavigation &navigation, const CartParams &params, const StoredDocument &document,
-                 Actions actions);
+    CartLineRows(Application &app, const ScreenCallbacks &callbacks, CartNavigation &navigation, const CartParams &params,
+                 const StoredDocument &document, Actions actions);
 
     // A cart built anew: no line touched, no scroll seen.
     void start();
@@ -85,6 +86,7 @@ private:
     QString resource(const QString &name) const;
 
     Application &m_app;
+    const ScreenCallbacks &m_callbacks;
     CartNavigation &m_navigation;
     const CartParams &m_params;
     const StoredDocument &m_document;

@@ -14,6 +14,7 @@
 #include "screens/cart/line_observation_panel.h"
 #include "startup/application.h"
 #include "startup/resume_check.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -40,7 +41,7 @@ CartScene::CartScene(const ScreenContext &context)
     : ScreenScene(context)
     , m_busy(context.busy)
     , m_navigation(context.app.engine(), context.busy)
-    , m_rows(context.app, m_navigation, m_params, m_document,
+    , m_rows(context.app, callbacks(), m_navigation, m_params, m_document,
              {[this](qint64 idlinea) { m_lineActions.increase(idlinea); },
               [this](qint64 idlinea) { m_lineActions.decrease(idlinea); },
               [this](int rowIndex, qint64 idlinea) { m_lineActions.openLineMenu(rowIndex, idlinea); },
@@ -81,8 +82,13 @@ void CartScene::build(const SceneEvent &event)
     } else {
         const QString previous = engine().scenes().previousSceneName();
         if (event.params.isEmpty() && shouldShowCoupons(app.state(), app.data())
-            && previous != SceneNames::cuponSelector && previous != SceneNames::cuponInfo)
-            CouponApplication::updateApplied(app.coupons(), {false, true});
+            && previous != SceneNames::cuponSelector && previous != SceneNames::cuponInfo) {
+            // The coupon was applied before: the refresh tells nothing, the cart comes in again
+            // over the refreshed lines.
+            CouponFollowUp followUp = CouponApplication::updateApplied(app.coupons());
+            followUp.notice = false;
+            CouponFollowUps::carryOut(engine(), callbacks(), followUp);
+        }
         recalculateTotals(app.sales());
         CartDeliveryAddress::fillDefaultAddress(app.sales());
     }

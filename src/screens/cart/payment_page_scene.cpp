@@ -19,6 +19,7 @@
 #include "modules/scene_names.h"
 #include "modules/shell.h"
 #include "sales/coupon_usage_online.h"
+#include "screens/cart/order_sending_screen.h"
 #include "startup/application.h"
 #include "sync/paid_order_sending.h"
 #include "ui/screen_context.h"
@@ -228,16 +229,8 @@ void PaymentPageScene::sendPaidOrder()
     Application &app = application();
     m_busy.show();
     // The busy indicator goes after a delay, when this page may have been removed already.
-    OrderSendingContext sending{app.sales(),
-                                engine(),
-                                app.startup().hooks.ftpOptions,
-                                &app.couponUsage(),
-                                [&indicator = busy()] { indicator.setBusyIndicator(false); },
-                                [&app] {
-                                    // A failed upload is kept for the next round.
-                                    static_cast<void>(app.sendStatistics());
-                                }};
-    PaidOrderSending::sendPaidOrder(sending, m_params.document);
+    OrderSendingContext sending = OrderSendingScreen::context(app, busy());
+    OrderSendingScreen::present(app, PaidOrderSending::sendPaidOrder(sending, m_params.document));
 }
 
 void PaymentPageScene::recordReceiptPaid()

@@ -5,9 +5,12 @@
 #include "data/readers_units.h"
 #include "lang/lang.h"
 #include "sales/coupon_context.h"
+#include "sales/coupon_records.h"
 #include "sales/coupon_removal.h"
 #include "sales/product_hook.h"
 #include "sales/quantity_rules.h"
+#include "ui/coupon_follow_up.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_callbacks.h"
 
 namespace SaleAddChecks {
@@ -26,6 +29,18 @@ bool unitOffered(CouponContext &context, const SalePopupState &state)
             return true;
     }
     return false;
+}
+
+// The change would break the applied coupon's objective: on yes the coupon goes, and the popup
+// stays open for the change to be made again.
+void askToRemoveCoupon(CouponContext &context, const ScreenCallbacks &callbacks)
+{
+    CouponContext *rules = &context;
+    const QString code = CouponRecords::appliedCode(context.sales);
+    callbacks.ask(CouponRemoval::removalQuestion(), [rules, callbacks, code](int button) {
+        if (button == 0)
+            CouponFollowUps::carryOut(rules->engine, callbacks, CouponRemoval::removeCoupon(*rules, code));
+    });
 }
 
 bool mustBeMultiple(const CouponContext &context, const SalePopupState &state)
@@ -58,7 +73,7 @@ bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const Sale
                Lang::text(QStringLiteral("error_product_not_available_description")));
         return false;
     }
-    if (!ProductHook::mayAddProduct(context))
+    if (!ProductCheckNotice::passes(callbacks, ProductHook::check(context)))
         return false;
     if (form == Form::Quantity && mustBeMultiple(context, state)
         && !QuantityRules::isMultipleOf(result.cantidad, state.step)) {
@@ -67,8 +82,10 @@ bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const Sale
         return false;
     }
     if (shouldShowCoupons(context.app(), context.data())
-        && !CouponRemoval::mayChangeOrAsk(context, article, result.cantidad, result.unidadmedida))
+        && !CouponRemoval::mayChangeAtOnce(context, article, result.cantidad, result.unidadmedida)) {
+        askToRemoveCoupon(context, callbacks);
         return false;
+    }
     return true;
 }
 

@@ -20,6 +20,8 @@
 #include "screens/cart/icon_button.h"
 #include "screens/cart/sale_add_checks.h"
 #include "screens/cart/variant_cells.h"
+#include "ui/coupon_follow_up.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
@@ -186,7 +188,7 @@ void SizeList::plus(int index)
                               Lang::text(QStringLiteral("error_product_out_of_stock")));
         return;
     }
-    if (!ProductHook::mayAddProduct(m_context))
+    if (!ProductCheckNotice::passes(m_callbacks, ProductHook::check(m_context)))
         return;
     cell.cantidad = quantity;
     write(index);
@@ -217,7 +219,9 @@ void SizeList::minus(int index)
                 refresh();
                 return;
             }
-            CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales));
+            CouponFollowUps::carryOut(
+                m_context.engine, m_callbacks,
+                CouponRemoval::removeCoupon(m_context, CouponRecords::appliedCode(m_context.sales)));
             scheduleWrite(index);
         });
         return;
@@ -272,7 +276,7 @@ void SizeList::write(int index)
     VariantCells::refill(m_context.sales, m_state, cell);
     refresh();
     if (shouldShowCoupons(m_context.app(), m_context.data()))
-        CouponApplication::updateApplied(m_context, {false, false});
+        static_cast<void>(CouponApplication::updateApplied(m_context)); // a refresh: nothing to tell
 }
 
 void SizeList::refresh()

@@ -14,6 +14,7 @@
 #include "sales/sale_result_cart.h"
 #include "screens/catalogue/replenishment_steps.h"
 #include "startup/application.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_context.h"
 
 namespace {
@@ -85,6 +86,7 @@ void CatalogueScene::takeSaleResult(const std::optional<SaleResult> &result)
 bool CatalogueScene::applySale(const SaleResult &result)
 {
     const SaleResultCart::Outcome outcome = SaleResultCart::apply(application().coupons(), result, m_cartLineIndex);
+    ProductCheckNotice::tell(callbacks(), outcome.notice);
     if (outcome.linesAdded || outcome.reloadRows)
         m_header.drawCart();
     if (outcome.reloadRows)

@@ -193,7 +193,7 @@ void ProductSheetActions::saleAnswered(const std::optional<SaleResult> &result)
         return;
     }
     if (shouldShowCoupons(app(), data()))
-        CouponApplication::updateApplied(m_app.coupons(), {false, false});
+        static_cast<void>(CouponApplication::updateApplied(m_app.coupons())); // a refresh: nothing to tell
     m_hooks.leaveAfterSale();
 }
 

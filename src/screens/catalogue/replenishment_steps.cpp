@@ -10,6 +10,8 @@
 #include "sales/product_hook.h"
 #include "sales/quantity_rules.h"
 #include "sales/variant_lines.h"
+#include "ui/coupon_follow_up.h"
+#include "ui/product_check_notice.h"
 
 ReplenishmentSteps::ReplenishmentSteps(const ScreenCallbacks &callbacks, CouponContext &coupons, Hooks hooks)
     : m_callbacks(callbacks)
@@ -50,7 +52,7 @@ bool ReplenishmentSteps::mayAdd(const Article &article, const QString &unit, dou
         m_callbacks.ask({text("action_add_to_cart"), text("error_product_out_of_stock"), {text("action_accept")}});
         return false;
     }
-    return ProductHook::mayAddProduct(m_coupons);
+    return ProductCheckNotice::passes(m_callbacks, ProductHook::check(m_coupons));
 }
 
 void ReplenishmentSteps::down(const Article &article, const ReplenishmentValues &values)
@@ -82,7 +84,8 @@ void ReplenishmentSteps::askAboutCoupon(const Key &key, double quantity)
             m_hooks.refreshRows();
             return;
         }
-        CouponRemoval::removeCoupon(m_coupons, CouponRecords::appliedCode(m_coupons.sales));
+        CouponFollowUps::carryOut(m_coupons.engine, m_callbacks,
+                                  CouponRemoval::removeCoupon(m_coupons, CouponRecords::appliedCode(m_coupons.sales)));
         schedule(key, m_pending.value(key).quantity);
     });
 }
@@ -126,7 +129,7 @@ void ReplenishmentSteps::afterWrite()
 {
     m_hooks.refreshRows();
     if (shouldShowCoupons(m_coupons.app(), m_coupons.data()))
-        CouponApplication::updateApplied(m_coupons, CouponFollowUp{false, false});
+        static_cast<void>(CouponApplication::updateApplied(m_coupons)); // a refresh: nothing to tell
 }
 
 void ReplenishmentSteps::cancel(const Key &key)
@@ -153,7 +156,7 @@ void ReplenishmentSteps::flush()
         written = writePending(key) || written;
     }
     if (written && shouldShowCoupons(m_coupons.app(), m_coupons.data()))
-        CouponApplication::updateApplied(m_coupons, CouponFollowUp{false, false});
+        static_cast<void>(CouponApplication::updateApplied(m_coupons)); // a refresh: nothing to tell
 }
 
 void ReplenishmentSteps::forget(const QString &article)

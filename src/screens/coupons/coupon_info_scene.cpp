@@ -16,6 +16,7 @@
 #include "screens/coupons/coupon_drawing.h"
 #include "screens/coupons/coupon_status_texts.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
@@ -133,7 +134,7 @@ void CouponInfoScene::apply()
                          {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
-    CouponApplication::apply(application().coupons(), m_coupon, {false, {true, true}});
+    CouponFollowUps::carryOut(engine(), callbacks(), CouponApplication::apply(application().coupons(), m_coupon, {}));
 }
 
 void CouponInfoScene::addProducts()
@@ -151,7 +152,7 @@ void CouponInfoScene::addProducts()
         m_busy.handle(false);
         engine().scenes().removeHiddenScenes();
         CouponObjectives::insertObjectiveRows(app.sales(), *coupon);
-        CouponRecords::showSelector(app.coupons(), coupon, CouponRecords::SelectorKind::ObjectiveProducts);
+        CouponFollowUps::openSelector(engine(), coupon, CouponFollowUps::SelectorStep::ObjectiveProducts);
     });
 }
 

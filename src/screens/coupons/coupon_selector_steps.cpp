@@ -19,7 +19,9 @@
 #include "screens/coupons/candidate_row_parts.h"
 #include "screens/coupons/selector_product_sheet.h"
 #include "startup/application.h"
+#include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
 #include "ui/ui_style.h"
@@ -54,7 +56,7 @@ bool CouponSelectorScene::mayAdd(double stock, double shownAfter)
         notice(callbacks(), "action_add_to_cart", "error_product_out_of_stock", "action_accept");
         return false;
     }
-    return ProductHook::mayAddProduct(application().coupons());
+    return ProductCheckNotice::passes(callbacks(), ProductHook::check(application().coupons()));
 }
 
 void CouponSelectorScene::stepRow(int candidateIndex, bool up)
@@ -122,7 +124,7 @@ void CouponSelectorScene::writeGrid(const SaleResult &result)
     if (candidate == m_candidates.end())
         return;
     const double before = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), result.article);
-    if (result.cantidad > before && !ProductHook::mayAddProduct(app.coupons()))
+    if (result.cantidad > before && !ProductCheckNotice::passes(callbacks(), ProductHook::check(app.coupons())))
         return;
     CouponWorkingRows::writeVariants(app.sales(), m_coupon->Codigo, kind(), result.article, result.variants,
                                      candidate->preu);
@@ -228,8 +230,9 @@ void CouponSelectorScene::finishObjective()
 {
     Application &app = application();
     CouponChoiceTransfer::finishObjective(app.coupons(), *m_coupon, m_editing);
+    // The selector closes at once: the notice and the cart come after it, over the info page.
     if (m_editing)
-        CouponApplication::apply(app.coupons(), m_coupon, {false, {true, true}});
+        CouponFollowUps::carryOutAfterLeaving(engine(), CouponApplication::apply(app.coupons(), m_coupon, {}));
     const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), m_coupon->Codigo);
     leaveTo(SceneNames::cuponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
 }
@@ -237,7 +240,7 @@ void CouponSelectorScene::finishObjective()
 void CouponSelectorScene::finishGifts()
 {
     Application &app = application();
-    if (!CouponChoiceTransfer::finishGifts(app.coupons(), *m_coupon))
+    if (!ProductCheckNotice::passes(callbacks(), CouponChoiceTransfer::finishGifts(app.coupons(), *m_coupon)))
         return;
     // Told before the scene leaves: nothing of it is touched after that.
     notice(callbacks(), "coupon_action_apply_coupon", "coupon_applied", "action_accept");

@@ -16,6 +16,7 @@
 #include "screens/coupons/candidate_row_parts.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
+#include "ui/product_check_notice.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
@@ -136,7 +137,7 @@ bool PromoSelectorScene::mayAdd(const PromoCandidate &candidate, double after)
         notice(callbacks(), Lang::text(QStringLiteral("action_add")), "error_product_not_available", "action_accept");
         return false;
     }
-    return ProductHook::mayAddProduct(app.coupons());
+    return ProductCheckNotice::passes(callbacks(), ProductHook::check(app.coupons()));
 }
 
 void PromoSelectorScene::stepCandidate(int candidateIndex, bool up)
@@ -169,8 +170,10 @@ void PromoSelectorScene::finish()
 
 void PromoSelectorScene::putIntoCart()
 {
-    switch (PromotionCartTransfer::putIntoCart(application().coupons(), m_key)) {
+    const PromotionCartTransfer::Result result = PromotionCartTransfer::putIntoCart(application().coupons(), m_key);
+    switch (result.outcome) {
     case PromotionCartTransfer::Outcome::Refused:
+        ProductCheckNotice::tell(callbacks(), result.notice);
         return;
     case PromotionCartTransfer::Outcome::Ended: {
         // The day ended while the customer chose: the cart is left as it was. Told before the

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantMap>
+
+// CouponSelectorParams: what the coupon selector `cuponSelector` is entered with: `cuponItem`
+// the coupon record (a CouponPtr, handed through as it is: this layer does not know coupons)
+// and `tipoSeleccion` the step (0 the objective's products, 1 the gifts).
+//
+//     const CouponSelectorParams params{QVariant::fromValue(coupon), CouponSelectorParams::gifts};
+//     scenes.gotoScene(SceneNames::cuponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+struct CouponSelectorParams
+{
+    static constexpr int objectiveProducts = 0;
+    static constexpr int gifts = 1;
+
+    QVariant cuponItem;
+    int tipoSeleccion = objectiveProducts;
+
+    QVariantMap toParams() const;
+    static CouponSelectorParams fromParams(const QVariantMap &params);
+};
