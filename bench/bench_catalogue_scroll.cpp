@@ -86,10 +86,10 @@ double millisecondsPerFrame(int view, double step)
     holdArticles(screens.app().data());
 
     SceneManager &scenes = screens.app().engine().scenes();
-    scenes.gotoScene(SceneNames::catalogo, {SceneEffect::None, 0, {}});
+    scenes.gotoScene(SceneNames::catalogue, {SceneEffect::None, 0, {}});
     auto &engine = static_cast<TestEngine &>(screens.app().engine());
     engine.advance(1000);
-    auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogo));
+    auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogue));
     if (!catalogue || !catalogue->table())
         return -1;
     TableView &table = *catalogue->table();

@@ -76,9 +76,9 @@ int main(int argc, char **argv)
     SceneManager &scenes = screens.app().engine().scenes();
     QElapsedTimer firstShow;
     firstShow.start();
-    scenes.gotoScene(SceneNames::catalogo, {SceneEffect::None, 0, {}});
+    scenes.gotoScene(SceneNames::catalogue, {SceneEffect::None, 0, {}});
     const double firstShowMs = double(firstShow.nsecsElapsed()) / 1e6;
-    auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogo));
+    auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogue));
     if (!catalogue)
         return 1;
 

@@ -99,7 +99,7 @@ bool firstSignIn(ReturningDevice &device, const DemoBackOffice &office)
     const QPointF login = form->loginButtonRect().center();
     device.engine->stage().touches().touch(TouchPhase::Began, login);
     device.engine->stage().touches().touch(TouchPhase::Ended, login);
-    return device.runUntil([&] { return device.scene() == SceneNames::menu && !device.engine->scenes().isChanging(); });
+    return device.runUntil([&] { return device.scene() == SceneNames::home && !device.engine->scenes().isChanging(); });
 }
 
 double coldStartOnce(ReturningDevice &device, const DemoBackOffice &office)
@@ -109,7 +109,7 @@ double coldStartOnce(ReturningDevice &device, const DemoBackOffice &office)
     timer.start();
     device.make(office);
     device.app->start();
-    const bool home = device.runUntil([&] { return device.scene() == SceneNames::menu; });
+    const bool home = device.runUntil([&] { return device.scene() == SceneNames::home; });
     const double elapsed = double(timer.nsecsElapsed()) / 1e6;
     if (!home || device.app->app().data().articles.size() < articleCount / 2)
         std::fprintf(stderr, "bench_cold_start: reached %s with %d articles\n", qPrintable(device.scene()),

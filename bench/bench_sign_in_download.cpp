@@ -62,8 +62,8 @@ double oursOnce(const DemoBackOffice &office, const QString &storeCopy = {})
     Application app(std::unique_ptr<Engine>(engine), office.edition(), hooks, [] {});
     state = &app.state();
     data = &app.data();
-    engine->scenes().registerScene(SceneNames::identify, [] { return std::make_unique<Scene>(); });
-    engine->scenes().registerScene(SceneNames::menu, [] { return std::make_unique<Scene>(); });
+    engine->scenes().registerScene(SceneNames::splash, [] { return std::make_unique<Scene>(); });
+    engine->scenes().registerScene(SceneNames::home, [] { return std::make_unique<Scene>(); });
     app.start();
     engine->advance(Application::handOverDelayMs + 10);
     if (!storeCopy.isEmpty()) {

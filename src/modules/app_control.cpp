@@ -30,8 +30,8 @@ void AppControl::restart()
     AppLog::debugPrint(QStringLiteral("modules.app"), QStringLiteral("restart"), QStringLiteral("back to the splash"));
     SceneManager &scenes = m_engine.scenes();
     // Removed, not hidden: the splash must be made anew, or it would only be shown again.
-    if (scenes.currentSceneName() == SceneNames::identify)
-        scenes.removeScene(SceneNames::identify);
+    if (scenes.currentSceneName() == SceneNames::splash)
+        scenes.removeScene(SceneNames::splash);
     scenes.removeHiddenScenes();
     // At once rather than a moment later, so that no timer the new splash starts as it is
     // made can be caught by the cancelling; the scenes removed above have had their say.
@@ -61,5 +61,5 @@ bool AppControl::gotoSplash()
     options.effect = SceneEffect::CrossFade;
     options.time = 250;
     options.params = {{QStringLiteral("validVersion"), m_state.validVersion}};
-    return m_engine.scenes().gotoScene(SceneNames::identify, options);
+    return m_engine.scenes().gotoScene(SceneNames::splash, options);
 }

@@ -17,16 +17,17 @@ constexpr int backMs = 150;
 
 bool leadsStraightHome(const QString &scene)
 {
-    return scene == SceneNames::catalogo || scene == SceneNames::docsComerciales || scene == SceneNames::docsHistory;
+    return scene == SceneNames::catalogue || scene == SceneNames::commercialDocuments
+        || scene == SceneNames::documentHistory;
 }
 
 // Scenes reached from these are passing screens: going back to them makes no sense.
 bool previousLeadsHome(const QString &current, const QString &previous)
 {
-    if (previous == SceneNames::fichaProducto || previous == SceneNames::pagoWeb)
+    if (previous == SceneNames::productSheet || previous == SceneNames::paymentPage)
         return true;
-    return current == SceneNames::cuponList
-        && (previous == SceneNames::cuponInfo || previous == SceneNames::cuponSelector);
+    return current == SceneNames::couponList
+        && (previous == SceneNames::couponInfo || previous == SceneNames::couponSelector);
 }
 
 } // namespace
@@ -76,20 +77,20 @@ bool BackNavigation::goBack()
     if (m_state.overlayShown || scenes.isOverlayShowing()) {
         // Over the splash the overlay is the sign-in, which must not be dismissed: the
         // platform's own back (leaving the app) applies instead.
-        if (current == SceneNames::identify)
+        if (current == SceneNames::splash)
             return false;
         m_state.overlayShown = false;
         scenes.hideOverlay(SceneEffect::ZoomInOutFade, overlayCloseMs);
         return true;
     }
-    if (current == SceneNames::identify)
+    if (current == SceneNames::splash)
         return true;
     if (leadsStraightHome(current)) {
         goHomeRemoving(current);
         return true;
     }
     const QString previous = backTarget(current);
-    if (!previous.isEmpty() && current != SceneNames::menu) {
+    if (!previous.isEmpty() && current != SceneNames::home) {
         if (previousLeadsHome(current, previous)) {
             goHomeRemoving(current, previous);
         } else if (scenes.gotoScene(previous, {SceneEffect::CrossFade, backMs, {}})) {
@@ -118,10 +119,10 @@ void BackNavigation::goHomeRemoving(const QString &current, const QString &previ
 {
     SceneManager &scenes = m_engine.scenes();
     // Only once home is there: a failed goto must not leave the user with no scene at all.
-    if (!scenes.gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backMs, {}}))
+    if (!scenes.gotoScene(SceneNames::home, {SceneEffect::SlideRight, backMs, {}}))
         return;
     scenes.removeScene(current);
-    if (!previous.isEmpty() && previous != SceneNames::menu)
+    if (!previous.isEmpty() && previous != SceneNames::home)
         scenes.removeScene(previous);
 }
 

@@ -13,7 +13,7 @@ QString SceneHistory::popScene()
 {
     if (!m_names.isEmpty())
         m_names.removeFirst();
-    return m_names.isEmpty() ? SceneNames::menu : m_names.first();
+    return m_names.isEmpty() ? SceneNames::home : m_names.first();
 }
 
 void SceneHistory::leave(const QString &name)
@@ -25,7 +25,7 @@ void SceneHistory::leave(const QString &name)
 QString SceneHistory::openerOf(const QString &name) const
 {
     const qsizetype below = top() == name ? 1 : 0;
-    return below < m_names.size() ? m_names.at(below) : SceneNames::menu;
+    return below < m_names.size() ? m_names.at(below) : SceneNames::home;
 }
 
 QString SceneHistory::top() const

@@ -9,43 +9,44 @@
 namespace SceneNames {
 
 // Scenes.
-inline const QString identify = QStringLiteral("identify"); // splash
-inline const QString menu = QStringLiteral("menu");         // home
-inline const QString catalogo = QStringLiteral("catalogo");
-inline const QString fichaProducto = QStringLiteral("fichaproducto"); // product sheet
-inline const QString finPedido = QStringLiteral("finpedido");         // cart
-inline const QString pagoWeb = QStringLiteral("pagoWeb");             // card payment page
-inline const QString docsComerciales = QStringLiteral("docscomerciales");
-inline const QString docsHistory = QStringLiteral("docshistory");
-inline const QString cobros = QStringLiteral("cobros"); // pending receipts
-inline const QString cuponList = QStringLiteral("cuponList");
-inline const QString cuponInfo = QStringLiteral("cuponInfo");
-inline const QString cuponSelector = QStringLiteral("cuponSelector");
-inline const QString promoSelector = QStringLiteral("promoSelector");
-inline const QString fichaUsuario = QStringLiteral("fichausuario"); // customer data sheet
+inline const QString splash = QStringLiteral("identify");
+inline const QString home = QStringLiteral("menu");
+inline const QString catalogue = QStringLiteral("catalogo");
+inline const QString productSheet = QStringLiteral("fichaproducto");
+inline const QString cart = QStringLiteral("finpedido");
+inline const QString paymentPage = QStringLiteral("pagoWeb");
+inline const QString commercialDocuments = QStringLiteral("docscomerciales");
+inline const QString documentHistory = QStringLiteral("docshistory");
+inline const QString receipts = QStringLiteral("cobros");
+inline const QString couponList = QStringLiteral("cuponList");
+inline const QString couponInfo = QStringLiteral("cuponInfo");
+inline const QString couponSelector = QStringLiteral("cuponSelector");
+inline const QString promotionSelector = QStringLiteral("promoSelector");
+inline const QString customerData = QStringLiteral("fichausuario");
 inline const QString about = QStringLiteral("about");
-inline const QString about2 = QStringLiteral("about2");
-inline const QString contacto = QStringLiteral("contacto");
-inline const QString consultas = QStringLiteral("consultas");
+inline const QString aboutPanes = QStringLiteral("about2"); // the second information scene
+inline const QString contact = QStringLiteral("contacto");
+inline const QString queries = QStringLiteral("consultas");
 
 // Overlays.
-inline const QString popup = QStringLiteral("popup");         // selection overlay
-inline const QString popupText = QStringLiteral("popupText"); // text entry overlay
+inline const QString selection = QStringLiteral("popup");
+inline const QString textEntry = QStringLiteral("popupText");
 inline const QString languageSelector = QStringLiteral("lang.lang_selector");
-inline const QString validateUser = QStringLiteral("validateuser"); // sign-in and registration
-inline const QString popVenta = QStringLiteral("popVenta");         // sale popup
-inline const QString entrega = QStringLiteral("entrega");           // delivery overlay
-inline const QString searchMenu = QStringLiteral("searchmenu");     // search and filter panel
-inline const QString searchMenu2 = QStringLiteral("searchmenu2");   // search bar
-inline const QString settings = QStringLiteral("settings");         // the home's side menu
-inline const QString pregunta = QStringLiteral("pregunta");         // question form
-inline const QString imgView = QStringLiteral("imgView");           // image viewer
+inline const QString signIn = QStringLiteral("validateuser"); // and registration
+inline const QString salePopup = QStringLiteral("popVenta");
+inline const QString delivery = QStringLiteral("entrega");
+inline const QString searchPanel = QStringLiteral("searchmenu"); // search and filters
+inline const QString searchBar = QStringLiteral("searchmenu2");
+inline const QString sideMenu = QStringLiteral("settings"); // the home's side menu
+inline const QString questionForm = QStringLiteral("pregunta");
+inline const QString imageViewer = QStringLiteral("imgView");
 
 // Every name above, scenes first.
 inline const QStringList all{
-    identify,   menu,        catalogo,  fichaProducto, finPedido,        pagoWeb,      docsComerciales, docsHistory,
-    cobros,     cuponList,   cuponInfo, cuponSelector, promoSelector,    fichaUsuario, about,           about2,
-    contacto,   consultas,   popup,     popupText,     languageSelector, validateUser, popVenta,        entrega,
-    searchMenu, searchMenu2, settings,  pregunta,      imgView};
+    splash,          home,       catalogue,  productSheet, cart,           paymentPage,       commercialDocuments,
+    documentHistory, receipts,   couponList, couponInfo,   couponSelector, promotionSelector, customerData,
+    about,           aboutPanes, contact,    queries,      selection,      textEntry,         languageSelector,
+    signIn,          salePopup,  delivery,   searchPanel,  searchBar,      sideMenu,          questionForm,
+    imageViewer};
 
 } // namespace SceneNames

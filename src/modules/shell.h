@@ -14,14 +14,14 @@
 //     shell.back().installKeyHandler();         // once the local store is ready
 //     shell.appTimers().start("session", 30000, addSessionTime);
 //     shell.app().showFirstScreen();
-//     shell.navManager().pushScene(name());
+//     shell.history().pushScene(name());
 class Shell
 {
 public:
     Shell(Engine &engine, AppState &state, AppControl::QuitFunction quit = AppControl::quitApplication);
 
     ScreenMetricsTracker &screen() { return m_screen; }
-    SceneHistory &navManager() { return m_history; }
+    SceneHistory &history() { return m_history; }
     AppTimers &appTimers() { return m_appTimers; }
     AppControl &app() { return m_app; }
     BackNavigation &back() { return m_back; }

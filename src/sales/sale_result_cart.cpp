@@ -22,13 +22,13 @@ bool isCounting(const CartLine &line, const QString &article)
 Outcome applyToLine(CouponContext &context, const SaleResult &result, int index)
 {
     QList<CartLine> &lines = context.data().cartLines;
-    if (result.cantidad == 0) {
+    if (result.quantity == 0) {
         CartLineRemoval::removeLine(context.sales, lines.at(index).idlinea);
         return {.accepted = true, .linesAdded = false, .reloadRows = true, .notice = std::nullopt};
     }
     CartLine &line = lines[index];
-    line.Cantidad = result.cantidad;
-    line.unidadmedida = result.unidadmedida;
+    line.Cantidad = result.quantity;
+    line.unidadmedida = result.unit;
     recalculateLine(context.sales, line, Repricing::LookUpAgain);
     return {.accepted = true, .linesAdded = false, .reloadRows = false, .notice = std::nullopt};
 }
@@ -42,8 +42,8 @@ Outcome insertNew(CouponContext &context, const SaleResult &result)
     const qsizetype before = context.data().cartLines.size();
     LineRequest request;
     request.num_producto = result.article;
-    request.Cantidad = result.cantidad;
-    request.unidadmedida = result.unidadmedida;
+    request.Cantidad = result.quantity;
+    request.unidadmedida = result.unit;
     insertLine(context.sales, request);
     return {.accepted = true,
             .linesAdded = context.data().cartLines.size() > before,
@@ -147,7 +147,7 @@ Outcome apply(CouponContext &context, const SaleResult &result, int cartLineInde
     const int index = editedLine(context.data(), result.article, cartLineIndex);
     if (index >= 0)
         return applyToLine(context, result, index);
-    if (result.cantidad == 0) // nothing to remove; a line the row noted has gone meanwhile
+    if (result.quantity == 0) // nothing to remove; a line the row noted has gone meanwhile
         return {.accepted = false, .linesAdded = false, .reloadRows = cartLineIndex >= 0, .notice = std::nullopt};
     return insertNew(context, result);
 }

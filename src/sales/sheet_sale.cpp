@@ -18,15 +18,15 @@ CartLine *targetLine(SalesContext &context, const SheetSale::Target &target)
 bool applyQuantity(SalesContext &context, const SheetSale::Target &target, const SaleResult &result)
 {
     if (CartLine *line = targetLine(context, target)) {
-        line->Cantidad = result.cantidad;
-        line->unidadmedida = result.unidadmedida;
+        line->Cantidad = result.quantity;
+        line->unidadmedida = result.unit;
         recalculateLine(context, *line, Repricing::LookUpAgain);
         return true;
     }
     LineRequest request;
     request.num_producto = target.article;
-    request.Cantidad = result.cantidad;
-    request.unidadmedida = result.unidadmedida;
+    request.Cantidad = result.quantity;
+    request.unidadmedida = result.unit;
     return insertLine(context, request);
 }
 

@@ -50,9 +50,10 @@ void ScreensApplication::registerScenes()
 void ScreensApplication::registerPlaceholders()
 {
     SceneManager &scenes = engine().scenes();
-    const QStringList placeholderScenes{SceneNames::menu,      SceneNames::catalogo,        SceneNames::finPedido,
-                                        SceneNames::cuponList, SceneNames::docsComerciales, SceneNames::docsHistory,
-                                        SceneNames::cobros};
+    const QStringList placeholderScenes{
+        SceneNames::home,       SceneNames::catalogue,           SceneNames::cart,
+        SceneNames::couponList, SceneNames::commercialDocuments, SceneNames::documentHistory,
+        SceneNames::receipts};
     for (const QString &name : placeholderScenes) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene<PlaceholderScene>(name);
@@ -60,7 +61,7 @@ void ScreensApplication::registerPlaceholders()
         }
     }
     AppState &state = m_app.state();
-    for (const QString &name : {SceneNames::searchMenu, SceneNames::searchMenu2}) {
+    for (const QString &name : {SceneNames::searchPanel, SceneNames::searchBar}) {
         if (!scenes.isRegistered(name)) {
             scenes.registerScene(name, [&state] { return std::make_unique<PlaceholderOverlay>(state); });
             m_placeholderNames.append(name);

@@ -90,7 +90,7 @@ void Application::connectSyncDefaults()
             const UpdateCheck::Services services{
                 m_context.ftp(),
                 [this] { return m_context.checkInternet(); },
-                [this] { return m_engine->scenes().currentSceneName() == SceneNames::identify; },
+                [this] { return m_engine->scenes().currentSceneName() == SceneNames::splash; },
                 [this] { showAlertNetworkExitApplication(m_shell->app()); },
                 [this] { m_resumeCheck->updateCheckUpdateDate(); },
             };

@@ -27,8 +27,8 @@ Alert appliedNotice()
 bool carryOutAtOnce(Engine &engine, const CouponFollowUp &followUp)
 {
     SceneManager &scenes = engine.scenes();
-    if (followUp.redrawCart && scenes.currentSceneName() == SceneNames::finPedido)
-        scenes.gotoScene(SceneNames::finPedido);
+    if (followUp.redrawCart && scenes.currentSceneName() == SceneNames::cart)
+        scenes.gotoScene(SceneNames::cart);
     if (followUp.giftSelector)
         openSelector(engine, followUp.giftSelector, SelectorStep::Gifts);
     return followUp.notice || followUp.openCart;
@@ -39,7 +39,7 @@ void carryOutAfterWait(Engine &engine, const CouponFollowUp &followUp, const std
     if (followUp.notice)
         tell(appliedNotice());
     if (followUp.openCart)
-        engine.scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, 150, {}});
+        engine.scenes().gotoScene(SceneNames::cart, {SceneEffect::SlideLeft, 150, {}});
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void openSelector(Engine &engine, const CouponPtr &coupon, SelectorStep step)
     const CouponSelectorParams params{QVariant::fromValue(coupon),
                                       step == SelectorStep::Gifts ? CouponSelectorParams::gifts
                                                                   : CouponSelectorParams::objectiveProducts};
-    engine.scenes().gotoScene(SceneNames::cuponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+    engine.scenes().gotoScene(SceneNames::couponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
 }
 
 } // namespace CouponFollowUps

@@ -17,7 +17,7 @@ class SceneBusyIndicator;
 // navigates. The scene cancels it as it leaves, so that the indicator goes with the wait.
 //
 //     DelayedNavigation m_navigation{engine, callbacks(), m_busy};
-//     m_navigation.go({SceneNames::catalogo, params, 150, SceneEffect::SlideLeft, 150, true});
+//     m_navigation.go({SceneNames::catalogue, params, 150, SceneEffect::SlideLeft, 150, true});
 class DelayedNavigation
 {
 public:

@@ -35,7 +35,7 @@ void ScreenScene::show(ScenePhase phase, const SceneEvent &event)
         return;
     }
     if (m_history == History::Push)
-        m_context.app.shell().navManager().pushScene(name());
+        m_context.app.shell().history().pushScene(name());
     m_callbacks.onResize([this] {
         placeOrigin();
         screenResized();

@@ -223,7 +223,7 @@ private:
         Engine &engine = context.engine;
         const PromoSelectorParams params{code, lineNumber.toLongLong(), 0, std::nullopt};
         const auto goToSelector = [&engine, params] {
-            engine.scenes().gotoScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+            engine.scenes().gotoScene(SceneNames::promotionSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         };
         if (!SelectionReads::cartHoldsPromotionLine(context.app, context.data, code, lineNumber)) {
             // Once this overlay has begun to close, so the scene change is not undone by it.

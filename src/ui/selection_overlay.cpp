@@ -164,6 +164,7 @@ void SelectionOverlay::reportResult()
 
 void registerKitOverlays(SceneManager &scenes, AppState &app, DataState &data)
 {
-    scenes.registerScene(SceneNames::popup, [&app, &data] { return std::make_unique<SelectionOverlay>(app, data); });
-    scenes.registerScene(SceneNames::popupText, [&app] { return std::make_unique<TextEntryOverlay>(app); });
+    scenes.registerScene(SceneNames::selection,
+                         [&app, &data] { return std::make_unique<SelectionOverlay>(app, data); });
+    scenes.registerScene(SceneNames::textEntry, [&app] { return std::make_unique<TextEntryOverlay>(app); });
 }

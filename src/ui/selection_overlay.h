@@ -23,7 +23,7 @@ class SceneManager;
 // back key closed it (kind "5" reports itself with an empty value even then). The parent's
 // childOverlayShown / childOverlayHidden run as it shows and hides, when the parent has them.
 //
-//     scenes.showOverlay(SceneNames::popup, {SceneEffect::Fade, 200, params.toParams()});
+//     scenes.showOverlay(SceneNames::selection, {SceneEffect::Fade, 200, params.toParams()});
 class SelectionOverlay : public KitOverlay
 {
 public:

@@ -14,7 +14,7 @@ bool passes(Engine &engine, const AppState &app)
         return true;
     SignInParams params;
     params.amagarSN = true;
-    engine.scenes().showOverlay(SceneNames::validateUser,
+    engine.scenes().showOverlay(SceneNames::signIn,
                                 {SceneEffect::ZoomInOutFade, 250, params.toParams(), OverlayModality::Modal});
     return false;
 }

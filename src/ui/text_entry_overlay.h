@@ -18,7 +18,7 @@ class TextField;
 // popupTextSelect once, as it begins to hide: the text on accept, a missing result when closed
 // any other way (backdrop tap, back key).
 //
-//     scenes.showOverlay(SceneNames::popupText,
+//     scenes.showOverlay(SceneNames::textEntry,
 //                        {SceneEffect::ZoomInOutFade, 250, TextEntryParams{...}.toParams()});
 
 // The opening parameters; all optional.

@@ -109,13 +109,13 @@ private:
         Lang::setAvailableLanguages(m_root->preferences(), offered);
         Lang::setLanguage(m_root->preferences(), current);
         m_engine = std::make_unique<TestEngine>(m_root->directories(), window);
-        m_engine->scenes().registerScene(SceneNames::menu, [this] {
+        m_engine->scenes().registerScene(SceneNames::home, [this] {
             auto home = std::make_unique<HomeScene>();
             m_home = home.get();
             return home;
         });
         registerLanguageSelector(m_engine->scenes(), SceneNames::languageSelector, m_app);
-        QVERIFY(m_engine->scenes().gotoScene(SceneNames::menu, {SceneEffect::None, 0, {}}));
+        QVERIFY(m_engine->scenes().gotoScene(SceneNames::home, {SceneEffect::None, 0, {}}));
         QVERIFY(m_engine->scenes().showOverlay(SceneNames::languageSelector, {SceneEffect::ZoomInOutFade, 250, {}}));
         m_engine->advance(250);
         QVERIFY(selector());

@@ -66,10 +66,18 @@ protected:
 // Every scene name the back rules know, plus a cart and a popup overlay.
 inline const QStringList &navigationSceneNames()
 {
-    static const QStringList names{SceneNames::identify,        SceneNames::menu,        SceneNames::catalogo,
-                                   SceneNames::docsComerciales, SceneNames::docsHistory, SceneNames::fichaProducto,
-                                   SceneNames::pagoWeb,         SceneNames::cuponList,   SceneNames::cuponInfo,
-                                   SceneNames::cuponSelector,   SceneNames::finPedido,   SceneNames::popup};
+    static const QStringList names{SceneNames::splash,
+                                   SceneNames::home,
+                                   SceneNames::catalogue,
+                                   SceneNames::commercialDocuments,
+                                   SceneNames::documentHistory,
+                                   SceneNames::productSheet,
+                                   SceneNames::paymentPage,
+                                   SceneNames::couponList,
+                                   SceneNames::couponInfo,
+                                   SceneNames::couponSelector,
+                                   SceneNames::cart,
+                                   SceneNames::selection};
     return names;
 }
 

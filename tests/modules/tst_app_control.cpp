@@ -33,23 +33,23 @@ private Q_SLOTS:
     void showFirstScreen()
     {
         QFETCH(bool, validVersion);
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido});
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue, SceneNames::cart});
         m_bed->state.validVersion = validVersion;
         QVERIFY(m_bed->shell.app().showFirstScreen());
         m_bed->engine.advance(300);
 
-        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::splash);
         QCOMPARE(sceneRecord().lastArrival.effect, SceneEffect::CrossFade);
         QCOMPARE(sceneRecord().lastArrival.time, 250);
         QCOMPARE(sceneRecord().lastArrival.params.value("validVersion"), QVariant(validVersion));
         // The hidden scenes went first; the scene that was current leaves as the splash comes.
-        QCOMPARE(scenes().sceneNames(), (QStringList{SceneNames::finPedido, SceneNames::identify}));
+        QCOMPARE(scenes().sceneNames(), (QStringList{SceneNames::cart, SceneNames::splash}));
     }
 
     // The scene timers die with the restart; the app's own timers carry on from it.
     void restartCancelsSceneTimersAndKeepsAppTimers()
     {
-        visit(m_bed->engine, {SceneNames::menu});
+        visit(m_bed->engine, {SceneNames::home});
         int sessionTicks = 0;
         int statisticsRuns = 0;
         m_bed->shell.appTimers().start("session", 30000, [&](const TimerEvent &) { ++sessionTicks; });
@@ -77,10 +77,10 @@ private Q_SLOTS:
     // What the new splash starts as it is made must survive the restart that made it.
     void timersOfTheNewSplashSurvive()
     {
-        visit(m_bed->engine, {SceneNames::menu});
+        visit(m_bed->engine, {SceneNames::home});
         bool splashTimerFired = false;
         sceneRecord().onCreate = [&](Scene &scene) {
-            if (scene.name() == SceneNames::identify)
+            if (scene.name() == SceneNames::splash)
                 m_bed->engine.timers().performWithDelay(1000, [&](const TimerEvent &) { splashTimerFired = true; });
         };
         m_bed->shell.app().restart();
@@ -95,12 +95,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("created"); // splash creations, in order
         QTest::addColumn<QStringList>("live");
         QTest::newRow("from the cart: hidden scenes go, the cart leaves")
-            << QStringList{SceneNames::identify, SceneNames::menu, SceneNames::catalogo, SceneNames::finPedido}
-            << QStringList{SceneNames::identify, SceneNames::identify}
-            << QStringList{SceneNames::finPedido, SceneNames::identify};
+            << QStringList{SceneNames::splash, SceneNames::home, SceneNames::catalogue, SceneNames::cart}
+            << QStringList{SceneNames::splash, SceneNames::splash} << QStringList{SceneNames::cart, SceneNames::splash};
         QTest::newRow("from the splash itself: made anew")
-            << QStringList{SceneNames::menu, SceneNames::identify}
-            << QStringList{SceneNames::identify, SceneNames::identify} << QStringList{SceneNames::identify};
+            << QStringList{SceneNames::home, SceneNames::splash} << QStringList{SceneNames::splash, SceneNames::splash}
+            << QStringList{SceneNames::splash};
     }
     void restartGoesToANewSplash()
     {
@@ -108,14 +107,14 @@ private Q_SLOTS:
         QFETCH(QStringList, created);
         QFETCH(QStringList, live);
         visit(m_bed->engine, visited);
-        if (!visited.contains(SceneNames::identify))
+        if (!visited.contains(SceneNames::splash))
             QFAIL("each row visits the splash");
         m_bed->state.validVersion = true;
         m_bed->shell.app().restart();
         m_bed->engine.advance(300);
 
-        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
-        QStringList splashCreations = sceneRecord().created.filter(SceneNames::identify);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::splash);
+        QStringList splashCreations = sceneRecord().created.filter(SceneNames::splash);
         QCOMPARE(splashCreations, created);
         QCOMPARE(scenes().sceneNames(), live);
         QCOMPARE(sceneRecord().lastArrival.effect, SceneEffect::CrossFade);
@@ -126,12 +125,12 @@ private Q_SLOTS:
     // A restart over an open overlay leaves no overlay behind.
     void restartClosesAnOpenOverlay()
     {
-        visit(m_bed->engine, {SceneNames::menu});
-        QVERIFY(scenes().showOverlay(SceneNames::popup));
+        visit(m_bed->engine, {SceneNames::home});
+        QVERIFY(scenes().showOverlay(SceneNames::selection));
         m_bed->shell.app().restart();
         m_bed->engine.advance(300);
         QVERIFY(!scenes().overlay());
-        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::splash);
     }
 
     void exitAsksThePlatformOnce()

@@ -26,7 +26,7 @@ private:
 
     void openPopup()
     {
-        QVERIFY(scenes().showOverlay(SceneNames::popup));
+        QVERIFY(scenes().showOverlay(SceneNames::selection));
         m_bed->state.overlayShown = true; // as every overlay does when it shows
         m_bed->engine.advance(1);
     }
@@ -54,62 +54,63 @@ private Q_SLOTS:
         const SceneEffect slide = SceneEffect::SlideRight;
         const SceneEffect fade = SceneEffect::CrossFade;
         QTest::newRow("catalogue goes home")
-            << QStringList{SceneNames::menu, SceneNames::catalogo} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::catalogo} << QStringList{};
+            << QStringList{SceneNames::home, SceneNames::catalogue} << false << SceneNames::home << slide << 150
+            << QStringList{SceneNames::catalogue} << QStringList{};
         QTest::newRow("catalogue goes home whatever came before it")
-            << QStringList{SceneNames::menu, SceneNames::fichaProducto, SceneNames::catalogo} << false
-            << SceneNames::menu << slide << 150 << QStringList{SceneNames::catalogo}
-            << QStringList{SceneNames::fichaProducto};
+            << QStringList{SceneNames::home, SceneNames::productSheet, SceneNames::catalogue} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::catalogue}
+            << QStringList{SceneNames::productSheet};
         QTest::newRow("commercial documents go home")
-            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::docsComerciales} << false
-            << SceneNames::menu << slide << 150 << QStringList{SceneNames::docsComerciales}
-            << QStringList{SceneNames::finPedido};
+            << QStringList{SceneNames::home, SceneNames::cart, SceneNames::commercialDocuments} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::commercialDocuments}
+            << QStringList{SceneNames::cart};
         QTest::newRow("history goes home")
-            << QStringList{SceneNames::cuponList, SceneNames::docsHistory} << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::docsHistory} << QStringList{SceneNames::cuponList};
+            << QStringList{SceneNames::couponList, SceneNames::documentHistory} << false << SceneNames::home << slide
+            << 150 << QStringList{SceneNames::documentHistory} << QStringList{SceneNames::couponList};
         QTest::newRow("reached from the product sheet: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto, SceneNames::finPedido}
-            << false << SceneNames::menu << slide << 150
-            << QStringList{SceneNames::finPedido, SceneNames::fichaProducto} << QStringList{SceneNames::catalogo};
+            << QStringList{SceneNames::home, SceneNames::catalogue, SceneNames::productSheet, SceneNames::cart} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::cart, SceneNames::productSheet}
+            << QStringList{SceneNames::catalogue};
         QTest::newRow("reached from the payment page: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::finPedido, SceneNames::pagoWeb, SceneNames::cuponList} << false
-            << SceneNames::menu << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::pagoWeb}
-            << QStringList{SceneNames::finPedido};
+            << QStringList{SceneNames::home, SceneNames::cart, SceneNames::paymentPage, SceneNames::couponList} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::couponList, SceneNames::paymentPage}
+            << QStringList{SceneNames::cart};
         QTest::newRow("coupon list from a coupon's detail: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::cuponInfo, SceneNames::cuponList} << false << SceneNames::menu
-            << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::cuponInfo} << QStringList{};
+            << QStringList{SceneNames::home, SceneNames::couponInfo, SceneNames::couponList} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::couponList, SceneNames::couponInfo}
+            << QStringList{};
         QTest::newRow("coupon list from the coupon selector: home, both removed")
-            << QStringList{SceneNames::menu, SceneNames::cuponSelector, SceneNames::cuponList} << false
-            << SceneNames::menu << slide << 150 << QStringList{SceneNames::cuponList, SceneNames::cuponSelector}
+            << QStringList{SceneNames::home, SceneNames::couponSelector, SceneNames::couponList} << false
+            << SceneNames::home << slide << 150 << QStringList{SceneNames::couponList, SceneNames::couponSelector}
             << QStringList{};
         QTest::newRow("coupon list from home: back home by cross-fade")
-            << QStringList{SceneNames::menu, SceneNames::cuponList} << false << SceneNames::menu << fade << 150
-            << QStringList{SceneNames::cuponList} << QStringList{};
+            << QStringList{SceneNames::home, SceneNames::couponList} << false << SceneNames::home << fade << 150
+            << QStringList{SceneNames::couponList} << QStringList{};
         QTest::newRow("coupon detail from the list: back to the list")
-            << QStringList{SceneNames::menu, SceneNames::cuponList, SceneNames::cuponInfo} << false
-            << SceneNames::cuponList << fade << 150 << QStringList{SceneNames::cuponInfo}
-            << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::couponList, SceneNames::couponInfo} << false
+            << SceneNames::couponList << fade << 150 << QStringList{SceneNames::couponInfo}
+            << QStringList{SceneNames::home};
         QTest::newRow("product sheet from the catalogue: back to the catalogue")
-            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto} << false
-            << SceneNames::catalogo << fade << 150 << QStringList{SceneNames::fichaProducto}
-            << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::catalogue, SceneNames::productSheet} << false
+            << SceneNames::catalogue << fade << 150 << QStringList{SceneNames::productSheet}
+            << QStringList{SceneNames::home};
         QTest::newRow("home reached from the catalogue stays: the exit question")
-            << QStringList{SceneNames::catalogo, SceneNames::menu} << false << SceneNames::menu << SceneEffect::None
-            << -1 << QStringList{} << QStringList{SceneNames::catalogo};
+            << QStringList{SceneNames::catalogue, SceneNames::home} << false << SceneNames::home << SceneEffect::None
+            << -1 << QStringList{} << QStringList{SceneNames::catalogue};
         QTest::newRow("first scene, nothing before it: the exit question")
-            << QStringList{SceneNames::finPedido} << false << SceneNames::finPedido << SceneEffect::None << -1
-            << QStringList{} << QStringList{};
+            << QStringList{SceneNames::cart} << false << SceneNames::cart << SceneEffect::None << -1 << QStringList{}
+            << QStringList{};
         QTest::newRow("splash without overlay: nothing")
-            << QStringList{SceneNames::menu, SceneNames::identify} << false << SceneNames::identify << SceneEffect::None
-            << -1 << QStringList{} << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::splash} << false << SceneNames::splash << SceneEffect::None
+            << -1 << QStringList{} << QStringList{SceneNames::home};
         QTest::newRow("popup over the cart: only the popup closes")
-            << QStringList{SceneNames::menu, SceneNames::finPedido} << true << SceneNames::finPedido
-            << SceneEffect::None << -1 << QStringList{} << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::cart} << true << SceneNames::cart << SceneEffect::None << -1
+            << QStringList{} << QStringList{SceneNames::home};
         QTest::newRow("popup over the catalogue: only the popup closes")
-            << QStringList{SceneNames::menu, SceneNames::catalogo} << true << SceneNames::catalogo << SceneEffect::None
-            << -1 << QStringList{} << QStringList{SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::catalogue} << true << SceneNames::catalogue
+            << SceneEffect::None << -1 << QStringList{} << QStringList{SceneNames::home};
         QTest::newRow("popup over home: closes, no question")
-            << QStringList{SceneNames::menu} << true << SceneNames::menu << SceneEffect::None << -1 << QStringList{}
+            << QStringList{SceneNames::home} << true << SceneNames::home << SceneEffect::None << -1 << QStringList{}
             << QStringList{};
     }
     void backRules()
@@ -140,7 +141,7 @@ private Q_SLOTS:
         for (const QString &name : kept + QStringList{destination})
             QVERIFY2(live.contains(name), qPrintable(name + " should be kept"));
 
-        const bool question = destination == visited.last() && !overlay && destination != SceneNames::identify;
+        const bool question = destination == visited.last() && !overlay && destination != SceneNames::splash;
         QCOMPARE(alerts().shown().size(), question ? 1 : 0);
         if (overlay) {
             QVERIFY(!scenes().overlay());
@@ -154,25 +155,25 @@ private Q_SLOTS:
     // back applies.
     void overlayOverSplashIsLeftToThePlatform()
     {
-        visit(m_bed->engine, {SceneNames::identify});
+        visit(m_bed->engine, {SceneNames::splash});
         openPopup();
         QVERIFY(!m_bed->shell.back().goBack());
         QVERIFY(!m_bed->shell.back().onKeyEvent({"back", KeyPhase::Up}));
         m_bed->engine.advance(400);
         QVERIFY(scenes().isOverlayShowing());
         QVERIFY(m_bed->state.overlayShown);
-        QCOMPARE(scenes().currentSceneName(), SceneNames::identify);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::splash);
     }
 
     // An overlay that did not raise the flag still closes first.
     void overlayWithoutTheFlagStillCloses()
     {
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
-        QVERIFY(scenes().showOverlay(SceneNames::popup));
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue});
+        QVERIFY(scenes().showOverlay(SceneNames::selection));
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(400);
         QVERIFY(!scenes().overlay());
-        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogue);
     }
 
     void exitQuestion_data()
@@ -187,7 +188,7 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(int, quits);
-        visit(m_bed->engine, {SceneNames::catalogo, SceneNames::menu});
+        visit(m_bed->engine, {SceneNames::catalogue, SceneNames::home});
         m_bed->state.user = QStringLiteral("C0042");
         alerts().answerNext(answer);
         QVERIFY(m_bed->shell.back().goBack());
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(question.message, Lang::text("alert_logout_confirmation_request"));
         QCOMPARE(question.buttons, (QStringList{Lang::text("action_cancel"), Lang::text("action_accept")}));
         QCOMPARE(m_bed->quits, quits);
-        QCOMPARE(scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(m_bed->state.user, QStringLiteral("C0042")); // nobody is signed out by the question
     }
 
@@ -207,7 +208,7 @@ private Q_SLOTS:
     // answered, back asks again.
     void oneExitQuestionAtATime()
     {
-        visit(m_bed->engine, {SceneNames::menu});
+        visit(m_bed->engine, {SceneNames::home});
         QVERIFY(m_bed->shell.back().goBack());
         QVERIFY(m_bed->shell.back().goBack());
         QCOMPARE(alerts().shown().size(), 1);
@@ -231,26 +232,26 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(KeyPhase, phase);
         QFETCH(bool, consumed);
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue});
         m_bed->shell.back().installKeyHandler();
         m_bed->shell.back().installKeyHandler(); // a second install must not apply the rules twice
         QCOMPARE(m_bed->engine.keys().dispatch(KeyEvent{key, phase}), consumed);
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), consumed ? SceneNames::menu : SceneNames::catalogo);
-        QCOMPARE(scenes().sceneNames().contains(SceneNames::catalogo), !consumed);
+        QCOMPARE(scenes().currentSceneName(), consumed ? SceneNames::home : SceneNames::catalogue);
+        QCOMPARE(scenes().sceneNames().contains(SceneNames::catalogue), !consumed);
     }
 
     // On the desktop Escape is the back key.
     void escapeGoesBackOnTheDesktop()
     {
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo, SceneNames::fichaProducto});
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue, SceneNames::productSheet});
         m_bed->shell.back().installKeyHandler();
         const QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         const QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QVERIFY(!m_bed->engine.keys().dispatch(press));
         QVERIFY(m_bed->engine.keys().dispatch(release));
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(scenes().currentSceneName(), SceneNames::catalogue);
     }
 
     void backButton_data()
@@ -260,13 +261,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("handled");
         QTest::addColumn<QString>("after");
         QTest::newRow("released back button goes back")
-            << "back" << BackButtonEvent::Phase::Ended << true << SceneNames::menu;
+            << "back" << BackButtonEvent::Phase::Ended << true << SceneNames::home;
         QTest::newRow("pressed back button keeps its touch, stays")
-            << "back" << BackButtonEvent::Phase::Began << true << SceneNames::catalogo;
+            << "back" << BackButtonEvent::Phase::Began << true << SceneNames::catalogue;
         QTest::newRow("cancelled touch stays")
-            << "back" << BackButtonEvent::Phase::Cancelled << true << SceneNames::catalogo;
+            << "back" << BackButtonEvent::Phase::Cancelled << true << SceneNames::catalogue;
         QTest::newRow("another button is not ours")
-            << "cart" << BackButtonEvent::Phase::Ended << false << SceneNames::catalogo;
+            << "cart" << BackButtonEvent::Phase::Ended << false << SceneNames::catalogue;
     }
     void backButton()
     {
@@ -274,7 +275,7 @@ private Q_SLOTS:
         QFETCH(BackButtonEvent::Phase, phase);
         QFETCH(bool, handled);
         QFETCH(QString, after);
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue});
         QCOMPARE(m_bed->shell.back().handleButtonEvent({id, phase}), handled);
         m_bed->engine.advance(400);
         QCOMPARE(scenes().currentSceneName(), after);
@@ -286,36 +287,36 @@ private Q_SLOTS:
     // (home here), not forward to the coupon list again.
     void backFromASceneComeBackToGoesToItsOpener()
     {
-        SceneHistory &history = m_bed->shell.navManager();
+        SceneHistory &history = m_bed->shell.history();
         const auto arrive = [&](const QString &name) {
             m_bed->engine.scenes().gotoScene(name);
             m_bed->engine.advance(400);
             history.pushScene(name); // as every screen does once shown
         };
-        arrive(SceneNames::menu);
-        arrive(SceneNames::finPedido);
-        arrive(SceneNames::cuponList);
+        arrive(SceneNames::home);
+        arrive(SceneNames::cart);
+        arrive(SceneNames::couponList);
 
-        for (const QString &expected : {SceneNames::finPedido, SceneNames::menu}) {
+        for (const QString &expected : {SceneNames::cart, SceneNames::home}) {
             QVERIFY(m_bed->shell.back().goBack());
             m_bed->engine.advance(400);
             QCOMPARE(scenes().currentSceneName(), expected);
             history.pushScene(expected);
         }
-        QVERIFY(!scenes().sceneNames().contains(SceneNames::cuponList));
-        QVERIFY(!scenes().sceneNames().contains(SceneNames::finPedido));
-        QCOMPARE(history.names(), QStringList{SceneNames::menu});
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::couponList));
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::cart));
+        QCOMPARE(history.names(), QStringList{SceneNames::home});
     }
 
     void backDuringTheSlideHome()
     {
-        visit(m_bed->engine, {SceneNames::menu, SceneNames::catalogo});
+        visit(m_bed->engine, {SceneNames::home, SceneNames::catalogue});
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(50);
         QVERIFY(m_bed->shell.back().goBack());
         m_bed->engine.advance(400);
-        QCOMPARE(scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(!scenes().sceneNames().contains(SceneNames::catalogo));
+        QCOMPARE(scenes().currentSceneName(), SceneNames::home);
+        QVERIFY(!scenes().sceneNames().contains(SceneNames::catalogue));
         QCOMPARE(alerts().shown().size(), 1);
     }
 };

@@ -16,22 +16,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("left"); // most recent first
 
         QTest::newRow("the same name twice in a row is held once")
-            << QStringList{"+menu", "+menu"} << QStringList{} << QStringList{SceneNames::menu};
+            << QStringList{"+menu", "+menu"} << QStringList{} << QStringList{SceneNames::home};
         QTest::newRow("a name may come again further down")
             << QStringList{"+menu", "+catalogo", "+menu"} << QStringList{}
-            << QStringList{SceneNames::menu, SceneNames::catalogo, SceneNames::menu};
+            << QStringList{SceneNames::home, SceneNames::catalogue, SceneNames::home};
         QTest::newRow("pop answers the scene shown before")
-            << QStringList{"+menu", "+catalogo", "+fichaproducto", "-"} << QStringList{SceneNames::catalogo}
-            << QStringList{SceneNames::catalogo, SceneNames::menu};
+            << QStringList{"+menu", "+catalogo", "+fichaproducto", "-"} << QStringList{SceneNames::catalogue}
+            << QStringList{SceneNames::catalogue, SceneNames::home};
         QTest::newRow("pop of the only name answers menu")
-            << QStringList{"+cuponInfo", "-"} << QStringList{SceneNames::menu} << QStringList{};
+            << QStringList{"+cuponInfo", "-"} << QStringList{SceneNames::home} << QStringList{};
         QTest::newRow("pop of an empty history answers menu and stays empty")
-            << QStringList{"-", "-"} << QStringList{SceneNames::menu, SceneNames::menu} << QStringList{};
+            << QStringList{"-", "-"} << QStringList{SceneNames::home, SceneNames::home} << QStringList{};
         QTest::newRow("pushing after pops starts from the remaining top")
-            << QStringList{"+menu", "+catalogo", "-", "+menu", "+cuponList"} << QStringList{SceneNames::menu}
-            << QStringList{SceneNames::cuponList, SceneNames::menu};
+            << QStringList{"+menu", "+catalogo", "-", "+menu", "+cuponList"} << QStringList{SceneNames::home}
+            << QStringList{SceneNames::couponList, SceneNames::home};
         QTest::newRow("an empty name is never held")
-            << QStringList{"+menu", "+", "-"} << QStringList{SceneNames::menu} << QStringList{};
+            << QStringList{"+menu", "+", "-"} << QStringList{SceneNames::home} << QStringList{};
     }
     void pushAndPop()
     {

@@ -48,7 +48,7 @@ public:
         app.settings.showCupones = true; // the coupon rules are in use only while coupons are shown
         addTaxGroup(QStringLiteral("G21"), 21, 0);
         addTaxGroup(QStringLiteral("G10"), 10, 0);
-        for (const QString &name : {SceneNames::finPedido, SceneNames::cuponSelector, SceneNames::menu}) {
+        for (const QString &name : {SceneNames::cart, SceneNames::couponSelector, SceneNames::home}) {
             engine.scenes().registerScene(name, [this, name] { return std::make_unique<CountingScene>(shows[name]); });
         }
     }

@@ -285,7 +285,7 @@ private Q_SLOTS:
     // neither tell the user nor leave the current scene themselves.
     void anApplicationAnswersTheNoticeAndTheCart()
     {
-        f->engine.scenes().gotoScene(SceneNames::menu);
+        f->engine.scenes().gotoScene(SceneNames::home);
         f->engine.advance(1000);
         const CouponPtr coupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("3"), 0, QStringLiteral("6"), 0);
 
@@ -294,7 +294,7 @@ private Q_SLOTS:
         f->engine.advance(1000);
 
         QVERIFY(f->alerts().shown().isEmpty());
-        QCOMPARE(f->currentScene(), SceneNames::menu);
+        QCOMPARE(f->currentScene(), SceneNames::home);
     }
 
     // A gift coupon answers the gift selector with the coupon; its refresh never does, and
@@ -308,7 +308,7 @@ private Q_SLOTS:
 
         QCOMPARE(CouponApplication::apply(f->rules, coupon, {}), CouponFollowUp::giftsToChoose(coupon));
         f->engine.advance(1000);
-        QCOMPARE(f->shows.value(SceneNames::cuponSelector), 0);
+        QCOMPARE(f->shows.value(SceneNames::couponSelector), 0);
         QVERIFY(f->alerts().shown().isEmpty());
         QVERIFY(!f->data.appliedCoupon);
     }

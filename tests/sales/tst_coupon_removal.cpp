@@ -87,9 +87,9 @@ private Q_SLOTS:
         f->workingRow(QStringLiteral("OTHER"), QStringLiteral("A2"), 1, QStringLiteral("O"));
         f->data.appliedCoupon = f->coupon(QStringLiteral("CUP"), QStringLiteral("1-2"), 1, QStringLiteral("1"), 2,
                                           {QStringLiteral("OP:A1")});
-        f->engine.scenes().gotoScene(SceneNames::finPedido);
+        f->engine.scenes().gotoScene(SceneNames::cart);
         f->engine.advance(1000);
-        QCOMPARE(f->shows.value(SceneNames::finPedido), 1);
+        QCOMPARE(f->shows.value(SceneNames::cart), 1);
 
         // The cart on screen is to be drawn anew: the screen's to do, not the rules'.
         QCOMPARE(CouponRemoval::removeCoupon(f->rules, QStringLiteral("CUP")), CouponFollowUp::cartRedrawn());
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(!f->data.appliedCoupon);
         f->verifyCartInStep();
         PELLAMO_COMPARE_AMOUNT(f->data.cartHeader.base, 18 + 5 + 16);
-        QCOMPARE(f->shows.value(SceneNames::finPedido), 1);
+        QCOMPARE(f->shows.value(SceneNames::cart), 1);
         QCOMPARE(CouponRecords::appliedCode(f->context), QStringLiteral("OTHER"));
     }
 

@@ -73,11 +73,11 @@ struct CartFixture
 
     bool addLine(const LineRequest &request) const { return insertLine(sales(), request); }
 
-    CartScene *cart() const { return dynamic_cast<CartScene *>(harness->scenes().scene(SceneNames::finPedido)); }
+    CartScene *cart() const { return dynamic_cast<CartScene *>(harness->scenes().scene(SceneNames::cart)); }
 
     bool openCart(const QVariantMap &params = {}) const
     {
-        const bool opened = harness->open(SceneNames::finPedido, params);
+        const bool opened = harness->open(SceneNames::cart, params);
         harness->advance(CartScene::dataCheckDelayMs + 10);
         return opened && cart();
     }

@@ -118,12 +118,12 @@ public:
     // Enters the catalogue as the home does, and lets its effect end.
     CatalogueScene *open(const CatalogueParams &params = {}) const
     {
-        harness.open(SceneNames::catalogo, params.tipofiltro.isEmpty() ? QVariantMap{} : params.toParams());
+        harness.open(SceneNames::catalogue, params.tipofiltro.isEmpty() ? QVariantMap{} : params.toParams());
         return catalogue();
     }
     CatalogueScene *catalogue() const
     {
-        return dynamic_cast<CatalogueScene *>(harness.scenes().scene(SceneNames::catalogo));
+        return dynamic_cast<CatalogueScene *>(harness.scenes().scene(SceneNames::catalogue));
     }
 
     // The codes of the articles the catalogue shows, in order.

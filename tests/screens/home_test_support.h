@@ -33,9 +33,9 @@ struct HomeDevice
         hooks.now = [] { return QDateTime(QDate(2026, 3, 16), QTime(10, 15, 0)); };
         harness = std::make_unique<ScreenHarness>(window, std::move(edition), std::move(hooks));
         // The home's tests follow its roads; where they lead is tested with those screens.
-        harness->standInFor({SceneNames::catalogo, SceneNames::finPedido, SceneNames::cuponList,
-                             SceneNames::docsComerciales, SceneNames::docsHistory, SceneNames::cobros,
-                             SceneNames::settings, SceneNames::searchMenu, SceneNames::searchMenu2});
+        harness->standInFor({SceneNames::catalogue, SceneNames::cart, SceneNames::couponList,
+                             SceneNames::commercialDocuments, SceneNames::documentHistory, SceneNames::receipts,
+                             SceneNames::sideMenu, SceneNames::searchPanel, SceneNames::searchBar});
         SchemaTestSupport::newLocalDatabase(harness->engine().directories()).reset();
         checkDbConn(state(), data(), QStringLiteral("test"));
         state().session = QStringLiteral("20260316101500");
@@ -91,8 +91,8 @@ struct HomeDevice
 
     void signIn(const QString &user = QStringLiteral("C1")) const { state().user = user; }
 
-    bool openHome() const { return harness->open(SceneNames::menu); }
-    HomeScene *home() const { return dynamic_cast<HomeScene *>(scenes().scene(SceneNames::menu)); }
+    bool openHome() const { return harness->open(SceneNames::home); }
+    HomeScene *home() const { return dynamic_cast<HomeScene *>(scenes().scene(SceneNames::home)); }
 
     // The header's buttons in order from the left, the cart and the user button included.
     QStringList headerIds() const

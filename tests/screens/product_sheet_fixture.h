@@ -26,7 +26,7 @@ public:
         // This edition sells only at agreed prices; the store of these tests has no agreed-price
         // column, so the sheet sells without asking for one unless a test says otherwise.
         state().settings.ventaSiConcertado = false;
-        harness.standInFor({SceneNames::catalogo});
+        harness.standInFor({SceneNames::catalogue});
     }
 
     // An article with a price in its unit "UD" (named "Box") and stock 8, then the articles
@@ -67,8 +67,8 @@ public:
     ProductSheetScene *openSheet(const ProductSheetParams &params) const
     {
         readArticles();
-        harness.open(SceneNames::catalogo);
-        harness.open(SceneNames::fichaProducto, params.toParams());
+        harness.open(SceneNames::catalogue);
+        harness.open(SceneNames::productSheet, params.toParams());
         return sheet();
     }
     ProductSheetScene *openSheet(const QString &code, int cartLine = -1) const
@@ -77,7 +77,7 @@ public:
     }
     ProductSheetScene *sheet() const
     {
-        return dynamic_cast<ProductSheetScene *>(harness.scenes().scene(SceneNames::fichaProducto));
+        return dynamic_cast<ProductSheetScene *>(harness.scenes().scene(SceneNames::productSheet));
     }
 
     QStringList rowIds() const
@@ -108,5 +108,5 @@ public:
     }
 
     RecordingMail &mail() const { return harness.engine().recordingMail(); }
-    StubScene *catalogueStub() const { return harness.stub(SceneNames::catalogo); }
+    StubScene *catalogueStub() const { return harness.stub(SceneNames::catalogue); }
 };

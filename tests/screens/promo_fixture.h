@@ -14,7 +14,7 @@ struct PromoFixture : CartFixture
     explicit PromoFixture(QSize window = QSize(375, 667), StartupHooks hooks = {})
         : CartFixture(window, {}, std::move(hooks))
     {
-        harness->standInFor({SceneNames::menu, SceneNames::finPedido, SceneNames::fichaProducto});
+        harness->standInFor({SceneNames::home, SceneNames::cart, SceneNames::productSheet});
     }
 
     // A promotion in force from `from` to `until` (local dates).
@@ -51,13 +51,13 @@ struct PromoFixture : CartFixture
 
     PromoSelectorScene *scene() const
     {
-        return dynamic_cast<PromoSelectorScene *>(harness->scenes().scene(SceneNames::promoSelector));
+        return dynamic_cast<PromoSelectorScene *>(harness->scenes().scene(SceneNames::promotionSelector));
     }
     // Enters the promotion line from `from` (a stand-in), at the products step.
-    bool open(const QString &code, int line, const QString &from = SceneNames::finPedido) const
+    bool open(const QString &code, int line, const QString &from = SceneNames::cart) const
     {
         harness->open(from);
-        harness->open(SceneNames::promoSelector,
+        harness->open(SceneNames::promotionSelector,
                       {{QStringLiteral("valor"), code},
                        {QStringLiteral("valor_lin"), line},
                        {QStringLiteral("tipoSeleccion"), 0}});

@@ -143,7 +143,7 @@ public:
 
     bool openPopup(const SaleParams &params) const
     {
-        return harness.openOverlay(SceneNames::popVenta, params.toParams());
+        return harness.openOverlay(SceneNames::salePopup, params.toParams());
     }
     SalePopup *popup() const { return dynamic_cast<SalePopup *>(harness.scenes().overlay()); }
     const QuantityPad *pad() const { return popup() ? popup()->quantityPad() : nullptr; }

@@ -8,9 +8,9 @@
 // stub that records the parameters it was opened with, so a test can open what a screen opens.
 //
 //     ScreenHarness harness(QSize(375, 667));
-//     harness.open(SceneNames::catalogo, CatalogueParams{"buscar", "aceite"}.toParams());
+//     harness.open(SceneNames::catalogue, CatalogueParams{"buscar", "aceite"}.toParams());
 //     harness.tap(harness.stage().contentCenter());
-//     harness.saveScreen(SceneNames::catalogo);   // the build tree's screens/catalogo-375x667.png
+//     harness.saveScreen(SceneNames::catalogue);   // the build tree's screens/catalogo-375x667.png
 //
 // ScreenHarness::addWindowSizes() gives a _data() table the four windows every screen is
 // pictured at: phone 375x667 and 667x375, tablet 768x1024 and 1024x768.

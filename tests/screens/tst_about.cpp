@@ -26,15 +26,18 @@ struct AboutDevice
                          const QString &resources = QStringLiteral(PELLAMO_RESOURCES_DIR))
         : harness(std::make_unique<ScreenHarness>(window, EditionSettings{}, StartupHooks{}, resources))
     {
-        harness->standInFor({SceneNames::menu, SceneNames::identify});
+        harness->standInFor({SceneNames::home, SceneNames::splash});
         harness->firstRun();
         state().platform = QStringLiteral("ios");
     }
 
     AppState &state() const { return harness->app().app().state(); }
     const Directories &directories() const { return harness->engine().directories(); }
-    bool open() const { return harness->open(SceneNames::about2, {{QStringLiteral("tipo"), QStringLiteral("about")}}); }
-    AboutScene *scene() const { return dynamic_cast<AboutScene *>(harness->scenes().scene(SceneNames::about2)); }
+    bool open() const
+    {
+        return harness->open(SceneNames::aboutPanes, {{QStringLiteral("tipo"), QStringLiteral("about")}});
+    }
+    AboutScene *scene() const { return dynamic_cast<AboutScene *>(harness->scenes().scene(SceneNames::aboutPanes)); }
     QString current() const { return harness->scenes().currentSceneName(); }
 
     // The rows shown, a content row as its section's id and "+".
@@ -231,7 +234,7 @@ private Q_SLOTS:
 
         QVERIFY(device.harness->alerts().answer(0)); // read: the user stays to read
         device.harness->advance(2000);
-        QCOMPARE(device.current(), SceneNames::about2);
+        QCOMPARE(device.current(), SceneNames::aboutPanes);
         QVERIFY(!PoliciesMarker::accepted(device.directories()));
 
         device.tapBack();
@@ -242,17 +245,17 @@ private Q_SLOTS:
             readFile(device.directories().filePath(Directories::Base::Caches, PoliciesMarker::fileName()));
         QCOMPARE(marker.value_or(QByteArray()), QByteArray("C7\n1\n"));
         device.harness->advance(AboutScene::leaveDelayMs - 10);
-        QCOMPARE(device.current(), SceneNames::about2);
+        QCOMPARE(device.current(), SceneNames::aboutPanes);
         device.harness->advance(20);
         device.harness->settle();
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
 
         // Accepted once, back leaves at once on every later visit.
         QVERIFY(device.open());
         device.tapBack();
         device.harness->settle();
         QCOMPARE(device.harness->alerts().shown().size(), 2);
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
     }
 
     void dismissingTheQuestionWritesNothing()
@@ -262,7 +265,7 @@ private Q_SLOTS:
         device.tapBack();
         QVERIFY(device.harness->alerts().answer(Alerts::Dismissed));
         device.harness->advance(2000);
-        QCOMPARE(device.current(), SceneNames::about2);
+        QCOMPARE(device.current(), SceneNames::aboutPanes);
         QVERIFY(!PoliciesMarker::accepted(device.directories()));
     }
 
@@ -271,9 +274,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("identification");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("target");
-        QTest::newRow("this edition: home") << false << "" << SceneNames::menu;
-        QTest::newRow("identification, nobody signed in: splash") << true << "" << SceneNames::identify;
-        QTest::newRow("identification, signed in: home") << true << "C1" << SceneNames::menu;
+        QTest::newRow("this edition: home") << false << "" << SceneNames::home;
+        QTest::newRow("identification, nobody signed in: splash") << true << "" << SceneNames::splash;
+        QTest::newRow("identification, signed in: home") << true << "C1" << SceneNames::home;
     }
     void leavingGoesHomeOrToTheSplash()
     {
@@ -293,11 +296,11 @@ private Q_SLOTS:
     void backKeyLeavesWithoutTheQuestion()
     {
         AboutDevice device;
-        QVERIFY(device.harness->open(SceneNames::menu));
+        QVERIFY(device.harness->open(SceneNames::home));
         QVERIFY(device.open());
         QVERIFY(device.harness->pressBack());
         device.harness->settle();
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QVERIFY(device.harness->alerts().shown().isEmpty());
         QVERIFY(!PoliciesMarker::accepted(device.directories()));
     }
@@ -359,10 +362,10 @@ private Q_SLOTS:
                                  QByteArray("C1\n1773655200\n")));
         QVERIFY(device.open());
         device.harness->settle();
-        QVERIFY(device.harness->saveScreen(SceneNames::about2));
+        QVERIFY(device.harness->saveScreen(SceneNames::aboutPanes));
         device.tapRow(QStringLiteral("datos"));
         device.harness->advance(600);
-        QVERIFY(device.harness->saveScreen(SceneNames::about2 + QStringLiteral("-data")));
+        QVERIFY(device.harness->saveScreen(SceneNames::aboutPanes + QStringLiteral("-data")));
     }
 };
 

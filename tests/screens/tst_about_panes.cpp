@@ -15,7 +15,7 @@ struct PanesDevice
     explicit PanesDevice(QSize window = QSize(375, 667))
         : harness(window)
     {
-        harness.standInFor({SceneNames::menu, SceneNames::identify});
+        harness.standInFor({SceneNames::home, SceneNames::splash});
         harness.firstRun();
         state().platform = QStringLiteral("ios");
     }
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(device.harness.alerts().answer(1));
         device.harness.settle();
         QVERIFY(PoliciesMarker::accepted(device.harness.engine().directories()));
-        QCOMPARE(device.harness.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.harness.scenes().currentSceneName(), SceneNames::home);
     }
 
     void supportGestureOnTheTitleRow()

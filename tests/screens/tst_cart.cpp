@@ -29,7 +29,7 @@ private slots:
         QVERIFY(cart.harness->texts().contains(QStringLiteral("0.00 €")));
         QVERIFY(cart.tapButton(QStringLiteral("trash")));
         cart.harness->settle();
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     void rowsFollowTheLines_data()
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(cart.cart()->lineTable()->rowParams(1).value(QStringLiteral("disponible")).toBool(), !stockChecked);
         QVERIFY(cart.rowTexts(0).contains(QStringLiteral("Aceite de oliva")));
         QVERIFY(cart.rowTexts(1).contains(QStringLiteral("Harina")));
-        cart.harness->saveScreen(stockChecked ? QStringLiteral("finpedido-red") : SceneNames::finPedido);
+        cart.harness->saveScreen(stockChecked ? QStringLiteral("finpedido-red") : SceneNames::cart);
     }
 
     void promotionLinesGetOneHeaderEach()
@@ -187,29 +187,29 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("product sheet leads home") << SceneNames::fichaProducto << SceneNames::menu;
-        QTest::newRow("payment page leads home") << SceneNames::pagoWeb << SceneNames::menu;
-        QTest::newRow("coupon selector leads home") << SceneNames::cuponSelector << SceneNames::menu;
-        QTest::newRow("catalogue goes back there") << SceneNames::catalogo << SceneNames::catalogo;
-        QTest::newRow("history returns on its kind") << SceneNames::docsHistory << SceneNames::docsHistory;
-        QTest::newRow("empty history leads home") << QString() << SceneNames::menu;
+        QTest::newRow("product sheet leads home") << SceneNames::productSheet << SceneNames::home;
+        QTest::newRow("payment page leads home") << SceneNames::paymentPage << SceneNames::home;
+        QTest::newRow("coupon selector leads home") << SceneNames::couponSelector << SceneNames::home;
+        QTest::newRow("catalogue goes back there") << SceneNames::catalogue << SceneNames::catalogue;
+        QTest::newRow("history returns on its kind") << SceneNames::documentHistory << SceneNames::documentHistory;
+        QTest::newRow("empty history leads home") << QString() << SceneNames::home;
     }
     void backFollowsTheHistory()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
         CartFixture cart;
-        cart.harness->standInFor({SceneNames::docsHistory}); // to read the kind it was opened with
+        cart.harness->standInFor({SceneNames::documentHistory}); // to read the kind it was opened with
         if (!from.isEmpty())
-            cart.application().shell().navManager().pushScene(from);
+            cart.application().shell().history().pushScene(from);
         QVERIFY(cart.openCart(CartParams{CartMode::Cart, 0, {}, QStringLiteral("F"), false, std::nullopt}.toParams()));
         QVERIFY(cart.tapButton(QStringLiteral("back")));
         cart.harness->settle();
         QCOMPARE(cart.harness->scenes().currentSceneName(), to);
-        if (to == SceneNames::docsHistory)
+        if (to == SceneNames::documentHistory)
             QCOMPARE(cart.harness->stub(to)->openings.last().value(QStringLiteral("tipo")).toString(),
                      QStringLiteral("F"));
-        QVERIFY(!cart.harness->scenes().scene(SceneNames::pagoWeb));
+        QVERIFY(!cart.harness->scenes().scene(SceneNames::paymentPage));
     }
 
     void badCouponCodesGiveTheAlertAndKeepTheText_data()
@@ -307,7 +307,7 @@ private slots:
         cart.state().stockChecked = true;
         QVERIFY(cart.openCart());
         QCOMPARE(cart.cart()->rowPlan().rows.first().height, CartLineList::observationHeight);
-        QVERIFY(cart.harness->saveScreen(SceneNames::finPedido));
+        QVERIFY(cart.harness->saveScreen(SceneNames::cart));
     }
 
     // The two overlays the cart opens over itself: the voucher code entry and a line's menu.
@@ -323,7 +323,7 @@ private slots:
 
         QVERIFY(cart.tapButton(QStringLiteral("vales")));
         cart.harness->advance(300);
-        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::popupText);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::textEntry);
         QVERIFY(cart.harness->texts().contains(text("request_coupon_discount_code")));
         QVERIFY(cart.harness->saveScreen(QStringLiteral("finpedido-popupText")));
         cart.harness->scenes().hideOverlay();
@@ -332,7 +332,7 @@ private slots:
 
         QVERIFY(cart.tapButton(QStringLiteral("menu"), 0));
         cart.harness->advance(300);
-        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::selection);
         QVERIFY(cart.harness->saveScreen(QStringLiteral("finpedido-opcionslinia")));
     }
 };

@@ -54,7 +54,7 @@ private:
         edition.mostrarInfoPedidoEntrega = false;
         if (adjust)
             adjust(edition);
-        cart->harness->standInFor({SceneNames::pagoWeb, SceneNames::menu});
+        cart->harness->standInFor({SceneNames::paymentPage, SceneNames::home});
         cart->addArticle(QStringLiteral("A1"), QStringLiteral("Aceite de oliva"), 4.5, 100);
         cart->addArticle(QStringLiteral("A2"), QStringLiteral("Harina"), 1.2, 100);
         QVERIFY(cart->addLine(line(QStringLiteral("A1"), 2)));
@@ -130,7 +130,7 @@ private:
     // The stand-in is made on the first opening.
     qsizetype paymentPageOpenings() const
     {
-        const auto *page = cart->harness->stub(SceneNames::pagoWeb);
+        const auto *page = cart->harness->stub(SceneNames::paymentPage);
         return page ? page->openings.size() : 0;
     }
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(data.cartLines.size(), before.size());
         QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), int(before.size()));
         QVERIFY(uploaded().isEmpty());
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     void theStockAlertsFirstButtonRemovesTheShortLines()
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(lastAlert()->message, text("confirmation_order_send"));
         QVERIFY(cart->data().cartLines.isEmpty());
         QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), 0);
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::home);
         // The home's history was read again and holds the order just sent.
         const QList<HistoryDocument> &history = cart->data().historyDocuments;
         QVERIFY(std::any_of(history.begin(), history.end(),
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
         QCOMPARE(cart->tempRows(QStringLiteral("LINVENTATEMP")), 2);
         QCOMPARE(cart->tempRows(QStringLiteral("CAPVENTA")), 0);
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     void noNetworkSendsNothing()
@@ -369,12 +369,12 @@ private Q_SLOTS:
         cart->harness->settle();
         if (!paymentPage) {
             QCOMPARE(lastAlert()->message, text("request_confirmation_to_send_order"));
-            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::cart);
             return;
         }
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::paymentPage);
         const PaymentPageParams params =
-            PaymentPageParams::fromParams(cart->harness->stub(SceneNames::pagoWeb)->openings.last());
+            PaymentPageParams::fromParams(cart->harness->stub(SceneNames::paymentPage)->openings.last());
         const QString order = cart->state().orderNumber;
         const double total = cart->data().cartHeader.Importe_total;
         QCOMPARE(params.tipo, QStringLiteral("pedido"));
@@ -427,7 +427,7 @@ private Q_SLOTS:
         if (!sent) {
             QCOMPARE(unsentPaidOrder()->paymentReference, reference);
             QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
-            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::cart);
             return;
         }
         QCOMPARE(QFileInfo(uploaded().first()).fileName(), QStringLiteral("durvel_%1_C1.dll").arg(order));
@@ -436,7 +436,7 @@ private Q_SLOTS:
         const QString script = QString::fromUtf8(file.readAll());
         QCOMPARE(script.count(QStringLiteral("INSERT INTO CAPVENTA")), 1);
         QVERIFY(cart->data().cartLines.isEmpty());
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::home);
     }
 
     // The customer has paid: no check meant for a new order may keep the order from going out.
@@ -543,7 +543,7 @@ private Q_SLOTS:
         QVERIFY(cart->harness->texts().contains(checking));
         QVERIFY(cart->tapButton(QStringLiteral("back")));
         cart->harness->settle();
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::home);
         QVERIFY(!cart->harness->texts().contains(checking));
 
         // The answers still come in and are stored.
@@ -557,7 +557,7 @@ private Q_SLOTS:
         QTRY_COMPARE(stockOfA2(), 3.0);
         cart->harness->advance(CartScene::stockBusyHideDelayMs + 10);
         QVERIFY(cart->harness->alerts().shown().isEmpty());
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::home);
     }
 
     void failedStockQueriesAreNoCheckedStock()

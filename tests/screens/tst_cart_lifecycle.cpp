@@ -90,7 +90,7 @@ private slots:
     {
         CartFixture cart;
         fillLongCart(cart);
-        cart.harness->standInFor({SceneNames::catalogo});
+        cart.harness->standInFor({SceneNames::catalogue});
         QVERIFY(cart.openCart());
         cart.state().categoryFilter = QStringLiteral("0002-201");
 
@@ -102,11 +102,11 @@ private slots:
         cart.harness->advance(CartScene::searchDelayMs - 10);
         const QString loading = Lang::text(QStringLiteral("timmer_loading_progress"));
         QVERIFY(cart.harness->texts().contains(loading)); // the busy box meanwhile
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::cart);
         cart.harness->advance(20);
         cart.harness->settle();
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::catalogo);
-        const StubScene *catalogue = cart.harness->stub(SceneNames::catalogo);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::catalogue);
+        const StubScene *catalogue = cart.harness->stub(SceneNames::catalogue);
         QVERIFY(catalogue && catalogue->openings.size() == 1);
         const CatalogueParams params = CatalogueParams::fromParams(catalogue->openings.first());
         QCOMPARE(params.tipofiltro, QStringLiteral("categoria"));
@@ -120,8 +120,8 @@ private slots:
     {
         QTest::addColumn<QString>("previous");
         QTest::addColumn<bool>("enteredAgain");
-        QTest::newRow("from the menu") << SceneNames::menu << true;
-        QTest::newRow("from the coupon's detail") << SceneNames::cuponInfo << false;
+        QTest::newRow("from the menu") << SceneNames::home << true;
+        QTest::newRow("from the coupon's detail") << SceneNames::couponInfo << false;
     }
     void aCouponIsAppliedAgainWhenComingFromTheMenu()
     {
@@ -131,19 +131,19 @@ private slots:
         offerCoupon(cart, QStringLiteral("FIEL5"));
         cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 10);
         QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
-        cart.harness->standInFor({SceneNames::menu, SceneNames::cuponInfo});
+        cart.harness->standInFor({SceneNames::home, SceneNames::couponInfo});
         QVERIFY(cart.harness->open(previous));
         // Applied earlier: what followed then is over.
         static_cast<void>(CouponApplication::apply(
             cart.application().coupons(),
             CouponRecords::atIndex(cart.data(), CouponRecords::indexByCode(cart.data(), QStringLiteral("FIEL5"))), {}));
         QCOMPARE(CouponRecords::appliedCode(cart.sales()), QStringLiteral("FIEL5"));
-        QVERIFY(cart.harness->open(SceneNames::finPedido));
+        QVERIFY(cart.harness->open(SceneNames::cart));
         QPointer<TableView> first = cart.cart()->lineTable();
         cart.harness->advance(CartScene::followUpDelayMs + 200);
         cart.harness->settle();
 
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::cart);
         QCOMPARE(first.isNull() || first != cart.cart()->lineTable(), enteredAgain);
         QCOMPARE(CouponRecords::appliedCode(cart.sales()), QStringLiteral("FIEL5"));
         QVERIFY(cart.alertMessages().isEmpty()); // the refresh applies it silently
@@ -161,7 +161,7 @@ private slots:
     {
         QFETCH(bool, answered);
         CartFixture cart;
-        cart.harness->standInFor({SceneNames::menu});
+        cart.harness->standInFor({SceneNames::home});
         cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 4.5);
         QVERIFY(cart.addLine(line(QStringLiteral("A1"), 1)));
         cart.data().cartLines.first().cant_defecto = 1;
@@ -174,7 +174,7 @@ private slots:
         const double left = cart.data().cartLines.first().Cantidad;
         QVERIFY(cart.tapButton(QStringLiteral("back")));
         cart.harness->settle();
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::home);
         if (answered)
             QVERIFY(cart.harness->alerts().answer(0)); // yes, delete it
         cart.harness->advance(CartScene::followUpDelayMs + 10);

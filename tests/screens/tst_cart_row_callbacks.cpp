@@ -20,7 +20,7 @@ private:
     {
         QVERIFY(cart->tapButton(QStringLiteral("menu"), 0));
         cart->harness->settle();
-        QCOMPARE(cart->harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(cart->harness->scenes().overlayName(), SceneNames::selection);
         cart->harness->scenes().hideOverlay();
         cart->cart()->popupSelect(PopupResult{QStringLiteral("opcionslinia"), choice, QString()});
         cart->harness->advance(CartScene::followUpDelayMs + 10);
@@ -39,7 +39,7 @@ private Q_SLOTS:
     {
         cart.emplace(QSize(375, 667));
         cart->state().settings.observLinCategoria.clear();
-        cart->harness->standInFor({SceneNames::fichaProducto});
+        cart->harness->standInFor({SceneNames::productSheet});
         cart->addArticle(QStringLiteral("A1"), QStringLiteral("Aceite de oliva"), 4.5, 100);
         cart->addArticle(QStringLiteral("A2"), QStringLiteral("Harina"), 1.2, 100);
         QVERIFY(cart->addLine(line(QStringLiteral("A1"), 2)));
@@ -65,11 +65,11 @@ private Q_SLOTS:
         cart->harness->tap(QPointF(table.left() + table.width() * across, row->stageBounds().top() + 20));
         cart->harness->settle();
         if (!opens) {
-            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::finPedido);
+            QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::cart);
             return;
         }
-        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::fichaProducto);
-        const QVariantMap params = cart->harness->stub(SceneNames::fichaProducto)->openings.last();
+        QCOMPARE(cart->harness->scenes().currentSceneName(), SceneNames::productSheet);
+        const QVariantMap params = cart->harness->stub(SceneNames::productSheet)->openings.last();
         QCOMPARE(params.value(QStringLiteral("codi")).toString(), QStringLiteral("A2"));
         QCOMPARE(params.value(QStringLiteral("desc")).toString(), QStringLiteral("Harina"));
         QCOMPARE(params.value(QStringLiteral("id")).toInt(), 2); // the second line, counted from 1
@@ -109,7 +109,7 @@ private Q_SLOTS:
         box->type(QStringLiteral("Cold 'chain'\r\nkeep"));
         box->type(QString(500, QLatin1Char('z')));
         QCOMPARE(panel->bytesLeftText(), QStringLiteral("0"));
-        QVERIFY(cart->harness->saveScreen(SceneNames::finPedido + QStringLiteral("-observacion")));
+        QVERIFY(cart->harness->saveScreen(SceneNames::cart + QStringLiteral("-observacion")));
         cart->harness->tap(panel->saveRect().center());
         cart->harness->advance(1);
         QVERIFY(!cart->cart()->observationPanel());

@@ -47,9 +47,9 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("promotions") << "promociones" << SceneNames::catalogo << "promociones";
-        QTest::newRow("favourites") << "favorito" << SceneNames::catalogo << "favoritos";
-        QTest::newRow("coupons") << "cupones" << SceneNames::cuponList << QString();
+        QTest::newRow("promotions") << "promociones" << SceneNames::catalogue << "promociones";
+        QTest::newRow("favourites") << "favorito" << SceneNames::catalogue << "favoritos";
+        QTest::newRow("coupons") << "cupones" << SceneNames::couponList << QString();
     }
     void buttonsLeadOn()
     {
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(cart.openCart());
         QVERIFY(cart.tapButton(button));
         // The step waits a moment, then opens the scene.
-        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::cart);
         cart.harness->advance(CartScene::followUpDelayMs + 10);
         cart.harness->settle();
         QCOMPARE(cart.harness->scenes().currentSceneName(), scene);
@@ -80,11 +80,11 @@ private slots:
     void searchButtonTogglesThePanel()
     {
         CartFixture cart;
-        cart.harness->standInFor({SceneNames::searchMenu}); // the cart's toggle, not the panel
+        cart.harness->standInFor({SceneNames::searchPanel}); // the cart's toggle, not the panel
         QVERIFY(cart.openCart());
         QVERIFY(cart.tapButton(QStringLiteral("config")));
         cart.harness->settle();
-        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::searchMenu);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::searchPanel);
         QVERIFY(cart.cart()->isOverlayOpen());
         // The panel leaves the bar free: a second tap only clears the flag, a third opens again.
         QVERIFY(cart.tapButton(QStringLiteral("config")));
@@ -93,7 +93,7 @@ private slots:
         cart.harness->settle();
         QVERIFY(cart.tapButton(QStringLiteral("config")));
         cart.harness->settle();
-        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::searchMenu);
+        QCOMPARE(cart.harness->scenes().overlayName(), SceneNames::searchPanel);
         QVERIFY(cart.cart()->isOverlayOpen());
     }
 

@@ -54,7 +54,7 @@ private slots:
         // Right to left: the view chooser, the cart, then the others two widths apart.
         QVERIFY(centreX(f, QStringLiteral("tipo")) > centreX(f, QStringLiteral("carro")));
         QVERIFY(centreX(f, QStringLiteral("carro")) > centreX(f, QStringLiteral("favorito")));
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue));
     }
 
     void theButtonsFollowTheEdition_data()
@@ -141,7 +141,7 @@ private slots:
         f.open();
         QVERIFY(f.tapNamed(QStringLiteral("tipo")));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::selection);
         f.catalogue()->popupSelect(PopupResult{QStringLiteral("1"), chosen, {}});
         f.harness.scenes().hideOverlay();
         f.harness.settle();
@@ -155,7 +155,7 @@ private slots:
     void aPressWhileAnOverlayIsMarkedOpenOnlyClearsTheMark()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popup});
+        f.harness.standInFor({SceneNames::selection});
         f.state().settings.tipoCatalogo = 1;
         f.state().catalogueViews = {{1, QStringLiteral("List")}, {2, QStringLiteral("Images")}};
         addArticles(f, 2);
@@ -219,21 +219,21 @@ private slots:
     void aSignedOutUserIsAskedToSignIn()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::validateUser});
+        f.harness.standInFor({SceneNames::signIn});
         f.state().settings.tipoCatalogo = 1;
         addArticles(f, 2);
         f.state().user.clear();
         f.open();
         QVERIFY(f.tapNamed(QStringLiteral("habituales")));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::validateUser);
+        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::signIn);
         QVERIFY(!f.state().habitualFilter);
     }
 
     void theCouponsButtonGoesToTheCouponList()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::cuponList});
+        f.harness.standInFor({SceneNames::couponList});
         f.state().settings.tipoCatalogo = 1;
         f.state().settings.showCupones = true;
         addArticles(f, 2);
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(f.tapNamed(QStringLiteral("cupones")));
         f.harness.advance(CatalogueScene::slideMs + 1);
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::cuponList);
+        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::couponList);
     }
 
     void aRowTouchOpensTheProductSheet_data()
@@ -256,7 +256,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, opens);
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::fichaProducto});
+        f.harness.standInFor({SceneNames::productSheet});
         f.state().settings.tipoCatalogo = 1;
         addArticles(f, 2);
         f.data().customer.estado = status;
@@ -265,9 +265,9 @@ private slots:
         const QRectF first = table->stageBounds();
         f.harness.tap(QPointF(first.left() + 20, first.top() + 20)); // the first row's picture
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName() == SceneNames::fichaProducto, opens);
+        QCOMPARE(f.harness.scenes().currentSceneName() == SceneNames::productSheet, opens);
         if (opens) {
-            const QVariantMap params = f.harness.stub(SceneNames::fichaProducto)->openings.value(0);
+            const QVariantMap params = f.harness.stub(SceneNames::productSheet)->openings.value(0);
             QCOMPARE(params.value(QStringLiteral("codi")).toString(), QStringLiteral("P00001"));
             QCOMPARE(params.value(QStringLiteral("desc")).toString(), QStringLiteral("Article 1"));
             QCOMPARE(params.value(QStringLiteral("id")).toInt(), -1);
@@ -288,23 +288,23 @@ private slots:
     {
         QFETCH(bool, refresh);
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::fichaProducto, SceneNames::finPedido});
+        f.harness.standInFor({SceneNames::productSheet, SceneNames::cart});
         f.state().settings.tipoCatalogo = 1;
         addArticles(f, 2);
         CatalogueParams visit;
         visit.tipo = QStringLiteral("addproducto");
-        f.harness.open(SceneNames::catalogo, visit.toParams());
+        f.harness.open(SceneNames::catalogue, visit.toParams());
         QVERIFY(f.catalogue()->isAddProductMode());
         const QRectF first = f.catalogue()->table()->stageBounds();
         f.harness.tap(QPointF(first.left() + 20, first.top() + 20));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::fichaProducto);
+        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::productSheet);
         CatalogueParams back;
         back.refresh = refresh;
         back.article = QStringLiteral("P00001");
-        f.harness.open(SceneNames::catalogo, refresh ? back.toParams() : QVariantMap{});
+        f.harness.open(SceneNames::catalogue, refresh ? back.toParams() : QVariantMap{});
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName(), refresh ? SceneNames::finPedido : SceneNames::catalogo);
+        QCOMPARE(f.harness.scenes().currentSceneName(), refresh ? SceneNames::cart : SceneNames::catalogue);
         QVERIFY(!f.catalogue()->isAddProductMode() || !refresh);
     }
 
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(f.tapNamed(QStringLiteral("promociones")));
         f.harness.advance(CatalogueScene::slideMs + 1);
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::catalogue);
         QVERIFY(f.catalogue()->filters().promotions);
         QCOMPARE(f.shownCodes(), QStringList{QStringLiteral("P00002")});
     }
@@ -360,7 +360,7 @@ private slots:
         TableView *before = f.catalogue()->table();
         f.harness.stage().resizeWindow(QSize(667, 375));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::selection);
         QVERIFY(f.catalogue()->table() != before);
         QVERIFY(f.catalogue()->isOverlayOpen());
         QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-selector-girado")));

@@ -215,12 +215,12 @@ private slots:
         QVERIFY(r.f.catalogue()->replenishmentSteps()->pending(QStringLiteral("A1"), QStringLiteral("UD")));
         QCOMPARE(cartQuantity(r.f), 2.0);
         if (removed) {
-            r.f.harness.scenes().removeScene(SceneNames::catalogo);
-            QVERIFY(!r.f.harness.scenes().scene(SceneNames::catalogo));
+            r.f.harness.scenes().removeScene(SceneNames::catalogue);
+            QVERIFY(!r.f.harness.scenes().scene(SceneNames::catalogue));
         } else {
             QVERIFY(r.f.tapNamed(QStringLiteral("back")));
             r.f.harness.settle();
-            QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::menu);
+            QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::home);
         }
         QVERIFY(r.f.data().cartLines.isEmpty());
         QCOMPARE(r.f.storedLines(QStringLiteral("A1")), 0);
@@ -271,7 +271,7 @@ private slots:
     void theUnitButtonOpensTheUnitChooser()
     {
         ReplenishmentView r;
-        r.f.harness.standInFor({SceneNames::popup});
+        r.f.harness.standInFor({SceneNames::selection});
         addArticle(r.f, QStringLiteral("A1"), 2);
         for (const char *unit : {"UD", "CJ"}) {
             QVERIFY(r.f.insert(QStringLiteral("unidadmedida_producto"),
@@ -282,7 +282,7 @@ private slots:
         r.f.open();
         press(r.f, QStringLiteral("changeUM"));
         r.f.harness.settle();
-        const StubScene *popup = r.f.harness.stub(SceneNames::popup);
+        const StubScene *popup = r.f.harness.stub(SceneNames::selection);
         QVERIFY(popup);
         const PopupParams params = PopupParams::fromParams(popup->openings.value(0));
         QCOMPARE(params.tipo, QStringLiteral("selectUM"));
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(r.f.harness.alerts().pendingCount(), 1);
         QVERIFY(r.f.tapNamed(QStringLiteral("back")));
         r.f.harness.settle();
-        QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(r.f.harness.scenes().currentSceneName(), SceneNames::home);
         QVERIFY(r.f.harness.alerts().answer(0));
         r.f.harness.advance(1000);
         QCOMPARE(CouponRecords::appliedCode(r.f.sales()), QStringLiteral("CUP1"));

@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, rowid);
         QFETCH(QString, bag);
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popVenta});
+        f.harness.standInFor({SceneNames::salePopup});
         f.state().settings.tipoCatalogo = view;
         f.state().settings.ventaSiConcertado = false;
         addArticle(f, QStringLiteral("A1"), QStringLiteral("Café molido"), 4.456);
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
         f.harness.tap(bags.first()->stageBounds().center());
         f.harness.settle();
-        StubScene *popup = f.harness.stub(SceneNames::popVenta);
+        StubScene *popup = f.harness.stub(SceneNames::salePopup);
         QVERIFY(popup);
         QCOMPARE(popup->openings.size(), qsizetype(1));
         const SaleParams params = SaleParams::fromParams(popup->openings.first());
@@ -222,7 +222,7 @@ private Q_SLOTS:
     void aBlockedSaleDimsTheBagAndIgnoresIt()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popVenta});
+        f.harness.standInFor({SceneNames::salePopup});
         f.state().settings.tipoCatalogo = 1;
         f.state().settings.ventaSiConcertado = false;
         f.state().settings.bloquearVentaSinStock = true;
@@ -236,7 +236,7 @@ private Q_SLOTS:
         f.harness.tap(bag->stageBounds().center());
         f.harness.settle();
         QVERIFY(!f.catalogue()->isOverlayOpen());
-        const StubScene *popup = f.harness.stub(SceneNames::popVenta);
+        const StubScene *popup = f.harness.stub(SceneNames::salePopup);
         QVERIFY(!popup || popup->openings.isEmpty());
     }
 
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, blocked);
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popVenta});
+        f.harness.standInFor({SceneNames::salePopup});
         f.state().settings.tipoCatalogo = 1;
         f.state().settings.ventaSiConcertado = false;
         f.state().settings.conVariantes = true;
@@ -295,7 +295,7 @@ private Q_SLOTS:
     void touchingTheImageOpensThatArticlesSheet()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::fichaProducto});
+        f.harness.standInFor({SceneNames::productSheet});
         f.state().settings.tipoCatalogo = 2;
         addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
         addArticle(f, QStringLiteral("A2"), QStringLiteral("Té"), 1);
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(images.size(), qsizetype(2));
         f.harness.tap(images.at(1)->stageBounds().center());
         f.harness.settle();
-        const StubScene *sheet = f.harness.stub(SceneNames::fichaProducto);
+        const StubScene *sheet = f.harness.stub(SceneNames::productSheet);
         QVERIFY(sheet);
         QCOMPARE(sheet->openings.value(0).value(QStringLiteral("codi")).toString(), QStringLiteral("A2"));
         QCOMPARE(sheet->openings.value(0).value(QStringLiteral("desc")).toString(), QStringLiteral("Té"));
@@ -355,7 +355,7 @@ private Q_SLOTS:
     void thePromotionBadgeOpensThePromotions()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popup});
+        f.harness.standInFor({SceneNames::selection});
         f.state().settings.tipoCatalogo = 2;
         addArticle(f, QStringLiteral("A1"), QStringLiteral("Café"), 1);
         f.readArticles();
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QVERIFY(badge);
         f.harness.tap(badge->stageBounds().center());
         f.harness.settle();
-        const PopupParams params = PopupParams::fromParams(f.harness.stub(SceneNames::popup)->openings.value(0));
+        const PopupParams params = PopupParams::fromParams(f.harness.stub(SceneNames::selection)->openings.value(0));
         QCOMPARE(params.tipo, QStringLiteral("promos"));
         QCOMPARE(params.filtro, QStringLiteral("A1"));
     }
@@ -393,15 +393,15 @@ private Q_SLOTS:
         f.data().articles[1].habitual = 3;
         f.data().cartLines = {cartLine(f.data().articles[1].codic_article, 2)};
         f.open();
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-list")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-list")));
         f.state().user.clear();
         f.catalogue()->refreshRows();
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-list-signed-out")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-list-signed-out")));
         f.state().user = QStringLiteral("C1");
         f.state().settings.tipoCatalogo = 2;
         f.catalogue()->fillList();
         f.harness.advance(10);
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-grid")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-grid")));
     }
 
     // The discount-scale button over the picture, and whether a press on it opens the panel.

@@ -64,8 +64,8 @@ SaleResult result(const QString &code, double quantity, const QString &unit = {}
 {
     SaleResult sale;
     sale.article = code;
-    sale.cantidad = quantity;
-    sale.unidadmedida = unit;
+    sale.quantity = quantity;
+    sale.unit = unit;
     return sale;
 }
 
@@ -88,7 +88,7 @@ private slots:
     void aResultForAnArticleWithoutALineAddsOne()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popVenta});
+        f.harness.standInFor({SceneNames::salePopup});
         f.state().settings.tipoCatalogo = 1;
         f.state().settings.ventaSiConcertado = false;
         addArticle(f, QStringLiteral("A1"), 2.5);
@@ -186,7 +186,7 @@ private slots:
         addCartLine(f, QStringLiteral("J1"), 2, {}, QStringLiteral("S"), QStringLiteral("RED"));
         f.open();
         SaleResult grid = result(QStringLiteral("J1"), 1);
-        grid.teGrid = true;
+        grid.hasVariantGrid = true;
         grid.popup = true;
         grid.variants = {{cell("S", "RED", 6), cell("M", "RED", 0)}, {cell("S", "BLUE", 3), cell("M", "BLUE", {})}};
         QVERIFY(f.catalogue()->applySale(grid));
@@ -222,7 +222,7 @@ private slots:
     void closingThePopupWithoutAddingRedrawsOnce()
     {
         CatalogueFixture f;
-        f.harness.standInFor({SceneNames::popVenta});
+        f.harness.standInFor({SceneNames::salePopup});
         f.state().settings.tipoCatalogo = 1;
         f.state().settings.ventaSiConcertado = false;
         addArticle(f, QStringLiteral("A1"), 2);
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(badgeText(f), QStringLiteral("1"));
         QVERIFY(f.tapNamed(QStringLiteral("carro")));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness.scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(f.harness.texts().contains(QStringLiteral("Article A1")));
     }
 };

@@ -293,10 +293,10 @@ private slots:
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("no mandatory filter: everything again")
-            << false << QStringList{} << SceneNames::catalogo << QStringList{"A2", "A1", "H_1", "A3"};
+            << false << QStringList{} << SceneNames::catalogue << QStringList{"A2", "A1", "H_1", "A3"};
         QTest::newRow("mandatory habituals: back to them")
-            << true << QStringList{"A2"} << SceneNames::catalogo << QStringList{"A2"};
-        QTest::newRow("mandatory, no habituals: home") << true << QStringList{} << SceneNames::menu << QStringList{};
+            << true << QStringList{"A2"} << SceneNames::catalogue << QStringList{"A2"};
+        QTest::newRow("mandatory, no habituals: home") << true << QStringList{} << SceneNames::home << QStringList{};
     }
     void emptyResultFallback()
     {
@@ -314,7 +314,7 @@ private slots:
         f.harness.settle();
         QCOMPARE(f.alertMessages(), QStringList{text("error_no_product_for_filter")});
         QCOMPARE(f.harness.scenes().currentSceneName(), scene);
-        if (scene == SceneNames::catalogo) {
+        if (scene == SceneNames::catalogue) {
             QCOMPARE(f.shownCodes(), shown);
             QVERIFY(!f.catalogue()->removeFilterBar());
             QVERIFY(f.state().searchText.isEmpty());
@@ -368,7 +368,7 @@ private slots:
         addSmallCatalogue(f);
         CatalogueScene *scene = f.open({QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}});
         QVERIFY(scene->removeFilterBar());
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-filtered")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-filtered")));
         f.harness.tap(scene->removeFilterBar()->stageBounds().center());
         QVERIFY(f.harness.texts().contains(text("timmer_loading_progress")));
         QCOMPARE(f.shownCodes(), QStringList{"A2"});
@@ -386,9 +386,9 @@ private slots:
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("signed in with three lines") << "C1" << 3 << "3" << SceneNames::finPedido;
-        QTest::newRow("signed in, empty cart: no badge") << "C1" << 0 << "" << SceneNames::finPedido;
-        QTest::newRow("signed out: the sign-in form") << "" << 2 << "" << SceneNames::validateUser;
+        QTest::newRow("signed in with three lines") << "C1" << 3 << "3" << SceneNames::cart;
+        QTest::newRow("signed in, empty cart: no badge") << "C1" << 0 << "" << SceneNames::cart;
+        QTest::newRow("signed out: the sign-in form") << "" << 2 << "" << SceneNames::signIn;
     }
     void theCartButton()
     {
@@ -409,7 +409,7 @@ private slots:
         f.state().habitualFilter = true;
         QVERIFY(f.tapNamed(QStringLiteral("carro")));
         f.harness.settle();
-        if (opens == SceneNames::validateUser) {
+        if (opens == SceneNames::signIn) {
             QCOMPARE(f.harness.scenes().overlayName(), opens);
             QVERIFY(f.harness.texts().contains(text("common_user")));
         } else {
@@ -427,7 +427,7 @@ private slots:
         CatalogueScene *scene = f.open();
         QVERIFY(f.tapNamed(QStringLiteral("config")));
         f.harness.settle();
-        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::searchMenu);
+        QCOMPARE(f.harness.scenes().overlayName(), SceneNames::searchPanel);
         QVERIFY(scene->isOverlayOpen());
         ScriptedTextField *field = f.harness.textInput().fields().value(0);
         QVERIFY(field);
@@ -482,13 +482,13 @@ private slots:
         f.data().cartLines.append(CartLine{});
         f.open();
         QVERIFY(f.harness.texts().contains(QStringLiteral("Aceite de oliva")));
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue));
         f.catalogue()->table()->scrollToIndex(100);
         f.harness.advance(10);
         QVERIFY(f.harness.texts().contains(text("action_load_more_products")));
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-load-more")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-load-more")));
         f.open({QStringLiteral("buscar"), QStringLiteral("a"), {}, false, {}});
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-filtered")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-filtered")));
     }
 };
 

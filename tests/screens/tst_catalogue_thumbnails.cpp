@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return f.catalogue()->thumbnails()->inFlightCount() == 0; }, 20000));
         f.harness.advance(500);
         QCOMPARE(imagesInSight(f).thumbnails, secondSight);
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-thumbnails")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-thumbnails")));
     }
 
     // A fling over 20,000 articles, every page loaded: never more than ten thumbnails travel at
@@ -239,12 +239,12 @@ private Q_SLOTS:
         QVERIFY(f.harness.alerts().shown().isEmpty());
 
         // Left for the home and entered again (a new scene, a new cache): asked once more.
-        f.harness.open(SceneNames::menu);
+        f.harness.open(SceneNames::home);
         f.open();
         scrollThrough();
         QCOMPARE(f.catalogue()->thumbnails()->runningCount(), ThumbnailCache::maxInFlight);
         QVERIFY(f.harness.alerts().shown().isEmpty());
-        QVERIFY(f.harness.saveScreen(SceneNames::catalogo + QStringLiteral("-no-answer")));
+        QVERIFY(f.harness.saveScreen(SceneNames::catalogue + QStringLiteral("-no-answer")));
     }
 };
 

@@ -75,8 +75,11 @@ struct DocumentsDevice : DocumentsFixture
         insert(QStringLiteral("DOCUMENTOSCOMERCIALES"),
                {{"CODIGO", code}, {"NOMBRE", name}, {"DESCRIPCION", description}, {"FICHERO", file}});
     }
-    CommercialDocumentsScene *documents() const { return scene<CommercialDocumentsScene>(SceneNames::docsComerciales); }
-    bool openDocuments() const { return harness->open(SceneNames::docsComerciales) && documents(); }
+    CommercialDocumentsScene *documents() const
+    {
+        return scene<CommercialDocumentsScene>(SceneNames::commercialDocuments);
+    }
+    bool openDocuments() const { return harness->open(SceneNames::commercialDocuments) && documents(); }
     void pressRow(int index) const { harness->tap(documents()->table()->renderedRow(index)->stageBounds().center()); }
     QString kept(const QString &name) const
     {
@@ -110,7 +113,7 @@ private slots:
         // Accented letters are raised too, so no word shows a small letter in its middle.
         QCOMPARE(device.shownRows(device.documents()->table()),
                  (QStringList{QStringLiteral("TARIFA DE HOSTELERÍA 2024"), QStringLiteral("CATÁLOGO DE PRODUCTOS")}));
-        QVERIFY(device.harness->saveScreen(SceneNames::docsComerciales));
+        QVERIFY(device.harness->saveScreen(SceneNames::commercialDocuments));
     }
 
     void aDocumentIsFetchedKeptAndShown()
@@ -136,7 +139,7 @@ private slots:
         QVERIFY(!device.documents()->preview());
         device.harness->tap(device.documents()->backButtonRect().center());
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::home);
     }
 
     void repliesThatAreNoDocument_data()
@@ -210,7 +213,7 @@ private slots:
         device.pressRow(0);
         device.pressRow(1);
         QTRY_VERIFY_WITH_TIMEOUT(device.documents()->progressBox()->progress() > 0, 10000);
-        QVERIFY(device.harness->saveScreen(SceneNames::docsComerciales + QStringLiteral("-progress")));
+        QVERIFY(device.harness->saveScreen(SceneNames::commercialDocuments + QStringLiteral("-progress")));
 
         device.harness->stage().resizeWindow(QSize(667, 375));
         device.harness->advance(1);
@@ -233,7 +236,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.documents()->progressBox()->progress() > 0, 10000);
         device.harness->tap(device.documents()->backButtonRect().center());
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::home);
         QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
         QTRY_VERIFY_WITH_TIMEOUT(httpRequestsSettled(), 10000);
         device.harness->advance(1);
@@ -262,7 +265,7 @@ private slots:
         device.state().settings.showCupones = true;
         device.state().hasCommercialDocuments = true;
         device.addDocument(1, QStringLiteral("tarifa.pdf"), QStringLiteral("Tarifa"), QStringLiteral("tarifa.pdf"));
-        QVERIFY(device.harness->open(SceneNames::cuponList));
+        QVERIFY(device.harness->open(SceneNames::couponList));
         auto *list = dynamic_cast<CouponListScene *>(device.harness->scenes().currentScene());
         QVERIFY(list);
         const auto &buttons = list->headerButtons();
@@ -271,7 +274,7 @@ private slots:
         QVERIFY(picture != buttons.end());
         device.harness->tap(picture->second.center());
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsComerciales);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::commercialDocuments);
         QVERIFY(device.documents());
         QCOMPARE(device.documents()->table()->rowCount(), 1);
 
@@ -281,7 +284,7 @@ private slots:
             device.harness->tap(device.documents()->backButtonRect().center());
         device.harness->settle();
         const QString left = device.harness->scenes().currentSceneName();
-        QVERIFY(left != SceneNames::docsComerciales);
+        QVERIFY(left != SceneNames::commercialDocuments);
 
         device.harness->stage().resizeWindow(QSize(667, 375));
         device.harness->settle();

@@ -46,30 +46,30 @@ private Q_SLOTS:
     void contactShowsItsPageUnderTheHeader()
     {
         InfoDevice device;
-        QVERIFY(device.harness->open(SceneNames::contacto));
+        QVERIFY(device.harness->open(SceneNames::contact));
         QVERIFY(device.harness->texts().contains(text("settings_nav_contact")));
-        QVERIFY2(device.pageShown(SceneNames::contacto).endsWith(QLatin1String("images/contacto.html")),
-                 qPrintable(device.pageShown(SceneNames::contacto)));
-        const QRectF page = device.scene(SceneNames::contacto)->pageView()->geometry();
+        QVERIFY2(device.pageShown(SceneNames::contact).endsWith(QLatin1String("images/contacto.html")),
+                 qPrintable(device.pageShown(SceneNames::contact)));
+        const QRectF page = device.scene(SceneNames::contact)->pageView()->geometry();
         QCOMPARE(page.top(), device.harness->stage().safeArea().top() + device.state().barHeight + 1);
     }
 
     void queriesShowsOnlyItsHeader()
     {
         InfoDevice device;
-        QVERIFY(device.harness->open(SceneNames::consultas));
+        QVERIFY(device.harness->open(SceneNames::queries));
         QStringList texts = device.harness->texts();
         texts.removeDuplicates(); // the embossed title is drawn over its shadow
         QCOMPARE(texts, QStringList{QStringLiteral("Consultas")});
-        QVERIFY(!device.scene(SceneNames::consultas)->pageView());
+        QVERIFY(!device.scene(SceneNames::queries)->pageView());
     }
 
     void backGoesHomeWhateverCameBefore_data()
     {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("before");
-        QTest::newRow("contact after the catalogue") << SceneNames::contacto << SceneNames::catalogo;
-        QTest::newRow("queries after the cart") << SceneNames::consultas << SceneNames::finPedido;
+        QTest::newRow("contact after the catalogue") << SceneNames::contact << SceneNames::catalogue;
+        QTest::newRow("queries after the cart") << SceneNames::queries << SceneNames::cart;
     }
     void backGoesHomeWhateverCameBefore()
     {
@@ -79,31 +79,31 @@ private Q_SLOTS:
         QVERIFY(device.harness->open(before));
         QVERIFY(device.harness->open(scene));
         device.tapBack();
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
     }
 
     void rotationReloadsTheContactPage()
     {
         InfoDevice device;
-        QVERIFY(device.harness->open(SceneNames::contacto));
-        const WebViewObject *before = device.scene(SceneNames::contacto)->pageView();
+        QVERIFY(device.harness->open(SceneNames::contact));
+        const WebViewObject *before = device.scene(SceneNames::contact)->pageView();
         QVERIFY(before);
         const QRectF portrait = before->geometry();
         device.harness->stage().resizeWindow(QSize(667, 375));
         device.harness->settle();
-        const WebViewObject *after = device.scene(SceneNames::contacto)->pageView();
+        const WebViewObject *after = device.scene(SceneNames::contact)->pageView();
         QVERIFY(after);
         QVERIFY(after->geometry() != portrait);
-        QVERIFY(device.pageShown(SceneNames::contacto).endsWith(QLatin1String("images/contacto.html")));
+        QVERIFY(device.pageShown(SceneNames::contact).endsWith(QLatin1String("images/contacto.html")));
         QCOMPARE(device.harness->texts().count(text("settings_nav_contact")), 1);
     }
 
     void hidingDropsTheContactPage()
     {
         InfoDevice device;
-        QVERIFY(device.harness->open(SceneNames::contacto));
+        QVERIFY(device.harness->open(SceneNames::contact));
         device.tapBack();
-        QVERIFY(!device.scenes().scene(SceneNames::contacto) || !device.scene(SceneNames::contacto)->pageView());
+        QVERIFY(!device.scenes().scene(SceneNames::contact) || !device.scene(SceneNames::contact)->pageView());
     }
 
     void homeOpensTheInformationScenes_data()
@@ -111,10 +111,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("contact, nobody signed in") << "contacto" << false << SceneNames::contacto;
-        QTest::newRow("queries, signed in") << "consultas" << true << SceneNames::consultas;
-        QTest::newRow("queries, nobody signed in: the sign-in") << "consultas" << false << SceneNames::validateUser;
-        QTest::newRow("information") << "about" << false << SceneNames::about2;
+        QTest::newRow("contact, nobody signed in") << "contacto" << false << SceneNames::contact;
+        QTest::newRow("queries, signed in") << "consultas" << true << SceneNames::queries;
+        QTest::newRow("queries, nobody signed in: the sign-in") << "consultas" << false << SceneNames::signIn;
+        QTest::newRow("information") << "about" << false << SceneNames::aboutPanes;
     }
     void homeOpensTheInformationScenes()
     {
@@ -122,20 +122,20 @@ private Q_SLOTS:
         QFETCH(bool, signedIn);
         QFETCH(QString, opened);
         InfoDevice device;
-        device.harness->standInFor({SceneNames::validateUser, SceneNames::about2});
+        device.harness->standInFor({SceneNames::signIn, SceneNames::aboutPanes});
         if (signedIn)
             device.signIn();
         QVERIFY(device.openHome());
         device.home()->resumeSettings(SettingsResult{tipo, {}});
         device.harness->settle();
-        if (opened == SceneNames::validateUser) {
+        if (opened == SceneNames::signIn) {
             QCOMPARE(device.scenes().overlayName(), opened);
-            QCOMPARE(device.current(), SceneNames::menu);
+            QCOMPARE(device.current(), SceneNames::home);
             return;
         }
         QCOMPARE(device.current(), opened);
-        if (opened == SceneNames::about2)
-            QCOMPARE(device.openings(SceneNames::about2),
+        if (opened == SceneNames::aboutPanes)
+            QCOMPARE(device.openings(SceneNames::aboutPanes),
                      (QList<QVariantMap>{{{QStringLiteral("tipo"), QStringLiteral("about")}}}));
     }
 
@@ -144,10 +144,10 @@ private Q_SLOTS:
     {
         QFETCH(QSize, window);
         InfoDevice device(window);
-        QVERIFY(device.harness->open(SceneNames::contacto));
-        QVERIFY(device.harness->saveScreen(SceneNames::contacto));
-        QVERIFY(device.harness->open(SceneNames::consultas));
-        QVERIFY(device.harness->saveScreen(SceneNames::consultas));
+        QVERIFY(device.harness->open(SceneNames::contact));
+        QVERIFY(device.harness->saveScreen(SceneNames::contact));
+        QVERIFY(device.harness->open(SceneNames::queries));
+        QVERIFY(device.harness->saveScreen(SceneNames::queries));
     }
 };
 

@@ -12,12 +12,12 @@ class TestCouponInfo : public QObject
 private:
     static CouponInfoScene *detail(const CouponFixture &f)
     {
-        return dynamic_cast<CouponInfoScene *>(f.harness->scenes().scene(SceneNames::cuponInfo));
+        return dynamic_cast<CouponInfoScene *>(f.harness->scenes().scene(SceneNames::couponInfo));
     }
     static void openDetail(CouponFixture &f, qsizetype index)
     {
-        f.harness->standInFor({SceneNames::finPedido, SceneNames::cuponSelector, SceneNames::menu});
-        QVERIFY(f.harness->open(SceneNames::cuponInfo, {{QStringLiteral("index"), index}}));
+        f.harness->standInFor({SceneNames::cart, SceneNames::couponSelector, SceneNames::home});
+        QVERIFY(f.harness->open(SceneNames::couponInfo, {{QStringLiteral("index"), index}}));
         QVERIFY(detail(f));
     }
     static LineRequest line(const QString &article, double quantity)
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(showsText(f, QStringLiteral("Add at least 6 units from the coupon's family (you have 0)")));
         QVERIFY(showsText(f, QStringLiteral("APPLY COUPON")));
         QVERIFY(!detail(f)->selectorRect().isEmpty());
-        QVERIFY(f.harness->saveScreen(SceneNames::cuponInfo));
+        QVERIFY(f.harness->saveScreen(SceneNames::couponInfo));
     }
 
     void usesRow_data()
@@ -104,7 +104,7 @@ private Q_SLOTS:
         f.harness->tap(detail(f)->applyRect().center());
         QCOMPARE(f.alertMessages(), QStringList{"The order does not meet the coupon's requirements yet."});
         f.harness->advance(CouponInfoScene::followUpDelayMs + 10);
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cuponInfo);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::couponInfo);
     }
 
     void applyLeadsToTheCart()
@@ -118,7 +118,7 @@ private Q_SLOTS:
         f.harness->tap(detail(f)->applyRect().center());
         f.harness->advance(CouponInfoScene::followUpDelayMs + 10);
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
         QCOMPARE(f.cartLines(), QStringList{"A1:RDT_TPC:ANY:2"});
     }
 
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(f.alertTitles(), QStringList{"Add products"});
         f.harness->tap(detail(f)->applyRect().center());
         QCOMPARE(f.alertTitles(), (QStringList{"Add products", "Apply coupon"}));
-        QVERIFY(!f.harness->stub(SceneNames::cuponSelector));
+        QVERIFY(!f.harness->stub(SceneNames::couponSelector));
     }
 
     void addProductsOpensTheSelector()
@@ -157,7 +157,7 @@ private Q_SLOTS:
         f.harness->tap(detail(f)->selectorRect().center());
         f.harness->advance(CouponInfoScene::followUpDelayMs + 10);
         f.harness->settle();
-        StubScene *selector = f.harness->stub(SceneNames::cuponSelector);
+        StubScene *selector = f.harness->stub(SceneNames::couponSelector);
         QVERIFY(selector);
         QCOMPARE(selector->openings.first().value(QStringLiteral("tipoSeleccion")).toInt(), 0);
         QCOMPARE(f.workingRows(), QStringList{"LIST:A1:O:2.0"});
@@ -168,9 +168,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<bool>("couponsListed");
         QTest::addColumn<QString>("to");
-        QTest::newRow("from the cart") << SceneNames::finPedido << true << SceneNames::finPedido;
-        QTest::newRow("from the list") << SceneNames::cuponList << true << SceneNames::cuponList;
-        QTest::newRow("coupons not listed: home") << SceneNames::cuponList << false << SceneNames::menu;
+        QTest::newRow("from the cart") << SceneNames::cart << true << SceneNames::cart;
+        QTest::newRow("from the list") << SceneNames::couponList << true << SceneNames::couponList;
+        QTest::newRow("coupons not listed: home") << SceneNames::couponList << false << SceneNames::home;
     }
     void backFollowsTheSceneStack()
     {
@@ -180,9 +180,9 @@ private Q_SLOTS:
         CouponFixture f;
         f.state().settings.showCupones = couponsListed;
         f.addCoupon(QStringLiteral("ANY"), QStringLiteral("Any"), QStringLiteral("3"), 1, QStringLiteral("2"), 5);
-        f.application().shell().navManager().pushScene(from);
+        f.application().shell().history().pushScene(from);
         openDetail(f, 1);
-        f.harness->standInFor({SceneNames::cuponList});
+        f.harness->standInFor({SceneNames::couponList});
         f.harness->tap(detail(f)->backRect().center());
         f.harness->settle();
         QCOMPARE(f.harness->scenes().currentSceneName(), to);
@@ -191,10 +191,10 @@ private Q_SLOTS:
     void noCouponHandsOverToTheList()
     {
         CouponFixture f;
-        f.harness->standInFor({SceneNames::cuponList});
-        f.harness->open(SceneNames::cuponInfo, {{QStringLiteral("index"), 7}});
+        f.harness->standInFor({SceneNames::couponList});
+        f.harness->open(SceneNames::couponInfo, {{QStringLiteral("index"), 7}});
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cuponList);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::couponList);
         QVERIFY(!detail(f));
     }
 };

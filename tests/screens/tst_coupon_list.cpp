@@ -16,7 +16,7 @@ class TestCouponList : public QObject
 private:
     static CouponListScene *list(const CouponFixture &f)
     {
-        return dynamic_cast<CouponListScene *>(f.harness->scenes().scene(SceneNames::cuponList));
+        return dynamic_cast<CouponListScene *>(f.harness->scenes().scene(SceneNames::couponList));
     }
 
     static int cardRows(const CouponListScene &scene)
@@ -49,8 +49,8 @@ private:
 
     static void openList(CouponFixture &f)
     {
-        f.harness->standInFor({SceneNames::cuponInfo});
-        QVERIFY(f.harness->open(SceneNames::cuponList));
+        f.harness->standInFor({SceneNames::couponInfo});
+        QVERIFY(f.harness->open(SceneNames::couponList));
         QVERIFY(list(f));
     }
 
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(f.data().coupons.size(), 4);
         QVERIFY(rowOf(scene, CouponListRows::Kind::Title) >= 0);
         QCOMPARE(rowOf(scene, CouponListRows::Kind::Code), int(scene.rows().size()) - 1);
-        QVERIFY(f.harness->saveScreen(SceneNames::cuponList));
+        QVERIFY(f.harness->saveScreen(SceneNames::couponList));
     }
 
     void codeRowPlacement_data()
@@ -141,11 +141,11 @@ private Q_SLOTS:
         f.harness->tap(rowPoint(scene, cards, 0));
         f.harness->advance(CouponListScene::detailDelayMs + 10);
         f.harness->settle();
-        StubScene *detail = f.harness->stub(SceneNames::cuponInfo);
+        StubScene *detail = f.harness->stub(SceneNames::couponInfo);
         QVERIFY(detail);
         QCOMPARE(detail->openings.size(), 1);
         QCOMPARE(detail->openings.first().value(QStringLiteral("index")).toLongLong(), 2);
-        QVERIFY(!f.harness->scenes().scene(SceneNames::cuponList));
+        QVERIFY(!f.harness->scenes().scene(SceneNames::couponList));
     }
 
     void cardNeedsASignedInCustomer()
@@ -158,8 +158,8 @@ private Q_SLOTS:
         CouponListScene &scene = *list(f);
         f.harness->tap(rowPoint(scene, rowOf(scene, CouponListRows::Kind::Cards), 0));
         f.harness->advance(CouponListScene::detailDelayMs + 10);
-        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::validateUser);
-        QVERIFY(!f.harness->stub(SceneNames::cuponInfo));
+        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::signIn);
+        QVERIFY(!f.harness->stub(SceneNames::couponInfo));
     }
 
     void typedCode_data()
@@ -185,7 +185,7 @@ private Q_SLOTS:
         openList(f);
         CouponListScene &scene = *list(f);
         f.harness->tap(rowPoint(scene, rowOf(scene, CouponListRows::Kind::Code)));
-        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::popupText);
+        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::textEntry);
         f.harness->saveScreen(QStringLiteral("cuponList-code"));
         f.harness->scenes().hideOverlay();
         f.harness->settle();
@@ -193,16 +193,16 @@ private Q_SLOTS:
         f.harness->advance(CouponListScene::detailDelayMs + 10);
         f.harness->settle();
         if (found) {
-            QVERIFY(f.harness->stub(SceneNames::cuponInfo));
+            QVERIFY(f.harness->stub(SceneNames::couponInfo));
             QCOMPARE(
-                f.harness->stub(SceneNames::cuponInfo)->openings.first().value(QStringLiteral("index")).toLongLong(),
+                f.harness->stub(SceneNames::couponInfo)->openings.first().value(QStringLiteral("index")).toLongLong(),
                 2);
             return;
         }
         QCOMPARE(f.alertMessages(), QStringList{"The promotional code is not valid."});
         QVERIFY(f.harness->alerts().answer(0));
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::popupText);
+        QCOMPARE(f.harness->scenes().overlayName(), SceneNames::textEntry);
         auto *overlay = dynamic_cast<TextEntryOverlay *>(f.harness->scenes().overlay());
         QVERIFY(overlay && overlay->entry());
         QCOMPARE(overlay->entry()->text(), typed);
@@ -213,7 +213,7 @@ private Q_SLOTS:
     {
         CouponFixture f;
         f.state().hasCommercialDocuments = true;
-        f.harness->standInFor({SceneNames::docsComerciales});
+        f.harness->standInFor({SceneNames::commercialDocuments});
         openList(f);
         const auto &buttons = list(f)->headerButtons();
         const auto documents = std::find_if(buttons.begin(), buttons.end(),
@@ -221,9 +221,9 @@ private Q_SLOTS:
         QVERIFY(documents != buttons.end());
         f.harness->tap(documents->second.center());
         f.harness->settle();
-        QVERIFY(f.harness->stub(SceneNames::docsComerciales));
-        QCOMPARE(f.harness->stub(SceneNames::docsComerciales)->openings.size(), 1);
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::docsComerciales);
+        QVERIFY(f.harness->stub(SceneNames::commercialDocuments));
+        QCOMPARE(f.harness->stub(SceneNames::commercialDocuments)->openings.size(), 1);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::commercialDocuments);
     }
 
     void searchAnswers_data()
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QFETCH(QString, filter);
         QFETCH(QString, shown);
         CouponFixture f;
-        f.harness->standInFor({SceneNames::catalogo});
+        f.harness->standInFor({SceneNames::catalogue});
         openList(f);
         f.state().categoryFilter = QStringLiteral("LIM");
         const SearchResult answer{kind, value};
@@ -264,8 +264,8 @@ private Q_SLOTS:
         CatalogueParams expected;
         expected.tipofiltro = filter;
         expected.valor = shown;
-        QVERIFY(f.harness->stub(SceneNames::catalogo));
-        QCOMPARE(f.harness->stub(SceneNames::catalogo)->openings, QList<QVariantMap>{expected.toParams()});
+        QVERIFY(f.harness->stub(SceneNames::catalogue));
+        QCOMPARE(f.harness->stub(SceneNames::catalogue)->openings, QList<QVariantMap>{expected.toParams()});
     }
 };
 

@@ -16,14 +16,14 @@ class TestCouponSelector : public QObject
 private:
     static CouponSelectorScene *selector(const CouponFixture &f)
     {
-        return dynamic_cast<CouponSelectorScene *>(f.harness->scenes().scene(SceneNames::cuponSelector));
+        return dynamic_cast<CouponSelectorScene *>(f.harness->scenes().scene(SceneNames::couponSelector));
     }
 
     static void open(CouponFixture &f, const CouponPtr &coupon, int step)
     {
-        f.harness->standInFor({SceneNames::cuponInfo, SceneNames::finPedido, SceneNames::menu});
+        f.harness->standInFor({SceneNames::couponInfo, SceneNames::cart, SceneNames::home});
         QVERIFY(f.harness->open(
-            SceneNames::cuponSelector,
+            SceneNames::couponSelector,
             {{QStringLiteral("cuponItem"), QVariant::fromValue(coupon)}, {QStringLiteral("tipoSeleccion"), step}}));
         f.harness->advance(CouponSelectorScene::searchDelayMs + 10);
         QVERIFY(selector(f));
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(f.harness->texts().contains(QStringLiteral("2 of 6 products selected")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("3.95 € / U")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("7.90 €")));
-        QVERIFY(f.harness->saveScreen(SceneNames::cuponSelector));
+        QVERIFY(f.harness->saveScreen(SceneNames::couponSelector));
     }
 
     void minusNeverGoesBelowZero()
@@ -128,7 +128,7 @@ private Q_SLOTS:
         f.harness->tap(scene.progressRect().center());
         f.harness->settle();
         QCOMPARE(f.cartLines(), (QStringList{"A1:::4", "A3:::2"}));
-        StubScene *detail = f.harness->stub(SceneNames::cuponInfo);
+        StubScene *detail = f.harness->stub(SceneNames::couponInfo);
         QVERIFY(detail);
         QCOMPARE(detail->openings.last().value(QStringLiteral("index")).toLongLong(), 1);
         QVERIFY(!selector(f));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         f.harness->settle();
         QCOMPARE(f.cartLines(), (QStringList{"G1:::4", "A1:O:GIFT:2", "G1:R:GIFT:3"}));
         QCOMPARE(f.alertMessages().last(), QStringLiteral("The coupon has been applied to the order."));
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     void longListsComeInPages_data()
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(f.alertMessages(), QStringList{message});
         QVERIFY(f.harness->alerts().answer(0));
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(f.workingRows(), QStringList());
     }
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         f.harness->tap(selector(f)->backRect().center());
         f.harness->settle();
         QCOMPARE(f.workingRows(), QStringList());
-        QVERIFY(f.harness->stub(SceneNames::cuponInfo));
+        QVERIFY(f.harness->stub(SceneNames::couponInfo));
     }
 
     void variantStepsFromTheSalePopup()
@@ -276,8 +276,8 @@ private Q_SLOTS:
         };
         SaleResult grid;
         grid.article = QStringLiteral("A1");
-        grid.teGrid = true;
-        grid.cantidad = 5;
+        grid.hasVariantGrid = true;
+        grid.quantity = 5;
         grid.variants = {{cell(QStringLiteral("M"), QStringLiteral("RED"), 2),
                           cell(QStringLiteral("M"), QStringLiteral("BLUE"), std::nullopt)},
                          {cell(QStringLiteral("L"), QStringLiteral("RED"), 3),
@@ -289,7 +289,7 @@ private Q_SLOTS:
 
         grid.variants = {{cell(QStringLiteral("M"), QStringLiteral("RED"), std::nullopt)},
                          {cell(QStringLiteral("L"), QStringLiteral("RED"), 0)}};
-        grid.cantidad = 0;
+        grid.quantity = 0;
         scene.takeSaleResult(grid);
         QCOMPARE(variantRows(f), QStringList());
         QVERIFY(!candidateOf(scene, QStringLiteral("A1")).seleccionado);

@@ -107,7 +107,7 @@ private slots:
         ScreenHarness harness(window);
         harness.app().app().state().user = QStringLiteral("C1");
         harness.app().app().data().customer = customerOf(values);
-        QVERIFY(harness.open(SceneNames::fichaUsuario));
+        QVERIFY(harness.open(SceneNames::customerData));
         Sheet sheet{harness};
         QVERIFY(sheet.scene());
 
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(drawn.size() >= 8);
         QCOMPARE(drawn, rows.mid(0, drawn.size()));
         if (salesperson)
-            QVERIFY(harness.saveScreen(SceneNames::fichaUsuario));
+            QVERIFY(harness.saveScreen(SceneNames::customerData));
     }
 
     // The options button opens the change of password; without canviPassword there is none.
@@ -137,28 +137,28 @@ private slots:
         ScreenHarness harness(QSize(375, 667));
         harness.app().app().state().user = QStringLiteral("C1");
         harness.app().app().data().customer = customerOf({{"codic_client", "C1"}});
-        QVERIFY(harness.open(SceneNames::fichaUsuario));
+        QVERIFY(harness.open(SceneNames::customerData));
         Sheet sheet{harness};
 
         harness.tap(sheet.scene()->optionsButtonRect().center());
         harness.settle();
-        QCOMPARE(harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(harness.scenes().overlayName(), SceneNames::selection);
         QVERIFY(harness.texts().contains(text("action_change_password")));
         // The menu's one row lies under the title bar.
         const double bar = harness.app().app().state().barHeight;
         const QRectF safe = harness.stage().safeArea();
         harness.tap(QPointF(safe.right() - 40, safe.top() + bar + 12));
         harness.settle();
-        QCOMPARE(harness.scenes().overlayName(), SceneNames::validateUser);
+        QCOMPARE(harness.scenes().overlayName(), SceneNames::signIn);
         QVERIFY(dynamic_cast<SignInOverlay *>(harness.scenes().overlay()));
         QCOMPARE(harness.textInput().fields().size(), qsizetype(3)); // the change form
-        QVERIFY(harness.saveScreen(SceneNames::fichaUsuario + QStringLiteral("-change")));
+        QVERIFY(harness.saveScreen(SceneNames::customerData + QStringLiteral("-change")));
 
         // A rotation closes the overlay and draws the sheet anew.
         harness.stage().resizeWindow(QSize(667, 375));
         harness.settle();
         QVERIFY(!harness.scenes().isOverlayShowing());
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::fichaUsuario);
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::customerData);
         QVERIFY(sheet.scene()->table());
     }
 
@@ -168,7 +168,7 @@ private slots:
         ScreenHarness harness(QSize(375, 667));
         harness.app().app().state().settings.canviPassword = false;
         harness.app().app().state().user = QStringLiteral("C1");
-        QVERIFY(harness.open(SceneNames::fichaUsuario));
+        QVERIFY(harness.open(SceneNames::customerData));
         QVERIFY(dynamic_cast<CustomerDataScene *>(harness.scenes().currentScene())->optionsButtonRect().isNull());
     }
 
@@ -178,13 +178,13 @@ private slots:
         ScreenHarness harness(QSize(375, 667));
         harness.app().app().state().user = QStringLiteral("C1");
         harness.app().app().data().customer = customerOf({{"codic_client", "C1"}, {"domicili", "Muelle 4"}});
-        QVERIFY(harness.open(SceneNames::fichaUsuario));
+        QVERIFY(harness.open(SceneNames::customerData));
         Sheet sheet{harness};
         const QStringList before = sheet.rowTexts();
 
         harness.tap(sheet.scene()->addressesButtonRect().center());
         harness.settle();
-        QCOMPARE(harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(harness.scenes().overlayName(), SceneNames::selection);
         QVERIFY(harness.texts().contains(text("nav_delivery_addresses")));
         harness.scenes().hideOverlay();
         harness.settle();

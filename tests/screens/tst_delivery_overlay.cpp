@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(form()->addressButton());
         cart->harness->tap(form()->addressButton()->stageBounds().center());
         cart->harness->settle();
-        QCOMPARE(cart->harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(cart->harness->scenes().overlayName(), SceneNames::selection);
         const qsizetype second =
             std::find_if(cart->data().deliveryAddresses.cbegin(), cart->data().deliveryAddresses.cend(),
                          [](const DeliveryAddress &address) { return address.codigo_entrega == 8; })
@@ -319,10 +319,10 @@ private Q_SLOTS:
         cart->data().cartHeader.dom_entrega = QStringLiteral("Calle Mayor 1");
         cart->data().cartHeader.pob_entrega = QStringLiteral("Barcelona");
         QVERIFY(openForm());
-        QVERIFY(cart->harness->saveScreen(SceneNames::entrega));
+        QVERIFY(cart->harness->saveScreen(SceneNames::delivery));
         cart->harness->tap(form()->calendarButton()->stageBounds().center());
         QVERIFY(form()->dateWheel());
-        QVERIFY(cart->harness->saveScreen(SceneNames::entrega + QStringLiteral("-fecha")));
+        QVERIFY(cart->harness->saveScreen(SceneNames::delivery + QStringLiteral("-fecha")));
     }
 };
 

@@ -16,7 +16,7 @@ struct FirstRunDevice : HomeDevice
     explicit FirstRunDevice(QSize window = QSize(375, 667), EditionSettings edition = {})
         : HomeDevice(window, std::move(edition))
     {
-        harness->standInFor({SceneNames::validateUser, SceneNames::about2});
+        harness->standInFor({SceneNames::signIn, SceneNames::aboutPanes});
         firstRun();
     }
 
@@ -86,8 +86,8 @@ private Q_SLOTS:
         QVERIFY(device.openHome());
         QVERIFY(device.answer(0));
         device.harness->settle();
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::about2);
-        QCOMPARE(device.openings(SceneNames::about2),
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::aboutPanes);
+        QCOMPARE(device.openings(SceneNames::aboutPanes),
                  (QList<QVariantMap>{{{QStringLiteral("tipo"), QStringLiteral("about")}}}));
         QVERIFY(!QFileInfo::exists(device.marker()));
         // No sign-in question behind the information scene.
@@ -107,7 +107,7 @@ private Q_SLOTS:
         device.harness->advance(FirstRunPrompts::signInQuestionDelayMs + 1);
         QVERIFY(device.answer(1));
         device.harness->settle();
-        QCOMPARE(device.scenes().overlayName(), SceneNames::validateUser);
+        QCOMPARE(device.scenes().overlayName(), SceneNames::signIn);
         QVERIFY(!device.tour().isActive());
         device.scenes().hideOverlay();
         device.signIn();
@@ -123,7 +123,7 @@ private Q_SLOTS:
         device.acceptAndDecline();
         const qsizetype asked = device.alerts().size();
         QCOMPARE(asked, 2);
-        device.harness->open(SceneNames::catalogo);
+        device.harness->open(SceneNames::catalogue);
         QVERIFY(device.openHome());
         device.harness->advance(3000);
         QCOMPARE(device.alerts().size(), asked);
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(device.openHome());
         device.answer(1);
         device.harness->advance(FirstRunPrompts::signInQuestionDelayMs / 2);
-        QVERIFY(device.harness->open(SceneNames::catalogo));
+        QVERIFY(device.harness->open(SceneNames::catalogue));
         device.harness->advance(3000);
         QCOMPARE(device.alerts().size(), 1);
 
@@ -218,12 +218,12 @@ private Q_SLOTS:
         QVERIFY(device.tour().isActive());
         device.tapButton(HomeHeader::carro);
         device.harness->advance(500);
-        QVERIFY(device.openings(SceneNames::finPedido).isEmpty());
+        QVERIFY(device.openings(SceneNames::cart).isEmpty());
         while (device.tour().isActive())
             device.tapNext();
         device.tapButton(HomeHeader::carro);
         device.harness->settle();
-        QCOMPARE(device.openings(SceneNames::finPedido).size(), 1);
+        QCOMPARE(device.openings(SceneNames::cart).size(), 1);
     }
 
     void resizeDrawsTheStepAgain()

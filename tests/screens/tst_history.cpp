@@ -71,10 +71,10 @@ struct HistoryDevice : DocumentsFixture
         readHistory(state(), data());
     }
 
-    HistoryScene *history() const { return scene<HistoryScene>(SceneNames::docsHistory); }
+    HistoryScene *history() const { return scene<HistoryScene>(SceneNames::documentHistory); }
     bool openHistory(const QVariantMap &params = {}) const
     {
-        const bool opened = harness->open(SceneNames::docsHistory, params);
+        const bool opened = harness->open(SceneNames::documentHistory, params);
         harness->advance(HistoryScene::dataCheckDelayMs + 10);
         return opened && history();
     }
@@ -114,7 +114,7 @@ struct HistoryDevice : DocumentsFixture
     {
         tapRow(row);
         harness->settle();
-        QCOMPARE(harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(harness->scenes().overlayName(), SceneNames::selection);
         harness->scenes().hideOverlay();
         harness->settle();
     }
@@ -145,19 +145,19 @@ private slots:
         QVERIFY(rows.at(2).contains(QStringLiteral("INVOICE A-120")));
         QVERIFY(rows.at(2).contains(QStringLiteral("121.00 €")));
         QVERIFY(rows.at(2).contains(text("document_detail_expiration_date") + QStringLiteral(" 10-04-2024")));
-        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory));
+        QVERIFY(device.harness->saveScreen(SceneNames::documentHistory));
 
         device.tapRow(2);
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::selection);
         QVERIFY(device.harness->texts().contains(text("action_repeat_document")));
-        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-options")));
+        QVERIFY(device.harness->saveScreen(SceneNames::documentHistory + QStringLiteral("-options")));
         device.harness->scenes().hideOverlay();
         device.harness->settle();
 
         device.history()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
         QVERIFY(device.history()->dateWheel());
-        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-dates")));
+        QVERIFY(device.harness->saveScreen(SceneNames::documentHistory + QStringLiteral("-dates")));
         device.history()->dateWheel()->select(20, 3, 2024);
         device.harness->advance(DateWheel::followMs);
         device.harness->tap(device.history()->dateWheel()->acceptRect().center());
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(device.numbers(), (QList<qint64>{20240325101500LL, 55}));
         QVERIFY(device.history()->isRemoveFilterShown());
         QVERIFY(device.harness->texts().contains(text("action_remove_filter").toUpper()));
-        QVERIFY(device.harness->saveScreen(SceneNames::docsHistory + QStringLiteral("-filtered")));
+        QVERIFY(device.harness->saveScreen(SceneNames::documentHistory + QStringLiteral("-filtered")));
     }
 
     void aDayTheMonthLacksKeepsTheWheel()
@@ -192,7 +192,7 @@ private slots:
     void anEmptyHistoryShowsAnEmptyList()
     {
         DocumentsFixture device;
-        QVERIFY(device.harness->open(SceneNames::docsHistory));
+        QVERIFY(device.harness->open(SceneNames::documentHistory));
         QVERIFY(device.listScene());
         QCOMPARE(device.listScene()->table()->rowCount(), 0);
         QVERIFY(device.harness->alerts().shown().isEmpty());
@@ -229,14 +229,14 @@ private slots:
     void aFilterRemovalUnderWayEndsAsTheHistoryLeaves()
     {
         HistoryDevice device;
-        device.harness->standInFor({SceneNames::menu});
+        device.harness->standInFor({SceneNames::home});
         QVERIFY(device.openHistory());
         device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), QStringLiteral("55")});
         QCOMPARE(device.numbers(), QList<qint64>{55});
         device.harness->tap(device.history()->removeFilterRect().center());
         device.harness->tap(device.history()->backButtonRect().center());
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::home);
         device.harness->advance(400);
 
         QVERIFY(device.openHistory());
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, search);
         HistoryDevice device;
-        device.harness->standInFor({SceneNames::finPedido});
+        device.harness->standInFor({SceneNames::cart});
         QVERIFY(device.openHistory());
         if (!search.isEmpty())
             device.history()->resumeSearch(SearchResult{QStringLiteral("buscar"), search});
@@ -280,7 +280,7 @@ private slots:
         device.openOptionsOf(row);
         device.history()->popupSelect(option(1));
         device.harness->settle();
-        StubScene *cart = device.harness->stub(SceneNames::finPedido);
+        StubScene *cart = device.harness->stub(SceneNames::cart);
         QVERIFY(cart);
         CartParams expected{CartMode::Document, 120, QStringLiteral("A"), QStringLiteral("F"), false, 4.5};
         QCOMPARE(CartParams::fromParams(cart->openings.last()), expected);
@@ -303,12 +303,12 @@ private slots:
         QVERIFY(device.openHistory());
         device.tapRow(int(device.numbers().indexOf(number)));
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::selection);
         QVERIFY(device.tapShownText(text("action_view_document")));
         device.harness->settle();
         device.harness->advance(1000);
 
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(!device.harness->scenes().isOverlayShowing());
         CartScene *cart = device.cart();
         QVERIFY(cart && cart->isDocument());
@@ -317,16 +317,16 @@ private slots:
         device.harness->tap(safe.center());
         device.harness->tap(QPointF(safe.center().x(), safe.bottom() - 10));
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::cart);
 
         QVERIFY(device.harness->pressBack());
         device.harness->settle();
         device.harness->advance(HistoryScene::dataCheckDelayMs + 10);
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::documentHistory);
         QVERIFY(device.history());
         device.tapRow(0);
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(device.harness->scenes().overlayName(), SceneNames::selection);
     }
 
     void aCopyRequestReachesTheServer()
@@ -362,7 +362,7 @@ private slots:
     void repeatingFillsTheCart()
     {
         HistoryDevice device;
-        device.harness->standInFor({SceneNames::finPedido});
+        device.harness->standInFor({SceneNames::cart});
         device.addLine(lineOf(QStringLiteral("12A")));
         QVERIFY(device.openHistory());
         device.openOptionsOf(2);
@@ -375,8 +375,8 @@ private slots:
         QCOMPARE(alerts.at(1).message, text("error_product_in_document_not_available"));
         QCOMPARE(device.data().cartLines.size(), 1);
         QCOMPARE(device.data().cartLines.at(0).num_producto, QStringLiteral("A1"));
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::finPedido);
-        QCOMPARE(device.harness->stub(SceneNames::finPedido)->openings.last(), QVariantMap());
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::cart);
+        QCOMPARE(device.harness->stub(SceneNames::cart)->openings.last(), QVariantMap());
     }
 
     void aDocumentWithoutLinesKeepsTheCart()
@@ -390,7 +390,7 @@ private slots:
         device.harness->settle();
         QCOMPARE(device.harness->alerts().shown().last().message, text("error_document_without_lines"));
         QCOMPARE(device.data().cartLines.size(), 1);
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::documentHistory);
     }
 
     void answeringNoKeepsTheCart()
@@ -404,7 +404,7 @@ private slots:
         device.harness->settle();
         QCOMPARE(device.data().cartLines.size(), 1);
         QCOMPARE(device.data().cartLines.at(0).num_producto, QStringLiteral("12A"));
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::docsHistory);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::documentHistory);
     }
 
     void theBackButtonGoesHome()
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(device.openHistory());
         device.harness->tap(device.history()->backButtonRect().center());
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::home);
     }
 };
 

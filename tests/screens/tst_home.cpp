@@ -125,13 +125,13 @@ private Q_SLOTS:
 
         device.tapButton(control);
         device.harness->settle();
-        QCOMPARE(device.scenes().overlayName(), SceneNames::validateUser);
+        QCOMPARE(device.scenes().overlayName(), SceneNames::signIn);
         // The sign-in asks for its form (amagarSN), which keeps the overlay flag up.
         QVERIFY(dynamic_cast<SignInOverlay *>(device.scenes().overlay()));
         QVERIFY(device.state().overlayShown);
         QVERIFY(device.home()->homeOverlayOpen());
         device.harness->advance(1000);
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
         QVERIFY(!device.state().habitualFilter);
 
         // The sign-in answers: the header is drawn again for the customer.
@@ -188,22 +188,22 @@ private Q_SLOTS:
         // A hidden scene from before (the home's show discards only the previous one), which
         // every control discards.
         QVERIFY(device.openHome());
-        QVERIFY(device.harness->open(SceneNames::fichaProducto));
-        QVERIFY(device.harness->open(SceneNames::cuponInfo));
+        QVERIFY(device.harness->open(SceneNames::productSheet));
+        QVERIFY(device.harness->open(SceneNames::couponInfo));
         QVERIFY(device.openHome());
         device.state().habitualFilter = control == HomeHeader::cupones;
-        QVERIFY(device.scenes().sceneNames().contains(SceneNames::fichaProducto));
+        QVERIFY(device.scenes().sceneNames().contains(SceneNames::productSheet));
 
         device.tapButton(control);
         if (delay > 0) {
             device.harness->advance(delay - 20);
-            QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+            QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
             device.harness->advance(20);
         }
         device.harness->settle();
         QCOMPARE(device.scenes().currentSceneName(), scene);
         QCOMPARE(device.openings(scene), QList<QVariantMap>{params});
-        QVERIFY(!device.scenes().sceneNames().contains(SceneNames::fichaProducto));
+        QVERIFY(!device.scenes().sceneNames().contains(SceneNames::productSheet));
         QCOMPARE(device.state().habitualFilter, habitualAfter);
     }
 
@@ -241,7 +241,7 @@ private Q_SLOTS:
 
         device.tapButton(HomeHeader::user);
         device.harness->settle();
-        QCOMPARE(device.scenes().overlayName(), SceneNames::settings);
+        QCOMPARE(device.scenes().overlayName(), SceneNames::sideMenu);
         QVERIFY(device.home()->awaitsOverlayAnswer());
         device.home()->resumeSettings(std::nullopt);
         QVERIFY(!device.home()->awaitsOverlayAnswer());
@@ -251,7 +251,7 @@ private Q_SLOTS:
     {
         HomeDevice device(QSize(375, 667));
         // The shipped placeholder, not the harness's stub.
-        device.scenes().registerScene(SceneNames::searchMenu,
+        device.scenes().registerScene(SceneNames::searchPanel,
                                       [&device] { return std::make_unique<PlaceholderOverlay>(device.state()); });
         QVERIFY(device.openHome());
         device.tapButton(HomeHeader::config);
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(alert.title, "Distribuciones Norte");
         QCOMPARE(alert.message, text("alert_logout_confirmation_request"));
         QCOMPARE(alert.buttons, (QStringList{text("action_cancel"), text("action_accept")}));
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
     }
 
     void historyAndReceiptsWaitForTheirImport_data()
@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(device.harness->alerts().shown().first().title, title);
         QCOMPARE(device.harness->alerts().shown().first().message, message);
         QCOMPARE(device.harness->alerts().shown().first().buttons, QStringList{text("action_accept")});
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
 
         // Once nothing downloads, an empty list opens all the same.
         device.state().downloading = false;
@@ -408,16 +408,16 @@ private Q_SLOTS:
         device.home()->resumeSearch(result);
         QVERIFY(!device.home()->awaitsOverlayAnswer());
         device.harness->advance(HomeScene::filterDelayMs - 10);
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
         device.harness->advance(10);
         device.harness->settle();
         device.harness->advance(1000);
         if (params.isEmpty()) {
-            QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+            QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
             return;
         }
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::catalogo);
-        QCOMPARE(device.openings(SceneNames::catalogo), QList<QVariantMap>{params});
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::catalogue);
+        QCOMPARE(device.openings(SceneNames::catalogue), QList<QVariantMap>{params});
     }
 
     void showAndResizeRunTheDataCheckHalfASecondLater()
@@ -454,11 +454,11 @@ private Q_SLOTS:
         device.harness->advance(HomeScene::dataCheckDelayMs / 2);
         QCOMPARE(device.dataChecks, 0);
         if (within == QLatin1String("leave"))
-            QVERIFY(device.harness->open(SceneNames::catalogo));
+            QVERIFY(device.harness->open(SceneNames::catalogue));
         else if (within == QLatin1String("redraw"))
             QVERIFY(device.openHome());
         else
-            device.scenes().removeScene(SceneNames::menu);
+            device.scenes().removeScene(SceneNames::home);
         device.harness->advance(3 * HomeScene::dataCheckDelayMs);
         QCOMPARE(device.dataChecks, checks);
     }

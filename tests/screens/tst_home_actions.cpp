@@ -27,9 +27,9 @@ struct ActionsDevice : HomeDevice
     explicit ActionsDevice()
         : HomeDevice(QSize(375, 667))
     {
-        harness->standInFor({SceneNames::fichaUsuario, SceneNames::consultas, SceneNames::contacto, SceneNames::about2,
-                             SceneNames::pregunta, SceneNames::languageSelector, SceneNames::validateUser,
-                             SceneNames::popup});
+        harness->standInFor({SceneNames::customerData, SceneNames::queries, SceneNames::contact, SceneNames::aboutPanes,
+                             SceneNames::questionForm, SceneNames::languageSelector, SceneNames::signIn,
+                             SceneNames::selection});
     }
 
     void choose(const QString &tipo, const QString &codi = {}) const
@@ -79,7 +79,7 @@ private Q_SLOTS:
         device.choose(tipo);
         const QList<QUrl> opened = device.harness->engine().recordingOpener().opened;
         QCOMPARE(opened, opens ? QList<QUrl>{QUrl(address)} : QList<QUrl>());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
     }
 
     void rowsLeadToTheirScenes_data()
@@ -112,7 +112,7 @@ private Q_SLOTS:
         const bool overlay = device.scenes().overlayName() == opened;
         QVERIFY2(overlay || device.scenes().currentSceneName() == opened,
                  qPrintable(device.scenes().currentSceneName()));
-        if (opened != SceneNames::validateUser)
+        if (opened != SceneNames::signIn)
             QCOMPARE(device.openings(opened), QList<QVariantMap>{params});
         if (overlay)
             QVERIFY(device.home()->homeOverlayOpen());
@@ -162,8 +162,8 @@ private Q_SLOTS:
             QCOMPARE(device.alerts().first().message, alert);
             QCOMPARE(device.alerts().first().buttons, QStringList{text("action_accept")});
         } else if (listShown) {
-            QTRY_COMPARE(device.scenes().overlayName(), SceneNames::popup);
-            const PopupParams params = PopupParams::fromParams(device.openings(SceneNames::popup).value(0));
+            QTRY_COMPARE(device.scenes().overlayName(), SceneNames::selection);
+            const PopupParams params = PopupParams::fromParams(device.openings(SceneNames::selection).value(0));
             QCOMPARE(params.tipo, "query");
             QCOMPARE(params.valores, reply);
             QVERIFY(device.home()->homeOverlayOpen());
@@ -269,20 +269,20 @@ private Q_SLOTS:
     void copyingTheLastOrderOpensTheCart()
     {
         ActionsDevice device;
-        device.harness->standInFor({SceneNames::finPedido});
+        device.harness->standInFor({SceneNames::cart});
         device.signIn();
         QVERIFY(device.openHome());
         device.choose(QStringLiteral("copiar"));
         QCOMPARE(device.alerts().size(), 1);
         QCOMPARE(device.alerts().first().title, text("settings_nav_copy_last_document"));
         QCOMPARE(device.alerts().first().message, text("error_no_documents_found"));
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
 
         QVERIFY(device.run(QStringLiteral("INSERT INTO capventa (serie, num_pedido, fecha) VALUES ('A', '2', "
                                           "'20260305')")));
         device.choose(QStringLiteral("copiar"));
         QCOMPARE(device.alerts().size(), 1);
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::cart);
     }
 };
 

@@ -83,7 +83,7 @@ private Q_SLOTS:
         device.harness->advance(period + HighlightsCarousel::slideMs);
         QCOMPARE(device.home()->body().currentSlide(), 1);
 
-        QVERIFY(device.harness->open(SceneNames::catalogo));
+        QVERIFY(device.harness->open(SceneNames::catalogue));
         QVERIFY(!device.home()->body().isTimerRunning());
         device.harness->advance(3 * period);
         QCOMPARE(device.home()->body().currentSlide(), 1);
@@ -120,8 +120,8 @@ private Q_SLOTS:
         QCOMPARE(device.userStats(QStringLiteral("HIG"), QStringLiteral("A7")), 1);
         device.harness->advance(HomeScene::filterDelayMs);
         device.harness->settle();
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::catalogo);
-        QCOMPARE(device.openings(SceneNames::catalogo),
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::catalogue);
+        QCOMPARE(device.openings(SceneNames::catalogue),
                  QList<QVariantMap>{catalogue(QStringLiteral("filtroarticulo"), QStringLiteral("A7"))});
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(device.openHome());
         device.harness->tap(carouselRect(device).center());
         device.harness->advance(3 * device.state().settings.msHighlights);
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(device.home()->body().currentSlide(), 0);
         QVERIFY(device.home()->body().isTimerPaused());
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(body.currentSlide(), 0);
         QCOMPARE(body.carousel()->contentOffset().x(), 0.0);
         QVERIFY(body.isTimerRunning());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
     }
 
     void longHighlightCaptionStaysInsideItsSlide()
@@ -270,10 +270,10 @@ private Q_SLOTS:
         QCOMPARE(device.userStats(QStringLiteral("DES"), codigo), 1);
         device.harness->advance(HomeScene::filterDelayMs);
         device.harness->settle();
-        if (scene == SceneNames::validateUser) {
+        if (scene == SceneNames::signIn) {
             QVERIFY(dynamic_cast<SignInOverlay *>(device.scenes().overlay()));
-            QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
-        } else if (scene == SceneNames::searchMenu) {
+            QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
+        } else if (scene == SceneNames::searchPanel) {
             QCOMPARE(device.scenes().overlayName(), scene);
             QCOMPARE(device.openings(scene), QList<QVariantMap>{params});
             QCOMPARE(device.state().selectedCategory, codigo);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         device.harness->advance(1000);
         const QList<QUrl> asked = device.harness->engine().recordingOpener().opened;
         QCOMPARE(asked, opened ? QList<QUrl>{QUrl(codigo)} : QList<QUrl>());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
     }
 
     void dragOnTheGridIsNoTap()
@@ -321,7 +321,7 @@ private Q_SLOTS:
         drag(*device.harness, tile.center(), tile.center() - QPointF(0, 120));
         device.harness->advance(1000);
         QCOMPARE(device.userStats(QStringLiteral("DES"), QStringLiteral("A1")), 0);
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
     }
 
     void captionsAreCutAtAWholeCharacter_data()

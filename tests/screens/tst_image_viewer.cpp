@@ -31,7 +31,8 @@ private:
         fixture.addMediaFile(code, QStringLiteral("2.jpg"), jpegBytes(QSize(300, 200), QColor(40, 110, 160)));
         if (!fixture.openSheet(code))
             return nullptr;
-        fixture.harness.openOverlay(SceneNames::imgView, ImageViewerParams{code, QStringLiteral("2.jpg")}.toParams());
+        fixture.harness.openOverlay(SceneNames::imageViewer,
+                                    ImageViewerParams{code, QStringLiteral("2.jpg")}.toParams());
         auto *viewer = dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
         return viewer ? viewer->pictureGroup() : nullptr;
     }
@@ -54,7 +55,7 @@ private:
     static bool isOpen(const ProductSheetFixture &fixture)
     {
         fixture.harness.settle();
-        return fixture.harness.scenes().overlayName() == SceneNames::imgView;
+        return fixture.harness.scenes().overlayName() == SceneNames::imageViewer;
     }
 
 private Q_SLOTS:
@@ -102,7 +103,7 @@ private Q_SLOTS:
             fixture.addMediaFile(code, name, jpegBytes(QSize(300, 200), QColor(40, 110, 160)));
         QVERIFY(fixture.openSheet(code));
         const std::optional<QString> asked = file == QLatin1String("-") ? std::nullopt : std::optional(file);
-        fixture.harness.openOverlay(SceneNames::imgView, ImageViewerParams{code, asked}.toParams());
+        fixture.harness.openOverlay(SceneNames::imageViewer, ImageViewerParams{code, asked}.toParams());
         auto *viewer = dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
         QVERIFY(viewer);
         QCOMPARE(QFileInfo(viewer->picturePath()).fileName(), shown);
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         ProductSheetFixture fixture(window);
         QVERIFY(openPicture(fixture));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::imgView));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::imageViewer));
     }
 };
 

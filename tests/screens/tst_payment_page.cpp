@@ -55,7 +55,7 @@ class TestPaymentPage : public QObject
 
     static PaymentPageScene *paymentPage(const ScreenHarness &harness)
     {
-        return dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::pagoWeb));
+        return dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::paymentPage));
     }
 
     static QStringList messages(const ScreenHarness &harness) { return harness.alerts().shownMessages(); }
@@ -69,8 +69,8 @@ class TestPaymentPage : public QObject
         tpv.comercio = QStringLiteral("999008881");
         tpv.terminal = QStringLiteral("1");
         tpv.clave = QStringLiteral("merchant-key");
-        f.application().shell().navManager().pushScene(from);
-        f.harness->open(SceneNames::pagoWeb, params.toParams());
+        f.application().shell().history().pushScene(from);
+        f.harness->open(SceneNames::paymentPage, params.toParams());
     }
 
     // Runs the web engine's events and the virtual clock until `done` holds.
@@ -91,8 +91,8 @@ class TestPaymentPage : public QObject
     {
         if (!http.start({gateway(QStringLiteral("<html><body>card</body></html>"))}))
             return false;
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order());
+        f.harness->standInFor({SceneNames::cart});
+        openPage(f, http, SceneNames::cart, order());
         return waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 1; });
     }
 
@@ -117,8 +117,8 @@ private slots:
         QVERIFY2(http.start({gateway(QStringLiteral("<html><body><h1>Gateway</h1></body></html>"))}),
                  qPrintable(http.errorString()));
         CartFixture f(window);
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order());
+        f.harness->standInFor({SceneNames::cart});
+        openPage(f, http, SceneNames::cart, order());
 
         QCOMPARE(messages(*f.harness), QStringList{Lang::text(QStringLiteral("payment_ensure_transaction"))});
         QVERIFY(f.harness->texts().contains(Lang::text(QStringLiteral("action_make_payment"))));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(web.top(), safe.top() + f.state().barHeight + 1);
         QCOMPARE(web.width(), safe.width());
         QCOMPARE(web.bottom(), safe.bottom());
-        QVERIFY(f.harness->saveScreen(SceneNames::pagoWeb));
+        QVERIFY(f.harness->saveScreen(SceneNames::paymentPage));
     }
 
     // A failed payment offers to try again on the very same address, or to leave with the
@@ -162,9 +162,9 @@ private slots:
                                  : gateway(gatewayPage)}),
                  qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
+        f.harness->standInFor({SceneNames::cart});
         f.data().cartHeader.facturat = true;
-        openPage(f, http, SceneNames::finPedido, order());
+        openPage(f, http, SceneNames::cart, order());
 
         const QString failed = Lang::text(QStringLiteral("payment_error"));
         QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(failed); }));
@@ -179,9 +179,9 @@ private slots:
         if (button == 0) {
             QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, gatewayPath) == 2; }));
             QCOMPARE(http.requests().at(1).query, http.requests().at(0).query);
-            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::paymentPage);
         } else {
-            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
             QVERIFY(!f.data().cartHeader.facturat);
             QVERIFY(!paymentPage(*f.harness)->webView());
         }
@@ -197,13 +197,13 @@ private slots:
                              page(QStringLiteral("/tpv/card"), QStringLiteral("<html><body>card</body></html>"))}),
                  qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order());
+        f.harness->standInFor({SceneNames::cart});
+        openPage(f, http, SceneNames::cart, order());
 
         QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/card")) == 1; }));
         f.harness->advance(100);
         QCOMPARE(messages(*f.harness), QStringList{Lang::text(QStringLiteral("payment_ensure_transaction"))});
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::paymentPage);
         QVERIFY(paymentPage(*f.harness)->webView());
     }
 
@@ -215,16 +215,16 @@ private slots:
             http.start({redirect(QStringLiteral("/tpv/pagoTPV.php"), QStringLiteral("/tpv/RespuestaTPV.php?p=1"))}),
             qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->scenes().registerScene<ReceiptsStandIn>(SceneNames::cobros);
-        f.harness->open(SceneNames::cobros);
-        openPage(f, http, SceneNames::cobros, receipt());
+        f.harness->scenes().registerScene<ReceiptsStandIn>(SceneNames::receipts);
+        f.harness->open(SceneNames::receipts);
+        openPage(f, http, SceneNames::receipts, receipt());
 
         const QString confirmed = Lang::text(QStringLiteral("payment_confirmation"));
         QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(confirmed); }));
         f.harness->settle();
-        auto *receipts = dynamic_cast<ReceiptsStandIn *>(f.harness->scenes().scene(SceneNames::cobros));
+        auto *receipts = dynamic_cast<ReceiptsStandIn *>(f.harness->scenes().scene(SceneNames::receipts));
         QCOMPARE(receipts->paidReceipts, 1);
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cobros);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::receipts);
         QVERIFY(!paymentPage(*f.harness)->webView());
     }
 
@@ -242,7 +242,7 @@ private slots:
         LineRequest line;
         line.num_producto = QStringLiteral("A1");
         QVERIFY(f.addLine(line));
-        f.harness->standInFor({SceneNames::finPedido, SceneNames::menu});
+        f.harness->standInFor({SceneNames::cart, SceneNames::home});
     }
     static QJsonArray paidGateway()
     {
@@ -271,7 +271,7 @@ private slots:
         cartToSend(f, ftp, serverTakesIt ? ftp.options().password : QStringLiteral("wrong password"));
         const QString script =
             QStringLiteral("Pellamo/docs/durvel_") + f.state().orderNumber + QStringLiteral("_C1.dll");
-        openPage(f, http, SceneNames::finPedido, order());
+        openPage(f, http, SceneNames::cart, order());
 
         QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(Lang::text(outcome)); }));
         f.harness->settle();
@@ -285,15 +285,15 @@ private slots:
                                            QStringLiteral("test"))
                          .toInt(),
                      1);
-            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
+            QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::home);
             return;
         }
         QCOMPARE(kept->paymentReference, order().document);
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::pagoWeb);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::paymentPage);
         QVERIFY(!paymentPage(*f.harness)->webView());
         f.harness->tap(paymentPage(*f.harness)->backButtonRect().center());
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
         QCOMPARE(requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")), 1);
     }
 
@@ -305,9 +305,9 @@ private slots:
         CartFixture f;
         QVERIFY(openCardPage(f, http));
 
-        f.harness->open(SceneNames::finPedido);
+        f.harness->open(SceneNames::cart);
         QVERIFY(!paymentPage(*f.harness)->webView());
-        f.harness->open(SceneNames::pagoWeb);
+        f.harness->open(SceneNames::paymentPage);
 
         QVERIFY(paymentPage(*f.harness)->webView());
         QVERIFY(waitFor(*f.harness, [&] { return requestsTo(http, QStringLiteral("/tpv/pagoTPV.php")) == 2; }));
@@ -344,7 +344,7 @@ private slots:
         f.harness->tap(paymentPage(*f.harness)->backButtonRect().center());
         f.harness->settle();
 
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(f.data().cartHeader.facturat);
     }
 
@@ -361,14 +361,14 @@ private slots:
         HttpFixture http;
         QVERIFY2(http.start({gateway(QStringLiteral("<html></html>"))}), qPrintable(http.errorString()));
         CartFixture f;
-        f.harness->standInFor({SceneNames::finPedido});
-        openPage(f, http, SceneNames::finPedido, order(amount));
+        f.harness->standInFor({SceneNames::cart});
+        openPage(f, http, SceneNames::cart, order(amount));
 
         QCOMPARE(messages(*f.harness), QStringList{Lang::text(QStringLiteral("error_incomplete_payment_data"))});
         QVERIFY(!paymentPage(*f.harness)->webView());
         QVERIFY(f.harness->alerts().answer(0));
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
         QCOMPARE(http.requests().size(), 0);
     }
 };

@@ -119,7 +119,7 @@ private slots:
         // The add button asks for a sign-in first.
         QVERIFY(fixture.tapNamed(QStringLiteral("mostraadd")));
         fixture.harness.settle();
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::validateUser);
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::signIn);
     }
 
     void kiloArticleShowsItsUnitPrice()
@@ -157,7 +157,7 @@ private slots:
             return;
         QVERIFY(fixture.tapNamed(QStringLiteral("preus")));
         fixture.harness.settle();
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::selection);
         QVERIFY(sheet->isOverlayOpen());
         // A touch beside the overlay closes it and clears the sheet's mark of it.
         fixture.harness.tap(fixture.harness.stage().safeArea().bottomLeft() + QPointF(5, -5));
@@ -268,7 +268,7 @@ private slots:
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"));
         QVERIFY(fixture.tapNamed(QStringLiteral("tipo")));
         fixture.harness.settle();
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::popup);
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::selection);
         QVERIFY(sheet->isOverlayOpen());
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Share")));
         auto *overlay = dynamic_cast<SelectionOverlay *>(fixture.harness.scenes().overlay());
@@ -322,8 +322,8 @@ private slots:
         fixture.harness.settle();
         QCOMPARE(fixture.data().cartLines.size(), 1);
         QCOMPARE(fixture.data().cartLines.first().num_producto, QStringLiteral("A1"));
-        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogo);
-        QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
+        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogue);
+        QVERIFY(!fixture.harness.scenes().scene(SceneNames::productSheet));
     }
 
     void addRefusedForBlockedVariants()
@@ -382,8 +382,8 @@ private slots:
         QVERIFY(insertLine(fixture.harness.app().app().sales(), request));
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"), openedFor);
         SaleResult result;
-        result.cantidad = 5;
-        result.unidadmedida = QStringLiteral("UD");
+        result.quantity = 5;
+        result.unit = QStringLiteral("UD");
         result.article = QStringLiteral("A1");
         sheet->takeSaleResult(result);
         fixture.harness.settle();
@@ -391,9 +391,9 @@ private slots:
         QCOMPARE(fixture.data().cartLines.size(), lines);
         QCOMPARE(fixture.data().cartLines.at(changed).Cantidad, 5.0);
         QCOMPARE(fixture.data().cartLines.at(changed).observacions, observation);
-        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogue);
         QCOMPARE(fixture.catalogueStub()->openings.last(), (ProductSheetReturn{true, QStringLiteral("A1")}.toParams()));
-        QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
+        QVERIFY(!fixture.harness.scenes().scene(SceneNames::productSheet));
     }
 
     // Each cell of the grid with a quantity writes its variant's line; a cell left at 0 or
@@ -418,7 +418,7 @@ private slots:
         };
         SaleResult result;
         result.article = QStringLiteral("A1");
-        result.teGrid = true;
+        result.hasVariantGrid = true;
         result.variants = {{cell(QStringLiteral("S"), 3), cell(QStringLiteral("M"), 0), cell(QStringLiteral("L"), {})}};
         sheet->takeSaleResult(result);
         fixture.harness.settle();
@@ -439,7 +439,7 @@ private slots:
         sheet->takeSaleResult(std::nullopt);
         fixture.harness.settle();
         QVERIFY(fixture.data().cartLines.isEmpty());
-        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::fichaProducto);
+        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::productSheet);
     }
 
     void backReturnsWithNothing()
@@ -450,10 +450,10 @@ private slots:
         const int before = int(fixture.catalogueStub()->openings.size());
         QVERIFY(fixture.tapNamed(QStringLiteral("back")));
         fixture.harness.settle();
-        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(fixture.harness.scenes().currentSceneName(), SceneNames::catalogue);
         QCOMPARE(fixture.catalogueStub()->openings.size(), before + 1);
         QVERIFY(fixture.catalogueStub()->openings.last().isEmpty());
-        QVERIFY(!fixture.harness.scenes().scene(SceneNames::fichaProducto));
+        QVERIFY(!fixture.harness.scenes().scene(SceneNames::productSheet));
     }
 
     // A touch on the picture opens the image viewer, but only when there is a picture.
@@ -468,7 +468,7 @@ private slots:
         QFETCH(bool, withPicture);
         ProductSheetFixture fixture;
         QVERIFY(fixture.addArticle(QStringLiteral("A1")));
-        fixture.harness.standInFor({SceneNames::imgView});
+        fixture.harness.standInFor({SceneNames::imageViewer});
         if (withPicture) {
             fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("A1.png"));
             fixture.addMediaFile(QStringLiteral("A1"), QStringLiteral("thumb.jpg"));
@@ -484,8 +484,8 @@ private slots:
         QCOMPARE(fixture.state().overlayShown, withPicture);
         if (!withPicture)
             return;
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imgView);
-        QCOMPARE(fixture.harness.stub(SceneNames::imgView)->openings.value(0).value(QStringLiteral("codi")),
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imageViewer);
+        QCOMPARE(fixture.harness.stub(SceneNames::imageViewer)->openings.value(0).value(QStringLiteral("codi")),
                  QVariant(QStringLiteral("A1")));
     }
 
@@ -539,28 +539,28 @@ private slots:
         ProductSheetScene *sheet = fixture.openSheet(QStringLiteral("A1"), 1);
         QVERIFY(sheet);
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("IN CART")));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet));
         QVERIFY(fixture.tapNamed(QStringLiteral("discountButton")));
         QVERIFY(fixture.shows(QStringLiteral("discountPanel")));
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("24u. - 8% Discounts")));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-discounts")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-discounts")));
         // The rows below the picture, scrolled into sight.
         sheet->table()->scrollToIndex(int(fixture.rowIds().indexOf(QStringLiteral("codigo"))), 0);
         fixture.harness.settle();
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Features")));
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Recommended retail price: 15.9 €")));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-rows")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-rows")));
         // The overlays the sheet opens: its share menu and its price tiers.
         QVERIFY(fixture.tapNamed(QStringLiteral("tipo")));
         fixture.harness.settle();
         QVERIFY(fixture.harness.texts().contains(QStringLiteral("Share")));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-share")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-share")));
         fixture.harness.scenes().hideOverlay();
         fixture.harness.settle();
         QVERIFY(fixture.tapNamed(QStringLiteral("preus")));
         fixture.harness.settle();
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::popup);
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-tiers")));
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::selection);
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-tiers")));
     }
 
 private:

@@ -150,7 +150,7 @@ private Q_SLOTS:
             QVERIFY(fixture.harness.scenes().overlayName().isEmpty());
             return;
         }
-        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imgView);
+        QCOMPARE(fixture.harness.scenes().overlayName(), SceneNames::imageViewer);
         auto *viewer = dynamic_cast<ImageViewer *>(fixture.harness.scenes().overlay());
         QVERIFY(viewer);
         QVERIFY(viewer->picturePath().endsWith(QStringLiteral("Images/A1/2.jpg")));
@@ -284,12 +284,12 @@ private Q_SLOTS:
                                       {"broken.png", "no picture"}});
         QVERIFY(strip);
         QCOMPARE(strip->tiles().size(), 5);
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-media")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-media")));
         strip->scrollTo(QPointF(-strip->scrollSize().width(), 0));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-media-end")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-media-end")));
         touchTile(fixture, strip, QStringLiteral("data sheet.pdf"));
         QVERIFY(fixture.sheet()->mediaPreview());
-        QVERIFY(fixture.harness.saveScreen(SceneNames::fichaProducto + QStringLiteral("-document")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-document")));
     }
 };
 

@@ -70,11 +70,11 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("3.55 €")));     // before the discount, as stored
         QVERIFY(texts.contains(QStringLiteral("( 10 % )")));
         QCOMPARE(f.barLabel(), QStringLiteral("5 de 10 productos seleccionados"));
-        QVERIFY(f.harness->saveScreen(SceneNames::promoSelector));
+        QVERIFY(f.harness->saveScreen(SceneNames::promotionSelector));
         f.press(1, true, 6);
         f.tapBar();
         QVERIFY(f.harness->texts().contains(QStringLiteral("· Gifts")));
-        QVERIFY(f.harness->saveScreen(SceneNames::promoSelector + QStringLiteral("-gifts")));
+        QVERIFY(f.harness->saveScreen(SceneNames::promotionSelector + QStringLiteral("-gifts")));
     }
 
     // The fixed row holds its quantity times the multiplier, which the simple rule drops to 0
@@ -105,8 +105,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("landing");
-        QTest::newRow("from the cart, back to the cart") << SceneNames::finPedido << SceneNames::finPedido;
-        QTest::newRow("from the product sheet's list, home") << SceneNames::fichaProducto << SceneNames::menu;
+        QTest::newRow("from the cart, back to the cart") << SceneNames::cart << SceneNames::cart;
+        QTest::newRow("from the product sheet's list, home") << SceneNames::productSheet << SceneNames::home;
     }
     void multipleRuleDoublesTheGiftsAndFillsTheCart()
     {
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(f.barLabel(), QStringLiteral("20 de 20 productos seleccionados  >"));
         f.harness->tap(f.scene()->backRect().center()); // left without finishing
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(f.workingRows(), (QStringList{"A1:O:0:10.0", "A2:O:0:5.0", "G1:R:0:2.0"}));
 
         QVERIFY(f.open(QStringLiteral("PR1"), 1));
@@ -295,7 +295,7 @@ private Q_SLOTS:
         f.harness->alerts().answer(0);
         f.harness->settle();
         QVERIFY(!f.scene());
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     // Rows that ask for nothing give no target: no bar, and nothing can be finished.
@@ -322,7 +322,7 @@ private Q_SLOTS:
         const double top = table.pos().y() + table.rowTop(row) + table.contentOffset().y();
         f.harness->tap(QPointF(table.pos().x() + 30, top + 40)); // the picture
         f.harness->settle();
-        StubScene *sheet = f.harness->stub(SceneNames::fichaProducto);
+        StubScene *sheet = f.harness->stub(SceneNames::productSheet);
         QVERIFY(sheet);
         const QVariantMap params = sheet->openings.last();
         QCOMPARE(params.value(QStringLiteral("codi")).toString(), QStringLiteral("A2"));
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QCOMPARE(params.value(QStringLiteral("tipoSeleccion")).toString(), QStringLiteral("0"));
         QCOMPARE(params.value(QStringLiteral("fromSelector")).toInt(), 1);
 
-        f.harness->open(SceneNames::promoSelector); // the sheet's back button: no params
+        f.harness->open(SceneNames::promotionSelector); // the sheet's back button: no params
         QCOMPARE(f.barLabel(), QStringLiteral("12 de 20 productos seleccionados  >"));
         QCOMPARE(f.scene()->progress().multiplier, multiplier);
         QCOMPARE(f.workingRows(), QStringList{"A2:O:0:12.0"});
@@ -348,7 +348,7 @@ private Q_SLOTS:
         f.harness->tap(QPointF(table.pos().x() + 30, top + 40));
         QVERIFY(f.alertTexts().contains(Lang::text(QStringLiteral("common_status")) + QStringLiteral(" | ")
                                         + Lang::text(QStringLiteral("error_pending_receipts"))));
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::promoSelector);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::promotionSelector);
     }
 
     void productsBackGoesHomeAndForgetsTheChoice()
@@ -359,7 +359,7 @@ private Q_SLOTS:
         f.press(0, true, 3);
         f.harness->tap(f.scene()->backRect().center());
         f.harness->settle();
-        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(f.workingRows(), QStringList());
     }
 

@@ -62,7 +62,7 @@ private Q_SLOTS:
         f.scene()->redraw();
         QTRY_VERIFY(httpRequestsSettled());
         QCOMPARE(http.requests().size(), 2);
-        QVERIFY(f.harness->saveScreen(SceneNames::promoSelector + QStringLiteral("-thumbnails")));
+        QVERIFY(f.harness->saveScreen(SceneNames::promotionSelector + QStringLiteral("-thumbnails")));
     }
 };
 

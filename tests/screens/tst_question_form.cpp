@@ -36,10 +36,10 @@ struct QuestionDevice
         hooks.ftpOptions.timeout = 5s;
         harness = std::make_unique<ScreenHarness>(window, edition, hooks);
         harness->app().app().state().settings = edition; // as the start-up would set them
-        harness->standInFor({SceneNames::menu, SceneNames::catalogo});
-        if (afterAnotherScene && !harness->open(SceneNames::catalogo))
+        harness->standInFor({SceneNames::home, SceneNames::catalogue});
+        if (afterAnotherScene && !harness->open(SceneNames::catalogue))
             return false;
-        return harness->open(SceneNames::menu) && harness->openOverlay(SceneNames::pregunta) && overlay();
+        return harness->open(SceneNames::home) && harness->openOverlay(SceneNames::questionForm) && overlay();
     }
 
     QuestionOverlay *overlay() const { return dynamic_cast<QuestionOverlay *>(harness->scenes().overlay()); }
@@ -81,7 +81,7 @@ private slots:
         QVERIFY(texts.contains(Lang::upper(text("action_send"))));
         QVERIFY(texts.contains(QStringLiteral("(*) ") + text("common_required_field")));
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(4));
-        QVERIFY(device.harness->saveScreen(SceneNames::pregunta));
+        QVERIFY(device.harness->saveScreen(SceneNames::questionForm));
     }
 
     // A question with a two-line message holding a ";" arrives as one line of four fields;

@@ -42,8 +42,8 @@ struct ReceiptsDevice : DocumentsFixture
         readReceipts(state(), data());
     }
 
-    ReceiptsScene *receipts() const { return scene<ReceiptsScene>(SceneNames::cobros); }
-    bool openReceipts() const { return harness->open(SceneNames::cobros) && receipts(); }
+    ReceiptsScene *receipts() const { return scene<ReceiptsScene>(SceneNames::receipts); }
+    bool openReceipts() const { return harness->open(SceneNames::receipts) && receipts(); }
     QList<qint64> numbers() const
     {
         QList<qint64> numbers;
@@ -57,7 +57,7 @@ struct ReceiptsDevice : DocumentsFixture
     {
         tapRow(row);
         harness->settle();
-        if (harness->scenes().overlayName() != SceneNames::popup)
+        if (harness->scenes().overlayName() != SceneNames::selection)
             return false;
         harness->scenes().hideOverlay();
         harness->settle();
@@ -67,7 +67,7 @@ struct ReceiptsDevice : DocumentsFixture
     }
     std::optional<PaymentPageParams> paymentPage() const
     {
-        StubScene *page = harness->stub(SceneNames::pagoWeb);
+        StubScene *page = harness->stub(SceneNames::paymentPage);
         if (!page || page->openings.isEmpty())
             return std::nullopt;
         return PaymentPageParams::fromParams(page->openings.last());
@@ -75,9 +75,9 @@ struct ReceiptsDevice : DocumentsFixture
     // What the payment page does on a paid result: it calls the receipts scene, then shows it.
     void paymentCameBackPaid() const
     {
-        harness->scenes().scene(SceneNames::cobros);
+        harness->scenes().scene(SceneNames::receipts);
         dynamic_cast<ReceiptPaymentReceiver *>(receipts())->recordReceiptPaid();
-        harness->open(SceneNames::cobros);
+        harness->open(SceneNames::receipts);
     }
 };
 
@@ -99,25 +99,25 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows.at(0), QStringLiteral("10-03-2024 | INVOICE  R  40 | Due. 10-04-2024 | 7 €"));
         QCOMPARE(rows.at(1), QStringLiteral("05-03-2024 | INVOICE  FV  32 | Due. 05-04-2024 | 12.5 €"));
-        QVERIFY(device.harness->saveScreen(SceneNames::cobros));
+        QVERIFY(device.harness->saveScreen(SceneNames::receipts));
         device.tapRow(1);
         device.harness->settle();
         QVERIFY(device.harness->texts().contains(text("action_pay_receipt")));
-        QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-options")));
+        QVERIFY(device.harness->saveScreen(SceneNames::receipts + QStringLiteral("-options")));
         device.harness->scenes().hideOverlay();
         device.harness->settle();
 
         // A from date equal to a receipt's date keeps it.
         device.receipts()->popupSelect(PopupResult{QStringLiteral("dates"), 1, QString()});
         QVERIFY(device.receipts()->dateWheel());
-        QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-dates")));
+        QVERIFY(device.harness->saveScreen(SceneNames::receipts + QStringLiteral("-dates")));
         device.receipts()->dateWheel()->select(5, 3, 2024);
         device.harness->advance(DateWheel::followMs);
         device.harness->tap(device.receipts()->dateWheel()->acceptRect().center());
         device.harness->advance(10);
         QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));
         QVERIFY(device.receipts()->isRemoveFilterShown());
-        QVERIFY(device.harness->saveScreen(SceneNames::cobros + QStringLiteral("-filtered")));
+        QVERIFY(device.harness->saveScreen(SceneNames::receipts + QStringLiteral("-filtered")));
     }
 
     void theFiltersNarrowTheList()
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, document);
         QFETCH(QString, amount);
         ReceiptsDevice device;
-        device.harness->standInFor({SceneNames::pagoWeb});
+        device.harness->standInFor({SceneNames::paymentPage});
         QVERIFY(device.openReceipts());
         if (!search.isEmpty())
             device.receipts()->resumeSearch(SearchResult{QStringLiteral("buscar"), search});
@@ -178,7 +178,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, message);
         ReceiptsDevice device;
-        device.harness->standInFor({SceneNames::pagoWeb});
+        device.harness->standInFor({SceneNames::paymentPage});
         device.data().paymentSettings.activo = gatewayActive;
         QVERIFY(device.openReceipts());
         QVERIFY(device.chooseToPay(row));
@@ -200,7 +200,7 @@ private slots:
     void aPaidReceiptReachesTheBackOfficeAndLeaves()
     {
         ReceiptsDevice device;
-        device.harness->standInFor({SceneNames::pagoWeb});
+        device.harness->standInFor({SceneNames::paymentPage});
         FtpFixture server;
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         QVERIFY(device.useFtpServer(server));
@@ -227,7 +227,7 @@ private slots:
     void aFailedUploadIsSentAtTheNextShowing()
     {
         ReceiptsDevice device;
-        device.harness->standInFor({SceneNames::pagoWeb});
+        device.harness->standInFor({SceneNames::paymentPage});
         device.useNoFtpServer(HttpFixture::closedPort());
         QVERIFY(device.openReceipts());
         QVERIFY(device.chooseToPay(2));
@@ -238,14 +238,14 @@ private slots:
         QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));
         // Even a new reading of the back office's receipts keeps it off the list.
         device.addReceipt(31, QStringLiteral("FV"), QStringLiteral("20240301"), QStringLiteral("20240401"), 120, 7.5);
-        device.harness->open(SceneNames::menu);
+        device.harness->open(SceneNames::home);
         QVERIFY(device.openReceipts());
         QCOMPARE(device.numbers(), (QList<qint64>{40, 32}));
 
         FtpFixture server;
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         QVERIFY(device.useFtpServer(server));
-        device.harness->open(SceneNames::menu);
+        device.harness->open(SceneNames::home);
         QVERIFY(device.openReceipts());
         QCOMPARE(server.files(), QStringList{QStringLiteral("Ed/docs/durvel_C1_20260316101500.dll")});
         QVERIFY(ReceiptOutbox(device.harness->engine().directories()).entries().isEmpty());

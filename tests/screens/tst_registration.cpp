@@ -61,10 +61,10 @@ struct RegistrationDevice
         hooks.ftpOptions.timeout = 5s;
         harness = std::make_unique<ScreenHarness>(window, edition, hooks);
         harness->app().app().state().settings = edition; // as the start-up would set them
-        harness->standInFor({SceneNames::about2});
+        harness->standInFor({SceneNames::aboutPanes});
         harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
         return harness->open(QStringLiteral("receiving"))
-            && harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()) && overlay();
+            && harness->openOverlay(SceneNames::signIn, SignInParams{true, false}.toParams()) && overlay();
     }
 
     SignInOverlay *overlay() const { return dynamic_cast<SignInOverlay *>(harness->scenes().overlay()); }
@@ -138,10 +138,10 @@ private slots:
         QVERIFY(!texts.contains(QStringLiteral("common_email")));
         // Four extra inputs beside the nine fixed ones: the caption has none.
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(firstExtraInput + 4));
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-registration")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-registration")));
         device.panel().scrollView()->scrollToBottom();
         device.harness->advance(1);
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-registration-end")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-registration-end")));
         device.panel().scrollView()->scrollToTop();
 
         device.harness->textInput().fields().at(firstExtraInput)->focus();
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(device.harness->texts().contains(text("common_selection_of") + QStringLiteral(" Business type")));
         for (const ScriptedTextField *field : device.harness->textInput().fields())
             QVERIFY(!field->isVisible());
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-registration-list")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-registration-list")));
         device.harness->tap(device.panel().listValueRect(1).center());
         QVERIFY(!device.panel().isListOpen());
         QCOMPARE(device.panel().form().extras.at(0).value, QStringLiteral("Hotel"));
@@ -304,7 +304,7 @@ private slots:
         device.harness->settle();
         QVERIFY(!device.overlay());
 
-        QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
+        QVERIFY(device.harness->openOverlay(SceneNames::signIn, SignInParams{true, false}.toParams()));
         QVERIFY(device.overlay());
         device.openRegistration();
         QCOMPARE(device.panel().form().extras.at(0).value, QStringLiteral("Hotel"));
@@ -322,9 +322,9 @@ private slots:
         device.openRegistration();
         device.tapAtTheEnd(&RegistrationPanel::conditionsRect);
         device.harness->settle();
-        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::about2);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::aboutPanes);
         QVERIFY(!device.harness->scenes().overlay());
-        QCOMPARE(device.harness->stub(SceneNames::about2)->openings,
+        QCOMPARE(device.harness->stub(SceneNames::aboutPanes)->openings,
                  QList<QVariantMap>{AboutParams{QStringLiteral("about")}.toParams()});
     }
 };

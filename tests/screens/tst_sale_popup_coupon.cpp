@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QSize, window);
         CouponPopup popup(1, window);
-        QVERIFY(popup.fixture.harness.saveScreen(SceneNames::popVenta + QStringLiteral("-gifts")));
+        QVERIFY(popup.fixture.harness.saveScreen(SceneNames::salePopup + QStringLiteral("-gifts")));
     }
 };
 

@@ -170,11 +170,11 @@ private slots:
         QCOMPARE(fixture.parent()->results.size(), 1);
         const std::optional<SaleResult> result = fixture.parent()->results.first();
         QVERIFY(result);
-        QCOMPARE(result->cantidad, 4.0);
+        QCOMPARE(result->quantity, 4.0);
         QCOMPARE(result->article, QStringLiteral("A1"));
-        QCOMPARE(result->unidadmedida, QStringLiteral("UD"));
-        QCOMPARE(result->preu, 2.5);
-        QVERIFY(!result->teGrid);
+        QCOMPARE(result->unit, QStringLiteral("UD"));
+        QCOMPARE(result->price, 2.5);
+        QVERIFY(!result->hasVariantGrid);
         QVERIFY(fixture.data().cartLines.isEmpty());
     }
 
@@ -229,7 +229,7 @@ private slots:
             QVERIFY(!fixture.popup());
             QCOMPARE(fixture.parent()->results.size(), 1);
             QVERIFY(fixture.parent()->results.first());
-            QCOMPARE(fixture.parent()->results.first()->cantidad, typed.toDouble());
+            QCOMPARE(fixture.parent()->results.first()->quantity, typed.toDouble());
             return;
         }
         QVERIFY(fixture.popup());
@@ -249,7 +249,7 @@ private slots:
         fixture.tapAdd();
         QVERIFY(fixture.alertMessages().isEmpty());
         QCOMPARE(fixture.parent()->results.size(), 1);
-        QCOMPARE(fixture.parent()->results.first()->cantidad, 0.5);
+        QCOMPARE(fixture.parent()->results.first()->quantity, 0.5);
     }
 
     void aCustomerWithPendingReceiptsIsStopped()
@@ -356,7 +356,7 @@ private slots:
                  qPrintable(fixture.harness.texts().join(QLatin1Char('|'))));
         fixture.tapAdd();
         QCOMPARE(fixture.parent()->results.size(), 1);
-        QCOMPARE(fixture.parent()->results.first()->unidadmedida, QStringLiteral("CJ"));
+        QCOMPARE(fixture.parent()->results.first()->unit, QStringLiteral("CJ"));
 
         fixture.state().settings.mostrarStrUMPrecioTarifa = QStringLiteral("1");
         QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"))));
@@ -378,7 +378,7 @@ private slots:
         fixture.harness.tap(QPointF(list.left() + 20, list.top() + 10));
         fixture.tapAdd();
         QCOMPARE(fixture.parent()->results.size(), 1);
-        QCOMPARE(fixture.parent()->results.first()->unidadmedida, QStringLiteral("CJ"));
+        QCOMPARE(fixture.parent()->results.first()->unit, QStringLiteral("CJ"));
     }
 
     void anArticleGoneIsRefusedAndCloses()
@@ -441,7 +441,7 @@ private slots:
         fixture.addSaleableUnit(QStringLiteral("A1"), QStringLiteral("PK"), QStringLiteral("Paquete"), 12);
         QVERIFY(fixture.addCartLine(QStringLiteral("A1"), 12.0, QStringLiteral("UD")));
         QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("A1"), 1)));
-        QVERIFY(fixture.harness.saveScreen(SceneNames::popVenta));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::salePopup));
     }
 };
 

@@ -129,8 +129,8 @@ private slots:
         QVERIFY(!fixture.popup());
         QCOMPARE(fixture.parent()->results.size(), 1);
         const std::optional<SaleResult> result = fixture.parent()->results.first();
-        QVERIFY(result && result->teGrid);
-        QCOMPARE(result->cantidad, 4.0);
+        QVERIFY(result && result->hasVariantGrid);
+        QCOMPARE(result->quantity, 4.0);
         QCOMPARE(result->variants.size(), 2);
         QCOMPARE(result->variants.at(0).at(0).cantidad, std::optional<double>(4));
         QCOMPARE(result->variants.at(0).at(0).v1.value(QStringLiteral("CODIGO")).toString(), QStringLiteral("S"));
@@ -335,7 +335,7 @@ private slots:
             addGridArticle(fixture, 5, 3, 6);
             QVERIFY(fixture.openPopup(paramsFor(QStringLiteral("J1"))));
             fixture.harness.tap(fixture.popup()->variantGrid()->cellRect(1, 2).center());
-            QVERIFY(fixture.harness.saveScreen(SceneNames::popVenta + QStringLiteral("-grid")));
+            QVERIFY(fixture.harness.saveScreen(SceneNames::salePopup + QStringLiteral("-grid")));
         }
         SalePopupFixture fixture(window);
         fixture.state().settings.conVariantes = true;
@@ -349,7 +349,7 @@ private slots:
         params.unidadmedida = QStringLiteral("UD");
         QVERIFY(fixture.openPopup(params));
         fixture.harness.tap(fixture.popup()->sizeList()->plusRect(1).center());
-        QVERIFY(fixture.harness.saveScreen(SceneNames::popVenta + QStringLiteral("-sizes")));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::salePopup + QStringLiteral("-sizes")));
     }
 };
 

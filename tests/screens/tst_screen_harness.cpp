@@ -19,13 +19,13 @@ private slots:
         QFETCH(QSize, window);
         ScreenHarness harness(window);
 
-        QVERIFY(harness.open(SceneNames::identify));
-        QVERIFY(!harness.stub(SceneNames::identify)); // the splash the app ships, no stub
+        QVERIFY(harness.open(SceneNames::splash));
+        QVERIFY(!harness.stub(SceneNames::splash)); // the splash the app ships, no stub
         QVERIFY(harness.texts().contains(Lang::text(QStringLiteral("common_version")) + QStringLiteral(": 1.2.21")));
-        QVERIFY(harness.saveScreen(SceneNames::identify));
+        QVERIFY(harness.saveScreen(SceneNames::splash));
 
         const QString picture =
-            QStringLiteral("%1-%2x%3.png").arg(SceneNames::identify).arg(window.width()).arg(window.height());
+            QStringLiteral("%1-%2x%3.png").arg(SceneNames::splash).arg(window.width()).arg(window.height());
         const QDir folder(ScreenPictures::folder());
         QImage saved(folder.filePath(picture));
         QCOMPARE(saved.size(), window);
@@ -37,15 +37,15 @@ private slots:
     void theApplicationRegistersTheKitAndTheLanguageSelector_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("selection overlay") << SceneNames::popup;
-        QTest::newRow("text entry overlay") << SceneNames::popupText;
+        QTest::newRow("selection overlay") << SceneNames::selection;
+        QTest::newRow("text entry overlay") << SceneNames::textEntry;
         QTest::newRow("language selector") << SceneNames::languageSelector;
     }
     void theApplicationRegistersTheKitAndTheLanguageSelector()
     {
         QFETCH(QString, name);
         ScreenHarness harness(QSize(375, 667));
-        QVERIFY(harness.open(SceneNames::menu));
+        QVERIFY(harness.open(SceneNames::home));
         QVERIFY(harness.openOverlay(name, {{QStringLiteral("tipo"), QStringLiteral("short")}}));
         QCOMPARE(harness.scenes().overlayName(), name);
         QVERIFY(!harness.stub(name));
@@ -55,9 +55,9 @@ private slots:
     {
         ScreenHarness harness(QSize(375, 667));
         const CatalogueParams search{QStringLiteral("buscar"), QStringLiteral("aceite"), {}, false, {}};
-        harness.standInFor({SceneNames::imgView}); // built now: a stand-in records in its place
-        QVERIFY(harness.open(SceneNames::imgView, search.toParams()));
-        StubScene *sheet = harness.stub(SceneNames::imgView);
+        harness.standInFor({SceneNames::imageViewer}); // built now: a stand-in records in its place
+        QVERIFY(harness.open(SceneNames::imageViewer, search.toParams()));
+        StubScene *sheet = harness.stub(SceneNames::imageViewer);
         QVERIFY(sheet);
         QCOMPARE(sheet->openings.size(), 1);
         QCOMPARE(CatalogueParams::fromParams(sheet->openings.first()), search);
@@ -65,9 +65,9 @@ private slots:
         SaleParams sale;
         sale.codi = QStringLiteral("ART1");
         sale.preu = 24.5;
-        harness.standInFor({SceneNames::entrega}); // built now: a stand-in records in its place
-        QVERIFY(harness.openOverlay(SceneNames::entrega, sale.toParams()));
-        StubScene *popup = harness.stub(SceneNames::entrega);
+        harness.standInFor({SceneNames::delivery}); // built now: a stand-in records in its place
+        QVERIFY(harness.openOverlay(SceneNames::delivery, sale.toParams()));
+        StubScene *popup = harness.stub(SceneNames::delivery);
         QVERIFY(popup);
         QCOMPARE(SaleParams::fromParams(popup->openings.value(0)), sale);
     }
@@ -75,10 +75,10 @@ private slots:
     void aTouchReachesTheSceneAndBackLeavesIt()
     {
         ScreenHarness harness(QSize(375, 667));
-        harness.standInFor({SceneNames::docsComerciales});
-        QVERIFY(harness.open(SceneNames::menu));
-        QVERIFY(harness.open(SceneNames::docsComerciales));
-        StubScene *documents = harness.stub(SceneNames::docsComerciales);
+        harness.standInFor({SceneNames::commercialDocuments});
+        QVERIFY(harness.open(SceneNames::home));
+        QVERIFY(harness.open(SceneNames::commercialDocuments));
+        StubScene *documents = harness.stub(SceneNames::commercialDocuments);
         QVERIFY(documents);
 
         harness.tap(harness.stage().contentCenter());
@@ -87,8 +87,8 @@ private slots:
         // From the commercial documents the back key goes home and discards them.
         QVERIFY(harness.pressBack());
         harness.settle();
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(!harness.scenes().sceneNames().contains(SceneNames::docsComerciales));
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::home);
+        QVERIFY(!harness.scenes().sceneNames().contains(SceneNames::commercialDocuments));
     }
 };
 

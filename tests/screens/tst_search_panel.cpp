@@ -48,7 +48,7 @@ struct PanelFixture : CatalogueFixture
     SearchPanel *panel() const { return dynamic_cast<SearchPanel *>(harness.scenes().overlay()); }
     SearchPanel *openPanel(const SearchPanelParams &params) const
     {
-        harness.openOverlay(SceneNames::searchMenu, params.toParams());
+        harness.openOverlay(SceneNames::searchPanel, params.toParams());
         return panel();
     }
     QStringList entryTexts() const
@@ -91,7 +91,7 @@ private slots:
         f.tapRow(1);
         QCOMPARE(f.entryTexts(), (QStringList{"Aceites", "Bebidas", "Aguas", "Refrescos", "Lácteos"}));
         QCOMPARE(f.panel()->selection(), QStringLiteral("BEB"));
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel));
         f.tapRow(1);
         QCOMPARE(f.entryTexts(), (QStringList{"Aceites", "Bebidas", "Lácteos"}));
         f.tapRow(1);
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(f.panel()->mode(), PanelMode::CategoryTiles);
         QCOMPARE(f.entryTexts(), (QStringList{"Aceites", "Bebidas", "Lácteos"}));
         QCOMPARE(f.panel()->table()->rowCount(), 1);
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu + QStringLiteral("-tiles")));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel + QStringLiteral("-tiles")));
         // The second tile opens its children between a way back and a filter tile.
         const QRectF table = f.panel()->table()->stageBounds();
         const QRectF bounds(table.topLeft(), QSizeF(table.width(), SearchPanel::tileRowHeight));
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(f.panel()->mode(), PanelMode::Brands);    // an earlier switch to brands stays
         QCOMPARE(f.entryTexts(), QStringList{"Dos Ríos"}); // only brands some article has
         QVERIFY(f.harness.texts().contains(text("action_view_categories")));
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu + QStringLiteral("-brands")));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel + QStringLiteral("-brands")));
         f.tapRow(0);
         f.settleClose();
         const std::optional<SearchResult> chosen = SearchResult{QStringLiteral("marca"), QStringLiteral("DR")};
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(f.panel()->toggleRect().isNull());
         if (entries == 0)
             return;
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu + QStringLiteral("-doc")));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel + QStringLiteral("-doc")));
         f.tapRow(2);
         f.settleClose();
         QCOMPARE(f.recorder()->results.value(0), std::optional<SearchResult>(SearchResult{"taula", "3"}));
@@ -305,20 +305,20 @@ private slots:
         PanelFixture f(window);
         QVERIFY(f.openPanel({QStringLiteral("producte"), QStringLiteral("BEB")}));
         QVERIFY(f.harness.texts().contains(QStringLiteral("Refrescos")));
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel));
         f.harness.scenes().hideOverlay();
         f.harness.settle();
         f.state().settings.tipusCategoria = 1;
         QVERIFY(f.openPanel({QStringLiteral("producte"), {}}));
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu + QStringLiteral("-tiles")));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel + QStringLiteral("-tiles")));
         f.harness.scenes().hideOverlay();
         f.harness.settle();
         QVERIFY(f.openPanel({QStringLiteral("doc"), {}}));
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu + QStringLiteral("-doc")));
+        QVERIFY(f.harness.saveScreen(SceneNames::searchPanel + QStringLiteral("-doc")));
         f.harness.scenes().hideOverlay();
         f.harness.settle();
-        f.harness.openOverlay(SceneNames::searchMenu2, SearchPanelParams{QStringLiteral("producte"), {}}.toParams());
-        QVERIFY(f.harness.saveScreen(SceneNames::searchMenu2));
+        f.harness.openOverlay(SceneNames::searchBar, SearchPanelParams{QStringLiteral("producte"), {}}.toParams());
+        QVERIFY(f.harness.saveScreen(SceneNames::searchBar));
     }
 
     // The bar: one report, only with a search; the back button, the backdrop and the back key
@@ -340,7 +340,7 @@ private slots:
         PanelFixture f;
         f.state().searchKind = QStringLiteral("marcas");
         f.state().searchText = QStringLiteral("agua");
-        f.harness.openOverlay(SceneNames::searchMenu2, SearchPanelParams{QStringLiteral("producte"), {}}.toParams());
+        f.harness.openOverlay(SceneNames::searchBar, SearchPanelParams{QStringLiteral("producte"), {}}.toParams());
         auto *bar = dynamic_cast<SearchBar *>(f.harness.scenes().overlay());
         QVERIFY(bar);
         QCOMPARE(f.state().searchKind, QStringLiteral("producte"));

@@ -46,8 +46,8 @@ struct QueryDevice : HomeDevice
 
     SelectionOverlay *list() const
     {
-        return scenes().overlayName() == SceneNames::popup ? dynamic_cast<SelectionOverlay *>(scenes().overlay())
-                                                           : nullptr;
+        return scenes().overlayName() == SceneNames::selection ? dynamic_cast<SelectionOverlay *>(scenes().overlay())
+                                                               : nullptr;
     }
     // Waits on the real event loop for the answer, stepping the engine's clock meanwhile.
     bool answered() const

@@ -33,7 +33,7 @@ struct MenuDevice : HomeDevice
         : HomeDevice(window)
     {
         AccountScreens::registerScreens(harness->app().screenContext());
-        harness->standInFor({SceneNames::fichaUsuario, SceneNames::validateUser});
+        harness->standInFor({SceneNames::customerData, SceneNames::signIn});
     }
 
     SettingsOverlay *menu() const { return dynamic_cast<SettingsOverlay *>(scenes().overlay()); }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         device.harness->settle();
         QVERIFY(!device.scenes().isOverlayShowing());
         QVERIFY(!device.home()->awaitsOverlayAnswer());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::fichaUsuario);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::customerData);
     }
 
     // The question form opens from the menu's own row, so the menu is replaced from inside its
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
         device.harness->tap(device.rowCentre(row));
         device.harness->settle();
-        QCOMPARE(device.scenes().overlayName(), SceneNames::pregunta);
+        QCOMPARE(device.scenes().overlayName(), SceneNames::questionForm);
         QCOMPARE(device.scenes().overlay()->parentScene(), static_cast<Scene *>(device.home()));
         QVERIFY(!device.home()->awaitsOverlayAnswer()); // the menu's answer reached the home
         QVERIFY(device.harness->texts().contains(Lang::upper(text("your_inquiry"))));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         device.harness->tap(back->stageBounds().center());
         device.harness->settle();
         QVERIFY(!device.scenes().overlay());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(device.shownOf(menuTexts), QStringList());
 
         for (const QPointF &place : places) {
@@ -236,8 +236,8 @@ private Q_SLOTS:
         device.harness->settle();
         // None of the menu's rows, nor its bottom button (a sign-out), nor its backdrop answered.
         QVERIFY(!device.scenes().overlay());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(device.openings(SceneNames::fichaUsuario).isEmpty());
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
+        QVERIFY(device.openings(SceneNames::customerData).isEmpty());
         QCOMPARE(device.state().user, "C1");
         QVERIFY(!device.home()->awaitsOverlayAnswer());
         QCOMPARE(device.shownOf(menuTexts), QStringList());
@@ -282,7 +282,7 @@ private Q_SLOTS:
         device.harness->settle();
         QVERIFY(!device.scenes().isOverlayShowing());
         QVERIFY(!device.home()->awaitsOverlayAnswer());
-        QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(device.scenes().currentSceneName(), SceneNames::home);
         QCOMPARE(device.state().user, "C1");
     }
 
@@ -304,9 +304,9 @@ private Q_SLOTS:
         device.harness->settle();
         QVERIFY(device.state().user.isEmpty());
         if (signedIn)
-            QCOMPARE(device.scenes().currentSceneName(), SceneNames::menu); // signed out, the home stays
+            QCOMPARE(device.scenes().currentSceneName(), SceneNames::home); // signed out, the home stays
         else
-            QCOMPARE(device.scenes().overlayName(), SceneNames::validateUser);
+            QCOMPARE(device.scenes().overlayName(), SceneNames::signIn);
     }
 
     void aRotationDrawsTheSameRowsAnew()
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(device.run(QStringLiteral("INSERT INTO QUERY (ID, CODE, NAME, TYPE_QUERY) VALUES "
                                           "(1, 'Q1', 'Outstanding balance of the account', 'Pellamo')")));
         QVERIFY(device.openMenu());
-        QVERIFY(device.harness->saveScreen(SceneNames::settings));
+        QVERIFY(device.harness->saveScreen(SceneNames::sideMenu));
     }
 };
 

@@ -124,8 +124,8 @@ struct SignInDevice
         reachSignIn();
         finishDownload();
         harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
-        return current() == SceneNames::menu && harness->open(QStringLiteral("receiving"))
-            && harness->openOverlay(SceneNames::validateUser, SignInParams{true, true}.toParams());
+        return current() == SceneNames::home && harness->open(QStringLiteral("receiving"))
+            && harness->openOverlay(SceneNames::signIn, SignInParams{true, true}.toParams());
     }
 
     SignInOverlay *overlay() const { return dynamic_cast<SignInOverlay *>(harness->scenes().overlay()); }
@@ -174,16 +174,16 @@ private slots:
         device.harness->app().start();
         device.harness->advance(200);
         device.harness->settle();
-        QCOMPARE(device.current(), SceneNames::identify);
+        QCOMPARE(device.current(), SceneNames::splash);
         QVERIFY(device.harness->texts().contains(text("common_version") + QStringLiteral(": 1.2.21")));
-        QVERIFY(device.harness->saveScreen(SceneNames::identify));
+        QVERIFY(device.harness->saveScreen(SceneNames::splash));
 
         device.harness->advance(SplashScene::signInDelayMs);
         device.harness->settle();
         QVERIFY(device.overlay());
         QVERIFY(device.harness->texts().contains(text("common_user")));
         QVERIFY(device.harness->texts().contains(Lang::upper(text("button_remmember_password"))));
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn));
         QVERIFY(!device.harness->pressBack()); // over the splash there is no way back
         QVERIFY(device.overlay());
 
@@ -191,11 +191,11 @@ private slots:
         device.typeAndLogIn(QStringLiteral("C1"), password);
         device.harness->advance(10);
         QVERIFY(device.harness->texts().contains(text("timmer_loading_progress"))); // the download's busy box
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-downloading")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-downloading")));
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QVERIFY(!device.harness->scenes().overlay());
         QCOMPARE(device.state().user, QStringLiteral("C1"));
         QCOMPARE(device.data().customer.codic_client, QStringLiteral("C1"));
@@ -230,7 +230,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList());
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QCOMPARE(device.state().user, expectedUser);
         QCOMPARE(device.data().articles.size(), qsizetype(1));               // from the user's or the root's package
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(0)); // no form was drawn
@@ -270,7 +270,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{expectedAlert});
-        QCOMPARE(device.current(), SceneNames::identify);
+        QCOMPARE(device.current(), SceneNames::splash);
         QVERIFY(device.overlay());
         QVERIFY(!device.overlay()->isBusy());
         QCOMPARE(device.state().user, QString());
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(!StoredCredentials::read(device.directories()));
         QVERIFY(device.overlay());
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2));
-        QCOMPARE(device.current(), SceneNames::identify);
+        QCOMPARE(device.current(), SceneNames::splash);
     }
 
     // While the remember question waits, the login button does nothing; declining it signs in
@@ -313,7 +313,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QCOMPARE(device.state().user, QStringLiteral("C1"));
         QVERIFY(!QFile::exists(StoredCredentials::filePath(device.directories())));
     }
@@ -338,7 +338,7 @@ private slots:
         device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
         QVERIFY(device.harness->open(QStringLiteral("receiving")));
         device.state().offerSignIn = true;
-        QVERIFY(device.harness->openOverlay(SceneNames::validateUser, SignInParams{true, false}.toParams()));
+        QVERIFY(device.harness->openOverlay(SceneNames::signIn, SignInParams{true, false}.toParams()));
         QVERIFY(device.state().overlayShown);
 
         if (signIn) {
@@ -371,7 +371,7 @@ private slots:
         device.reachSignIn();
         device.finishDownload();
 
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         const QStringList sent = QDir(device.ftp.rootPath() + QStringLiteral("/Pellamo/docs")).entryList(QDir::Files);
         QCOMPARE(sent.size(), qsizetype(1));
         QVERIFY(sent.first().startsWith(QStringLiteral("durvel_token_")));
@@ -398,7 +398,7 @@ private slots:
         device.harness->advance(10);
         device.finishDownload();
 
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QSqlQuery cobros(db);
         QVERIFY(cobros.exec(QStringLiteral("SELECT COUNT(*) FROM CapCobros")) && cobros.next());
         QCOMPARE(cobros.value(0).toInt(), 0);
@@ -426,7 +426,7 @@ private slots:
         device.harness->advance(10);
         device.finishDownload();
 
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QCOMPARE(device.state().user, QStringLiteral("C1"));
     }
 
@@ -441,7 +441,7 @@ private slots:
         device.reachSignIn();
         device.harness->advance(SplashScene::signInDelayMs * 2);
 
-        QCOMPARE(device.current(), SceneNames::identify);
+        QCOMPARE(device.current(), SceneNames::splash);
         QVERIFY(!device.harness->scenes().overlay());
         QCOMPARE(device.alertTexts(), QStringList{text("error_app_version_update_required")});
         QCOMPARE(device.state().user, QString());
@@ -471,7 +471,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{text("error_network_required")});
-        QCOMPARE(device.current(), SceneNames::identify);
+        QCOMPARE(device.current(), SceneNames::splash);
         QVERIFY(device.overlay());
         QVERIFY(!device.overlay()->isBusy());
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(2)); // the form to try again
@@ -499,7 +499,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList{text("error_unable_to_update")});
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QCOMPARE(device.state().user, QStringLiteral("C1"));
         QCOMPARE(device.data().articles.size(), qsizetype(1));
         QCOMPARE(device.data().articles.first().codic_article, QStringLiteral("A0"));
@@ -523,7 +523,7 @@ private slots:
         QVERIFY(device.harness->texts().contains(text("action_confirm_password")));
         QVERIFY(!device.harness->texts().contains(text("common_user")));
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(3));
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-change")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-change")));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(device.field(i)->inputKind(), TextInputKind::Password);
 
@@ -531,7 +531,7 @@ private slots:
         QVERIFY(device.overlay()->passwordsVisible());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(device.field(i)->inputKind(), TextInputKind::Default);
-        QVERIFY(device.harness->saveScreen(SceneNames::validateUser + QStringLiteral("-change-shown")));
+        QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-change-shown")));
         device.harness->tap(device.overlay()->visibilityButtonRect().center());
         QCOMPARE(device.field(2)->inputKind(), TextInputKind::Password);
     }
@@ -674,7 +674,7 @@ private slots:
         device.finishDownload();
 
         QCOMPARE(device.alertTexts(), QStringList());
-        QCOMPARE(device.current(), SceneNames::menu);
+        QCOMPARE(device.current(), SceneNames::home);
         QVERIFY(device.data().articles.isEmpty());
         QVERIFY(!QFile::exists(cachesFile(device.directories(), QStringLiteral("PELLAMO2.zip"))));
     }

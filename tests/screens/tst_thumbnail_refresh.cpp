@@ -11,8 +11,8 @@ namespace {
 // The scene whose ticks they are: a stand-in shown on the harness.
 Scene *shownList(const ScreenHarness &harness)
 {
-    harness.standInFor({SceneNames::cuponSelector, SceneNames::menu});
-    return harness.open(SceneNames::cuponSelector) ? harness.scenes().currentScene() : nullptr;
+    harness.standInFor({SceneNames::couponSelector, SceneNames::home});
+    return harness.open(SceneNames::couponSelector) ? harness.scenes().currentScene() : nullptr;
 }
 
 } // namespace
@@ -64,12 +64,12 @@ private Q_SLOTS:
         int redraws = 0;
         double position = 0;
         ThumbnailRefresh refresh(
-            ScreenCallbacks(*list), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick, [&] { return position -= 100; },
-            [&] { ++redraws; });
+            ScreenCallbacks(*list), ThumbnailRefresh::FirstTick::ComparesWithPreviousTick,
+            [&] { return position -= 100; }, [&] { ++redraws; });
         refresh.restart();
         harness.advance(ThumbnailRefresh::refreshMs);
         QCOMPARE(redraws, 1);
-        QVERIFY(harness.open(SceneNames::menu));
+        QVERIFY(harness.open(SceneNames::home));
         for (int at = 0; at < 4; ++at)
             harness.advance(ThumbnailRefresh::refreshMs);
         QCOMPARE(redraws, 1);

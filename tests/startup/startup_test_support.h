@@ -120,7 +120,7 @@ public:
         m_engine->setDevice(m_device);
         m_app = std::make_unique<Application>(std::unique_ptr<Engine>(m_engine), std::move(settings), hooks,
                                               [this] { ++quitCount; });
-        m_engine->scenes().registerScene(SceneNames::identify,
+        m_engine->scenes().registerScene(SceneNames::splash,
                                          [this] { return std::make_unique<RecordingSplash>(splash); });
         return *m_app;
     }

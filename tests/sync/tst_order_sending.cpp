@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(f.busyHidden, 0);
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
-        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(QDir(f.app.cacheDirectory + QStringLiteral("/Docs")).isEmpty());
     }
 
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(f.alerts().shown().isEmpty());
         f.engine.advance(400);
         QCOMPARE(f.busyHidden, 1);
-        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::finPedido);
+        QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(QDir(localFolder).isEmpty());
         QVERIFY(!f.server.exists(f.orderScriptOnServer()));
     }

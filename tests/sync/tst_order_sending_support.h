@@ -42,9 +42,9 @@ public:
         app.settings.appversion = QStringLiteral("1.2.21");
         app.session = QStringLiteral("20240305090000");
         sending.ftpOptions.timeout = 5s;
-        engine.scenes().registerScene(SceneNames::menu, [] { return std::make_unique<Scene>(); });
-        engine.scenes().registerScene(SceneNames::finPedido, [] { return std::make_unique<Scene>(); });
-        engine.scenes().gotoScene(SceneNames::finPedido, {SceneEffect::None, 0, {}});
+        engine.scenes().registerScene(SceneNames::home, [] { return std::make_unique<Scene>(); });
+        engine.scenes().registerScene(SceneNames::cart, [] { return std::make_unique<Scene>(); });
+        engine.scenes().gotoScene(SceneNames::cart, {SceneEffect::None, 0, {}});
         engine.advance(10);
     }
 

@@ -67,9 +67,9 @@ private slots:
         m_hidden = 0;
         m_engine = new TestEngine(m_sandbox->directories());
         m_ownedEngine.reset(m_engine);
-        m_engine->scenes().registerScene(SceneNames::validateUser,
+        m_engine->scenes().registerScene(SceneNames::signIn,
                                          [this] { return std::make_unique<ReceivingScene>(m_heard); });
-        QVERIFY(m_engine->scenes().gotoScene(SceneNames::validateUser));
+        QVERIFY(m_engine->scenes().gotoScene(SceneNames::signIn));
         EditionSettings settings;
         useServer(settings, *m_ftp);
         m_transfer.emplace(SceneFileTransfer::Services{*m_engine,
@@ -101,7 +101,7 @@ private slots:
             QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/users/C1/C1.dll"), "digest"));
         const QString caches = m_sandbox->directories().path(Directories::Base::Caches);
         m_transfer->getFile(QStringLiteral("C1.dll"), caches, QStringLiteral("Pellamo/users/C1/C1.dll"),
-                            TransferStart::Run, SceneNames::validateUser, QStringLiteral("validacio"));
+                            TransferStart::Run, SceneNames::signIn, QStringLiteral("validacio"));
 
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
@@ -119,7 +119,7 @@ private slots:
         const QString local = cachesFile(m_sandbox->directories(), QStringLiteral("Tmp/C1.dll"));
         QVERIFY(writeFile(local, "new digest"));
         QVERIFY(m_ftp->writeFile(QStringLiteral("Pellamo/docs/.keep"), {}));
-        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, SceneNames::validateUser,
+        m_transfer->putFile(local, QStringLiteral("Pellamo/docs/C1.dll"), TransferStart::Run, SceneNames::signIn,
                             QStringLiteral("canvipassword1"));
 
         QCOMPARE(m_heard.uploads.size(), 1);
@@ -134,7 +134,7 @@ private slots:
     {
         m_network = false;
         m_transfer->getFile(QStringLiteral("C1.dll"), m_sandbox->directories().path(Directories::Base::Caches),
-                            QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, SceneNames::validateUser,
+                            QStringLiteral("Pellamo/users/C1/C1.dll"), TransferStart::Run, SceneNames::signIn,
                             QStringLiteral("validacio"));
         QCOMPARE(m_heard.downloads.size(), 1);
         const FileTransferResult &heard = m_heard.downloads.first();
@@ -153,8 +153,8 @@ private slots:
     {
         QTest::addColumn<TransferStart>("start");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("start flag off") << TransferStart::Skip << SceneNames::validateUser;
-        QTest::newRow("scene not loaded") << TransferStart::Run << SceneNames::menu;
+        QTest::newRow("start flag off") << TransferStart::Skip << SceneNames::signIn;
+        QTest::newRow("scene not loaded") << TransferStart::Run << SceneNames::home;
     }
     void nothingHappens()
     {

@@ -69,7 +69,7 @@ public:
         h.app().start();
         h.advance(200);
         h.settle();
-        if (h.scenes().currentSceneName() != SceneNames::identify)
+        if (h.scenes().currentSceneName() != SceneNames::splash)
             return fail(QStringLiteral("the start-up showed ") + h.scenes().currentSceneName());
         h.advance(SplashScene::signInDelayMs);
         h.settle();
@@ -93,7 +93,7 @@ public:
         h.advance(10);
         h.advance(SignInOverlay::busyDelayMs + 10);
         h.settle();
-        if (h.scenes().currentSceneName() != SceneNames::menu)
+        if (h.scenes().currentSceneName() != SceneNames::home)
             return fail(QStringLiteral("after the sign-in: ") + h.scenes().currentSceneName());
         return true;
     }

@@ -87,9 +87,9 @@ inline QString typedText(const QString &kind)
 
 inline const QStringList &textKinds()
 {
-    static const QStringList kinds{QStringLiteral("empty"),  QStringLiteral("long"),  QStringLiteral("quotes"),
-                                   QStringLiteral("sql"),    QStringLiteral("lines"), QStringLiteral("emoji"),
-                                   QStringLiteral("rtl"),    QStringLiteral("nul"),   QStringLiteral("number"),
+    static const QStringList kinds{QStringLiteral("empty"), QStringLiteral("long"),  QStringLiteral("quotes"),
+                                   QStringLiteral("sql"),   QStringLiteral("lines"), QStringLiteral("emoji"),
+                                   QStringLiteral("rtl"),   QStringLiteral("nul"),   QStringLiteral("number"),
                                    QStringLiteral("plain")};
     return kinds;
 }
@@ -125,14 +125,17 @@ struct Event
             line = QStringLiteral("tap ") + point(points.value(0));
             break;
         case Kind::Drag:
-            line = QStringLiteral("drag %1 %2 %3 %4").arg(point(points.value(0)), point(points.value(1))).arg(steps).arg(stepMs);
-            break;
-        case Kind::Pinch:
-            line = QStringLiteral("pinch %1 %2 %3 %4 %5 %6")
-                       .arg(point(points.value(0)), point(points.value(1)), point(points.value(2)),
-                            point(points.value(3)))
+            line = QStringLiteral("drag %1 %2 %3 %4")
+                       .arg(point(points.value(0)), point(points.value(1)))
                        .arg(steps)
                        .arg(stepMs);
+            break;
+        case Kind::Pinch:
+            line =
+                QStringLiteral("pinch %1 %2 %3 %4 %5 %6")
+                    .arg(point(points.value(0)), point(points.value(1)), point(points.value(2)), point(points.value(3)))
+                    .arg(steps)
+                    .arg(stepMs);
             break;
         case Kind::Key:
             line = QStringLiteral("key ") + name;
@@ -144,7 +147,9 @@ struct Event
             line = QStringLiteral("type %1 %2 %3").arg(number).arg(name).arg(submit ? 1 : 0);
             break;
         case Kind::Resize:
-            line = QStringLiteral("resize %1x%2").arg(windows().value(number).width()).arg(windows().value(number).height());
+            line = QStringLiteral("resize %1x%2")
+                       .arg(windows().value(number).width())
+                       .arg(windows().value(number).height());
             break;
         case Kind::Clock:
             line = QStringLiteral("clock %1").arg(number);
@@ -272,7 +277,10 @@ public:
         __sanitizer_set_death_callback(&printDyingLog);
 #endif
     }
-    ~Run() { dyingLog() = nullptr; }
+    ~Run()
+    {
+        dyingLog() = nullptr;
+    }
     Run(const Run &) = delete;
     Run &operator=(const Run &) = delete;
 
@@ -411,14 +419,29 @@ public:
             .arg(problem, file, m_log.join(u'\n'));
     }
 
-    ScreenHarness &harness() const { return m_demo.harness(); }
-    Application &app() const { return harness().app().app(); }
+    ScreenHarness &harness() const
+    {
+        return m_demo.harness();
+    }
+    Application &app() const
+    {
+        return harness().app().app();
+    }
 
 private:
-    int percent() { return int(m_random.bounded(100)); }
-    double between(double low, double high) { return low + m_random.generateDouble() * (high - low); }
+    int percent()
+    {
+        return int(m_random.bounded(100));
+    }
+    double between(double low, double high)
+    {
+        return low + m_random.generateDouble() * (high - low);
+    }
 
-    QRectF screen() const { return harness().stage().screen(); }
+    QRectF screen() const
+    {
+        return harness().stage().screen();
+    }
     QPointF anywhere()
     {
         const QRectF area = screen();
@@ -478,7 +501,10 @@ private:
         return std::nullopt;
     }
 
-    Event tapAnywhere() { return Event::of(Event::Kind::Tap, {anywhere()}); }
+    Event tapAnywhere()
+    {
+        return Event::of(Event::Kind::Tap, {anywhere()});
+    }
 
     // A drag at a walking pace, or a fling: far in a few fast moves.
     Event drag()
@@ -512,9 +538,8 @@ private:
 
     Event key()
     {
-        static const QStringList others{QStringLiteral("menu"),     QStringLiteral("enter"),
-                                        QStringLiteral("volumeup"), QStringLiteral("search"),
-                                        QStringLiteral("a"),        QStringLiteral("tab")};
+        static const QStringList others{QStringLiteral("menu"),   QStringLiteral("enter"), QStringLiteral("volumeup"),
+                                        QStringLiteral("search"), QStringLiteral("a"),     QStringLiteral("tab")};
         Event event = Event::of(Event::Kind::Key);
         event.name = percent() < 70 ? QStringLiteral("back") : others.at(int(m_random.bounded(int(others.size()))));
         return event;
@@ -686,8 +711,7 @@ private:
         for (const CartTotalsPanel::Line &line : lines) {
             if (line.entry != CartTotalsPanel::Entry::Total)
                 continue;
-            if (!shown.contains(line.value) && !shown.contains(line.value + QStringLiteral(" €")))
-            {
+            if (!shown.contains(line.value) && !shown.contains(line.value + QStringLiteral(" €"))) {
                 QStringList quantities;
                 for (const CartLine &cartLine : std::as_const(data.cartLines))
                     quantities << cartLine.num_producto + u'x' + QString::number(cartLine.Cantidad);
@@ -713,10 +737,11 @@ private:
                 h.alerts().answer(0);
             } else if (scenes.isChanging()) {
                 h.advance(100);
-            } else if (scenes.currentSceneName() == SceneNames::menu && !scenes.overlay()) {
-                m_log << QStringLiteral("# home after ") + (path.isEmpty() ? QStringLiteral("nothing") : path.join(u' '));
+            } else if (scenes.currentSceneName() == SceneNames::home && !scenes.overlay()) {
+                m_log << QStringLiteral("# home after ")
+                        + (path.isEmpty() ? QStringLiteral("nothing") : path.join(u' '));
                 return {};
-            } else if (scenes.currentSceneName() == SceneNames::identify) {
+            } else if (scenes.currentSceneName() == SceneNames::splash) {
                 path << QStringLiteral("sign-in");
                 signInAgain();
             } else {

@@ -23,9 +23,9 @@ private slots:
         ScreenHarness &harness = demo.harness();
         Application &app = harness.app().app();
         QVERIFY(app.data().coupons.size() >= 4);
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
-        QVERIFY(harness.open(SceneNames::cuponList));
-        auto *list = dynamic_cast<CouponListScene *>(harness.scenes().scene(SceneNames::cuponList));
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::home);
+        QVERIFY(harness.open(SceneNames::couponList));
+        auto *list = dynamic_cast<CouponListScene *>(harness.scenes().scene(SceneNames::couponList));
         QVERIFY(list);
         int cards = 0;
         for (const CouponListRows::Row &row : list->rows())
@@ -35,8 +35,8 @@ private slots:
 
         const std::optional<qsizetype> gift = CouponRecords::indexByCode(app.data(), QStringLiteral("AGUAREGALO"));
         QVERIFY(gift);
-        QVERIFY(harness.open(SceneNames::cuponInfo, {{QStringLiteral("index"), *gift}}));
-        auto *detail = dynamic_cast<CouponInfoScene *>(harness.scenes().scene(SceneNames::cuponInfo));
+        QVERIFY(harness.open(SceneNames::couponInfo, {{QStringLiteral("index"), *gift}}));
+        auto *detail = dynamic_cast<CouponInfoScene *>(harness.scenes().scene(SceneNames::couponInfo));
         QVERIFY(detail && !detail->selectorRect().isEmpty());
         QVERIFY(harness.texts().contains(QStringLiteral("Servilletas de regalo")));
         harness.saveScreen(QStringLiteral("demo-cuponInfo"));
@@ -44,7 +44,7 @@ private slots:
         harness.advance(CouponInfoScene::followUpDelayMs + 10);
         harness.settle();
         harness.advance(CouponSelectorScene::searchDelayMs + 10);
-        auto *selector = dynamic_cast<CouponSelectorScene *>(harness.scenes().scene(SceneNames::cuponSelector));
+        auto *selector = dynamic_cast<CouponSelectorScene *>(harness.scenes().scene(SceneNames::couponSelector));
         QVERIFY(selector);
         QCOMPARE(selector->candidates().size(), 1);
         harness.saveScreen(QStringLiteral("demo-cuponSelector"));

@@ -22,15 +22,15 @@ private slots:
                  qPrintable(demo.problem()));
         ScreenHarness &harness = demo.harness();
 
-        QVERIFY(harness.open(SceneNames::docsHistory));
+        QVERIFY(harness.open(SceneNames::documentHistory));
         auto *history = dynamic_cast<HistoryScene *>(harness.scenes().currentScene());
         QVERIFY(history && history->table()->rowCount() > 0);
 
-        QVERIFY(harness.open(SceneNames::cobros));
+        QVERIFY(harness.open(SceneNames::receipts));
         auto *receipts = dynamic_cast<ReceiptsScene *>(harness.scenes().currentScene());
         QVERIFY(receipts && !receipts->shownReceipts().isEmpty());
 
-        QVERIFY(harness.open(SceneNames::docsComerciales));
+        QVERIFY(harness.open(SceneNames::commercialDocuments));
         auto *documents = dynamic_cast<CommercialDocumentsScene *>(harness.scenes().currentScene());
         QVERIFY(documents && documents->table()->rowCount() > 0);
         const qsizetype alertsBefore = harness.alerts().shown().size();

@@ -100,8 +100,8 @@ private Q_SLOTS:
         Application app(std::unique_ptr<Engine>(engine), office.edition(), hooks, [&quits] { ++quits; });
         state = &app.state();
         dataState = &app.data();
-        engine->scenes().registerScene(SceneNames::identify, [] { return std::make_unique<Scene>(); });
-        engine->scenes().registerScene(SceneNames::menu, [] { return std::make_unique<Scene>(); });
+        engine->scenes().registerScene(SceneNames::splash, [] { return std::make_unique<Scene>(); });
+        engine->scenes().registerScene(SceneNames::home, [] { return std::make_unique<Scene>(); });
 
         // Start-up: the version gate passes on the served version list, and after the
         // hand-over the store is ready.

@@ -29,7 +29,7 @@ bool waitForAnswer(ScreenHarness &h, qsizetype alertsBefore)
             if (shown.at(i).title == answerTitle)
                 return true;
         }
-        if (h.scenes().overlayName() == SceneNames::popup)
+        if (h.scenes().overlayName() == SceneNames::selection)
             return true;
         static_cast<void>(QTest::qWaitFor(httpRequestsSettled, 5000));
         h.advance(25);
@@ -51,7 +51,7 @@ private Q_SLOTS:
         demo.harness().firstRun();
         QVERIFY2(demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")), qPrintable(demo.problem()));
         ScreenHarness &h = demo.harness();
-        auto *home = dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::menu));
+        auto *home = dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::home));
         QVERIFY(home);
 
         // First run on this device: the policies question, accepted.
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
         home->resumeSettings(SettingsResult{QStringLiteral("about"), {}});
         h.settle();
-        auto *about = dynamic_cast<AboutScene *>(h.scenes().scene(SceneNames::about2));
+        auto *about = dynamic_cast<AboutScene *>(h.scenes().scene(SceneNames::aboutPanes));
         QVERIFY(about);
         h.tap(about->rowRect(3).center()); // data update
         const QStringList texts = h.texts();
@@ -94,12 +94,12 @@ private Q_SLOTS:
         QVERIFY(h.saveScreen(QStringLiteral("about2-demo")));
 
         // The contact and queries scenes, as the settings' rows will open them.
-        h.open(SceneNames::menu);
-        for (const QString &scene : {SceneNames::contacto, SceneNames::consultas}) {
-            dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::menu))->resumeSettings(SettingsResult{scene, {}});
+        h.open(SceneNames::home);
+        for (const QString &scene : {SceneNames::contact, SceneNames::queries}) {
+            dynamic_cast<HomeScene *>(h.scenes().scene(SceneNames::home))->resumeSettings(SettingsResult{scene, {}});
             h.settle();
             QCOMPARE(h.scenes().currentSceneName(), scene);
-            h.open(SceneNames::menu);
+            h.open(SceneNames::home);
         }
     }
 };

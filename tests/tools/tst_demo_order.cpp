@@ -36,7 +36,7 @@ private slots:
         QVERIFY(gloves != data.articles.cend());
         SaleParams params;
         params.codi = gloves->codic_article;
-        QVERIFY(harness.openOverlay(SceneNames::popVenta, params.toParams()));
+        QVERIFY(harness.openOverlay(SceneNames::salePopup, params.toParams()));
         auto *popup = dynamic_cast<SalePopup *>(harness.scenes().overlay());
         QVERIFY(popup && popup->sizeList());
         harness.tap(popup->sizeList()->plusRect(1).center());
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(data.cartLines.size(), qsizetype(2));
         const QString order = app.state().orderNumber;
 
-        QVERIFY(harness.open(SceneNames::finPedido));
+        QVERIFY(harness.open(SceneNames::cart));
         harness.advance(CartScene::dataCheckDelayMs + 10);
         const QString proceed =
             Lang::upper(text(app.state().settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
@@ -82,7 +82,7 @@ private slots:
             alerts << alert.message;
         QVERIFY2(alerts.contains(text("confirmation_order_send")), qPrintable(alerts.join(u'|')));
         QVERIFY(data.cartLines.isEmpty());
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::home);
 
         QStringList scripts;
         QDirIterator it(demo.servedFolder(), {QStringLiteral("durvel_*.dll")}, QDir::Files,

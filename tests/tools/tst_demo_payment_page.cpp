@@ -47,13 +47,13 @@ private slots:
         QVERIFY(insertLine(app.sales(), line));
 
         // As the cart hands over: the order number, the time and the user; the amount in cents.
-        harness.standInFor({SceneNames::finPedido});
-        harness.open(SceneNames::finPedido);
-        app.shell().navManager().pushScene(SceneNames::finPedido);
+        harness.standInFor({SceneNames::cart});
+        harness.open(SceneNames::cart);
+        app.shell().history().pushScene(SceneNames::cart);
         const QString document = app.state().orderNumber + QStringLiteral("_101500_C0001");
-        harness.open(SceneNames::pagoWeb,
+        harness.open(SceneNames::paymentPage,
                      PaymentPageParams{document, QStringLiteral("12.40"), QStringLiteral("pedido")}.toParams());
-        auto *page = dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::pagoWeb));
+        auto *page = dynamic_cast<PaymentPageScene *>(harness.scenes().scene(SceneNames::paymentPage));
         QVERIFY(page && page->webView());
 
         // The user presses the gateway page's Pay button once it has loaded.
@@ -61,7 +61,7 @@ private slots:
         QVERIFY2(demo.payOnTheGateway([&harness, &confirmed] { return messages(harness).contains(confirmed); }),
                  qPrintable(demo.problem()));
 
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::home);
         QVERIFY(app.data().cartLines.isEmpty());
         const QByteArray scripts = orderScripts(demo.servedFolder() + QStringLiteral("/Pellamo/docs"));
         QVERIFY2(scripts.contains("INSERT INTO CAPVENTA"), scripts.constData());

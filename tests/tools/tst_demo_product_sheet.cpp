@@ -24,9 +24,9 @@ private slots:
             return !entry.desc_ampliada.isEmpty() && entry.variante1.isEmpty();
         });
         QVERIFY(article != data.articles.cend());
-        QVERIFY(harness.open(SceneNames::catalogo));
+        QVERIFY(harness.open(SceneNames::catalogue));
         const ProductSheetParams params{article->codic_article, article->desc_article, -1, {}, 0};
-        QVERIFY(harness.open(SceneNames::fichaProducto, params.toParams()));
+        QVERIFY(harness.open(SceneNames::productSheet, params.toParams()));
         auto *sheet = dynamic_cast<ProductSheetScene *>(harness.scenes().currentScene());
         QVERIFY(sheet);
         QVERIFY(sheet->rows().size() >= 5);
@@ -38,13 +38,13 @@ private slots:
         harness.saveScreen(QStringLiteral("demo-fichaproducto"));
 
         SaleResult result;
-        result.cantidad = 2;
+        result.quantity = 2;
         result.article = article->codic_article;
         sheet->takeSaleResult(result);
         harness.settle();
         QCOMPARE(data.cartLines.size(), 1);
         QCOMPARE(data.cartLines.first().num_producto, article->codic_article);
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::catalogue);
     }
 };
 

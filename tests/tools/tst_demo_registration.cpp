@@ -23,7 +23,7 @@ private slots:
         QVERIFY(form);
         harness.tap(form->registrationTabRect().center());
         QVERIFY(form->showsRegistration());
-        QVERIFY(harness.saveScreen(SceneNames::validateUser + QStringLiteral("-registration-demo")));
+        QVERIFY(harness.saveScreen(SceneNames::signIn + QStringLiteral("-registration-demo")));
 
         // The nine fixed fields, then the demo's six extra ones; the business type is a list.
         const QList<ScriptedTextField *> &fields = harness.textInput().fields();

@@ -25,7 +25,7 @@ private slots:
         QVERIFY(gloves != data.articles.cend());
         SaleParams params;
         params.codi = gloves->codic_article;
-        QVERIFY(harness.openOverlay(SceneNames::popVenta, params.toParams()));
+        QVERIFY(harness.openOverlay(SceneNames::salePopup, params.toParams()));
         auto *popup = dynamic_cast<SalePopup *>(harness.scenes().overlay());
         QVERIFY(popup && popup->sizeList());
         QCOMPARE(popup->sizeList()->rowCount(), 4);

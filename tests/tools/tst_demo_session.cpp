@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(data().cartLines.first().Cantidad, 5.0);
         harness().advance(ProductSheetScene::saleSlideMs + 10);
         harness().settle();
-        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::catalogo);
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::catalogue);
     }
 
     // A second line from a found row's sale button, after another search.
@@ -290,7 +290,7 @@ private slots:
         QVERIFY2(messages(harness()).contains(text("confirmation_order_send")),
                  qPrintable(messages(harness()).join(u'|')));
         QVERIFY(data().cartLines.isEmpty());
-        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::home);
     }
 
     // The order's script, statement by statement: its header, its two lines and nothing else.
@@ -356,7 +356,7 @@ private slots:
         QVERIFY2(history, qPrintable(harness().scenes().currentSceneName()));
         harness().tap(history->backButtonRect().center());
         harness().settle();
-        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::menu);
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::home);
     }
 
     // The side menu's pending receipts; a receipt's options lead to the card payment page with its

@@ -27,7 +27,7 @@ private slots:
 
         // The home shows the demo's highlights and banners.
         harness.advance(1000);
-        auto *home = dynamic_cast<HomeScene *>(harness.scenes().scene(SceneNames::menu));
+        auto *home = dynamic_cast<HomeScene *>(harness.scenes().scene(SceneNames::home));
         QVERIFY(home);
         QCOMPARE(home->body().highlights().size(), 4);
         QStringList names;
@@ -51,8 +51,8 @@ private slots:
         harness.tap(favourites.center());
         harness.advance(500);
         harness.settle();
-        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::catalogo);
-        auto *catalogue = dynamic_cast<CatalogueScene *>(harness.scenes().scene(SceneNames::catalogo));
+        QCOMPARE(harness.scenes().currentSceneName(), SceneNames::catalogue);
+        auto *catalogue = dynamic_cast<CatalogueScene *>(harness.scenes().scene(SceneNames::catalogue));
         QVERIFY(catalogue);
         QCOMPARE(catalogue->search().size(), qsizetype(data.favouriteArticleCodes.size()));
         QVERIFY(harness.saveScreen(QStringLiteral("catalogo-demo-favourites")));

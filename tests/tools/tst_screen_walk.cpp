@@ -80,7 +80,7 @@ bool couponSelector(ScreenHarness &harness, const WalkData &data)
     CouponFollowUps::openSelector(harness.engine(), coupon, CouponFollowUps::SelectorStep::ObjectiveProducts);
     harness.settle();
     harness.advance(CouponSelectorScene::searchDelayMs + 10);
-    return harness.scenes().currentSceneName() == SceneNames::cuponSelector;
+    return harness.scenes().currentSceneName() == SceneNames::couponSelector;
 }
 
 QVariantMap sale(const QString &article)
@@ -95,23 +95,23 @@ QVariantMap sale(const QString &article)
 const QList<Stop> &stops()
 {
     static const QList<Stop> walk{
-        scene(SceneNames::menu),
-        overlay(SceneNames::settings, SceneNames::menu),
-        overlay(SceneNames::languageSelector, SceneNames::menu),
-        overlay(SceneNames::pregunta, SceneNames::menu),
-        overlay(SceneNames::validateUser, SceneNames::menu,
+        scene(SceneNames::home),
+        overlay(SceneNames::sideMenu, SceneNames::home),
+        overlay(SceneNames::languageSelector, SceneNames::home),
+        overlay(SceneNames::questionForm, SceneNames::home),
+        overlay(SceneNames::signIn, SceneNames::home,
                 [](const WalkData &) {
                     return SignInParams{true, false}.toParams();
                 }),
-        overlay(SceneNames::popupText, SceneNames::menu,
+        overlay(SceneNames::textEntry, SceneNames::home,
                 [](const WalkData &) {
                     TextEntryParams params;
                     params.tipo = QStringLiteral("short");
                     params.label = Lang::text(QStringLiteral("common_observations"));
                     return params.toParams();
                 }),
-        scene(SceneNames::catalogo),
-        overlay(SceneNames::popup, SceneNames::catalogo,
+        scene(SceneNames::catalogue),
+        overlay(SceneNames::selection, SceneNames::catalogue,
                 [](const WalkData &) {
                     // Under the header's filter button, as the catalogue opens it.
                     PopupParams params;
@@ -119,55 +119,55 @@ const QList<Stop> &stops()
                     params.x = 200;
                     return params.toParams();
                 }),
-        overlay(SceneNames::searchMenu, SceneNames::catalogo,
+        overlay(SceneNames::searchPanel, SceneNames::catalogue,
                 [](const WalkData &) {
                     return SearchPanelParams{QStringLiteral("producte"), {}}.toParams();
                 }),
-        overlay(SceneNames::searchMenu2, SceneNames::catalogo,
+        overlay(SceneNames::searchBar, SceneNames::catalogue,
                 [](const WalkData &) {
                     return SearchPanelParams{QStringLiteral("producte"), {}}.toParams();
                 }),
-        overlay(SceneNames::popVenta, SceneNames::catalogo, [](const WalkData &data) { return sale(data.article); }),
-        scene(SceneNames::fichaProducto,
+        overlay(SceneNames::salePopup, SceneNames::catalogue, [](const WalkData &data) { return sale(data.article); }),
+        scene(SceneNames::productSheet,
               [](const WalkData &data) {
                   return ProductSheetParams{data.article, {}, -1, {}, 0}.toParams();
               }),
-        overlay(SceneNames::imgView, SceneNames::fichaProducto,
+        overlay(SceneNames::imageViewer, SceneNames::productSheet,
                 [](const WalkData &data) {
                     return QVariantMap{{QStringLiteral("codi"), data.article}};
                 }),
-        scene(SceneNames::finPedido),
-        overlay(SceneNames::entrega, SceneNames::finPedido),
-        scene(SceneNames::pagoWeb,
+        scene(SceneNames::cart),
+        overlay(SceneNames::delivery, SceneNames::cart),
+        scene(SceneNames::paymentPage,
               [](const WalkData &) {
                   return PaymentPageParams{QStringLiteral("20260316101500_101500_C0001"), QStringLiteral("1240"),
                                            QStringLiteral("pedido")}
                       .toParams();
               }),
-        scene(SceneNames::promoSelector,
+        scene(SceneNames::promotionSelector,
               [](const WalkData &data) {
                   return QVariantMap{{QStringLiteral("valor"), data.promotion},
                                      {QStringLiteral("valor_lin"), 1},
                                      {QStringLiteral("tipoSeleccion"), 0}};
               }),
-        scene(SceneNames::cuponList),
-        scene(SceneNames::cuponInfo,
+        scene(SceneNames::couponList),
+        scene(SceneNames::couponInfo,
               [](const WalkData &data) {
                   return QVariantMap{{QStringLiteral("index"), data.giftCoupon}};
               }),
-        reachedBy(SceneNames::cuponSelector, couponSelector),
-        scene(SceneNames::docsHistory),
-        scene(SceneNames::cobros),
-        scene(SceneNames::docsComerciales),
-        scene(SceneNames::fichaUsuario),
+        reachedBy(SceneNames::couponSelector, couponSelector),
+        scene(SceneNames::documentHistory),
+        scene(SceneNames::receipts),
+        scene(SceneNames::commercialDocuments),
+        scene(SceneNames::customerData),
         scene(SceneNames::about),
-        scene(SceneNames::about2,
+        scene(SceneNames::aboutPanes,
               [](const WalkData &) {
                   return QVariantMap{{QStringLiteral("tipo"), QStringLiteral("about")}};
               }),
-        scene(SceneNames::contacto),
-        scene(SceneNames::consultas),
-        scene(SceneNames::identify),
+        scene(SceneNames::contact),
+        scene(SceneNames::queries),
+        scene(SceneNames::splash),
     };
     return walk;
 }

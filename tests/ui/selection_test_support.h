@@ -45,7 +45,7 @@ public:
     }
     void open(const QVariantMap &params)
     {
-        scenes().showOverlay(SceneNames::popup, {SceneEffect::Fade, 200, params});
+        scenes().showOverlay(SceneNames::selection, {SceneEffect::Fade, 200, params});
         engine->advance(200);
     }
 

@@ -171,7 +171,7 @@ private slots:
         scenes.gotoScene("parent", {SceneEffect::None, 0, {}});
         SceneBusyIndicator busy(*indicator);
         busy.show(); // shown before the overlay opens: it must still stand above it
-        scenes.showOverlay(SceneNames::popup, {SceneEffect::None, 0, {{"tipo", "dates"}}});
+        scenes.showOverlay(SceneNames::selection, {SceneEffect::None, 0, {{"tipo", "dates"}}});
         fixture->engine->advance(1);
         tapAt(*fixture->engine, boxes(fixture->engine->stage()).first()->stageBounds().center());
         fixture->engine->advance(500);

@@ -71,7 +71,7 @@ private slots:
     {
         f.emplace();
         shows.clear();
-        for (const QString &name : {caller, SceneNames::finPedido, SceneNames::cuponSelector, SceneNames::menu})
+        for (const QString &name : {caller, SceneNames::cart, SceneNames::couponSelector, SceneNames::home})
             engine().scenes().registerScene(name,
                                             [this, name] { return std::make_unique<CountingScene>(shows[name]); });
         go(caller);
@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(alert.message, Lang::text(QStringLiteral("coupon_confirmation_message_applied_status")));
             QCOMPARE(alert.buttons, QStringList{Lang::text(QStringLiteral("action_accept"))});
         }
-        QCOMPARE(current(), cart ? SceneNames::finPedido : caller);
+        QCOMPARE(current(), cart ? SceneNames::cart : caller);
     }
 
     // The wait is the caller's: a screen left meanwhile tells nothing and goes nowhere; one that
@@ -124,11 +124,11 @@ private slots:
             CouponFollowUps::carryOutAfterLeaving(engine(), followUp(true, true));
         else
             CouponFollowUps::carryOut(engine(), callerCallbacks(), followUp(true, true));
-        engine().scenes().gotoScene(SceneNames::menu);
+        engine().scenes().gotoScene(SceneNames::home);
         engine().advance(1000);
 
         QCOMPARE(engine().scriptedAlerts().shown().size(), handedOver ? 1 : 0);
-        QCOMPARE(current(), handedOver ? SceneNames::finPedido : SceneNames::menu);
+        QCOMPARE(current(), handedOver ? SceneNames::cart : SceneNames::home);
     }
 
     // At once: the gift selector with the coupon on its gifts step.
@@ -140,7 +140,7 @@ private slots:
         CouponFollowUps::carryOut(engine(), callerCallbacks(), CouponFollowUp::giftsToChoose(coupon));
         engine().advance(1000);
 
-        QCOMPARE(current(), SceneNames::cuponSelector);
+        QCOMPARE(current(), SceneNames::couponSelector);
         const CouponSelectorParams params = CouponSelectorParams::fromParams(CountingScene::lastParams);
         QCOMPARE(params.cuponItem.value<CouponPtr>(), coupon);
         QCOMPARE(params.tipoSeleccion, CouponSelectorParams::gifts);
@@ -158,16 +158,16 @@ private slots:
     {
         QFETCH(bool, onTheCart);
         if (onTheCart)
-            go(SceneNames::finPedido);
+            go(SceneNames::cart);
         const QString before = current();
-        const int cartShows = shows.value(SceneNames::finPedido);
+        const int cartShows = shows.value(SceneNames::cart);
 
         CouponFollowUps::carryOut(engine(), ScreenCallbacks(*engine().scenes().currentScene()),
                                   CouponFollowUp::cartRedrawn());
         engine().advance(1000);
 
         QCOMPARE(current(), before);
-        QCOMPARE(shows.value(SceneNames::finPedido), cartShows + (onTheCart ? 1 : 0));
+        QCOMPARE(shows.value(SceneNames::cart), cartShows + (onTheCart ? 1 : 0));
     }
 };
 

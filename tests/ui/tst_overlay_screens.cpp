@@ -128,7 +128,7 @@ private slots:
 
         for (const QString &tipo : {QStringLiteral("short"), QStringLiteral("long")}) {
             TextEntryParams text{tipo, "Enter a promotional code", "SUMMER24", std::nullopt};
-            fixture.scenes().showOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, text.toParams()});
+            fixture.scenes().showOverlay(SceneNames::textEntry, {SceneEffect::ZoomInOutFade, 250, text.toParams()});
             fixture.engine->advance(250);
             QVERIFY(ScreenPictures::saveScreen(fixture.engine->stage(), QStringLiteral("popupText-%1").arg(tipo)));
             fixture.pressBack();

@@ -80,7 +80,7 @@ private slots:
     void init()
     {
         fixture = std::make_unique<SelectionFixture>();
-        fixture->scenes().registerScene<PromotionSelectorStandIn>(SceneNames::promoSelector);
+        fixture->scenes().registerScene<PromotionSelectorStandIn>(SceneNames::promotionSelector);
         QVERIFY(fixture->store.insert("articles",
                                       {{"codic_article", "C'3"}, {"desc_article", "Olive oil"}, {"existencias", 4}}));
         QVERIFY(
@@ -210,7 +210,7 @@ private slots:
             QCOMPARE(alerts.shown().first().buttons, (QStringList{Lang::text("action_yes"), Lang::text("action_no")}));
         }
         QCOMPARE(fixture->scenes().currentSceneName(),
-                 toSelector ? SceneNames::promoSelector : QStringLiteral("parent"));
+                 toSelector ? SceneNames::promotionSelector : QStringLiteral("parent"));
         if (toSelector) {
             auto *selector = dynamic_cast<PromotionSelectorStandIn *>(fixture->scenes().currentScene());
             QCOMPARE(selector->entered.value("valor").toString(), QStringLiteral("PR'7"));

@@ -33,7 +33,7 @@ private:
 
     void open(const TextEntryParams &params)
     {
-        scenes().showOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+        scenes().showOverlay(SceneNames::textEntry, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
         fixture->engine->advance(250);
         QVERIFY(overlay());
     }

@@ -8,7 +8,7 @@
 // and `tipoSeleccion` the step (0 the objective's products, 1 the gifts).
 //
 //     const CouponSelectorParams params{QVariant::fromValue(coupon), CouponSelectorParams::gifts};
-//     scenes.gotoScene(SceneNames::cuponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+//     scenes.gotoScene(SceneNames::couponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
 struct CouponSelectorParams
 {
     static constexpr int objectiveProducts = 0;

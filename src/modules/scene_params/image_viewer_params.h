@@ -10,7 +10,7 @@
 // else the viewer shows the article's main picture.
 //
 //     ImageViewerParams params{code, QStringLiteral("2.jpg")};
-//     scenes.showOverlay(SceneNames::imgView, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+//     scenes.showOverlay(SceneNames::imageViewer, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
 struct ImageViewerParams
 {
     QString codi;

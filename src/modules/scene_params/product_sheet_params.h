@@ -12,7 +12,7 @@
 // view-only (no add-to-cart button); `fromSelector` 1 hides the promotion badge.
 //
 //     ProductSheetParams params{article.codic_article, article.desc_article, line >= 0 ? line + 1 : -1};
-//     scenes.gotoScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, params.toParams()});
+//     scenes.gotoScene(SceneNames::productSheet, {SceneEffect::Fade, 200, params.toParams()});
 struct ProductSheetParams
 {
     QString codi;

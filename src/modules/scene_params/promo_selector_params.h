@@ -12,7 +12,7 @@
 // without params (the return from the product sheet) keeps what the scene had.
 //
 //     PromoSelectorParams params{code, line, 0};
-//     scenes.gotoScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+//     scenes.gotoScene(SceneNames::promotionSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
 struct PromoSelectorParams
 {
     QString valor;

@@ -69,12 +69,12 @@ VariantCell VariantCell::fromParams(const QVariantMap &params)
 
 QVariantMap SaleResult::toParams() const
 {
-    QVariantMap params{{QStringLiteral("cantidad"), cantidad},
-                       {QStringLiteral("preu"), preu},
-                       {QStringLiteral("unidadmedida"), unidadmedida},
+    QVariantMap params{{QStringLiteral("cantidad"), quantity},
+                       {QStringLiteral("preu"), price},
+                       {QStringLiteral("unidadmedida"), unit},
                        {QStringLiteral("article"), article},
-                       {QStringLiteral("teGrid"), teGrid}};
-    if (teGrid) {
+                       {QStringLiteral("teGrid"), hasVariantGrid}};
+    if (hasVariantGrid) {
         QVariantList rows;
         for (const QList<VariantCell> &cells : variants) {
             QVariantList row;
@@ -92,16 +92,16 @@ QVariantMap SaleResult::toParams() const
 SaleResult SaleResult::fromParams(const QVariantMap &params)
 {
     SaleResult result;
-    result.cantidad = ParamFields::number(params, QStringLiteral("cantidad"));
-    result.preu = ParamFields::number(params, QStringLiteral("preu"));
-    result.unidadmedida = ParamFields::text(params, QStringLiteral("unidadmedida"));
+    result.quantity = ParamFields::number(params, QStringLiteral("cantidad"));
+    result.price = ParamFields::number(params, QStringLiteral("preu"));
+    result.unit = ParamFields::text(params, QStringLiteral("unidadmedida"));
     result.article = ParamFields::text(params, QStringLiteral("article"));
-    result.teGrid = ParamFields::flag(params, QStringLiteral("teGrid"));
+    result.hasVariantGrid = ParamFields::flag(params, QStringLiteral("teGrid"));
     result.popup = ParamFields::flag(params, QStringLiteral("popup"));
     // Only a list of lists of records is a grid: QVariant would make a list of a lone text.
     const auto isList = [](const QVariant &value) { return value.typeId() == QMetaType::QVariantList; };
     const QVariant grid = params.value(QStringLiteral("variants"));
-    if (result.teGrid && isList(grid)) {
+    if (result.hasVariantGrid && isList(grid)) {
         for (const QVariant &row : grid.toList()) {
             QList<VariantCell> cells;
             for (const QVariant &cell : isList(row) ? row.toList() : QVariantList())

@@ -49,11 +49,11 @@ struct VariantCell
 // came from the popup.
 struct SaleResult
 {
-    double cantidad = 0;
-    double preu = 0;
-    QString unidadmedida;
+    double quantity = 0; // "cantidad"
+    double price = 0;    // "preu"
+    QString unit;        // "unidadmedida"
     QString article;
-    bool teGrid = false;
+    bool hasVariantGrid = false; // "teGrid": the quantities are in `variants`
     QList<QList<VariantCell>> variants;
     bool popup = false;
 

@@ -16,11 +16,11 @@ namespace AccountScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::identify, [&context] { return std::make_unique<SplashScene>(context); });
-    scenes.registerScene(SceneNames::validateUser, [&context] { return std::make_unique<SignInOverlay>(context); });
-    scenes.registerScene(SceneNames::pregunta, [&context] { return std::make_unique<QuestionOverlay>(context); });
-    scenes.registerScene(SceneNames::fichaUsuario, [&context] { return std::make_unique<CustomerDataScene>(context); });
-    scenes.registerScene(SceneNames::settings, [&context] { return std::make_unique<SettingsOverlay>(context); });
+    scenes.registerScene(SceneNames::splash, [&context] { return std::make_unique<SplashScene>(context); });
+    scenes.registerScene(SceneNames::signIn, [&context] { return std::make_unique<SignInOverlay>(context); });
+    scenes.registerScene(SceneNames::questionForm, [&context] { return std::make_unique<QuestionOverlay>(context); });
+    scenes.registerScene(SceneNames::customerData, [&context] { return std::make_unique<CustomerDataScene>(context); });
+    scenes.registerScene(SceneNames::sideMenu, [&context] { return std::make_unique<SettingsOverlay>(context); });
 }
 
 } // namespace AccountScreens

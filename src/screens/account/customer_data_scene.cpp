@@ -153,8 +153,8 @@ void CustomerDataScene::drawRows(const QRectF &area)
 void CustomerDataScene::goBack()
 {
     SceneManager &scenes = engine().scenes();
-    const QString previous = application().shell().navManager().popScene();
-    const SceneEffect effect = previous == SceneNames::identify ? SceneEffect::SlideDown : SceneEffect::SlideRight;
+    const QString previous = application().shell().history().popScene();
+    const SceneEffect effect = previous == SceneNames::splash ? SceneEffect::SlideDown : SceneEffect::SlideRight;
     scenes.gotoScene(previous, {effect, slideMs, {}});
 }
 
@@ -162,7 +162,7 @@ void CustomerDataScene::openOptions()
 {
     PopupParams params;
     params.tipo = optionsKind;
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
 }
 
@@ -170,7 +170,7 @@ void CustomerDataScene::openDeliveryAddresses()
 {
     PopupParams params;
     params.tipo = deliveryAddressesKind;
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::Fade, popupFadeMs, params.toParams(), OverlayModality::Modal});
 }
 
@@ -188,6 +188,5 @@ void CustomerDataScene::openChangePassword()
     params.amagarSN = true;
     params.canviapass = true;
     engine().scenes().showOverlay(
-        SceneNames::validateUser,
-        {SceneEffect::ZoomInOutFade, signInFadeMs, params.toParams(), OverlayModality::Modal});
+        SceneNames::signIn, {SceneEffect::ZoomInOutFade, signInFadeMs, params.toParams(), OverlayModality::Modal});
 }

@@ -34,7 +34,7 @@ void QuestionOverlay::show(ScenePhase phase, const SceneEvent &event)
     // The back rules take the overlay's parent as the scene to come back to.
     if (phase == ScenePhase::Did && !m_pushed && parentScene()) {
         m_pushed = true;
-        m_context.app.shell().navManager().pushScene(parentScene()->name());
+        m_context.app.shell().history().pushScene(parentScene()->name());
     }
 }
 

@@ -79,7 +79,7 @@ void SignInOverlay::show(ScenePhase phase, const SceneEvent &event)
 
 bool SignInOverlay::overSplash() const
 {
-    return engine().scenes().currentSceneName() == SceneNames::identify;
+    return engine().scenes().currentSceneName() == SceneNames::splash;
 }
 
 void SignInOverlay::begin()
@@ -520,7 +520,7 @@ void SignInOverlay::finish()
         alert(QStringLiteral("attention"), QStringLiteral("error_unable_to_update"));
     if (overSplash()) {
         // The change of scene closes the overlay, which is gone once the call returns.
-        engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::CrossFade, 250, {}});
+        engine().scenes().gotoScene(SceneNames::home, {SceneEffect::CrossFade, 250, {}});
         return;
     }
     app().overlayShown = false;
@@ -607,6 +607,6 @@ void SignInOverlay::openConditions()
     dropNativeWidgets();
     SceneManager &scenes = engine().scenes();
     scenes.removeHiddenScenes();
-    scenes.gotoScene(SceneNames::about2,
+    scenes.gotoScene(SceneNames::aboutPanes,
                      {SceneEffect::SlideLeft, 150, AboutParams{QStringLiteral("about")}.toParams()});
 }

@@ -58,7 +58,7 @@ void SplashScene::openSignIn()
         app.user.clear();
     SignInParams params;
     params.amagarSN = app.settings.identification;
-    engine().scenes().showOverlay(SceneNames::validateUser,
+    engine().scenes().showOverlay(SceneNames::signIn,
                                   {SceneEffect::ZoomInOutFade, 250, params.toParams(), OverlayModality::Modal});
 }
 

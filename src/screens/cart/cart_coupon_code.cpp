@@ -146,7 +146,7 @@ void CartCouponCode::askCode()
 {
     TextEntryParams params{QStringLiteral("short"), text("action_enter_promotional_code"), m_enteredCode,
                            Lang::upper(text("action_validate"))};
-    m_navigation.openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+    m_navigation.openOverlay(SceneNames::textEntry, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
 }
 
 void CartCouponCode::takeEnteredCode(const std::optional<TextEntryResult> &result)
@@ -167,7 +167,7 @@ void CartCouponCode::showCouponInfo(qsizetype index)
     m_callbacks.later(followUpDelayMs, [this, index] {
         SceneManager &scenes = m_app.engine().scenes();
         scenes.removeHiddenScenes();
-        scenes.removeScene(SceneNames::cuponList);
-        m_navigation.openScene(SceneNames::cuponInfo, {SceneEffect::None, 0, {{QStringLiteral("index"), index}}});
+        scenes.removeScene(SceneNames::couponList);
+        m_navigation.openScene(SceneNames::couponInfo, {SceneEffect::None, 0, {{QStringLiteral("index"), index}}});
     });
 }

@@ -133,7 +133,7 @@ void CartCheckout::continueToDelivery()
 {
     const AppState &state = application().state();
     if (!m_deliveryDone && state.settings.mostrarInfoPedidoEntrega) {
-        openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
+        openOverlay(SceneNames::delivery, {SceneEffect::SlideRight, 500, {}});
         return;
     }
     if (!state.settings.formPreGuardar.isEmpty()) {
@@ -199,9 +199,9 @@ void CartCheckout::goToPayment()
         confirmSending();
         return;
     }
-    engine().scenes().removeScene(SceneNames::pagoWeb);
+    engine().scenes().removeScene(SceneNames::paymentPage);
     const PaymentPageParams params{OrderPayment::paymentReference(sales), *cents, QStringLiteral("pedido")};
-    openScene(SceneNames::pagoWeb, {SceneEffect::None, 0, params.toParams()});
+    openScene(SceneNames::paymentPage, {SceneEffect::None, 0, params.toParams()});
 }
 
 // The card payment of this order was made but its sending failed, here or in an earlier run:

@@ -194,7 +194,7 @@ void CartLineActions::openLineMenu(int rowIndex, qint64 idlinea)
             params.rowIndex = index;
     }
     m_selectedLine = params.rowIndex.value_or(0);
-    m_navigation.openOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, 200, params.toParams()});
+    m_navigation.openOverlay(SceneNames::selection, {SceneEffect::ZoomInOutFade, 200, params.toParams()});
 }
 
 void CartLineActions::deleteHeader(const CartLineList::RowPlan &header)
@@ -216,7 +216,7 @@ void CartLineActions::editHeader(const CartLineList::RowPlan &header)
     Application &app = application();
     if (header.kind == CartLineList::RowKind::PromotionHeader) {
         const PromoSelectorParams params{header.promotion, header.promotionLine, 0, std::nullopt};
-        m_navigation.openScene(SceneNames::promoSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
+        m_navigation.openScene(SceneNames::promotionSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
         return;
     }
     const CouponPtr coupon = app.data().appliedCoupon;

@@ -179,7 +179,7 @@ void CartLineRows::onRowTouch(const RowTouchEvent &event)
     params.codi = line.num_producto;
     params.desc = line.Descripcion;
     params.id = *touched + 1; // the sheet counts the cart's lines from 1
-    m_navigation.openScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, params.toParams()});
+    m_navigation.openScene(SceneNames::productSheet, {SceneEffect::Fade, 200, params.toParams()});
 }
 
 QString CartLineRows::unitNameOf(const QString &unit) const

@@ -82,7 +82,7 @@ void CartScene::build(const SceneEvent &event)
     } else {
         const QString previous = engine().scenes().previousSceneName();
         if (event.params.isEmpty() && shouldShowCoupons(app.state(), app.data())
-            && previous != SceneNames::cuponSelector && previous != SceneNames::cuponInfo) {
+            && previous != SceneNames::couponSelector && previous != SceneNames::couponInfo) {
             // The coupon was applied before: the refresh tells nothing, the cart comes in again
             // over the refreshed lines.
             CouponFollowUp followUp = CouponApplication::updateApplied(app.coupons());
@@ -100,7 +100,7 @@ void CartScene::willShow(const SceneEvent &)
     Application &app = application();
     if (!isDocument())
         PromotionRemoval::removeInvalidPromotions(app.sales());
-    engine().scenes().removeScene(SceneNames::docsHistory);
+    engine().scenes().removeScene(SceneNames::documentHistory);
     fillList();
     if (!isDocument() && !app.data().cartLines.isEmpty() && CartDisplayRules::showCartInfo(app.state()))
         updateTotals(true);
@@ -206,7 +206,7 @@ void CartScene::resumeSearch(const std::optional<SearchResult> &result)
     }
     m_busy.show();
     callbacks().later(searchDelayMs, [this, params] {
-        m_navigation.openScene(SceneNames::catalogo, {SceneEffect::None, 0, params.toParams()});
+        m_navigation.openScene(SceneNames::catalogue, {SceneEffect::None, 0, params.toParams()});
         busy().setBusyIndicator(false);
     });
 }

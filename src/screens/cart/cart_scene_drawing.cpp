@@ -39,7 +39,7 @@ void CartScene::dropFocus()
 
 void CartScene::openDeliveryForm()
 {
-    m_navigation.openOverlay(SceneNames::entrega, {SceneEffect::SlideRight, 500, {}});
+    m_navigation.openOverlay(SceneNames::delivery, {SceneEffect::SlideRight, 500, {}});
 }
 
 void CartScene::clearScene()

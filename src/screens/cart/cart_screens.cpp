@@ -15,10 +15,10 @@ namespace CartScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::finPedido, [&context] { return std::make_unique<CartScene>(context); });
-    scenes.registerScene(SceneNames::entrega, [&context] { return std::make_unique<DeliveryOverlay>(context); });
-    scenes.registerScene(SceneNames::popVenta, [&context] { return std::make_unique<SalePopup>(context); });
-    scenes.registerScene(SceneNames::pagoWeb, [&context] { return std::make_unique<PaymentPageScene>(context); });
+    scenes.registerScene(SceneNames::cart, [&context] { return std::make_unique<CartScene>(context); });
+    scenes.registerScene(SceneNames::delivery, [&context] { return std::make_unique<DeliveryOverlay>(context); });
+    scenes.registerScene(SceneNames::salePopup, [&context] { return std::make_unique<SalePopup>(context); });
+    scenes.registerScene(SceneNames::paymentPage, [&context] { return std::make_unique<PaymentPageScene>(context); });
 }
 
 } // namespace CartScreens

@@ -29,8 +29,8 @@ QString text(const char *key)
     return Lang::text(QString::fromLatin1(key));
 }
 
-const QStringList leadHome{SceneNames::fichaProducto, SceneNames::pagoWeb, SceneNames::promoSelector,
-                           SceneNames::cuponSelector};
+const QStringList leadHome{SceneNames::productSheet, SceneNames::paymentPage, SceneNames::promotionSelector,
+                           SceneNames::couponSelector};
 
 QVariantMap catalogueFilter(const QString &filter)
 {
@@ -150,12 +150,12 @@ void CartToolbar::onButton(Button button)
         return;
     case Button::Vouchers: {
         TextEntryParams params{QStringLiteral("short"), text("request_coupon_discount_code"), {}, text("action_apply")};
-        m_navigation.openOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+        m_navigation.openOverlay(SceneNames::textEntry, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
         return;
     }
     case Button::Catalogue: {
         const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
-        m_navigation.openOverlay(SceneNames::searchMenu,
+        m_navigation.openOverlay(SceneNames::searchPanel,
                                  {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
         return;
     }
@@ -164,14 +164,14 @@ void CartToolbar::onButton(Button button)
             return;
         m_callbacks.later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
-            m_navigation.openScene(SceneNames::catalogo,
+            m_navigation.openScene(SceneNames::catalogue,
                                    {SceneEffect::None, 0, catalogueFilter(QStringLiteral("promociones"))});
             m_busy.setBusyIndicator(false);
         });
         return;
     case Button::Favourites:
         m_callbacks.later(followUpDelayMs, [this] {
-            m_navigation.openScene(SceneNames::catalogo,
+            m_navigation.openScene(SceneNames::catalogue,
                                    {SceneEffect::None, 0, catalogueFilter(QStringLiteral("favoritos"))});
         });
         return;
@@ -179,7 +179,7 @@ void CartToolbar::onButton(Button button)
         m_app.state().habitualFilter = false;
         m_callbacks.later(followUpDelayMs, [this, &scenes] {
             scenes.removeHiddenScenes();
-            m_navigation.openScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
+            m_navigation.openScene(SceneNames::couponList, {SceneEffect::None, 0, {}});
             m_busy.setBusyIndicator(false);
         });
         return;
@@ -189,13 +189,13 @@ void CartToolbar::onButton(Button button)
 void CartToolbar::goBack()
 {
     SceneManager &scenes = m_app.engine().scenes();
-    const QString previous = m_app.shell().navManager().popScene();
+    const QString previous = m_app.shell().history().popScene();
     const GotoOptions slide{SceneEffect::SlideRight, 150, {}};
     if (leadHome.contains(previous)) {
-        if (previous == SceneNames::pagoWeb)
-            scenes.removeScene(SceneNames::pagoWeb);
-        m_navigation.openScene(SceneNames::menu, slide);
-    } else if (previous == SceneNames::docsHistory) {
+        if (previous == SceneNames::paymentPage)
+            scenes.removeScene(SceneNames::paymentPage);
+        m_navigation.openScene(SceneNames::home, slide);
+    } else if (previous == SceneNames::documentHistory) {
         m_navigation.openScene(previous,
                                {SceneEffect::SlideRight, 150, {{QStringLiteral("tipo"), m_params.historyKind}}});
     } else {
@@ -209,5 +209,5 @@ void CartToolbar::emptyCart()
         return;
     CartEmptying::emptyCart(m_app.sales());
     m_hooks.cartEmptied();
-    m_navigation.openScene(SceneNames::finPedido, {SceneEffect::None, 0, {}});
+    m_navigation.openScene(SceneNames::cart, {SceneEffect::None, 0, {}});
 }

@@ -315,7 +315,7 @@ void DeliveryOverlay::chooseAddress()
     callbacks().later(0, [&scenes] {
         PopupParams params;
         params.tipo = QStringLiteral("5");
-        scenes.showOverlay(SceneNames::popup, {SceneEffect::Fade, addressListFadeMs, params.toParams()});
+        scenes.showOverlay(SceneNames::selection, {SceneEffect::Fade, addressListFadeMs, params.toParams()});
     });
 }
 

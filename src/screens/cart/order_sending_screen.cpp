@@ -36,7 +36,7 @@ void present(Application &app, OrderSending::Outcome outcome)
         [](int) {});
     if (!sent)
         return;
-    app.engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, 250, {}});
+    app.engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, 250, {}});
     readHistory(app.state(), app.data());
     readHabitualArticles(app.state(), app.data());
     if (app.state().hooks.postSaveDoc)

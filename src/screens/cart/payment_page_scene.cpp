@@ -236,12 +236,12 @@ void PaymentPageScene::sendPaidOrder()
 void PaymentPageScene::recordReceiptPaid()
 {
     SceneManager &scenes = engine().scenes();
-    auto *receipts = dynamic_cast<ReceiptPaymentReceiver *>(scenes.scene(SceneNames::cobros));
+    auto *receipts = dynamic_cast<ReceiptPaymentReceiver *>(scenes.scene(SceneNames::receipts));
     if (receipts)
         receipts->recordReceiptPaid();
     else
         engine().errors().report(QStringLiteral("pagoWeb: no receipts scene to record the paid receipt"));
-    scenes.gotoScene(SceneNames::cobros, {SceneEffect::SlideRight, slideMs, {}});
+    scenes.gotoScene(SceneNames::receipts, {SceneEffect::SlideRight, slideMs, {}});
 }
 
 void PaymentPageScene::cancelCouponUse()
@@ -260,7 +260,7 @@ void PaymentPageScene::goBack()
 
 void PaymentPageScene::returnToPrevious()
 {
-    const QString previous = application().shell().navManager().popScene();
+    const QString previous = application().shell().history().popScene();
     engine().scenes().gotoScene(previous, {SceneEffect::SlideRight, slideMs, {}});
 }
 

@@ -232,9 +232,9 @@ void QuantityPad::chooseUnit(const SaleableUnit &unit)
 void QuantityPad::add()
 {
     SaleResult result;
-    result.cantidad = m_state.quantity;
-    result.preu = m_state.price;
-    result.unidadmedida = m_state.unit;
+    result.quantity = m_state.quantity;
+    result.price = m_state.price;
+    result.unit = m_state.unit;
     result.article = m_state.params.codi;
     if (!SaleAddChecks::mayAdd(m_context, m_callbacks, m_state, result, SaleAddChecks::Form::Quantity))
         return;

@@ -58,12 +58,12 @@ void notify(const ScreenCallbacks &callbacks, const QString &titleKey, const QSt
 bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const SalePopupState &state,
             const SaleResult &result, Form form)
 {
-    if (result.cantidad <= 0)
+    if (result.quantity <= 0)
         return false;
     const QString &article = state.params.codi;
     if (context.app().settings.bloquearVentaSinStock
         && QuantityRules::exceedsStock(context.sales, state.article.number(QStringLiteral("existencias")), article,
-                                       result.unidadmedida, result.cantidad)) {
+                                       result.unit, result.quantity)) {
         notify(callbacks, QStringLiteral("action_add_to_cart"),
                Lang::text(QStringLiteral("error_product_out_of_stock")));
         return false;
@@ -76,13 +76,13 @@ bool mayAdd(CouponContext &context, const ScreenCallbacks &callbacks, const Sale
     if (!ProductCheckNotice::passes(callbacks, ProductHook::check(context)))
         return false;
     if (form == Form::Quantity && mustBeMultiple(context, state)
-        && !QuantityRules::isMultipleOf(result.cantidad, state.step)) {
+        && !QuantityRules::isMultipleOf(result.quantity, state.step)) {
         notify(callbacks, QStringLiteral("action_added"),
                Lang::format(QStringLiteral("error_quantity_not_multiple"), {Values::valueText(state.step)}));
         return false;
     }
     if (shouldShowCoupons(context.app(), context.data())
-        && !CouponRemoval::mayChangeAtOnce(context, article, result.cantidad, result.unidadmedida)) {
+        && !CouponRemoval::mayChangeAtOnce(context, article, result.quantity, result.unit)) {
         askToRemoveCoupon(context, callbacks);
         return false;
     }

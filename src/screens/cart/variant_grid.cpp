@@ -224,11 +224,11 @@ void VariantGrid::add()
     SaleResult result;
     // The grid's total, not the quantity last set in the editor: a grid holding 12 in one cell
     // still adds after another cell was brought to 0, and the stock check weighs every cell.
-    result.cantidad = VariantCells::total(m_state.cells);
-    result.preu = m_state.price;
-    result.unidadmedida = m_state.unit;
+    result.quantity = VariantCells::total(m_state.cells);
+    result.price = m_state.price;
+    result.unit = m_state.unit;
     result.article = m_state.params.codi;
-    result.teGrid = true;
+    result.hasVariantGrid = true;
     result.variants = m_state.cells;
     if (!SaleAddChecks::mayAdd(m_context, m_callbacks, m_state, result, SaleAddChecks::Form::Grid))
         return;

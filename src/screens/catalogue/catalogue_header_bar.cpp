@@ -88,7 +88,7 @@ void CatalogueHeaderBar::draw(GroupObject &view)
     const double size = app().buttonSize;
     ImageObject *back = CatalogueHeader::addIconButton(
         view, engine(), app().settings.imgBack, size, QPointF(m_rect.left() + size, m_rect.center().y()), [this] {
-            engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, slideMs, {}});
+            engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, slideMs, {}});
         });
     back->setObjectName(QStringLiteral("back"));
 
@@ -173,7 +173,7 @@ void CatalogueHeaderBar::openCart()
         return;
     }
     app().habitualFilter = false;
-    engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, slideMs, {}});
+    engine().scenes().gotoScene(SceneNames::cart, {SceneEffect::SlideLeft, slideMs, {}});
 }
 
 void CatalogueHeaderBar::showSignIn()
@@ -181,8 +181,7 @@ void CatalogueHeaderBar::showSignIn()
     SignInParams params;
     params.amagarSN = true;
     engine().scenes().showOverlay(
-        SceneNames::validateUser,
-        {SceneEffect::ZoomInOutFade, signInZoomMs, params.toParams(), OverlayModality::Modal});
+        SceneNames::signIn, {SceneEffect::ZoomInOutFade, signInZoomMs, params.toParams(), OverlayModality::Modal});
 }
 
 void CatalogueHeaderBar::openViewChooser()
@@ -192,7 +191,7 @@ void CatalogueHeaderBar::openViewChooser()
     m_overlay.set();
     PopupParams params;
     params.tipo = QStringLiteral("1");
-    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::selection, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
 }
 
 void CatalogueHeaderBar::openStatusFilter(double x)
@@ -207,7 +206,7 @@ void CatalogueHeaderBar::openStatusFilter(double x)
     PopupParams params;
     params.tipo = QStringLiteral("filtrescataleg");
     params.x = x;
-    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::selection, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
 }
 
 void CatalogueHeaderBar::openSearchPanel()
@@ -216,8 +215,8 @@ void CatalogueHeaderBar::openSearchPanel()
         return;
     m_overlay.set();
     m_awaitingSearchResult = true;
-    const QString panel = app().settings.ocultarAccesoCatalogoEntero && app().habitualFilter ? SceneNames::searchMenu2
-                                                                                             : SceneNames::searchMenu;
+    const QString panel = app().settings.ocultarAccesoCatalogoEntero && app().habitualFilter ? SceneNames::searchBar
+                                                                                             : SceneNames::searchPanel;
     engine().scenes().showOverlay(panel,
                                   {SceneEffect::SlideRight, panelSlideMs,
                                    SearchPanelParams{QStringLiteral("producte"), {}}.toParams(),
@@ -237,7 +236,7 @@ void CatalogueHeaderBar::showPromotions()
     }
     CatalogueParams params;
     params.tipofiltro = QStringLiteral("promociones");
-    m_navigation.go({SceneNames::catalogo, params.toParams(), slideMs, SceneEffect::SlideLeft, slideMs, false});
+    m_navigation.go({SceneNames::catalogue, params.toParams(), slideMs, SceneEffect::SlideLeft, slideMs, false});
 }
 
 void CatalogueHeaderBar::showCoupons()
@@ -247,7 +246,7 @@ void CatalogueHeaderBar::showCoupons()
         return;
     }
     app().habitualFilter = false;
-    m_navigation.go({SceneNames::cuponList, {}, slideMs, SceneEffect::SlideLeft, slideMs, true});
+    m_navigation.go({SceneNames::couponList, {}, slideMs, SceneEffect::SlideLeft, slideMs, true});
 }
 
 void CatalogueHeaderBar::showFavourites()

@@ -313,7 +313,7 @@ void CatalogueResults::fallBack()
             if (m_search.size() > 0)
                 return;
         }
-        engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, fallbackSlideMs, {}});
+        engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, fallbackSlideMs, {}});
         return;
     }
     m_busy.show();

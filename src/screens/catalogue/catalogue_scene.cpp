@@ -125,7 +125,7 @@ void CatalogueScene::willShow(const SceneEvent &event)
     if (m_addProductMode && refresh) {
         m_addProductMode = false;
         engine().scenes().removeHiddenScenes();
-        engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::Fade, cartFadeMs, {}});
+        engine().scenes().gotoScene(SceneNames::cart, {SceneEffect::Fade, cartFadeMs, {}});
     }
 }
 

@@ -56,7 +56,7 @@ void CatalogueScene::sellArticle(const Article &article, double price)
     params.preu = price;
     params.bajoPedido = article.BajoPedido.value_or(false);
     params.rowid = line >= 0 ? line + 1 : -1; // the popup counts lines from 1
-    engine().scenes().showOverlay(SceneNames::popVenta, {SceneEffect::SlideUp, saleOverlayMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::salePopup, {SceneEffect::SlideUp, saleOverlayMs, params.toParams()});
     m_overlay.set();
 }
 
@@ -65,7 +65,8 @@ void CatalogueScene::openArticlePromotions(const QString &code)
     PopupParams params;
     params.tipo = QStringLiteral("promos");
     params.filtro = code;
-    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, saleOverlayMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::selection,
+                                  {SceneEffect::ZoomInOutFade, saleOverlayMs, params.toParams()});
 }
 
 void CatalogueScene::takeSaleResult(const std::optional<SaleResult> &result)
@@ -139,7 +140,7 @@ void CatalogueScene::openUnitChooser(const Article &article, const Replenishment
     params.posY = corner.y();
     params.article = article.codic_article;
     params.curUMDesc = values.unitDescription;
-    engine().scenes().showOverlay(SceneNames::popup, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::selection, {SceneEffect::ZoomInOutFade, popupZoomMs, params.toParams()});
 }
 
 void CatalogueScene::changeUnit(const PopupResult &result)
@@ -171,6 +172,6 @@ void CatalogueScene::openSheet(const QString &code)
     }
     const int line = SaleResultCart::editedLine(data(), code, -1);
     m_returnedFromSheet = true;
-    engine().scenes().gotoScene(SceneNames::fichaProducto,
+    engine().scenes().gotoScene(SceneNames::productSheet,
                                 {SceneEffect::Fade, sheetFadeMs, sheetParams(code, description, line)});
 }

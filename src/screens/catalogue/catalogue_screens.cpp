@@ -16,12 +16,11 @@ namespace CatalogueScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::catalogo, [&context] { return std::make_unique<CatalogueScene>(context); });
-    scenes.registerScene(SceneNames::fichaProducto,
-                         [&context] { return std::make_unique<ProductSheetScene>(context); });
-    scenes.registerScene(SceneNames::searchMenu, [&context] { return std::make_unique<SearchPanel>(context); });
-    scenes.registerScene(SceneNames::searchMenu2, [&context] { return std::make_unique<SearchBar>(context); });
-    scenes.registerScene(SceneNames::imgView, [&context] { return std::make_unique<ImageViewer>(context); });
+    scenes.registerScene(SceneNames::catalogue, [&context] { return std::make_unique<CatalogueScene>(context); });
+    scenes.registerScene(SceneNames::productSheet, [&context] { return std::make_unique<ProductSheetScene>(context); });
+    scenes.registerScene(SceneNames::searchPanel, [&context] { return std::make_unique<SearchPanel>(context); });
+    scenes.registerScene(SceneNames::searchBar, [&context] { return std::make_unique<SearchBar>(context); });
+    scenes.registerScene(SceneNames::imageViewer, [&context] { return std::make_unique<ImageViewer>(context); });
 }
 
 } // namespace CatalogueScreens

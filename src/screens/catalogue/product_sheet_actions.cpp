@@ -78,7 +78,7 @@ void ProductSheetActions::openOptions()
         return;
     PopupParams params;
     params.tipo = QStringLiteral("optionsficha");
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, overlayMs, params.toParams(), OverlayModality::Modal});
     m_overlayOpen = true;
 }
@@ -90,7 +90,7 @@ void ProductSheetActions::openPriceTiers()
     PopupParams params;
     params.tipo = QStringLiteral("infopreus");
     params.filtro1 = m_state.code;
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, overlayMs, params.toParams(), OverlayModality::Modal});
     m_overlayOpen = true;
 }
@@ -100,7 +100,7 @@ void ProductSheetActions::openPromotions()
     PopupParams params;
     params.tipo = QStringLiteral("promos");
     params.filtro = m_state.code;
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, overlayMs, params.toParams(), OverlayModality::Modal});
 }
 
@@ -178,7 +178,7 @@ void ProductSheetActions::addToCart()
     params.unidadmedida = m_state.saleUnit;
     params.bajoPedido = m_state.onDemand;
     params.rowid = m_state.cartLine;
-    engine().scenes().showOverlay(SceneNames::popVenta,
+    engine().scenes().showOverlay(SceneNames::salePopup,
                                   {SceneEffect::SlideUp, overlayMs, params.toParams(), OverlayModality::Modal});
     m_overlayOpen = true;
 }

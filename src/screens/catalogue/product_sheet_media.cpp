@@ -124,7 +124,7 @@ void ProductSheetMedia::openPicture(const QString &file)
     app().overlayShown = true;
     const ImageViewerParams params{m_state.code, file};
     engine().scenes().showOverlay(
-        SceneNames::imgView, {SceneEffect::ZoomInOutFade, viewerZoomMs, params.toParams(), OverlayModality::Modal});
+        SceneNames::imageViewer, {SceneEffect::ZoomInOutFade, viewerZoomMs, params.toParams(), OverlayModality::Modal});
 }
 
 void ProductSheetMedia::playVideo(const QString &file)

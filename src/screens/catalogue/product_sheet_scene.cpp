@@ -196,7 +196,7 @@ void ProductSheetScene::rowTouched(const RowTouchEvent &event)
     if (id != QLatin1String("imatge") || picture.isEmpty() || picture == QLatin1String("images/no_image.jpg"))
         return;
     app().overlayShown = true;
-    engine().scenes().showOverlay(SceneNames::imgView,
+    engine().scenes().showOverlay(SceneNames::imageViewer,
                                   {SceneEffect::ZoomInOutFade, viewerZoomMs,
                                    ImageViewerParams{m_state.code, {}}.toParams(), OverlayModality::Modal});
 }
@@ -223,7 +223,7 @@ void ProductSheetScene::validateUser(const QVariantMap &result)
 
 QString ProductSheetScene::openerOrHome() const
 {
-    return m_opener.isEmpty() ? SceneNames::menu : m_opener;
+    return m_opener.isEmpty() ? SceneNames::home : m_opener;
 }
 
 void ProductSheetScene::goBack()

@@ -56,13 +56,13 @@ void CouponInfoScene::shown(const SceneEvent &)
     if (!m_coupon) {
         SceneManager &scenes = engine().scenes();
         const QString self = name();
-        scenes.gotoScene(SceneNames::cuponList, {SceneEffect::None, 0, {}});
+        scenes.gotoScene(SceneNames::couponList, {SceneEffect::None, 0, {}});
         scenes.removeScene(self);
         return;
     }
     Application &app = application();
     m_status = CouponObjectives::status(app.sales(), *m_coupon);
-    app.shell().navManager().pushScene(name());
+    app.shell().history().pushScene(name());
 }
 
 // The follow-up of "add products" ends with the scene's timers, and so does its indicator.
@@ -159,13 +159,13 @@ void CouponInfoScene::addProducts()
 void CouponInfoScene::goBack()
 {
     Application &app = application();
-    const QString top = app.shell().navManager().popScene();
+    const QString top = app.shell().history().popScene();
     QString target;
-    if (top == SceneNames::identify || top == SceneNames::finPedido)
+    if (top == SceneNames::splash || top == SceneNames::cart)
         target = top;
     else if (shouldShowCoupons(app.state(), app.data(), CouponPlace::List))
-        target = SceneNames::cuponList;
+        target = SceneNames::couponList;
     else
-        target = SceneNames::menu;
+        target = SceneNames::home;
     engine().scenes().gotoScene(target, {SceneEffect::SlideRight, 150, {}});
 }

@@ -78,14 +78,14 @@ void CouponListScene::onHeaderButton(const QString &id)
     AppState &app = application().state();
     SceneManager &scenes = engine().scenes();
     if (id == QLatin1String("back")) {
-        scenes.gotoScene(SceneNames::menu, {SceneEffect::None, 0, {}});
+        scenes.gotoScene(SceneNames::home, {SceneEffect::None, 0, {}});
     } else if (id == QLatin1String("config")) {
         if (m_searchOpen) {
             m_searchOpen = false;
             return;
         }
-        const QString panel = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter ? SceneNames::searchMenu2
-                                                                                             : SceneNames::searchMenu;
+        const QString panel = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter ? SceneNames::searchBar
+                                                                                             : SceneNames::searchPanel;
         const SearchPanelParams params{QStringLiteral("producte"), std::nullopt};
         m_searchOpen = scenes.showOverlay(panel, {SceneEffect::None, 0, params.toParams(), OverlayModality::NotModal});
     } else if (id == QLatin1String("habituales") || id == QLatin1String("favorito")
@@ -98,10 +98,10 @@ void CouponListScene::onHeaderButton(const QString &id)
         openCatalogue(filter, id != QLatin1String("promociones"));
     } else if (id == QLatin1String("carro")) {
         if (SignInGate::passes(engine(), app))
-            m_navigation.go({SceneNames::finPedido, {}, detailDelayMs, SceneEffect::None, 0, true});
+            m_navigation.go({SceneNames::cart, {}, detailDelayMs, SceneEffect::None, 0, true});
     } else if (id == QLatin1String("doccom")) {
         // The same picture opens the commercial documents at the home: here too, at once.
-        m_navigation.go({SceneNames::docsComerciales, {}, 0, SceneEffect::SlideLeft, detailDelayMs, false});
+        m_navigation.go({SceneNames::commercialDocuments, {}, 0, SceneEffect::SlideLeft, detailDelayMs, false});
     }
     // The coupons button is this scene.
 }
@@ -110,5 +110,5 @@ void CouponListScene::openCatalogue(const QString &filter, bool busy)
 {
     CatalogueParams params;
     params.tipofiltro = filter;
-    m_navigation.go({SceneNames::catalogo, params.toParams(), detailDelayMs, SceneEffect::None, 0, busy});
+    m_navigation.go({SceneNames::catalogue, params.toParams(), detailDelayMs, SceneEffect::None, 0, busy});
 }

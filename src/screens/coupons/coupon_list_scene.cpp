@@ -39,8 +39,8 @@ void CouponListScene::willShow(const SceneEvent &)
     const QString previous = scenes.previousSceneName();
     if (!previous.isEmpty() && previous != name())
         scenes.removeScene(previous);
-    if (scenes.scene(SceneNames::validateUser))
-        scenes.removeScene(SceneNames::validateUser);
+    if (scenes.scene(SceneNames::signIn))
+        scenes.removeScene(SceneNames::signIn);
     redraw();
 }
 
@@ -195,7 +195,7 @@ void CouponListScene::askCode(const QString &preset)
     TextEntryParams params{QStringLiteral("short"), Lang::text(QStringLiteral("action_enter_promotional_code")), preset,
                            Lang::upper(Lang::text(QStringLiteral("action_validate")))};
     m_textOpen =
-        engine().scenes().showOverlay(SceneNames::popupText, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
+        engine().scenes().showOverlay(SceneNames::textEntry, {SceneEffect::ZoomInOutFade, 250, params.toParams()});
 }
 
 void CouponListScene::popupTextSelect(const std::optional<TextEntryResult> &result)
@@ -228,7 +228,7 @@ void CouponListScene::openDetail(const QString &code)
         m_busy.handle(false);
         scenes.removeHiddenScenes();
         const QString self = name();
-        scenes.gotoScene(SceneNames::cuponInfo, {SceneEffect::None, 0, {{QStringLiteral("index"), position}}});
+        scenes.gotoScene(SceneNames::couponInfo, {SceneEffect::None, 0, {{QStringLiteral("index"), position}}});
         // The list goes once it has left; nothing of it is touched after this.
         scenes.removeScene(self);
     });
@@ -261,7 +261,7 @@ void CouponListScene::resumeSearch(const std::optional<SearchResult> &result)
     m_searchTimer = callbacks().later(searchDelayMs, [this, params] {
         m_searchTimer = 0;
         m_busy.handle(false);
-        engine().scenes().gotoScene(SceneNames::catalogo, {SceneEffect::None, 0, params.toParams()});
+        engine().scenes().gotoScene(SceneNames::catalogue, {SceneEffect::None, 0, params.toParams()});
     });
 }
 

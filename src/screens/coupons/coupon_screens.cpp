@@ -15,11 +15,11 @@ namespace CouponScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::cuponList, [&context] { return std::make_unique<CouponListScene>(context); });
-    scenes.registerScene(SceneNames::cuponInfo, [&context] { return std::make_unique<CouponInfoScene>(context); });
-    scenes.registerScene(SceneNames::cuponSelector,
+    scenes.registerScene(SceneNames::couponList, [&context] { return std::make_unique<CouponListScene>(context); });
+    scenes.registerScene(SceneNames::couponInfo, [&context] { return std::make_unique<CouponInfoScene>(context); });
+    scenes.registerScene(SceneNames::couponSelector,
                          [&context] { return std::make_unique<CouponSelectorScene>(context); });
-    scenes.registerScene(SceneNames::promoSelector,
+    scenes.registerScene(SceneNames::promotionSelector,
                          [&context] { return std::make_unique<PromoSelectorScene>(context); });
 }
 

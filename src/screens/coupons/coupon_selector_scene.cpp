@@ -92,10 +92,10 @@ void CouponSelectorScene::willShow(const SceneEvent &event)
 void CouponSelectorScene::shown(const SceneEvent &)
 {
     if (!m_coupon) {
-        leaveTo(SceneNames::cuponList, {});
+        leaveTo(SceneNames::couponList, {});
         return;
     }
-    application().shell().navManager().pushScene(name());
+    application().shell().history().pushScene(name());
     if (m_orientationAtHide && *m_orientationAtHide != engine().stage().orientation())
         screenResized();
     m_orientationAtHide = engine().stage().orientation();
@@ -187,8 +187,8 @@ void CouponSelectorScene::refuseOpening(const QString &message)
     m_busy.handle(false);
     callbacks().ask({m_coupon->Nombre, Lang::text(message), {Lang::text(QStringLiteral("action_accept"))}},
                     [this](int) {
-                        const QString previous = application().shell().navManager().popScene();
-                        leaveTo(previous == name() ? SceneNames::menu : previous, {});
+                        const QString previous = application().shell().history().popScene();
+                        leaveTo(previous == name() ? SceneNames::home : previous, {});
                     });
 }
 
@@ -226,7 +226,7 @@ void CouponSelectorScene::takeSaleResult(const std::optional<SaleResult> &result
 {
     m_popupOpen = false;
     // The size list wrote each step as it went; the grid hands its quantities back only here.
-    if (result && result->teGrid)
+    if (result && result->hasVariantGrid)
         writeGrid(*result);
     reloadTable();
 }

@@ -124,7 +124,7 @@ void CouponSelectorScene::writeGrid(const SaleResult &result)
     if (candidate == m_candidates.end())
         return;
     const double before = CouponWorkingRows::total(app.sales(), m_coupon->Codigo, kind(), result.article);
-    if (result.cantidad > before && !ProductCheckNotice::passes(callbacks(), ProductHook::check(app.coupons())))
+    if (result.quantity > before && !ProductCheckNotice::passes(callbacks(), ProductHook::check(app.coupons())))
         return;
     CouponWorkingRows::writeVariants(app.sales(), m_coupon->Codigo, kind(), result.article, result.variants,
                                      candidate->preu);
@@ -154,7 +154,7 @@ void CouponSelectorScene::openSalePopup(int candidateIndex)
     params.row.insert(QStringLiteral("candidate"), candidateIndex);
     params.row.insert(QStringLiteral("stock"), candidate.article.existencias);
     params.row.insert(QStringLiteral("cant_defecto"), candidate.article.cant_defecto);
-    m_popupOpen = engine().scenes().showOverlay(SceneNames::popVenta, {SceneEffect::SlideUp, 200, params.toParams()});
+    m_popupOpen = engine().scenes().showOverlay(SceneNames::salePopup, {SceneEffect::SlideUp, 200, params.toParams()});
 }
 
 void CouponSelectorScene::openProductSheet(const QString &article)
@@ -234,7 +234,7 @@ void CouponSelectorScene::finishObjective()
     if (m_editing)
         CouponFollowUps::carryOutAfterLeaving(engine(), CouponApplication::apply(app.coupons(), m_coupon, {}));
     const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), m_coupon->Codigo);
-    leaveTo(SceneNames::cuponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
+    leaveTo(SceneNames::couponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
 }
 
 void CouponSelectorScene::finishGifts()
@@ -244,7 +244,7 @@ void CouponSelectorScene::finishGifts()
         return;
     // Told before the scene leaves: nothing of it is touched after that.
     notice(callbacks(), "coupon_action_apply_coupon", "coupon_applied", "action_accept");
-    leaveTo(SceneNames::finPedido, {});
+    leaveTo(SceneNames::cart, {});
 }
 
 void CouponSelectorScene::goBack()
@@ -254,7 +254,7 @@ void CouponSelectorScene::goBack()
         if (!m_editing)
             CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);
         const std::optional<qsizetype> index = CouponRecords::indexByCode(app.data(), m_coupon->Codigo);
-        leaveTo(SceneNames::cuponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
+        leaveTo(SceneNames::couponInfo, {{QStringLiteral("index"), index ? QVariant(*index) : QVariant()}});
         return;
     }
     if (!CouponWorkingRows::cartHasCouponLine(app.sales(), m_coupon->Codigo))

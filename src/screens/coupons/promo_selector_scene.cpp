@@ -226,5 +226,5 @@ void PromoSelectorScene::leaveTo(const QString &scene)
 void PromoSelectorScene::leaveToEntry()
 {
     const bool known = !m_enteredFrom.isEmpty() && m_enteredFrom != name();
-    leaveTo(known ? m_enteredFrom : SceneNames::menu);
+    leaveTo(known ? m_enteredFrom : SceneNames::home);
 }

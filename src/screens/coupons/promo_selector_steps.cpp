@@ -183,8 +183,8 @@ void PromoSelectorScene::putIntoCart()
         return;
     }
     case PromotionCartTransfer::Outcome::Added:
-        leaveTo(m_enteredFrom == SceneNames::fichaProducto || m_enteredFrom.isEmpty() ? SceneNames::menu
-                                                                                      : m_enteredFrom);
+        leaveTo(m_enteredFrom == SceneNames::productSheet || m_enteredFrom.isEmpty() ? SceneNames::home
+                                                                                     : m_enteredFrom);
         return;
     }
 }
@@ -195,7 +195,7 @@ void PromoSelectorScene::goBack()
     if (m_step == PromotionCandidates::Step::Products) {
         if (!m_editing)
             PromotionWorkingRows::remove(sales, m_key);
-        leaveTo(SceneNames::menu);
+        leaveTo(SceneNames::home);
         return;
     }
     if (!PromotionWorkingRows::cartHoldsLine(sales, m_key))

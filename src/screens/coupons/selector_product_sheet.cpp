@@ -36,7 +36,7 @@ bool open(Engine &engine, const ScreenCallbacks &callbacks, Application &app, co
     params.fromSelector = 1;
     QVariantMap sheet = params.toParams();
     sheet.insert(extra);
-    engine.scenes().gotoScene(SceneNames::fichaProducto, {SceneEffect::Fade, 200, sheet});
+    engine.scenes().gotoScene(SceneNames::productSheet, {SceneEffect::Fade, 200, sheet});
     return true;
 }
 

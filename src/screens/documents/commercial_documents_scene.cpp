@@ -170,7 +170,7 @@ void CommercialDocumentsScene::goBack()
         m_preview.reset();
         return;
     }
-    engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backSlideMs, {}});
+    engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, backSlideMs, {}});
 }
 
 void CommercialDocumentsScene::alert(const QString &titleKey, const QString &message)

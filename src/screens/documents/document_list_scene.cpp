@@ -232,14 +232,14 @@ void DocumentListScene::openSearch()
 {
     SearchPanelParams params;
     params.tipo = searchKind();
-    engine().scenes().showOverlay(SceneNames::searchMenu, {SceneEffect::SlideRight, searchSlideMs, params.toParams()});
+    engine().scenes().showOverlay(SceneNames::searchPanel, {SceneEffect::SlideRight, searchSlideMs, params.toParams()});
 }
 
 void DocumentListScene::openDates()
 {
     PopupParams params;
     params.tipo = datesKind;
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
 }
 
@@ -255,7 +255,7 @@ void DocumentListScene::openRowOptions(const QString &kind, int index)
     const double top = m_table->rowTop(index) + m_table->contentOffset().y();
     const double room = m_table->size().height() - optionsBoxHeight;
     params.y = qBound(0.0, top, qMax(0.0, room));
-    engine().scenes().showOverlay(SceneNames::popup,
+    engine().scenes().showOverlay(SceneNames::selection,
                                   {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal});
 }
 

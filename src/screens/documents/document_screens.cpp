@@ -14,9 +14,9 @@ namespace DocumentScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::docsHistory, [&context] { return std::make_unique<HistoryScene>(context); });
-    scenes.registerScene(SceneNames::cobros, [&context] { return std::make_unique<ReceiptsScene>(context); });
-    scenes.registerScene(SceneNames::docsComerciales,
+    scenes.registerScene(SceneNames::documentHistory, [&context] { return std::make_unique<HistoryScene>(context); });
+    scenes.registerScene(SceneNames::receipts, [&context] { return std::make_unique<ReceiptsScene>(context); });
+    scenes.registerScene(SceneNames::commercialDocuments,
                          [&context] { return std::make_unique<CommercialDocumentsScene>(context); });
 }
 

@@ -101,8 +101,8 @@ void HistoryScene::shown(const SceneEvent &)
 void HistoryScene::goBack()
 {
     SceneManager &scenes = engine().scenes();
-    scenes.removeScene(SceneNames::finPedido);
-    scenes.gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backSlideMs, {}});
+    scenes.removeScene(SceneNames::cart);
+    scenes.gotoScene(SceneNames::home, {SceneEffect::SlideRight, backSlideMs, {}});
 }
 
 void HistoryScene::resumeSearch(const std::optional<SearchResult> &result)
@@ -158,8 +158,8 @@ void HistoryScene::viewDocument(const HistoryDocument &document)
     params.sentFromDevice = document.disp == 1;
     params.shippingAmount = document.importe_portes;
     SceneManager &scenes = engine().scenes();
-    scenes.removeScene(SceneNames::finPedido);
-    scenes.gotoScene(SceneNames::finPedido, {SceneEffect::SlideLeft, viewSlideMs, params.toParams()});
+    scenes.removeScene(SceneNames::cart);
+    scenes.gotoScene(SceneNames::cart, {SceneEffect::SlideLeft, viewSlideMs, params.toParams()});
 }
 
 void HistoryScene::notice(const QString &title, const QString &message, const QString &buttonKey)
@@ -209,5 +209,5 @@ void HistoryScene::repeat(const HistoryDocument &document)
                Lang::text(QStringLiteral("error_product_in_document_not_available")), QStringLiteral("common_agree"));
     CartParams params;
     params.historyKind = m_boundType;
-    engine().scenes().gotoScene(SceneNames::finPedido, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});
+    engine().scenes().gotoScene(SceneNames::cart, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});
 }

@@ -73,7 +73,7 @@ void ReceiptsScene::rowTouched(int index)
 
 void ReceiptsScene::goBack()
 {
-    engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, backSlideMs, {}});
+    engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, backSlideMs, {}});
 }
 
 void ReceiptsScene::resumeSearch(const std::optional<SearchResult> &result)
@@ -114,8 +114,8 @@ void ReceiptsScene::pay(const Receipt &receipt)
         ReceiptPayment::paymentReference(receipt, app.state().user, app.startup().now().time()),
         QString::number(*cents), QStringLiteral("cobro")};
     SceneManager &scenes = engine().scenes();
-    scenes.removeScene(SceneNames::pagoWeb);
-    scenes.gotoScene(SceneNames::pagoWeb, {SceneEffect::Fade, paymentFadeMs, params.toParams()});
+    scenes.removeScene(SceneNames::paymentPage);
+    scenes.gotoScene(SceneNames::paymentPage, {SceneEffect::Fade, paymentFadeMs, params.toParams()});
 }
 
 void ReceiptsScene::recordReceiptPaid()

@@ -136,7 +136,7 @@ void AboutPanesScene::showTimes()
 
 void AboutPanesScene::backTapped()
 {
-    const auto home = [this] { engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, slideMs, {}}); };
+    const auto home = [this] { engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, slideMs, {}}); };
     if (PoliciesMarker::accepted(engine().directories())) {
         home();
         return;

@@ -187,6 +187,6 @@ void AboutScene::backTapped()
 void AboutScene::leave()
 {
     const AppState &app = application().state();
-    const QString target = app.user.isEmpty() && app.settings.identification ? SceneNames::identify : SceneNames::menu;
+    const QString target = app.user.isEmpty() && app.settings.identification ? SceneNames::splash : SceneNames::home;
     engine().scenes().gotoScene(target, {SceneEffect::SlideRight, slideMs, {}});
 }

@@ -100,7 +100,7 @@ void HomeActions::showQueryAnswer(const QString &lastLine, const std::function<v
     params.tipo = QStringLiteral("query");
     params.valores = lastLine;
     if (engine().scenes().showOverlay(
-            SceneNames::popup, {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal})
+            SceneNames::selection, {SceneEffect::ZoomInOutFade, popupFadeMs, params.toParams(), OverlayModality::Modal})
         && onListShown)
         onListShown();
 }

@@ -84,8 +84,8 @@ void HomeScene::willShow(const SceneEvent &)
     AppState &app = application().state();
     app.categoryFilter.clear();
     SceneManager &scenes = engine().scenes();
-    scenes.removeScene(SceneNames::finPedido);
-    scenes.removeScene(SceneNames::identify);
+    scenes.removeScene(SceneNames::cart);
+    scenes.removeScene(SceneNames::splash);
     const QString previous = scenes.previousSceneName();
     if (!previous.isEmpty() && previous != name())
         scenes.removeScene(previous);
@@ -345,7 +345,7 @@ void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
     else if (type == QLatin1String("newsletter"))
         m_actions.subscribeToNewsletter();
     else if (type == QLatin1String("misdatos") && passesGate())
-        goTo(SceneNames::fichaUsuario, {}, 0, false);
+        goTo(SceneNames::customerData, {}, 0, false);
     else if (type == QLatin1String("docshistory"))
         openHistory({});
     else if (const QString kind = separatedHistoryKind(type); !kind.isEmpty())
@@ -355,13 +355,13 @@ void HomeScene::resumeSettings(const std::optional<SettingsResult> &result)
     else if (type == QLatin1String("copiar") && passesGate())
         copyLastOrder();
     else if (type == QLatin1String("consultas") && passesGate())
-        goTo(SceneNames::consultas, {}, 0, false);
+        goTo(SceneNames::queries, {}, 0, false);
     else if (type == QLatin1String("contacto"))
-        goTo(SceneNames::contacto, {}, 0, false);
+        goTo(SceneNames::contact, {}, 0, false);
     else if (type == QLatin1String("about"))
         openAbout();
     else if (type == QLatin1String("pregunta"))
-        openOverlay(SceneNames::pregunta, hidingSignIn);
+        openOverlay(SceneNames::questionForm, hidingSignIn);
     else if (type == QLatin1String("idioma"))
         openOverlay(SceneNames::languageSelector, hidingSignIn);
 }
@@ -384,23 +384,23 @@ void HomeScene::headerTapped(const QString &id)
         if (!passesGate())
             return;
         app.habitualFilter = true;
-        goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("habituales"), {}), headerDelayMs, true);
+        goTo(SceneNames::catalogue, catalogueParams(QStringLiteral("habituales"), {}), headerDelayMs, true);
     } else if (id == HomeHeader::favorito) {
         if (passesGate())
-            goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("favoritos"), {}), headerDelayMs, false);
+            goTo(SceneNames::catalogue, catalogueParams(QStringLiteral("favoritos"), {}), headerDelayMs, false);
     } else if (id == HomeHeader::cupones) {
         if (!passesGate())
             return;
         app.habitualFilter = false;
-        goTo(SceneNames::cuponList, {}, headerDelayMs, true);
+        goTo(SceneNames::couponList, {}, headerDelayMs, true);
     } else if (id == HomeHeader::promociones) {
         if (passesGate())
-            goTo(SceneNames::catalogo, catalogueParams(QStringLiteral("promociones"), {}), headerDelayMs, false);
+            goTo(SceneNames::catalogue, catalogueParams(QStringLiteral("promociones"), {}), headerDelayMs, false);
     } else if (id == HomeHeader::doccom) {
-        goTo(SceneNames::docsComerciales, {}, 0, false);
+        goTo(SceneNames::commercialDocuments, {}, 0, false);
     } else if (id == HomeHeader::carro || id == HomeHeader::globoCarro) {
         if (passesGate())
-            goTo(SceneNames::finPedido, {}, 0, false);
+            goTo(SceneNames::cart, {}, 0, false);
     }
 }
 
@@ -416,10 +416,10 @@ void HomeScene::toggleOverlay(const QString &id)
         const bool bar = app.settings.ocultarAccesoCatalogoEntero && app.habitualFilter;
         const SearchPanelParams params{app.settings.filtroDefectoCategoria, std::nullopt};
         opened = engine().scenes().showOverlay(
-            bar ? SceneNames::searchMenu2 : SceneNames::searchMenu,
+            bar ? SceneNames::searchBar : SceneNames::searchPanel,
             {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
     } else {
-        opened = engine().scenes().showOverlay(SceneNames::settings,
+        opened = engine().scenes().showOverlay(SceneNames::sideMenu,
                                                {SceneEffect::SlideLeft, overlaySlideMs, {}, OverlayModality::Modal});
     }
     // Only an overlay that opened answers; a flag without one would swallow the next tap.
@@ -467,7 +467,7 @@ void HomeScene::itemTapped(const HomeItem &item, HomeLinks::Item kind)
     case HomeLinks::Action::Nothing:
         return;
     case HomeLinks::Action::PlainCatalogue:
-        m_navigation.go({SceneNames::catalogo, {}, 0, SceneEffect::SlideLeft, filterSlideMs, false});
+        m_navigation.go({SceneNames::catalogue, {}, 0, SceneEffect::SlideLeft, filterSlideMs, false});
         return;
     }
 }
@@ -482,7 +482,7 @@ void HomeScene::toFilter(const QString &filter, const QString &value)
             app.selectedCategory = value;
             const SearchPanelParams params{QStringLiteral("producte"), value};
             m_awaitingAnswer = engine().scenes().showOverlay(
-                SceneNames::searchMenu,
+                SceneNames::searchPanel,
                 {SceneEffect::SlideRight, overlaySlideMs, params.toParams(), OverlayModality::NotModal});
             return;
         }
@@ -493,7 +493,7 @@ void HomeScene::toFilter(const QString &filter, const QString &value)
 
 void HomeScene::openCatalogue(const QString &filter, const QString &value)
 {
-    m_navigation.go({SceneNames::catalogo, catalogueParams(filter, value), filterDelayMs, SceneEffect::SlideLeft,
+    m_navigation.go({SceneNames::catalogue, catalogueParams(filter, value), filterDelayMs, SceneEffect::SlideLeft,
                      filterSlideMs, true});
 }
 
@@ -514,7 +514,7 @@ void HomeScene::openHistory(const QString &kind)
         return;
     }
     const QVariantMap params = kind.isEmpty() ? QVariantMap() : QVariantMap{{QStringLiteral("tipo"), kind}};
-    goTo(SceneNames::docsHistory, params, 0, false);
+    goTo(SceneNames::documentHistory, params, 0, false);
 }
 
 void HomeScene::openReceipts()
@@ -531,7 +531,7 @@ void HomeScene::openReceipts()
                          {Lang::text(QStringLiteral("action_accept"))}});
         return;
     }
-    goTo(SceneNames::cobros, {}, 0, false);
+    goTo(SceneNames::receipts, {}, 0, false);
 }
 
 // Only web addresses open: a link from the configuration that is empty or is not one does
@@ -556,7 +556,7 @@ void HomeScene::openOverlay(const QString &overlay, const QVariantMap &params)
 void HomeScene::openAbout()
 {
     engine().scenes().removeHiddenScenes();
-    goTo(SceneNames::about2, AboutParams().toParams(), 0, false);
+    goTo(SceneNames::aboutPanes, AboutParams().toParams(), 0, false);
 }
 
 void HomeScene::copyLastOrder()
@@ -565,13 +565,13 @@ void HomeScene::copyLastOrder()
         return;
     SceneManager &scenes = engine().scenes();
     scenes.removeHiddenScenes();
-    scenes.gotoScene(SceneNames::finPedido, {SceneEffect::Fade, cartFadeMs, {}});
+    scenes.gotoScene(SceneNames::cart, {SceneEffect::Fade, cartFadeMs, {}});
 }
 
 void HomeScene::signOut()
 {
     SceneManager &scenes = engine().scenes();
-    scenes.removeScene(SceneNames::identify);
+    scenes.removeScene(SceneNames::splash);
     m_busy.show();
     SignOut::run(application());
     drawCart();
@@ -581,7 +581,7 @@ void HomeScene::signOut()
         m_busy.handle(false);
     });
     if (application().state().settings.identification) {
-        scenes.gotoScene(SceneNames::identify, {SceneEffect::SlideUp, headerDelayMs, {}});
+        scenes.gotoScene(SceneNames::splash, {SceneEffect::SlideUp, headerDelayMs, {}});
         return;
     }
     rebuild();

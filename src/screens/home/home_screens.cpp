@@ -17,16 +17,16 @@ namespace HomeScreens {
 void registerScreens(const ScreenContext &context)
 {
     SceneManager &scenes = context.app.engine().scenes();
-    scenes.registerScene(SceneNames::menu, [&context] { return std::make_unique<HomeScene>(context); });
+    scenes.registerScene(SceneNames::home, [&context] { return std::make_unique<HomeScene>(context); });
     scenes.registerScene(SceneNames::about, [&context] { return std::make_unique<AboutPanesScene>(context); });
-    scenes.registerScene(SceneNames::about2, [&context] { return std::make_unique<AboutScene>(context); });
-    scenes.registerScene(SceneNames::contacto, [&context] { return std::make_unique<ContactScene>(context); });
-    scenes.registerScene(SceneNames::consultas, [&context] { return std::make_unique<QueriesScene>(context); });
+    scenes.registerScene(SceneNames::aboutPanes, [&context] { return std::make_unique<AboutScene>(context); });
+    scenes.registerScene(SceneNames::contact, [&context] { return std::make_unique<ContactScene>(context); });
+    scenes.registerScene(SceneNames::queries, [&context] { return std::make_unique<QueriesScene>(context); });
     // TreuImatges: the download chain asks the live home, if any, to let go of the pictures it
     // is about to replace. The home is looked up on every call: the scene manager may have
     // discarded it since.
     context.app.downloadChain().setReleaseHomeImages([&scenes] {
-        if (auto *home = dynamic_cast<HomeScene *>(scenes.scene(SceneNames::menu)))
+        if (auto *home = dynamic_cast<HomeScene *>(scenes.scene(SceneNames::home)))
             home->releaseImages();
     });
 }

@@ -106,5 +106,5 @@ QUrl InfoSceneBase::pageAddress() const
 
 void InfoSceneBase::goHome()
 {
-    engine().scenes().gotoScene(SceneNames::menu, {SceneEffect::SlideRight, slideMs, {}});
+    engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, slideMs, {}});
 }
