@@ -12,33 +12,12 @@
 #include "sales/coupon_context.h"
 #include "sales/line_insertion.h"
 
+#include "counting_scene.h"
 #include "sales_test_support.h"
 
 #include <QtTest>
 
 namespace CouponTestSupport {
-
-// A scene that counts how often it was shown (a redraw shows it again).
-class CountingScene : public Scene
-{
-public:
-    explicit CountingScene(int &shows)
-        : m_shows(shows)
-    {
-    }
-    void show(ScenePhase phase, const SceneEvent &event) override
-    {
-        Scene::show(phase, event);
-        if (phase == ScenePhase::Did) {
-            ++m_shows;
-            lastParams = event.params;
-        }
-    }
-    inline static QVariantMap lastParams;
-
-private:
-    int &m_shows;
-};
 
 class CouponFixture : public SalesTestSupport::SalesFixture
 {

@@ -140,6 +140,21 @@ private:
         return shown.isEmpty() ? nullptr : &shown.last();
     }
 
+    // A cart whose lines are checked online against `http`, where A2 has 3 in stock now.
+    bool openStockCheckedCart(HttpFixture &http)
+    {
+        if (!http.start(
+                {HttpFixture::route(QStringLiteral("/SYNC/DISP1/durvelpc.zip"), 200, QStringLiteral("STOCK#3\n"))})) {
+            qWarning("%s", qPrintable(http.errorString()));
+            return false;
+        }
+        makeCart([&](EditionSettings &edition) {
+            edition.revisarStockOnline = true;
+            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(http.port());
+        });
+        return cart->openCart();
+    }
+
 private Q_SLOTS:
     void cleanup()
     {
@@ -501,14 +516,7 @@ private Q_SLOTS:
     void onlineStockQueriesEachLineOnce()
     {
         HttpFixture http;
-        QVERIFY2(http.start({HttpFixture::route(QStringLiteral("/SYNC/DISP1/durvelpc.zip"), 200,
-                                                QStringLiteral("STOCK#3\n"))}),
-                 qPrintable(http.errorString()));
-        makeCart([&](EditionSettings &edition) {
-            edition.revisarStockOnline = true;
-            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(http.port());
-        });
-        QVERIFY(cart->openCart());
+        QVERIFY(openStockCheckedCart(http));
         QVERIFY(pressFinish());
         QTRY_COMPARE(cart->harness->alerts().shown().size(), 1);
         QCOMPARE(http.requests().size(), 2);
@@ -530,14 +538,7 @@ private Q_SLOTS:
     void aCartLeftDuringTheStockCheckHearsNoMore()
     {
         HttpFixture http;
-        QVERIFY2(http.start({HttpFixture::route(QStringLiteral("/SYNC/DISP1/durvelpc.zip"), 200,
-                                                QStringLiteral("STOCK#3\n"))}),
-                 qPrintable(http.errorString()));
-        makeCart([&](EditionSettings &edition) {
-            edition.revisarStockOnline = true;
-            edition.hostNdController = QStringLiteral("http://127.0.0.1:%1").arg(http.port());
-        });
-        QVERIFY(cart->openCart());
+        QVERIFY(openStockCheckedCart(http));
         QVERIFY(pressFinish());
         const QString checking = text("timmer_validation_progress");
         QVERIFY(cart->harness->texts().contains(checking));

@@ -10,6 +10,7 @@
 #include "ui/coupon_follow_up.h"
 #include "ui/screen_callbacks.h"
 
+#include "counting_scene.h"
 #include "ui_test_support.h"
 
 #include <QtTest>
@@ -17,28 +18,6 @@
 namespace {
 
 const QString caller = QStringLiteral("caller");
-
-// A scene that counts its shows and keeps the params of the last one.
-class CountingScene : public Scene
-{
-public:
-    explicit CountingScene(int &shows)
-        : m_shows(shows)
-    {
-    }
-    void show(ScenePhase phase, const SceneEvent &event) override
-    {
-        Scene::show(phase, event);
-        if (phase == ScenePhase::Did) {
-            ++m_shows;
-            lastParams = event.params;
-        }
-    }
-    inline static QVariantMap lastParams;
-
-private:
-    int &m_shows;
-};
 
 } // namespace
 
