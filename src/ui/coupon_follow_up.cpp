@@ -67,7 +67,8 @@ void openSelector(Engine &engine, const CouponPtr &coupon, SelectorStep step)
 {
     const CouponSelectorParams params{QVariant::fromValue(coupon),
                                       step == SelectorStep::Gifts ? CouponSelectorParams::gifts
-                                                                  : CouponSelectorParams::objectiveProducts};
+                                                                  : CouponSelectorParams::objectiveProducts,
+                                      std::nullopt};
     engine.scenes().gotoScene(SceneNames::couponSelector, {SceneEffect::SlideLeft, 250, params.toParams()});
 }
 

@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(current(), SceneNames::couponSelector);
         const CouponSelectorParams params = CouponSelectorParams::fromParams(CountingScene::lastParams);
         QCOMPARE(params.cuponItem.value<CouponPtr>(), coupon);
-        QCOMPARE(params.tipoSeleccion, CouponSelectorParams::gifts);
+        QVERIFY(params.tipoSeleccion == CouponSelectorParams::gifts);
         QVERIFY(engine().scriptedAlerts().shown().isEmpty());
     }
 

@@ -4,14 +4,23 @@
 
 QVariantMap CouponSelectorParams::toParams() const
 {
-    return {{QStringLiteral("cuponItem"), cuponItem}, {QStringLiteral("tipoSeleccion"), tipoSeleccion}};
+    QVariantMap params{{QStringLiteral("cuponItem"), cuponItem}};
+    if (tipoSeleccion)
+        params.insert(QStringLiteral("tipoSeleccion"), *tipoSeleccion);
+    if (refresh)
+        params.insert(QStringLiteral("refresh"), *refresh);
+    return params;
 }
 
 CouponSelectorParams CouponSelectorParams::fromParams(const QVariantMap &params)
 {
     CouponSelectorParams result;
     result.cuponItem = params.value(QStringLiteral("cuponItem"));
-    result.tipoSeleccion =
-        ParamFields::whole(params, QStringLiteral("tipoSeleccion")) == gifts ? gifts : objectiveProducts;
+    result.tipoSeleccion = std::nullopt;
+    if (params.contains(QStringLiteral("tipoSeleccion")))
+        result.tipoSeleccion =
+            ParamFields::whole(params, QStringLiteral("tipoSeleccion")) == gifts ? gifts : objectiveProducts;
+    if (params.contains(QStringLiteral("refresh")))
+        result.refresh = ParamFields::flag(params, QStringLiteral("refresh"));
     return result;
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/coupon_selector_params.h"
 #include "modules/shell.h"
 #include "sales/coupon_records.h"
 #include "sales/coupon_working_rows.h"
@@ -50,11 +51,12 @@ QString CouponSelectorScene::kind() const
 void CouponSelectorScene::build(const SceneEvent &event)
 {
     Application &app = application();
-    m_coupon = event.params.value(QStringLiteral("cuponItem")).value<CouponPtr>();
+    const CouponSelectorParams params = CouponSelectorParams::fromParams(event.params);
+    m_coupon = params.cuponItem.value<CouponPtr>();
     if (!m_coupon)
         return;
-    m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1 ? CouponCandidates::Step::Gifts
-                                                                              : CouponCandidates::Step::Objective;
+    m_step = params.tipoSeleccion == CouponSelectorParams::gifts ? CouponCandidates::Step::Gifts
+                                                                 : CouponCandidates::Step::Objective;
     m_editing = !m_coupon->Codigo.isEmpty() && CouponWorkingRows::hasAnyRow(app.sales(), m_coupon->Codigo);
     if (!m_editing)
         CouponWorkingRows::remove(app.sales(), m_coupon->Codigo);
@@ -74,9 +76,9 @@ void CouponSelectorScene::willShow(const SceneEvent &event)
     if (!m_coupon)
         return;
     m_keepState = false;
-    if (event.params.contains(QStringLiteral("tipoSeleccion"))) {
-        m_step = event.params.value(QStringLiteral("tipoSeleccion")).toInt() == 1 ? CouponCandidates::Step::Gifts
-                                                                                  : CouponCandidates::Step::Objective;
+    if (const std::optional<int> step = CouponSelectorParams::fromParams(event.params).tipoSeleccion) {
+        m_step =
+            *step == CouponSelectorParams::gifts ? CouponCandidates::Step::Gifts : CouponCandidates::Step::Objective;
     }
     m_busy.show();
     drawScene();

@@ -8,6 +8,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "modules/scene_params/coupon_selector_params.h"
 #include "modules/shell.h"
 #include "sales/coupon_application.h"
 #include "sales/coupon_choice_transfer.h"
@@ -162,8 +163,9 @@ void CouponSelectorScene::openProductSheet(const QString &article)
     const int step = m_step == CouponCandidates::Step::Gifts ? 1 : 0;
     // Set before the sheet hides this scene, so the hide keeps the choice.
     m_keepState = true;
-    if (!SelectorProductSheet::open(engine(), callbacks(), application(), article, step,
-                                    {{QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon)}}))
+    // Back from the sheet on the step it was on: no step named.
+    const CouponSelectorParams back{QVariant::fromValue(m_coupon), std::nullopt, std::nullopt};
+    if (!SelectorProductSheet::open(engine(), callbacks(), application(), article, step, back.toParams()))
         m_keepState = false;
 }
 
@@ -265,10 +267,10 @@ void CouponSelectorScene::goBack()
 void CouponSelectorScene::switchStep(CouponCandidates::Step step)
 {
     const bool forwards = step == CouponCandidates::Step::Gifts;
-    engine().scenes().gotoScene(name(),
-                                {forwards ? SceneEffect::SlideLeft : SceneEffect::SlideRight,
-                                 250,
-                                 {{QStringLiteral("cuponItem"), QVariant::fromValue(m_coupon)},
-                                  {QStringLiteral("tipoSeleccion"), forwards ? 1 : 0},
-                                  {QStringLiteral("refresh"), false}}});
+    engine().scenes().gotoScene(
+        name(),
+        {forwards ? SceneEffect::SlideLeft : SceneEffect::SlideRight, 250,
+         CouponSelectorParams{QVariant::fromValue(m_coupon),
+                              forwards ? CouponSelectorParams::gifts : CouponSelectorParams::objectiveProducts, false}
+             .toParams()});
 }
