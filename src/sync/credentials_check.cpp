@@ -4,9 +4,7 @@
 #include "app/text_split.h"
 #include "data/customer_switches.h"
 #include "engine/core/engine.h"
-#include "engine/platform/alerts.h"
 #include "engine/platform/crypto.h"
-#include "lang/lang.h"
 #include "sales/coupon_usage_online.h"
 #include "sync/edition_folder.h"
 #include "sync/edition_ftp.h"
@@ -196,10 +194,9 @@ namespace CredentialsCheck {
 
 namespace {
 
-void refuse(OrderSendingContext &context, const QString &titleKey, const QString &textKey)
+// Nothing goes: the busy indicator goes a moment later, and the caller tells the user why.
+void refuse(OrderSendingContext &context)
 {
-    context.engine.alerts().show(
-        {Lang::text(titleKey), Lang::text(textKey), {Lang::text(QStringLiteral("action_accept"))}}, [](int) {});
     OrderSending::hideBusyIndicatorLater(context);
 }
 
@@ -218,7 +215,7 @@ StoredCredentials::Verdict checkRemembered(const OrderSendingContext &context,
 Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &internetReachable)
 {
     if (internetReachable && !internetReachable()) {
-        refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
+        refuse(context);
         return Result::NoNetwork;
     }
     // The sign-in remembers the credentials only when the user asks for it, and it checked the
@@ -230,11 +227,11 @@ Result checkAndSend(OrderSendingContext &context, const std::function<bool()> &i
             stored ? checkRemembered(context, *stored) : StoredCredentials::Verdict::NoServerFile;
         // A server that cannot be reached says nothing of the password.
         if (verdict == StoredCredentials::Verdict::Unreachable) {
-            refuse(context, QStringLiteral("alert_tittle_send_order"), QStringLiteral("error_network_required"));
+            refuse(context);
             return Result::NoNetwork;
         }
         if (verdict != StoredCredentials::Verdict::Match) {
-            refuse(context, QStringLiteral("alert_title_login"), QStringLiteral("error_login"));
+            refuse(context);
             return Result::LoginFailed;
         }
     }

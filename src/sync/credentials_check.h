@@ -75,10 +75,9 @@ ServerCheck verifyOnServer(const Directories &directories, const FtpConnection &
 // of the caches directory and deleted as soon as it has been read.
 //
 // Nothing is sent, the cart is left as it was and the busy indicator is hidden 100 ms later
-// when: the network or the FTP server does not answer (alert alert_tittle_send_order /
-// error_network_required); the remembered credentials lack the password line, or neither
-// server file is there, or the password does not match (alert alert_title_login /
-// error_login). With no credentials
+// when: the network or the FTP server does not answer (NoNetwork); the remembered credentials
+// lack the password line, or neither server file is there, or the password does not match
+// (LoginFailed). The caller tells the user (OrderSendingScreen::presentRefusal). With no credentials
 // remembered the order is sent at once: the sign-in remembers them only when the user asks it
 // to, and it checked the password itself.
 namespace CredentialsCheck {

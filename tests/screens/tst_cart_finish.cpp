@@ -6,6 +6,7 @@
 #include "modules/scene_params/payment_page_params.h"
 #include "sales/order_payment.h"
 #include "screens/cart/delivery_overlay.h"
+#include "sync/credentials_check.h"
 #include "sync/paid_order_sending.h"
 
 #include "cart_fixture.h"
@@ -318,6 +319,23 @@ private Q_SLOTS:
         cart->harness->advance(CartScene::alertGapMs * 2);
         QCOMPARE(lastAlert()->title, text("error_network"));
         QCOMPARE(lastAlert()->message, text("error_network_required"));
+        QVERIFY(uploaded().isEmpty());
+        QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
+    }
+
+    // Remembered credentials the back office no longer holds: nothing goes, and the cart says why.
+    void credentialsNoLongerHeldSendNothing()
+    {
+        makeCart();
+        QVERIFY(cart->openCart());
+        static_cast<void>(
+            StoredCredentials::store(cart->state().directories, QStringLiteral("C1"), QStringLiteral("old")));
+        QVERIFY(StoredCredentials::exists(cart->state().directories));
+        cart->harness->alerts().answerNext(0);
+        QVERIFY(pressFinish());
+        cart->harness->advance(CartScene::alertGapMs * 2 + 200);
+        QCOMPARE(lastAlert()->title, text("alert_title_login"));
+        QCOMPARE(lastAlert()->message, text("error_login"));
         QVERIFY(uploaded().isEmpty());
         QCOMPARE(cart->data().cartLines.size(), qsizetype(2));
     }

@@ -98,11 +98,9 @@ private slots:
         QVERIFY(!QFile::exists(caches + QStringLiteral("/user.dll")));
         QCOMPARE(QFile::exists(StoredCredentials::filePath(f.app.directories)),
                  !remembered.isNull()); // never removed here
-        // The check tells of a refusal itself; a sent order is told by the screen that sent it.
-        QCOMPARE(f.alerts().shown().size(), result == CheckResult::LoginFailed ? 1 : 0);
+        // The screen that asked tells the user, whatever the answer.
+        QVERIFY(f.alerts().shown().isEmpty());
         if (result == CheckResult::LoginFailed) {
-            QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_title_login")));
-            QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_login")));
             QCOMPARE(f.data.cartLines.size(), 1);
             QVERIFY(QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
             f.engine.advance(150);
@@ -119,9 +117,7 @@ private slots:
         SendingFixture f;
         writeCredentials(f.app.directories, "C1\n" + digestOf(password));
         QCOMPARE(CredentialsCheck::checkAndSend(f.sending, [] { return false; }), CheckResult::NoNetwork);
-        QCOMPARE(f.alerts().shown().size(), 1);
-        QCOMPARE(f.alerts().shown().first().title, Lang::text(QStringLiteral("alert_tittle_send_order")));
-        QCOMPARE(f.alerts().shown().first().message, Lang::text(QStringLiteral("error_network_required")));
+        QVERIFY(f.alerts().shown().isEmpty());
         QCOMPARE(f.data.cartLines.size(), 0);
         f.engine.advance(150);
         QCOMPARE(f.busyHidden, 1);

@@ -232,8 +232,11 @@ void CartCheckout::sendOrder()
         case CredentialsCheck::Result::SendFailed:
             return OrderSending::Outcome::Failed;
         case CredentialsCheck::Result::NoNetwork:
+            OrderSendingScreen::presentRefusal(app, OrderSendingScreen::Refusal::NoNetwork);
+            break;
         case CredentialsCheck::Result::LoginFailed:
-            break; // the check has told the user why nothing went
+            OrderSendingScreen::presentRefusal(app, OrderSendingScreen::Refusal::LoginFailed);
+            break;
         }
         return std::nullopt;
     });

@@ -61,7 +61,7 @@ private:
     void sendOrder(); // SendPedido
     void sendPaidOrder(const QString &paymentReference);
     // Runs `sending` on the application and presents the outcome it answers (none: it told
-    // the user itself why nothing went).
+    // the user why nothing went).
     void send(const std::function<std::optional<OrderSending::Outcome>(OrderSendingContext &)> &sending);
     void checkStockOnline(); // RevisarStock
     void endStockCheck(int failedQueries);

@@ -43,4 +43,14 @@ void present(Application &app, OrderSending::Outcome outcome)
         app.state().hooks.postSaveDoc();
 }
 
+void presentRefusal(Application &app, Refusal refusal)
+{
+    const bool network = refusal == Refusal::NoNetwork;
+    app.engine().alerts().show(
+        {Lang::text(network ? QStringLiteral("alert_tittle_send_order") : QStringLiteral("alert_title_login")),
+         Lang::text(network ? QStringLiteral("error_network_required") : QStringLiteral("error_login")),
+         {Lang::text(QStringLiteral("action_accept"))}},
+        [](int) {});
+}
+
 } // namespace OrderSendingScreen

@@ -20,4 +20,10 @@ OrderSendingContext context(Application &app, ActivityIndicator &indicator);
 // history and the habitual products read again, then the edition's postSaveDoc runs.
 void present(Application &app, OrderSending::Outcome outcome);
 
+// Why the credentials check sent nothing: alert_tittle_send_order / error_network_required
+// without a network or server, alert_title_login / error_login for credentials that no longer
+// match.
+enum class Refusal { NoNetwork, LoginFailed };
+void presentRefusal(Application &app, Refusal refusal);
+
 } // namespace OrderSendingScreen
