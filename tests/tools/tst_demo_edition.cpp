@@ -6,6 +6,8 @@
 
 #include "demo_serve_support.h"
 
+#include <QTimeZone>
+
 #include "app/edition_settings.h"
 #include "app/file_safe_code.h"
 #include "app/settings_registry.h"
@@ -196,6 +198,9 @@ private Q_SLOTS:
         for (const QString &time : times) {
             QCOMPARE(time.size(), qsizetype(10));
             QVERIFY(time.toLongLong() > 946684800); // newer than the "nothing published" base time
+            // Published before the reference day begins anywhere: an edition made today is never
+            // newer than the moment it was made.
+            QVERIFY(time.toLongLong() < QDateTime(referenceDate, QTime(0, 0), QTimeZone(14 * 3600)).toSecsSinceEpoch());
         }
 
         const QJsonObject form =

@@ -173,10 +173,13 @@ QByteArray registrationForm()
 
 // The seven publication times, in the file's line order: data, categories, banners,
 // highlights, documents, coupons, product types. All packages are published at 06:00 UTC of
-// the reference date, so the same options always give the same file.
+// the day before the reference date, so the same options always give the same file and an
+// edition made today never says it was published later than now, in any time zone: a device
+// would otherwise find "new data" at every check until then and download everything again.
 QByteArray updateTimes(const Options &options)
 {
-    const qint64 published = QDateTime(options.data.referenceDate, QTime(6, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const qint64 published =
+        QDateTime(options.data.referenceDate.addDays(-1), QTime(6, 0), QTimeZone::utc()).toSecsSinceEpoch();
     QStringList times;
     for (int line = 0; line < 7; ++line)
         times.append(QString::number(published));
