@@ -6,8 +6,6 @@
 
 #include "demo_serve_support.h"
 
-#include <QTimeZone>
-
 #include "app/edition_settings.h"
 #include "app/file_safe_code.h"
 #include "app/settings_registry.h"
@@ -35,6 +33,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <cmath>
