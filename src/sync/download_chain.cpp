@@ -270,7 +270,11 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);
     // Decided before anything reaches the network, and acted on whatever it does: another
     // customer's documents, receipts, orders, cart and images never stay beside the new one's.
-    const bool customerChanged = app.user != device.user || (!previousUser.isEmpty() && app.user != previousUser);
+    // Only a sign-in can bring another customer: the anonymous road (a password not remembered,
+    // a sign-out) keeps the last customer's cart and orders for his return, and a device file
+    // last written on that road names nobody, so it is no customer to compare with.
+    const auto otherCustomer = [&app](const QString &known) { return !known.isEmpty() && known != app.user; };
+    const bool customerChanged = !app.user.isEmpty() && (otherCustomer(device.user) || otherCustomer(previousUser));
     if (customerChanged)
         forgetPreviousUser();
     if (m_services.checkInternet && !m_services.checkInternet())
