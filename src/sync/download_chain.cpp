@@ -281,10 +281,12 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
         return;
     app.downloadFlags = {};
     app.downloadFlags.dataPackage = true;
+    bool checked = false;
     if (m_services.ftp) {
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(
                 *server, device, app.user, app.settings.imatgesCategoria, !m_sales.data.productTypes.isEmpty());
+            checked = true;
         }
     }
     if (customerChanged) {
@@ -292,7 +294,9 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
         flags.categoryImages = flags.carouselImages = flags.featuredBanners = flags.couponImages =
             flags.productTypeImages = flags.dataPackage = true;
     }
-    if (m_services.recordCheckTime)
+    // A check that could not compare is no check: the resume check is to ask again at once,
+    // not a whole interval later.
+    if (checked && m_services.recordCheckTime)
         m_services.recordCheckTime();
     downloadFiles();
 }

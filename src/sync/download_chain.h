@@ -62,8 +62,8 @@ public:
     // cart lines, row of `clients` and images removed, with or without network. Nobody signed
     // in (the anonymous road) is never a change: nothing is removed. Without network nothing more. Then it fetches
     // the server's times and sets the flags by the download comparison (only the data package
-    // when they cannot be had), every package after a change of customer, and runs
-    // downloadFiles().
+    // when they cannot be had), every package after a change of customer, records the check's
+    // time only when the server's times were had, and runs downloadFiles().
     void checkAndDownload(const QString &previousUser = QString());
 
     // Whether the last checkAndDownload() merged or imported a data package.

@@ -510,6 +510,36 @@ private slots:
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
     }
 
+    // The check's time is what the resume check waits from: it is recorded only once the
+    // server's times were had, so a check that could not ask is asked again at the next resume.
+    void theCheckTimeFollowsTheServersTimes_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<bool>("serverFile");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("the server's times had") << true << true << true;
+        QTest::newRow("no server file: the data fetched, the check not recorded") << true << false << false;
+        QTest::newRow("no network") << false << true << false;
+    }
+    void theCheckTimeFollowsTheServersTimes()
+    {
+        QFETCH(bool, network);
+        QFETCH(bool, serverFile);
+        QFETCH(bool, recorded);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        device.network = network;
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
+        if (serverFile)
+            QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                                   QByteArray("1700000001\n")));
+
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.checkTimes, recorded ? 1 : 0);
+        QCOMPARE(device.chain->dataImported(), network);
+    }
+
     // A customer who does not have his password remembered goes the anonymous road at the
     // next start, and comes back to his own cart when he signs in again.
     void theCartOutlivesTheAnonymousRoad()
