@@ -270,17 +270,23 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);
     // Decided before anything reaches the network, and acted on whatever it does: another
     // customer's documents, receipts, orders, cart and images never stay beside the new one's.
-    const bool customerChanged = app.user != device.user || (!previousUser.isEmpty() && app.user != previousUser);
+    // Only a sign-in can bring another customer: the anonymous road (a password not remembered,
+    // a sign-out) keeps the last customer's cart and orders for his return, and a device file
+    // last written on that road names nobody, so it is no customer to compare with.
+    const auto otherCustomer = [&app](const QString &known) { return !known.isEmpty() && known != app.user; };
+    const bool customerChanged = !app.user.isEmpty() && (otherCustomer(device.user) || otherCustomer(previousUser));
     if (customerChanged)
         forgetPreviousUser();
     if (m_services.checkInternet && !m_services.checkInternet())
         return;
     app.downloadFlags = {};
     app.downloadFlags.dataPackage = true;
+    bool checked = false;
     if (m_services.ftp) {
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(
                 *server, device, app.user, app.settings.imatgesCategoria, !m_sales.data.productTypes.isEmpty());
+            checked = true;
         }
     }
     if (customerChanged) {
@@ -288,7 +294,9 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
         flags.categoryImages = flags.carouselImages = flags.featuredBanners = flags.couponImages =
             flags.productTypeImages = flags.dataPackage = true;
     }
-    if (m_services.recordCheckTime)
+    // A check that could not compare is no check: the resume check is to ask again at once,
+    // not a whole interval later.
+    if (checked && m_services.recordCheckTime)
         m_services.recordCheckTime();
     downloadFiles();
 }

@@ -56,13 +56,14 @@ public:
     // imported only when `userCode` is empty or the signed-in user.
     void downloadFiles(const QString &userCode = {});
 
-    // DescargarSN. First the change of customer: a user other than the one of the last
-    // download (line 1 of the device file) or than `previousUser` (the last one signed in,
-    // when known) has the previous customer's documents, receipts, orders, cart lines, row of
-    // `clients` and images removed, with or without network. Without network nothing more. Then it fetches
+    // DescargarSN. First the change of customer: a signed-in user other than the one of the
+    // last download (line 1 of the device file, when it names one) or than `previousUser` (the
+    // last one signed in, when known) has the previous customer's documents, receipts, orders,
+    // cart lines, row of `clients` and images removed, with or without network. Nobody signed
+    // in (the anonymous road) is never a change: nothing is removed. Without network nothing more. Then it fetches
     // the server's times and sets the flags by the download comparison (only the data package
-    // when they cannot be had), every package after a change of customer, and runs
-    // downloadFiles().
+    // when they cannot be had), every package after a change of customer, records the check's
+    // time only when the server's times were had, and runs downloadFiles().
     void checkAndDownload(const QString &previousUser = QString());
 
     // Whether the last checkAndDownload() merged or imported a data package.

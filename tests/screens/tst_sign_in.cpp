@@ -599,6 +599,9 @@ private slots:
                 QFile::remove(device.ftp.rootPath() + QStringLiteral("/") + folder + QStringLiteral("users/C1/C1.nd")));
             QVERIFY(device.publish(QStringLiteral("users/C1/C1.dll"), password.toUtf8() + "\r\n"));
         }
+        // The server's times, so that no data check after the sign-in is left to ask again
+        // (and tell of a missing connection) while the form is in use.
+        QVERIFY(device.publish(QStringLiteral("users/C1/fileinfo.dll"), "1700000000\n"));
         const QByteArray before = device.ftp.readFile(userFile);
         QVERIFY(device.openChangeForm());
         const QString backOffice =

@@ -102,6 +102,7 @@ struct ChainDevice
     int merges = 0;
     Status mergeResult; // what the merge answers
     int sincros = 0;
+    int checkTimes = 0; // times the check was recorded
     QStringList scripts;
     bool network = true;
     std::optional<DownloadChain> chain;
@@ -134,6 +135,7 @@ struct ChainDevice
         };
         services.importScript = [this](const QString &path) { scripts << path; };
         services.fetchUserScript = [this] { ++sincros; };
+        services.recordCheckTime = [this] { ++checkTimes; };
         chain.emplace(sales, std::move(services));
         return true;
     }
@@ -430,72 +432,145 @@ private slots:
     {
         QTest::addColumn<bool>("network");
         QTest::addColumn<QString>("deviceUser");
+        QTest::addColumn<QString>("signedIn");       // "" for the anonymous road
         QTest::addColumn<QByteArray>("serverTimes"); // "" for no server file
         QTest::addColumn<QStringList>("expectedGets");
         QTest::addColumn<bool>("forgotten");
         QTest::addColumn<QString>("previousUser"); // the last one signed in
 
+        const QString u1 = QStringLiteral("U1");
         const QByteArray same("1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n");
+        const QStringList everyPackage{
+            QStringLiteral("users/U1/fileinfo.dll"),    QStringLiteral("users/U1/PELLAMO2.zip"),
+            QStringLiteral("users/U1/categorias.zip"),  QStringLiteral("users/U1/destacados.zip"),
+            QStringLiteral("users/U1/highlights.zip"),  QStringLiteral("users/U1/cupones.zip"),
+            QStringLiteral("users/U1/tipoproducto.zip")};
+        const QStringList dataOnly{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")};
         QTest::newRow("no network, same customer: nothing at all")
-            << false << QStringLiteral("U1") << same << QStringList() << false << QString();
+            << false << u1 << u1 << same << QStringList() << false << QString();
         QTest::newRow("no network, another customer: nothing fetched, his data goes all the same")
-            << false << QStringLiteral("OLD") << same << QStringList() << true << QString();
+            << false << QStringLiteral("OLD") << u1 << same << QStringList() << true << QString();
         QTest::newRow("nothing newer for the same user")
-            << true << QStringLiteral("U1") << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false
-            << QString();
-        QTest::newRow("newer carousel") << true << QStringLiteral("U1")
+            << true << u1 << u1 << same << QStringList{QStringLiteral("users/U1/fileinfo.dll")} << false << QString();
+        QTest::newRow("newer carousel") << true << u1 << u1
                                         << QByteArray("1700000000\n1700000000\n1700000000\n1700000001\n")
                                         << QStringList{QStringLiteral("users/U1/fileinfo.dll"),
                                                        QStringLiteral("users/U1/highlights.zip")}
                                         << false << QString();
         QTest::newRow("no server file: the data all the same")
-            << true << QStringLiteral("U1") << QByteArray()
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")} << false
-            << QString();
+            << true << u1 << u1 << QByteArray() << dataOnly << false << QString();
         QTest::newRow("another user: the previous one's data goes, every package comes")
-            << true << QStringLiteral("OLD") << same
-            << QStringList{QStringLiteral("users/U1/fileinfo.dll"),    QStringLiteral("users/U1/PELLAMO2.zip"),
-                           QStringLiteral("users/U1/categorias.zip"),  QStringLiteral("users/U1/destacados.zip"),
-                           QStringLiteral("users/U1/highlights.zip"),  QStringLiteral("users/U1/cupones.zip"),
-                           QStringLiteral("users/U1/tipoproducto.zip")}
-            << true << QString();
+            << true << QStringLiteral("OLD") << u1 << same << everyPackage << true << QString();
         QTest::newRow("another customer signed in last: his data goes too")
-            << false << QStringLiteral("U1") << same << QStringList() << true << QStringLiteral("OLD");
+            << false << u1 << u1 << same << QStringList() << true << QStringLiteral("OLD");
+        QTest::newRow("anonymous road after a customer: his cart, orders and images stay")
+            << true << u1 << QString() << same
+            << QStringList{QStringLiteral("fileinfo.dll"), QStringLiteral("PELLAMO2.zip")} << false << QString();
+        QTest::newRow("anonymous road without network: nothing goes")
+            << false << u1 << QString() << same << QStringList() << false << QString();
+        QTest::newRow("the same customer back after the anonymous road: no change of customer")
+            << true << QString() << u1 << same << dataOnly << false << u1;
+        QTest::newRow("another customer after the anonymous road: the last one's data goes")
+            << true << QString() << u1 << same << everyPackage << true << QStringLiteral("OLD");
     }
     void checkAndDownload()
     {
         QFETCH(bool, network);
         QFETCH(QString, deviceUser);
+        QFETCH(QString, signedIn);
         QFETCH(QByteArray, serverTimes);
         QFETCH(QStringList, expectedGets);
         QFETCH(bool, forgotten);
         QFETCH(QString, previousUser);
         ChainDevice device;
-        QVERIFY(device.start(QStringLiteral("U1")));
+        QVERIFY(device.start(signedIn));
         device.network = network;
+        const QString folder = signedIn.isEmpty() ? QString() : QStringLiteral("users/") + signedIn + u'/';
         for (const QString &name : packageNames)
-            QVERIFY(device.publish(QStringLiteral("users/U1/"), name,
-                                   zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
+            QVERIFY(device.publish(folder, name, zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
         if (!serverTimes.isEmpty())
-            QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"), serverTimes));
+            QVERIFY(device.publish(folder, QStringLiteral("fileinfo.dll"), serverTimes));
         QVERIFY(
             writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
                       deviceUser.toUtf8()
                           + "\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n"));
         QVERIFY(writeFile(cachesFile(device.sandbox.directories(), QStringLiteral("destacados/old.png")), "old"));
-        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CapCobros DEFAULT VALUES")));
-        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
+        for (const char *table : {"CapCobros", "LINVENTATEMP", "CAPVENTA", "LINVENTA", "CAPDOCS"})
+            QVERIFY(QSqlQuery(device.data.dbConn)
+                        .exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QString::fromLatin1(table))));
         QVERIFY(
             QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO clients (codic_client) VALUES ('OLD')")));
 
         device.chain->checkAndDownload(previousUser);
 
         QCOMPARE(device.gets(), expectedGets);
-        QCOMPARE(device.rows(QStringLiteral("CapCobros")), forgotten ? 0 : 1);
-        QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), forgotten ? 0 : 1);
-        QCOMPARE(device.rows(QStringLiteral("clients")), forgotten ? 0 : 1);
+        for (const char *table : {"CapCobros", "LINVENTATEMP", "CAPVENTA", "LINVENTA", "CAPDOCS", "clients"})
+            QCOMPARE(device.rows(QString::fromLatin1(table)), forgotten ? 0 : 1);
         QCOMPARE(device.folderFiles(QStringLiteral("destacados")).contains(QStringLiteral("old.png")), !forgotten);
         QCOMPARE(device.app.downloadFlags, DownloadFlags{});
+    }
+
+    // The check's time is what the resume check waits from: it is recorded only once the
+    // server's times were had, so a check that could not ask is asked again at the next resume.
+    void theCheckTimeFollowsTheServersTimes_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<bool>("serverFile");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("the server's times had") << true << true << true;
+        QTest::newRow("no server file: the data fetched, the check not recorded") << true << false << false;
+        QTest::newRow("no network") << false << true << false;
+    }
+    void theCheckTimeFollowsTheServersTimes()
+    {
+        QFETCH(bool, network);
+        QFETCH(bool, serverFile);
+        QFETCH(bool, recorded);
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        device.network = network;
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
+        if (serverFile)
+            QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                                   QByteArray("1700000001\n")));
+
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.checkTimes, recorded ? 1 : 0);
+        QCOMPARE(device.chain->dataImported(), network);
+    }
+
+    // A customer who does not have his password remembered goes the anonymous road at the
+    // next start, and comes back to his own cart when he signs in again.
+    void theCartOutlivesTheAnonymousRoad()
+    {
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        const QByteArray times("1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n1700000000\n");
+        for (const QString &folder : {QString(), QStringLiteral("users/U1/")}) {
+            for (const QString &name : packageNames)
+                QVERIFY(
+                    device.publish(folder, name, zipOf(name == packageNames.first() ? dataEntries() : imageEntries)));
+            QVERIFY(device.publish(folder, QStringLiteral("fileinfo.dll"), times));
+        }
+        device.chain->checkAndDownload();
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO LINVENTATEMP DEFAULT VALUES")));
+        QVERIFY(QSqlQuery(device.data.dbConn).exec(QStringLiteral("INSERT INTO CAPVENTA DEFAULT VALUES")));
+
+        device.app.user.clear();
+        device.chain->checkAndDownload();
+        const qsizetype earlierGets = device.gets().size();
+        QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), 1);
+        QCOMPARE(device.rows(QStringLiteral("CAPVENTA")), 1);
+        QVERIFY(!device.folderFiles(QStringLiteral("destacados")).isEmpty());
+
+        device.app.user = QStringLiteral("U1");
+        device.chain->checkAndDownload(QStringLiteral("U1"));
+        QCOMPARE(device.rows(QStringLiteral("LINVENTATEMP")), 1);
+        QCOMPARE(device.rows(QStringLiteral("CAPVENTA")), 1);
+        // His own data again over the anonymous one, and none of the images he still holds.
+        QCOMPARE(device.gets().mid(earlierGets),
+                 (QStringList{QStringLiteral("users/U1/fileinfo.dll"), QStringLiteral("users/U1/PELLAMO2.zip")}));
     }
 };
 
