@@ -1,6 +1,7 @@
 // ctest-label: screen
 // The catalogue's list and grid rows: what each shows signed in and out, the thumbnail or its
-// placeholder, the sale button's state and what it opens, and the grid's cells and names.
+// placeholder, the sale button's state and what it opens, the grid's cells and names, and the
+// place every view keeps across a resize.
 #include "app/article_thumbnails.h"
 #include "app/file_safe_code.h"
 #include "engine/display/image_object.h"
@@ -82,6 +83,24 @@ CartLine cartLine(const QString &code, double quantity)
     line.num_producto = code;
     line.Cantidad = quantity;
     return line;
+}
+
+// The code of the first article of the drawn row at the top of the catalogue's table.
+QString topArticle(const CatalogueFixture &f)
+{
+    const CatalogueScene *scene = f.catalogue();
+    TableView *table = scene ? scene->table() : nullptr;
+    if (!table)
+        return {};
+    const double top = -table->contentOffset().y() + 0.5;
+    for (const int index : table->renderedRows()) {
+        if (table->rowTop(index) <= top && table->rowTop(index) + table->rowOptions(index).height > top) {
+            const Article *article =
+                scene->search().articleAt(f.data(), scene->pages().articleRange(index, scene->search().size()).first);
+            return article ? article->codic_article : QString();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -530,6 +549,45 @@ private Q_SLOTS:
             + QStringLiteral("Kilo a: 1.50€");
         QVERIFY2(f.harness.texts().contains(expected), qPrintable(f.harness.texts().join(u'|')));
         QVERIFY(f.harness.saveScreen(QStringLiteral("catalogo-equivalencia")));
+    }
+
+    // A resize draws the scene anew; each view keeps the pages it had loaded and the article on
+    // top, even where the grid's columns change with the turn.
+    void aResizeKeepsThePlaceAndThePages_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("list") << 1;
+        QTest::newRow("grid") << 2;
+        QTest::newRow("replenishment") << 3;
+    }
+    void aResizeKeepsThePlaceAndThePages()
+    {
+        QFETCH(int, view);
+        CatalogueFixture f;
+        f.state().settings.tipoCatalogo = view;
+        f.state().settings.ventaSiConcertado = false;
+        f.holdArticles(330);
+        CatalogueScene *scene = f.open();
+        QVERIFY(scene);
+        scene->loadMore();
+        const int columns = scene->pages().layout().columns;
+        const int loadedBefore = f.rows().articles * columns;
+        QVERIFY(loadedBefore > scene->pages().layout().pageSize * columns);
+        // Article 151 on top: in the second page, and on a row's start in 2 and 3 columns.
+        scene->table()->scrollToIndex(150 / columns);
+        f.harness.advance(10);
+        QCOMPARE(topArticle(f), QStringLiteral("P00151"));
+
+        for (const QSize window : {QSize(667, 375), QSize(375, 667)}) {
+            f.harness.stage().resizeWindow(window);
+            f.harness.settle();
+            f.harness.advance(10);
+            QCOMPARE(f.catalogue()->table()->size().width(), f.harness.stage().safeArea().width());
+            QCOMPARE(topArticle(f), QStringLiteral("P00151"));
+            const int columnsNow = f.catalogue()->pages().layout().columns;
+            QVERIFY2(f.rows().articles * columnsNow >= loadedBefore,
+                     qPrintable(QStringLiteral("%1 rows of %2").arg(f.rows().articles).arg(columnsNow)));
+        }
     }
 };
 

@@ -126,6 +126,12 @@ private slots:
         QTest::newRow("filtroproveedor") << "filtroproveedor"
                                          << "S1"
                                          << "" << QStringList{"A1", "A3"} << true;
+        QTest::newRow("filtroarticulo, any case") << "filtroarticulo"
+                                                  << "h_1"
+                                                  << "" << QStringList{"H_1"} << true;
+        QTest::newRow("filtroproveedor, any case") << "filtroproveedor"
+                                                   << "s1"
+                                                   << "" << QStringList{"A1", "A3"} << true;
         QTest::newRow("filtroproveedor without a value: all, filtered")
             << "filtroproveedor"
             << ""
@@ -332,6 +338,9 @@ private slots:
         QTest::newRow("a brand no article has") << "filtromarca"
                                                 << "XX"
                                                 << "";
+        QTest::newRow("the start of an article's code, in lower case") << "filtroarticulo"
+                                                                       << "a"
+                                                                       << "";
     }
     void unknownCategoryOrBrandAlerts()
     {

@@ -48,6 +48,7 @@ void CataloguePages::fill(qsizetype count, const CatalogueRowLayout &layout, boo
 {
     m_layout = layout;
     m_rowsLoaded = 0;
+    m_articleRows = 0;
     if (!m_table)
         return;
     m_table->deleteAllRows();
@@ -109,6 +110,7 @@ void CataloguePages::addArticleRows(qsizetype rows)
     options.lineColor = Qt::transparent;
     for (qsizetype row = 0; row < rows; ++row)
         m_table->insertRow(options);
+    m_articleRows += int(rows);
 }
 
 void CataloguePages::addLoadMoreRow()

@@ -41,6 +41,8 @@ public:
     bool loadMore(qsizetype count, bool isFiltering);
 
     int rowsLoaded() const { return m_rowsLoaded; }
+    // The article rows on the table, paged or not.
+    int articleRows() const { return m_articleRows; }
     const CatalogueRowLayout &layout() const { return m_layout; }
     // The positions in the sequence of the articles of an article row, [first, end).
     std::pair<qsizetype, qsizetype> articleRange(int row, qsizetype count) const;
@@ -57,4 +59,5 @@ private:
     QPointer<TableView> m_table;
     CatalogueRowLayout m_layout;
     int m_rowsLoaded = 0;
+    int m_articleRows = 0;
 };

@@ -19,6 +19,7 @@
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,24 +145,34 @@ void CatalogueResults::refreshSoon(int delayMs)
     });
 }
 
-int CatalogueResults::noteScroll() const
+CatalogueResults::ScrollPlace CatalogueResults::noteScroll() const
 {
     if (!m_table)
-        return 0;
-    int firstVisibleRow = 0;
+        return {};
+    const CatalogueRowLayout &layout = m_pages.layout();
+    const qsizetype count = m_search.size();
+    ScrollPlace place;
+    place.articlesLoaded = std::min(count, qsizetype(m_pages.articleRows()) * layout.columns);
+    // Every article row is as tall as the next, and the load-more and blank rows come after
+    // them all; the row nearest the top counts as the one on top.
     const double offset = std::abs(m_table->contentOffset().y());
-    if (CatalogueViews::current(app()) == CatalogueViewKind::Grid && m_pages.layout().rowHeight > 0)
-        firstVisibleRow = static_cast<int>(std::lround(offset / m_pages.layout().rowHeight));
+    if (layout.rowHeight > 0 && m_pages.articleRows() > 0) {
+        const int firstRow = std::min(m_pages.articleRows() - 1, int(std::lround(offset / layout.rowHeight)));
+        place.firstArticle = std::min(count, qsizetype(firstRow) * layout.columns);
+    }
     app().tableViewPosition = m_table->contentOffset().y();
-    return firstVisibleRow;
+    return place;
 }
 
-void CatalogueResults::scrollGridTo(int firstVisibleRow)
+void CatalogueResults::restoreScroll(const ScrollPlace &place)
 {
     if (!m_table)
         return;
+    const qsizetype wanted = std::min(place.articlesLoaded, m_search.size());
+    while (qsizetype(m_pages.articleRows()) * m_pages.layout().columns < wanted && loadMore()) { }
+    const int firstRow = int(place.firstArticle / m_pages.layout().columns);
     TableViewRows rows(*m_table);
-    GridScroll::scrollToRow(rows, app(), firstVisibleRow + 1, 1);
+    GridScroll::scrollToRow(rows, app(), firstRow + 1, 1);
 }
 
 // --- search and rows ---
@@ -185,9 +196,9 @@ void CatalogueResults::fillList()
     m_pages.fill(m_search.size(), catalogueRowLayout(app(), safe.width(), portrait), m_filters.isFiltering);
 }
 
-void CatalogueResults::loadMore()
+bool CatalogueResults::loadMore()
 {
-    m_pages.loadMore(m_search.size(), m_filters.isFiltering);
+    return m_pages.loadMore(m_search.size(), m_filters.isFiltering);
 }
 
 void CatalogueResults::searchAndFill()

@@ -67,7 +67,7 @@ public:
 
     void searchValues(SearchRun run = SearchRun::UserAction); // SearchValors
     void fillList();                                          // OmpleList
-    void loadMore();                                          // RecargaList
+    bool loadMore();                                          // RecargaList: false when none were left
     void searchAndFill();
     void refreshRows(); // tRefesh
     // The rows reloaded `delayMs` from now; a reload already waiting is replaced, so a burst
@@ -82,10 +82,19 @@ public:
     void filterHabituals(); // with the indicator, a moment later
     void applySearchResult(const SearchResult &result);
 
-    // Where the grid's top row is, noted (with the table's offset) before the screen turns; and
-    // the grid scrolled back there after.
-    int noteScroll() const;
-    void scrollGridTo(int firstVisibleRow);
+    // Where the rows stand before the scene is drawn anew for a new size: the article on top
+    // and how many articles the loaded pages hold. Counted in articles, not rows, since the
+    // grid's columns change with the screen's turn.
+    struct ScrollPlace
+    {
+        qsizetype firstArticle = 0;
+        qsizetype articlesLoaded = 0;
+    };
+    // Notes the place (and publishes the table's offset).
+    ScrollPlace noteScroll() const;
+    // After fillList(): the pages loaded again up to the place's articles, and the row of its
+    // first article scrolled to the top.
+    void restoreScroll(const ScrollPlace &place);
 
     CatalogueFilters &filters() { return m_filters; }
     const CatalogueSearch &search() const { return m_search; }

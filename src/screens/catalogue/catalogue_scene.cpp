@@ -180,12 +180,11 @@ void CatalogueScene::draw()
     m_results.draw(view(), m_header.rect());
 }
 
-// The whole scene drawn anew for the new size, the grid scrolled back to the row that was on
-// top.
+// The whole scene drawn anew for the new size, in every view with the pages that were loaded
+// and the article that was on top.
 void CatalogueScene::rebuildOnResize()
 {
-    const bool grid = CatalogueViews::current(app()) == CatalogueViewKind::Grid;
-    const int firstVisibleRow = m_results.noteScroll();
+    const CatalogueResults::ScrollPlace place = m_results.noteScroll();
     m_savedOrientation = engine().stage().orientation();
     adaptMeasures(app());
     setCoordinatesOrigin(app(), application().shell().screen());
@@ -195,8 +194,7 @@ void CatalogueScene::rebuildOnResize()
     m_header.drawCart();
     m_results.searchValues(SearchRun::Fallback);
     m_results.fillList();
-    if (grid)
-        m_results.scrollGridTo(firstVisibleRow);
+    m_results.restoreScroll(place);
 }
 
 // --- the articles' touches ---

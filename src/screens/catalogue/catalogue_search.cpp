@@ -10,14 +10,15 @@
 
 namespace {
 
-// The filter of (article, supplier, brand, tag) that compares `filters.value`, when set.
+// The filter of (article, supplier, brand, tag) that compares `filters.value`, when set. Case
+// never counts in any of them: codes come typed, from links and from the server in either case.
 bool passesValueFilter(const Article &article, const CatalogueFilters &filters, const QString &comparableValue)
 {
     if (filters.value.isEmpty())
         return true;
-    if (filters.article && article.codic_article != filters.value)
+    if (filters.article && ArticleSearch::comparable(article.codic_article) != comparableValue)
         return false;
-    if (filters.supplier && article.cod_proveidor != filters.value)
+    if (filters.supplier && ArticleSearch::comparable(article.cod_proveidor) != comparableValue)
         return false;
     if (filters.tag && !ArticleSearch::comparable(article.tag).contains(comparableValue))
         return false;
