@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace {
 
@@ -246,14 +247,26 @@ void switchOffUnitsWhenNone(DataState &data)
     BoundQuery::run(data.dbConn, QStringLiteral("UPDATE tarixprodu SET unidadmedida = ''"), {}, kFunction);
 }
 
+// A host (with or without its port) that names this device.
+bool isLoopbackHost(const QString &hostAndPort)
+{
+    const QString host = QUrl(QStringLiteral("http://") + hostAndPort).host().toLower();
+    static const QRegularExpression ipv4Loopback(QStringLiteral("^127\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
+    return host == QLatin1String("localhost") || host == QLatin1String("::1") || ipv4Loopback.match(host).hasMatch();
+}
+
 } // namespace
 
 QString paymentAddress(const QString &configured, const QString &makerWebHost)
 {
-    if (configured.isEmpty())
-        return makerWebHost.isEmpty()
-            ? QString()
-            : QStringLiteral("http://") + makerWebHost + QStringLiteral("/install/TPV_Trestal");
+    if (configured.isEmpty()) {
+        if (makerWebHost.isEmpty())
+            return QString();
+        // The merchant's key travels to this address: over TLS, but for a gateway on this very
+        // device, whose traffic never leaves it.
+        const QString scheme = isLoopbackHost(makerWebHost) ? QStringLiteral("http://") : QStringLiteral("https://");
+        return scheme + makerWebHost + QStringLiteral("/install/TPV_Trestal");
+    }
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
     // Card data travels to this address: without a scheme of its own it is reached over TLS.
     return scheme.match(configured).hasMatch() ? configured : QStringLiteral("https://") + configured;

@@ -20,6 +20,6 @@ void readConfiguration(AppState &app, DataState &data);
 
 // The payment page's address from the configuration's TPV_Url: a value without a scheme gets
 // "https://" in front, one with a scheme is kept; an empty value gives the
-// edition's default install ("http://", the maker's web host, "/install/TPV_Trestal"), or ""
-// when the edition names no host.
+// edition's default install ("https://", the maker's web host, "/install/TPV_Trestal"; "http://"
+// for a loopback host), or "" when the edition names no host.
 QString paymentAddress(const QString &configured, const QString &makerWebHost);

@@ -1,5 +1,6 @@
 #include "sync/question_upload.h"
 
+#include "app/text_sql.h"
 #include "engine/platform/whole_file.h"
 #include "sync/action_line.h"
 #include "sync/edition_folder.h"
@@ -12,7 +13,13 @@ namespace QuestionUpload {
 
 QByteArray line(const Question &question)
 {
-    return ActionLine::join({question.nombre, question.telefono, question.email, question.mensaje});
+    // The back office takes the rest of the line as the message, so a ";" typed in it arrives
+    // as typed; a line break would still end the request, and becomes a blank.
+    QString message = SqlText::oneLine(question.mensaje);
+    message.remove(QChar(0));
+    const QStringList fields{ActionLine::field(question.nombre), ActionLine::field(question.telefono),
+                             ActionLine::field(question.email), message};
+    return (fields.join(QLatin1Char(';')) + QLatin1Char('\n')).toUtf8();
 }
 
 Status send(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,

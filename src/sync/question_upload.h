@@ -8,7 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
-// A question for the distributor: one ";" line (ActionLine) uploaded as
+// A question for the distributor: one ";" line (ActionLine; the message, its last field, keeps
+// its ";") uploaded as
 // actions/consulta_<time>.dll, the time being the first second from `now` whose name the
 // server does not have yet, so two questions of one second both arrive. The line goes through
 // the scratch file "Tmp/Alta.dll" of the caches directory, deleted once its upload has ended.

@@ -125,7 +125,7 @@ private Q_SLOTS:
         QTest::newRow("default install") << ""
                                          << "M1"
                                          << "K1"
-                                         << "http://pay.example/install/TPV_Trestal" << true;
+                                         << "https://pay.example/install/TPV_Trestal" << true;
         QTest::newRow("no scheme gets https") << "tpv.example/pay"
                                               << "M1"
                                               << "K1"
@@ -166,6 +166,32 @@ private Q_SLOTS:
         QCOMPARE(tpv.clave, key);
         QCOMPARE(settings().pagoTPVPedido, active);
         QCOMPARE(settings().pagoTPVCobros, active);
+    }
+
+    // The merchant's key travels to the default install: over TLS, but for a gateway on this
+    // very device, whose traffic never leaves it.
+    void defaultPaymentAddress_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a web host") << "pay.example"
+                                    << "https://pay.example/install/TPV_Trestal";
+        QTest::newRow("a web host and port") << "pay.example:8443"
+                                             << "https://pay.example:8443/install/TPV_Trestal";
+        QTest::newRow("loopback") << "127.0.0.1:8080"
+                                  << "http://127.0.0.1:8080/install/TPV_Trestal";
+        QTest::newRow("localhost") << "localhost"
+                                   << "http://localhost/install/TPV_Trestal";
+        QTest::newRow("a host named like loopback") << "127.0.0.1.pay.example"
+                                                    << "https://127.0.0.1.pay.example/install/TPV_Trestal";
+        QTest::newRow("no host") << ""
+                                 << "";
+    }
+    void defaultPaymentAddress()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, expected);
+        QCOMPARE(paymentAddress(QString(), host), expected);
     }
 
     void paymentWithoutReceiptsKeepsTheReceiptsFlag()

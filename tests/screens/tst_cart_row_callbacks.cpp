@@ -98,6 +98,36 @@ private Q_SLOTS:
         QCOMPARE(cart->harness->alerts().shown().size(), 1);
     }
 
+    // A favourite is the signed-in customer's: another customer's mark of the same article
+    // neither shows in the menu's label nor goes when this customer unmarks it.
+    void theFavouriteToggleActsOnTheCustomersOwnRow()
+    {
+        QVERIFY(cart->run(QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) "
+                                         "VALUES ('A1', 'x', '', 'C2')")));
+        const QString owners = QStringLiteral("SELECT usuario FROM FAVORITOS ORDER BY usuario");
+        const auto menuOffers = [this](const char *key) {
+            if (!cart->tapButton(QStringLiteral("menu"), 0))
+                return false;
+            cart->harness->settle();
+            return cart->harness->texts().contains(text(key));
+        };
+        QVERIFY(menuOffers("action_mark_fovorite"));
+        cart->harness->scenes().hideOverlay();
+        chooseInLineMenu(2);
+        QCOMPARE(BoundQuery::texts(cart->data().dbConn, owners, {}, QStringLiteral("test")),
+                 (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+        QCOMPARE(cart->harness->alerts().shown().size(), 1);
+        QVERIFY(cart->data().favouriteArticleCodes.contains(QStringLiteral("A1")));
+        cart->harness->alerts().answer(0);
+
+        QVERIFY(menuOffers("action_unmark_favorite"));
+        cart->harness->scenes().hideOverlay();
+        chooseInLineMenu(2);
+        QCOMPARE(BoundQuery::texts(cart->data().dbConn, owners, {}, QStringLiteral("test")),
+                 QStringList{QStringLiteral("C2")});
+        QCOMPARE(cart->harness->alerts().shown().size(), 1);
+    }
+
     void anObservationIsKeptOnOneLineWithinItsBytes()
     {
         chooseInLineMenu(3);

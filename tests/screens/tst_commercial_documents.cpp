@@ -3,6 +3,7 @@
 // folder and shown in the PDF view, the replies that must not count as a document, and a trip
 // there from the coupon list and back.
 #include "engine/platform/idle_timer.h"
+#include "engine/testing/recording_opener.h"
 #include "engine/widgets/pdf_view.h"
 #include "screens/coupons/coupon_list_scene.h"
 #include "screens/documents/commercial_documents_scene.h"
@@ -177,6 +178,46 @@ private slots:
         QVERIFY(!device.documents()->progressBox());
         QCOMPARE(QFile::exists(device.kept(file)), keptFile);
         QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
+    }
+
+    // A document the PDF view cannot show by its kind (a spreadsheet) is kept and handed to
+    // the system's opener; only when that refuses too is it unreadable. A PDF is known by its
+    // content as well as by its name: the back office's name may be a bare title.
+    void aDocumentOfAnotherKindGoesToTheSystem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("systemOpens");
+        QTest::addColumn<bool>("toTheSystem");
+        QTest::newRow("a spreadsheet the system opens")
+            << QStringLiteral("precios.xlsx") << QStringLiteral("precios.xlsx") << true << true;
+        QTest::newRow("a spreadsheet the system refuses")
+            << QStringLiteral("precios.xlsx") << QStringLiteral("precios.xlsx") << false << true;
+        QTest::newRow("a PDF named by a bare title")
+            << QStringLiteral("Tarifa 2024") << QStringLiteral("tarifa.pdf") << true << false;
+    }
+    void aDocumentOfAnotherKindGoesToTheSystem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(bool, systemOpens);
+        QFETCH(bool, toTheSystem);
+        DocumentsDevice device;
+        QVERIFY2(device.serve({HttpFixture::route(QStringLiteral("/e/DocumentosComerciales/precios.xlsx"), 200,
+                                                  QStringLiteral("PK spreadsheet"))}),
+                 qPrintable(device.http.errorString()));
+        RecordingOpener &opener = device.harness->engine().recordingOpener();
+        opener.result = systemOpens;
+        device.addDocument(1, name, QStringLiteral("Doc"), file);
+        QVERIFY(device.openDocuments());
+        device.pressRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!device.documents()->isDownloading(), 10000);
+
+        QVERIFY(QFile::exists(device.kept(name)));
+        QCOMPARE(opener.opened, toTheSystem ? QList<QUrl>{QUrl::fromLocalFile(device.kept(name))} : QList<QUrl>());
+        QCOMPARE(bool(device.documents()->preview()), !toTheSystem);
+        QCOMPARE(device.harness->alerts().shownMessages(),
+                 systemOpens ? QStringList() : QStringList{text("error_document_not_readable")});
     }
 
     void aNameThatLeavesItsFolderIsRefused_data()

@@ -379,6 +379,45 @@ private slots:
         QCOMPARE(device.harness->stub(SceneNames::cart)->openings.last(), QVariantMap());
     }
 
+    // The cart left by its header's arrow from a document's view stays made; a repeat after it
+    // shows the cart's own lines, title and place-order button, not the document.
+    void repeatingAfterViewingOpensTheCart()
+    {
+        HistoryDevice device;
+        device.addLine(lineOf(QStringLiteral("12A")));
+        QVERIFY(device.openHistory());
+        const int row = int(device.numbers().indexOf(120));
+        device.tapRow(row);
+        device.harness->settle();
+        QVERIFY(device.tapShownText(text("action_view_document")));
+        device.harness->settle();
+        device.harness->advance(1000);
+        QVERIFY(device.cart() && device.cart()->isDocument());
+
+        QVERIFY(device.tapButton(QStringLiteral("back"))); // the header's arrow keeps the cart
+        device.harness->settle();
+        device.harness->advance(HistoryScene::dataCheckDelayMs + 10);
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::documentHistory);
+        device.tapRow(row);
+        device.harness->settle();
+        device.harness->alerts().answerNext(0);
+        QVERIFY(device.tapShownText(text("action_repeat_document")));
+        device.harness->settle();
+        device.harness->advance(1000);
+
+        QCOMPARE(device.harness->scenes().currentSceneName(), SceneNames::cart);
+        CartScene *cart = device.cart();
+        QVERIFY(cart && !cart->isDocument());
+        QCOMPARE(device.data().cartLines.size(), 1);
+        QCOMPARE(device.data().cartLines.at(0).num_producto, QStringLiteral("A1"));
+        const QStringList shown = device.harness->texts();
+        QVERIFY(shown.contains(text("common_cart")));
+        QVERIFY(!shown.contains(text("common_document") + QStringLiteral(" A-120")));
+        const QString placeOrder = Lang::upper(
+            text(device.state().settings.mostrarInfoPedidoEntrega ? "action_continue" : "action_place_order"));
+        QVERIFY(shown.contains(placeOrder));
+    }
+
     void aDocumentWithoutLinesKeepsTheCart()
     {
         HistoryDevice device;

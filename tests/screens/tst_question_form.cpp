@@ -84,8 +84,9 @@ private slots:
         QVERIFY(device.harness->saveScreen(SceneNames::questionForm));
     }
 
-    // A question with a two-line message holding a ";" arrives as one line of four fields;
-    // the form closes, or with no scene to go back to stays open and empty.
+    // A question with a two-line message holding a ";" arrives as one line of four fields, the
+    // message as typed but on one line; the form closes, or with no scene to go back to stays
+    // open and empty.
     void aQuestionReachesTheServer_data()
     {
         QTest::addColumn<bool>("afterAnotherScene");
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(device.alertTexts(), QStringList{text("sent_inquiry_confirmation")});
         QCOMPARE(device.harness->alerts().shown().first().title, QStringLiteral("DISTRIBUTOR"));
         QCOMPARE(device.ftp.readFile(folder + QStringLiteral("actions/consulta_20260316101500.dll")),
-                 QByteArray("Ana O'Neil;;ana@sol.es;First line  more second line\n"));
+                 QByteArray("Ana O'Neil;;ana@sol.es;First line; more second line\n"));
         QVERIFY(QDir(device.harness->engine().directories().filePath(Directories::Base::Caches, QStringLiteral("Tmp")))
                     .entryList(QDir::Files)
                     .isEmpty());

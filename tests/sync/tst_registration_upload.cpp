@@ -170,11 +170,30 @@ private slots:
         QCOMPARE(scratchFiles(), QStringList());
     }
 
+    // The message is the line's last field: the back office takes the rest of the line as the
+    // message, so a typed ";" stays; the fields before it would shift, so theirs become blanks.
+    // Line breaks split the request either way and become blanks everywhere.
+    void questionLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("a ; and a line break in the message")
+            << QStringLiteral("Ana") << QStringLiteral("Two lines;\nwith a semicolon")
+            << QByteArray("Ana;;a@b.es;Two lines; with a semicolon\n");
+        QTest::newRow("a ; in the name") << QStringLiteral("Ana;Luis") << QStringLiteral("Hi")
+                                         << QByteArray("Ana Luis;;a@b.es;Hi\n");
+        QTest::newRow("CR LF and NUL in the message")
+            << QStringLiteral("Ana") << QStringLiteral("a\r\nb") + QChar(0) + QStringLiteral(";c")
+            << QByteArray("Ana;;a@b.es;a b;c\n");
+    }
     void questionLine()
     {
-        const QuestionUpload::Question question{QStringLiteral("Ana"), QString(), QStringLiteral("a@b.es"),
-                                                QStringLiteral("Two lines;\nwith a semicolon")};
-        QCOMPARE(QuestionUpload::line(question), QByteArray("Ana;;a@b.es;Two lines  with a semicolon\n"));
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, expected);
+        const QuestionUpload::Question question{name, QString(), QStringLiteral("a@b.es"), message};
+        QCOMPARE(QuestionUpload::line(question), expected);
     }
 
     // Two questions of one second both arrive, and neither stays on the device.

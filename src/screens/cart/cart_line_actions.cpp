@@ -1,8 +1,8 @@
 #include "screens/cart/cart_line_actions.h"
 
 #include "app/text_sql.h"
-#include "data/cart_lookups.h"
 #include "data/customer_switches.h"
+#include "data/favourite_marks.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/alerts.h"
@@ -187,7 +187,7 @@ void CartLineActions::openLineMenu(int rowIndex, qint64 idlinea)
     PopupParams params;
     params.tipo = QStringLiteral("opcionslinia");
     params.y = table->rowTop(rowIndex) + table->contentOffset().y();
-    params.marcarFavorito = CartLookups::hasFavouriteRow(app.state(), app.data(), line->num_producto);
+    params.marcarFavorito = FavouriteMarks::isFavourite(app.state(), app.data(), line->num_producto);
     const QList<CartLine> &lines = app.data().cartLines;
     for (int index = 0; index < lines.size(); ++index) {
         if (lines.at(index).idlinea == idlinea)
@@ -274,10 +274,15 @@ void CartLineActions::toggleSelectedFavourite()
     const QList<CartLine> &lines = app.data().cartLines;
     if (m_selectedLine < 0 || m_selectedLine >= lines.size())
         return;
+    // A favourite is the signed-in customer's own: other customers' marks on this device are
+    // neither read nor touched.
     const CartLine &line = lines.at(m_selectedLine);
-    const CartLookups::FavouriteChange change =
-        CartLookups::toggleFavourite(app.state(), app.data(), line.num_producto, line.Descripcion);
-    if (change == CartLookups::FavouriteChange::Added)
+    if (FavouriteMarks::isFavourite(app.state(), app.data(), line.num_producto)) {
+        FavouriteMarks::unmark(app.state(), app.data(), line.num_producto);
+        return;
+    }
+    FavouriteMarks::mark(app.state(), app.data(), line.num_producto, line.Descripcion);
+    if (FavouriteMarks::isFavourite(app.state(), app.data(), line.num_producto))
         callbacks().ask({text("common_favorites"), text("product_added_on_favorites"), {text("action_yes")}});
 }
 

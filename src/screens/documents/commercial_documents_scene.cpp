@@ -14,6 +14,7 @@
 #include "engine/network/http_transfer.h"
 #include "engine/platform/directories.h"
 #include "engine/platform/idle_timer.h"
+#include "engine/platform/system_opener.h"
 #include "engine/widgets/pdf_view.h"
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
@@ -250,8 +251,32 @@ void CommercialDocumentsScene::finished(const HttpEvent &event, const QString &l
     showDocument(kept);
 }
 
+namespace {
+
+// By its name, or by its content for a name that is a bare title: a PDF starts with "%PDF-"
+// within its first kilobyte. A reply named as a PDF that is none stays for the PDF view to
+// call unreadable, not for the system to open.
+bool looksLikePdf(const QString &path)
+{
+    if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return true;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(1024).contains("%PDF-");
+}
+
+} // namespace
+
+// The PDF view shows PDFs; a document of another kind (a spreadsheet, a text) goes to the
+// system's own opener, and only when that refuses too is the user told.
 void CommercialDocumentsScene::showDocument(const QString &path)
 {
+    if (!looksLikePdf(path)) {
+        if (!engine().opener().open(QUrl::fromLocalFile(path))) {
+            AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), QStringLiteral("no opener for ") + path);
+            alert(QStringLiteral("download"), Lang::text(QStringLiteral("error_document_not_readable")));
+        }
+        return;
+    }
     auto preview = std::make_unique<PdfView>(engine().stage(), previewArea());
     if (!preview->open(path)) {
         AppLog::debugPrint(name(), QStringLiteral("DescargarDocumento"), preview->errorText());

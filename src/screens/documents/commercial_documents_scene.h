@@ -17,7 +17,8 @@ struct HttpEvent;
 // The commercial documents `docscomerciales`: the back office's documents (a description and
 // a file each). A press on a row downloads the file from the edition's web server while a
 // progress box shows, keeps it in the temporary folder "documentoscomerciales" and shows it in
-// the PDF view; the header's back button closes the view, or goes home.
+// the PDF view, or hands a file of another kind to the system's opener; the header's back
+// button closes the view, or goes home.
 //
 // Only a 2xx answer counts as the document; a name from the back office that could reach
 // another folder is refused. A change of screen size closes the progress box; the download

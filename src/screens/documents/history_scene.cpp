@@ -209,5 +209,9 @@ void HistoryScene::repeat(const HistoryDocument &document)
                Lang::text(QStringLiteral("error_product_in_document_not_available")), QStringLiteral("common_agree"));
     CartParams params;
     params.historyKind = m_boundType;
-    engine().scenes().gotoScene(SceneNames::cart, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});
+    // A cart kept from a document's view reads its mode only when made: the repeat needs a
+    // new one, in cart mode over the lines just copied.
+    SceneManager &scenes = engine().scenes();
+    scenes.removeScene(SceneNames::cart);
+    scenes.gotoScene(SceneNames::cart, {SceneEffect::SlideRight, repeatSlideMs, params.toParams()});
 }
