@@ -65,32 +65,4 @@ bool hasQuantityDiscountRow(const AppState &app, DataState &data, const QString 
                               {article}, QStringLiteral("hasQuantityDiscountRow"));
 }
 
-bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article)
-{
-    if (!checkDbConn(app, data, QStringLiteral("finpedido:FAVORITOS")))
-        return false;
-    return BoundQuery::hasRow(data.dbConn, QStringLiteral("SELECT 1 FROM FAVORITOS WHERE CODIC_ARTICLE = ?"), {article},
-                              QStringLiteral("hasFavouriteRow"));
-}
-
-FavouriteChange toggleFavourite(const AppState &app, DataState &data, const QString &article,
-                                const QString &description)
-{
-    const QString function = QStringLiteral("finpedido:favorito");
-    if (!checkDbConn(app, data, function))
-        return FavouriteChange::Failed;
-    const bool adding = !hasFavouriteRow(app, data, article);
-    const bool done = adding
-        ? BoundQuery::run(data.dbConn,
-                          QStringLiteral("INSERT INTO FAVORITOS (CODIC_ARTICLE, DESC_ARTICLE, codi, usuario) "
-                                         "VALUES (?, ?, '', ?)"),
-                          {article, description, app.user}, function)
-        : BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM FAVORITOS WHERE CODIC_ARTICLE = ?"), {article},
-                          function);
-    readFavourites(app, data);
-    if (!done)
-        return FavouriteChange::Failed;
-    return adding ? FavouriteChange::Added : FavouriteChange::Removed;
-}
-
 } // namespace CartLookups

@@ -24,14 +24,4 @@ QHash<qint64, QString> variantDescriptions(const AppState &app, DataState &data)
 // Whether the DescxClixPro table holds any row for the article, whatever its discount.
 bool hasQuantityDiscountRow(const AppState &app, DataState &data, const QString &article);
 
-// Whether the article has a FAVORITOS row.
-bool hasFavouriteRow(const AppState &app, DataState &data, const QString &article);
-
-// The line menu's favourite toggle: an article without a FAVORITOS row gets one (no list, the
-// signed-in user) and Added is answered; otherwise every row of the article goes, whatever its
-// list. The favourites are read again either way.
-enum class FavouriteChange { Added, Removed, Failed };
-FavouriteChange toggleFavourite(const AppState &app, DataState &data, const QString &article,
-                                const QString &description);
-
 } // namespace CartLookups
