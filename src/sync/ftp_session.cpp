@@ -457,7 +457,11 @@ FtpSession::State FtpSession::receiveData()
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool ended = false; !ended;) {
         qint64 filled = 0;
-        while (filled < buffer.size()) {
+        // One byte past the limit is enough to know the file is too large.
+        const qint64 room = m_transfer->maxBytes < 0
+            ? buffer.size()
+            : qMin<qint64>(buffer.size(), m_transfer->maxBytes + 1 - m_bytes);
+        while (filled < room) {
             // Every read brings bytes to a trickling server, so only the bytes' own deadline
             // ends such a transfer; the last wait is cut short to meet it.
             const QDeadlineTimer end = deadline(m_bytes + filled);
@@ -465,7 +469,7 @@ FtpSession::State FtpSession::receiveData()
                 return failOverdue();
             m_data->setTimeout(qBound(std::chrono::milliseconds(1),
                                       std::chrono::milliseconds(end.remainingTime()), m_options.timeout));
-            const qint64 count = m_data->readSome(buffer.data() + filled, buffer.size() - filled);
+            const qint64 count = m_data->readSome(buffer.data() + filled, room - filled);
             if (count < 0)
                 return failFromData(*m_data);
             if (count == 0) {
@@ -474,6 +478,9 @@ FtpSession::State FtpSession::receiveData()
             }
             filled += count;
         }
+        if (m_transfer->maxBytes >= 0 && m_bytes + filled > m_transfer->maxBytes)
+            return fail(Failure::Kind::Data,
+                        QStringLiteral("%1 is larger than %2 bytes").arg(m_transfer->remotePath).arg(m_transfer->maxBytes));
         if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
             return fail(Failure::Kind::LocalFile, sink.errorString());
         startWriteBack(sink, m_bytes, filled);

@@ -22,6 +22,7 @@ struct FtpTransfer
     QString remotePath;
     QIODevice *source = nullptr; // Store and Append: read from its position to its end
     QIODevice *sink = nullptr;   // Retrieve, Exists: every byte received is written to it
+    qint64 maxBytes = -1;        // Retrieve: more received fails the session; none when negative
 };
 
 // One whole FTP session, connect to quit, for one transfer, run as an explicit state

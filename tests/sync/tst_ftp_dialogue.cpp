@@ -320,6 +320,46 @@ private Q_SLOTS:
         QVERIFY2(server.waitForEnd(), server.transcript().constData());
     }
 
+    // A file that should be a few bytes is refused as soon as it passes its cap: the old
+    // local file stays and nothing of the larger one is kept.
+    void sizeCap_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("at the cap") << qint64(100) << true;
+        QTest::newRow("one byte past") << qint64(101) << false;
+        QTest::newRow("100 MB") << qint64(100) * 1024 * 1024 << false;
+    }
+    void sizeCap()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, accepted);
+
+        ScriptedServer server;
+        untilRetrieve(server);
+        server.reply("150 opening").sendDataCount(size).closeData();
+        if (accepted)
+            server.reply("226 done").expect("quit").reply("221 bye");
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QFile old(cachesFile(QStringLiteral("ver.dll")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("1.2.20\r\n") > 0);
+        old.close();
+
+        const Result<FtpSuccess> downloaded = connection(server.port()).download(
+            {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile, 100});
+        QCOMPARE(bool(downloaded), accepted);
+        if (accepted) {
+            QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))).size(), 100);
+            QVERIFY2(server.waitForEnd(), server.transcript().constData());
+            return;
+        }
+        QCOMPARE(downloaded.failure().kind, Failure::Kind::Data);
+        QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.20\r\n"));
+        QCOMPARE(QDir(m_root->directories().path(Directories::Base::Caches)).entryList(QDir::Files),
+                 QStringList{QStringLiteral("ver.dll")});
+    }
+
     void uploadStagesThenRenames_data()
     {
         QTest::addColumn<Script>("renaming");
