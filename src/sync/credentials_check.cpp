@@ -134,9 +134,22 @@ struct Fetched
     QByteArray content;
 };
 
+// The most a password file may hold: a digest or a password, on a line or a few. A server
+// that sends more is failing, and a file that large is never read into memory.
+constexpr qint64 maxUserFileBytes = 16 * 1024;
+
+// Whether a failed download says the file is not there: only the server's refusal of the
+// file itself (55x). A refusal before it (a busy server, the edition's account refused), a
+// transient failure (4xx), a file past its cap, a time-out or a broken line says nothing of
+// the user's password.
+bool isMissingFile(const Failure &failure)
+{
+    return failure.kind == Failure::Kind::UnexpectedReply && failure.text.startsWith(QStringLiteral("55"));
+}
+
 // Fetches one of the user's password files and reads it. A refusal of the server (no such
-// file) is Missing; a failure on the way to it (refused connection, time-out, TLS) is
-// Unreachable, so that a server that is down never reads as a wrong user.
+// file) is Missing; every other failure is Unreachable, so that a server that is down or
+// misbehaves never reads as a wrong user.
 Fetched fetch(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
               const QString &userCode, const QString &name)
 {
@@ -145,12 +158,10 @@ Fetched fetch(const Directories &directories, const FtpConnection &ftp, const QS
         return {};
     const QString caches = directories.path(Directories::Base::Caches);
     const QString downloaded = QStringLiteral("user.dll");
-    const Result<FtpSuccess> arrived = ftp.download({caches, downloaded, *remote});
+    const Result<FtpSuccess> arrived = ftp.download({caches, downloaded, *remote, maxUserFileBytes});
     if (!arrived) {
-        const Failure::Kind kind = arrived.failure().kind;
-        const bool unreachable =
-            kind == Failure::Kind::Network || kind == Failure::Kind::Tls || kind == Failure::Kind::InvalidReply;
-        return {unreachable ? Fetched::Outcome::Unreachable : Fetched::Outcome::Missing, {}};
+        AppLog::debugPrint(QStringLiteral("credentials"), name, arrived.failure().text);
+        return {isMissingFile(arrived.failure()) ? Fetched::Outcome::Missing : Fetched::Outcome::Unreachable, {}};
     }
     QFile file(caches + QLatin1Char('/') + downloaded);
     Fetched fetched;

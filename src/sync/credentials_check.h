@@ -48,8 +48,10 @@ bool isAcceptableUserCode(const QString &userCode);
 
 // The password digest against the user's files on the server, each fetched into "user.dll"
 // of the caches directory and deleted once read. The first file of `order` that the server
-// has decides; the other is asked for only when the first is not there. A server that cannot
-// be reached (or drops the line) is no verdict on the password: Unreachable, never Mismatch.
+// has decides; the other is asked for only when the first is not there (the server refuses
+// the file itself). A server that cannot be reached, drops the line, refuses the session or
+// fails (4xx), or sends a file far larger than a password file is no verdict on the
+// password: Unreachable, never Mismatch.
 //
 //     order         who asks
 //     DigestFirst   the remembered digest (silent sign-in, the check before an order)

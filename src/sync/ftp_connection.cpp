@@ -55,7 +55,7 @@ Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) co
                        describe() + u' ' + request.remoteFile + QStringLiteral(" -> ") + localPath);
 
     FtpSession session(m_account, m_options);
-    const Result<qint64> received = session.run({FtpTransfer::Command::Retrieve, request.remoteFile, nullptr, &target});
+    const Result<qint64> received = session.run({FtpTransfer::Command::Retrieve, request.remoteFile, nullptr, &target, request.maxBytes});
     if (!received) {
         target.cancelWriting();
         return received.failure();

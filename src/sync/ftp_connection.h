@@ -17,6 +17,9 @@ struct FtpDownloadRequest
     QString localDir;   // base directory (the caches directory in the app)
     QString localFile;  // relative to localDir; may name a sub-folder, never leave it
     QString remoteFile; // as built by EditionFolder
+    // A file that should be a few bytes is refused (Failure::Kind::Data) as soon as more than
+    // this has arrived, rather than read whole; none when negative.
+    qint64 maxBytes = -1;
 };
 
 struct FtpUploadRequest

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 // the client hold unbounded text.
 constexpr qsizetype maxLineLength = 8 * 1024;
 constexpr int maxReplyLines = 500;
+constexpr qsizetype readSize = 4096;
 
 QString invalidReplyText()
 {
@@ -41,7 +43,13 @@ bool FtpReply::matches(std::initializer_list<const char *> patterns) const
 
 FtpControlChannel::FtpControlChannel(std::chrono::milliseconds timeout)
     : m_socket(timeout)
+    , m_timeout(timeout)
 {
+}
+
+QString FtpControlChannel::timedOutText()
+{
+    return QStringLiteral("timed out");
 }
 
 bool FtpControlChannel::fail(Failure::Kind kind, const QString &text)
@@ -62,8 +70,20 @@ bool FtpControlChannel::connectToHost(const QString &host, quint16 port)
     return m_socket.connectToHost(host, port) || failFromSocket();
 }
 
+// No wait outlasts the time-out nor the deadline.
+void FtpControlChannel::boundNextWait()
+{
+    const std::chrono::milliseconds left = m_deadline.isForever()
+        ? m_timeout
+        : std::chrono::duration_cast<std::chrono::milliseconds>(m_deadline.remainingTimeAsDuration());
+    m_socket.setTimeout(std::clamp(left, std::chrono::milliseconds(1), m_timeout));
+}
+
 bool FtpControlChannel::startTls(const TlsOptions &options)
 {
+    // Nothing the server sent before the handshake belongs to the secured dialogue.
+    m_input.clear();
+    boundNextWait();
     return m_socket.startClientEncryption(options) || failFromSocket();
 }
 
@@ -78,19 +98,43 @@ bool FtpControlChannel::send(const QString &word, const std::optional<QString> &
     AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("send"),
                        trace == Trace::HideArgument ? word + QStringLiteral(" ***") : QString::fromUtf8(line));
     line += "\r\n";
+    boundNextWait();
     return (m_socket.write(line) && m_socket.flush()) || failFromSocket();
 }
 
+// Lines are cut here rather than by the socket, so the deadline is looked at between any two
+// reads, however few bytes each one brings.
 std::optional<QByteArray> FtpControlChannel::readLine()
 {
-    std::optional<QByteArray> line = m_socket.readLine(maxLineLength);
-    if (!line) {
-        if (m_socket.error() == TcpSocket::Error::LineTooLong)
+    for (;;) {
+        const qsizetype end = m_input.indexOf('\n');
+        if (end > maxLineLength + 1 || (end < 0 && m_input.size() > maxLineLength)) {
             fail(Failure::Kind::InvalidReply, invalidReplyText());
-        else
+            return std::nullopt;
+        }
+        if (end >= 0) {
+            QByteArray line = m_input.left(end);
+            m_input.remove(0, end + 1);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            return line;
+        }
+        if (m_deadline.hasExpired()) {
+            fail(Failure::Kind::Network, timedOutText());
+            return std::nullopt;
+        }
+        boundNextWait();
+        const std::optional<QByteArray> more = m_socket.readSome(readSize);
+        if (!more) {
             failFromSocket();
+            return std::nullopt;
+        }
+        if (more->isEmpty()) {
+            fail(Failure::Kind::Network, QStringLiteral("connection closed"));
+            return std::nullopt;
+        }
+        m_input += *more;
     }
-    return line;
 }
 
 std::optional<FtpReply> FtpControlChannel::readReply()

@@ -3,6 +3,7 @@
 #include "engine/network/tcp_socket.h"
 #include "sync/ftp_types.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <initializer_list>
@@ -38,7 +39,10 @@ public:
     // Reads one reply and requires its code to match; a mismatch fails with the reply text.
     std::optional<FtpReply> expectReply(std::initializer_list<const char *> patterns);
     // A reply (or the peer's close) is already waiting; never waits.
-    bool hasPendingReply() { return m_socket.hasPendingInput(); }
+    bool hasPendingReply() { return !m_input.isEmpty() || m_socket.hasPendingInput(); }
+    // When every wait on this connection ends, however the server paces its bytes: a reply
+    // trickled byte by byte would otherwise hold each read short of the time-out for good.
+    void setDeadline(QDeadlineTimer deadline) { m_deadline = deadline; }
 
     QHostAddress peerAddress() const { return m_socket.peerAddress(); }
     // The connection itself, whose TLS session the data connections resume.
@@ -47,12 +51,18 @@ public:
     void abort() { m_socket.abort(); }
 
     const Failure &lastError() const { return m_error; }
+    // What a wait that ran out says, whether the time-out or the deadline ended it.
+    static QString timedOutText();
 
 private:
     bool fail(Failure::Kind kind, const QString &text);
     bool failFromSocket();
     std::optional<QByteArray> readLine();
+    void boundNextWait();
 
     TcpSocket m_socket;
+    std::chrono::milliseconds m_timeout;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+    QByteArray m_input; // received ahead of the reply being read
     Failure m_error;
 };

@@ -119,8 +119,23 @@ QString FtpSession::transferArgument() const
     return m_transfer->remotePath;
 }
 
+// The session's end at the latest once `bytes` have moved: the grace plus their time at the
+// throughput floor, counted from the start.
+QDeadlineTimer FtpSession::deadline(qint64 bytes) const
+{
+    const qint64 floor = qMax<qint64>(1, m_options.minimumThroughput);
+    const qint64 allowedMs = m_options.sessionGrace.count() + bytes / floor * 1000 + bytes % floor * 1000 / floor;
+    return QDeadlineTimer(qMax<qint64>(0, allowedMs - m_started.elapsed()));
+}
+
+FtpSession::State FtpSession::failOverdue()
+{
+    return fail(Failure::Kind::Network, FtpControlChannel::timedOutText());
+}
+
 Result<qint64> FtpSession::run(const FtpTransfer &transfer)
 {
+    m_started.start();
     m_transfer = &transfer;
     m_state = m_account.host.isEmpty() ? fail(Failure::Kind::InvalidRequest, QStringLiteral("missing hostname"))
                                        : State::Connecting;
@@ -134,6 +149,11 @@ Result<qint64> FtpSession::run(const FtpTransfer &transfer)
 
 FtpSession::State FtpSession::advance()
 {
+    const QDeadlineTimer end = deadline(m_bytes);
+    m_control.setDeadline(end);
+    // A confirmed transfer stands: only the goodbye is left, and the deadline cuts it short.
+    if (end.hasExpired() && m_state != State::Quitting)
+        return failOverdue();
     switch (m_state) {
     case State::Connecting:
         return connect();
@@ -404,6 +424,8 @@ FtpSession::State FtpSession::sendData()
                 return failFromControl();
             m_finalReplyPending = false;
         }
+        if (deadline(m_bytes).hasExpired())
+            return failOverdue();
         qint64 count = 0;
         if (direct) {
             count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize);
@@ -435,8 +457,19 @@ FtpSession::State FtpSession::receiveData()
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool ended = false; !ended;) {
         qint64 filled = 0;
-        while (filled < buffer.size()) {
-            const qint64 count = m_data->readSome(buffer.data() + filled, buffer.size() - filled);
+        // One byte past the limit is enough to know the file is too large.
+        const qint64 room = m_transfer->maxBytes < 0
+            ? buffer.size()
+            : qMin<qint64>(buffer.size(), m_transfer->maxBytes + 1 - m_bytes);
+        while (filled < room) {
+            // Every read brings bytes to a trickling server, so only the bytes' own deadline
+            // ends such a transfer; the last wait is cut short to meet it.
+            const QDeadlineTimer end = deadline(m_bytes + filled);
+            if (end.hasExpired())
+                return failOverdue();
+            m_data->setTimeout(qBound(std::chrono::milliseconds(1),
+                                      std::chrono::milliseconds(end.remainingTime()), m_options.timeout));
+            const qint64 count = m_data->readSome(buffer.data() + filled, room - filled);
             if (count < 0)
                 return failFromData(*m_data);
             if (count == 0) {
@@ -445,6 +478,9 @@ FtpSession::State FtpSession::receiveData()
             }
             filled += count;
         }
+        if (m_transfer->maxBytes >= 0 && m_bytes + filled > m_transfer->maxBytes)
+            return fail(Failure::Kind::Data,
+                        QStringLiteral("%1 is larger than %2 bytes").arg(m_transfer->remotePath).arg(m_transfer->maxBytes));
         if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
             return fail(Failure::Kind::LocalFile, sink.errorString());
         startWriteBack(sink, m_bytes, filled);

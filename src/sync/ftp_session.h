@@ -3,6 +3,8 @@
 #include "sync/ftp_control_channel.h"
 #include "sync/ftp_types.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QString>
 
@@ -20,12 +22,14 @@ struct FtpTransfer
     QString remotePath;
     QIODevice *source = nullptr; // Store and Append: read from its position to its end
     QIODevice *sink = nullptr;   // Retrieve, Exists: every byte received is written to it
+    qint64 maxBytes = -1;        // Retrieve: more received fails the session; none when negative
 };
 
 // One whole FTP session, connect to quit, for one transfer, run as an explicit state
 // machine: each state does one step of the dialogue and names the next state, and every
 // failure goes through fail(), which closes the connections and ends in Failed. No "quit"
-// follows a failure, and nothing is retried.
+// follows a failure, and nothing is retried. The whole session is bounded by the options'
+// grace and throughput floor as well as each wait by the time-out.
 //
 // A stored file is first written under a staging name in its folder and renamed to its
 // name only once the server has confirmed the whole transfer, so a reader of the folder
@@ -97,6 +101,9 @@ private:
     State failFromControl();
     State failFromData(const TcpSocket &socket);
     State failFromBlockedUpload();
+    State failOverdue();
+
+    QDeadlineTimer deadline(qint64 bytes) const;
 
     bool controlTls() const;
     bool dataTls() const;
@@ -115,4 +122,5 @@ private:
     bool m_finalReplyPending = false;
     bool m_foundBySize = false;
     qint64 m_bytes = 0;
+    QElapsedTimer m_started;
 };

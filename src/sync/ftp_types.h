@@ -48,4 +48,11 @@ struct FtpOptions
     // The app's log (AppLog::logFilePath), where sessions append their outcome lines; none
     // are written when empty.
     QString logFile;
+    // The bound of a whole session. A server that trickles a few bytes at a time keeps every
+    // single wait short of the time-out, so a session may last `sessionGrace` plus the time
+    // its bytes take at `minimumThroughput` (bytes a second), and fails as a time-out does
+    // past that. The floor is far below any usable line, so a slow but working network
+    // finishes however large the file.
+    std::chrono::milliseconds sessionGrace = std::chrono::minutes(2);
+    qint64 minimumThroughput = 1024;
 };

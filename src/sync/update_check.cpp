@@ -52,7 +52,10 @@ Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const A
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
     const QString &caches = app.cacheDirectory;
-    if (const Result<FtpSuccess> downloaded = ftp.download({caches, EditionFiles::updateTimes(), *remote}); !downloaded)
+    // A few lines of times: a server that sends more is failing, and the file is never read whole.
+    constexpr qint64 maxBytes = 64 * 1024;
+    if (const Result<FtpSuccess> downloaded = ftp.download({caches, EditionFiles::updateTimes(), *remote, maxBytes});
+        !downloaded)
         return downloaded.failure();
     const QString local = app.directories.filePath(Directories::Base::Caches, EditionFiles::updateTimes());
     const FileInfo::ServerTimes times = FileInfo::readServerTimes(local);

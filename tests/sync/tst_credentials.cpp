@@ -6,10 +6,18 @@
 #include "lang/lang.h"
 #include "sync/credentials_check.h"
 
+#include "scripted_server.h"
+
+#include <QElapsedTimer>
 #include <QFile>
+
+#include <functional>
 
 using StoredCredentials::ServerFile;
 using CheckResult = CredentialsCheck::Result;
+using StoredCredentials::Verdict;
+using Script = std::function<void(ScriptedServer &)>;
+Q_DECLARE_METATYPE(Script)
 
 namespace {
 
@@ -110,6 +118,67 @@ private slots:
             QVERIFY(!QDir(f.server.rootPath() + QStringLiteral("/Pellamo/docs")).isEmpty());
         }
         StoredCredentials::remove(f.app.directories);
+    }
+
+    // A server that fails says nothing of the password: each answer below is no verdict, so
+    // the screens give the network alert and keep the remembered credentials. The user's
+    // file is a line; one far larger is refused once past its cap, not read whole.
+    void aFailingServerIsNoVerdict_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<Verdict>("verdict");
+
+        const auto untilDigest = [](ScriptedServer &s) {
+            s.login("alice", "pw").expect("pasv").passive().acceptData().expect("retr Pellamo/users/C1/C1.nd");
+        };
+        QTest::newRow("the digest, as a control") << Script([untilDigest](ScriptedServer &s) {
+            untilDigest(s);
+            s.reply("150 here").sendData(digestOf(password) + "\n").closeData().reply("226 done");
+            s.expect("quit").reply("221 bye");
+        }) << Verdict::Match;
+        QTest::newRow("421 greeting")
+            << Script([](ScriptedServer &s) { s.reply("421 too many users, try later"); }) << Verdict::Unreachable;
+        QTest::newRow("edition account refused") << Script([](ScriptedServer &s) {
+            s.reply("220 hi").expect("user alice").reply("331 pass").expect("pass pw").reply("530 Login incorrect.");
+        }) << Verdict::Unreachable;
+        QTest::newRow("451 on the digest") << Script([untilDigest](ScriptedServer &s) {
+            untilDigest(s);
+            s.reply("451 local error in processing");
+        }) << Verdict::Unreachable;
+        QTest::newRow("transfer aborted") << Script([untilDigest](ScriptedServer &s) {
+            untilDigest(s);
+            s.reply("150 here").sendData("12").closeData().reply("426 connection closed; transfer aborted");
+        }) << Verdict::Unreachable;
+        QTest::newRow("a digest of 100 MB") << Script([untilDigest](ScriptedServer &s) {
+            untilDigest(s);
+            s.reply("150 here").sendDataCount(100 * 1024 * 1024).closeData().reply("226 done");
+            s.expect("quit").reply("221 bye");
+        }) << Verdict::Unreachable;
+    }
+    void aFailingServerIsNoVerdict()
+    {
+        QFETCH(Script, script);
+        QFETCH(Verdict, verdict);
+        using namespace std::chrono_literals;
+
+        TestRoot root;
+        ScriptedServer server;
+        script(server);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        FtpOptions options;
+        options.timeout = 2s;
+        const FtpConnection ftp({QStringLiteral("127.0.0.1"), QStringLiteral("alice"), QStringLiteral("pw"), server.port()},
+                                options);
+        QElapsedTimer clock;
+        clock.start();
+        const StoredCredentials::ServerCheck check =
+            StoredCredentials::verifyOnServer(root.directories(), ftp, QStringLiteral("Pellamo/"), QStringLiteral("C1"),
+                                              Crypto::sha256Hex(password), StoredCredentials::FileOrder::DigestFirst);
+        QCOMPARE(check.verdict, verdict);
+        // The failure decided: the password file is not asked for, as a missing digest would.
+        QCOMPARE(check.answered, ServerFile::Digest);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!QFile::exists(root.directories().filePath(Directories::Base::Caches, QStringLiteral("user.dll"))));
     }
 
     void noNetworkSendsNothing()

@@ -236,8 +236,9 @@ private Q_SLOTS:
     {
         FtpFixture server;
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        FtpConnection ftp({server.host(), server.options().user, QStringLiteral("not-it"), server.port()},
-                          FtpOptions{FtpSecurity::Plain, 5s, {}, {}, {}, {}});
+        FtpOptions options;
+        options.timeout = 5s;
+        FtpConnection ftp({server.host(), server.options().user, QStringLiteral("not-it"), server.port()}, options);
         const QString error = download(ftp, QStringLiteral("Pellamo/ver.dll"), QStringLiteral("ver.dll"));
         QVERIFY2(error.startsWith(QStringLiteral("530 ")), qPrintable(error));
     }

@@ -7,6 +7,7 @@
 #include "test_certificates.h"
 #include "test_root.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -154,8 +155,10 @@ private Q_SLOTS:
         script(server);
         QVERIFY2(server.start(), qPrintable(server.errorString()));
 
-        FtpConnection ftp({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), password, server.port()},
-                          FtpOptions{FtpSecurity::Plain, 2s, {}, {}, {}, AppLog::logFilePath(m_root->directories())});
+        FtpOptions options;
+        options.timeout = 2s;
+        options.logFile = AppLog::logFilePath(m_root->directories());
+        FtpConnection ftp({QStringLiteral("127.0.0.1"), QString::fromUtf8(user), password, server.port()}, options);
         const Result<FtpSuccess> downloaded = ftp.download(
             {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile});
         QVERIFY2(downloaded, qPrintable(downloaded ? QString() : downloaded.failure().text));
@@ -247,6 +250,114 @@ private Q_SLOTS:
         if (script)
             QVERIFY2(server.waitForEnd(), server.transcript().constData());
         QVERIFY(!logText().contains(password));
+    }
+
+    // A server that trickles keeps every wait short of the time-out; the session's own bound
+    // ends it all the same, as a time-out, and it closes without "quit".
+    void tricklingServerTimesOut_data()
+    {
+        QTest::addColumn<Script>("script");
+
+        const QByteArray longLine = QByteArray(400, 'x') + "\r\n";
+        QTest::newRow("greeting") << Script([longLine](ScriptedServer &s) { s.trickle("220 " + longLine, 8); });
+        QTest::newRow("reply to the user") << Script([longLine](ScriptedServer &s) {
+            s.reply("220 hi").expect("user alice").trickle("331 " + longLine, 8);
+        });
+        QTest::newRow("multi-line reply") << Script([](ScriptedServer &s) {
+            s.reply("220 hi").expect("user alice").trickle(QByteArray("331-a\r\n").repeated(60), 8);
+        });
+        QTest::newRow("file") << Script([](ScriptedServer &s) {
+            untilRetrieve(s);
+            s.reply("150 opening").trickleData(400, 8);
+        });
+    }
+
+    void tricklingServerTimesOut()
+    {
+        QFETCH(Script, script);
+
+        ScriptedServer server;
+        script(server);
+        server.expectClose();
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        FtpOptions options;
+        options.sessionGrace = 1s;
+        options.minimumThroughput = 1024;
+        QElapsedTimer clock;
+        clock.start();
+        const Result<FtpSuccess> downloaded = connection(server.port(), options)
+                                                  .download({m_root->directories().path(Directories::Base::Caches),
+                                                             QStringLiteral("ver.dll"), remoteFile});
+        const qint64 tookMs = clock.elapsed();
+        QVERIFY(!downloaded);
+        QCOMPARE(downloaded.failure().kind, Failure::Kind::Network);
+        QCOMPARE(downloaded.failure().text, QStringLiteral("timed out"));
+        // The whole trickle would take close to a minute; each read alone, under the time-out.
+        QVERIFY2(tookMs < 4000, qPrintable(QString::number(tookMs)));
+        QVERIFY2(server.waitForEnd(), server.transcript().constData());
+        QVERIFY(!QFile::exists(cachesFile(QStringLiteral("ver.dll"))));
+    }
+
+    // The bound follows the bytes: a slow transfer that keeps above the floor outlasts the
+    // grace and completes.
+    void steadySlowTransferOutlastsTheGrace()
+    {
+        ScriptedServer server;
+        untilRetrieve(server);
+        server.reply("150 opening").trickleData(300, 200).closeData().reply("226 done").expect("quit").reply("221 bye");
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        FtpOptions options;
+        options.sessionGrace = 500ms;
+        options.minimumThroughput = 100;
+        QElapsedTimer clock;
+        clock.start();
+        const Result<FtpSuccess> downloaded = connection(server.port(), options)
+                                                  .download({m_root->directories().path(Directories::Base::Caches),
+                                                             QStringLiteral("ver.dll"), remoteFile});
+        QVERIFY2(downloaded, qPrintable(downloaded ? QString() : downloaded.failure().text));
+        QVERIFY(clock.elapsed() > 1000);
+        QCOMPARE(readFile(downloaded->path), QByteArray(300, 'x'));
+        QVERIFY2(server.waitForEnd(), server.transcript().constData());
+    }
+
+    // A file that should be a few bytes is refused as soon as it passes its cap: the old
+    // local file stays and nothing of the larger one is kept.
+    void sizeCap_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("at the cap") << qint64(100) << true;
+        QTest::newRow("one byte past") << qint64(101) << false;
+        QTest::newRow("100 MB") << qint64(100) * 1024 * 1024 << false;
+    }
+    void sizeCap()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, accepted);
+
+        ScriptedServer server;
+        untilRetrieve(server);
+        server.reply("150 opening").sendDataCount(size).closeData();
+        if (accepted)
+            server.reply("226 done").expect("quit").reply("221 bye");
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QFile old(cachesFile(QStringLiteral("ver.dll")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("1.2.20\r\n") > 0);
+        old.close();
+
+        const Result<FtpSuccess> downloaded = connection(server.port()).download(
+            {m_root->directories().path(Directories::Base::Caches), QStringLiteral("ver.dll"), remoteFile, 100});
+        QCOMPARE(bool(downloaded), accepted);
+        if (accepted) {
+            QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))).size(), 100);
+            QVERIFY2(server.waitForEnd(), server.transcript().constData());
+            return;
+        }
+        QCOMPARE(downloaded.failure().kind, Failure::Kind::Data);
+        QCOMPARE(readFile(cachesFile(QStringLiteral("ver.dll"))), QByteArray("1.2.20\r\n"));
+        QCOMPARE(QDir(m_root->directories().path(Directories::Base::Caches)).entryList(QDir::Files),
+                 QStringList{QStringLiteral("ver.dll")});
     }
 
     void uploadStagesThenRenames_data()
