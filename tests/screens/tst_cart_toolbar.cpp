@@ -77,6 +77,29 @@ private slots:
             QCOMPARE(cart.harness->stub(scene)->openings.last().value(QStringLiteral("tipofiltro")).toString(), filter);
     }
 
+    // Home -> cart -> its coupons button -> back -> back: the cart comes back, then the home
+    // (the coupon list and the cart no longer send each other to and fro).
+    void backFromTheCouponsOfTheCartLeadsHome()
+    {
+        CartFixture cart(QSize(375, 667));
+        showCoupons(cart);
+        cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 4.5);
+        QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
+        QVERIFY(cart.harness->open(SceneNames::home));
+        QVERIFY(cart.openCart());
+        QVERIFY(cart.tapButton(QStringLiteral("cupones")));
+        cart.harness->advance(CartScene::followUpDelayMs + 10);
+        cart.harness->settle();
+        QCOMPARE(cart.harness->scenes().currentSceneName(), SceneNames::couponList);
+
+        for (const QString &expected : {SceneNames::cart, SceneNames::home}) {
+            QVERIFY(cart.harness->pressBack());
+            cart.harness->settle();
+            QCOMPARE(cart.harness->scenes().currentSceneName(), expected);
+        }
+        QVERIFY(cart.harness->alerts().shown().isEmpty());
+    }
+
     void searchButtonTogglesThePanel()
     {
         CartFixture cart;
