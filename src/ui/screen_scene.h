@@ -21,6 +21,7 @@ struct ScreenContext;
 //   destroy     tearDown(): let go of native widgets and of what build() made
 //
 // Start timers and listeners in shown() (or later): a scene shows again after every hiding.
+// The origin is the base's to set: a screen's hooks find it in place.
 class ScreenScene : public Scene
 {
 public:

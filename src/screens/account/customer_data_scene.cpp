@@ -42,7 +42,6 @@ void CustomerDataScene::screenResized()
 {
     AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, application().shell().screen());
     // An overlay laid out for the old size goes; the sheet is drawn for the new one.
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);

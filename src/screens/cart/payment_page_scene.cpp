@@ -77,7 +77,6 @@ void PaymentPageScene::screenResized()
 {
     AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, application().shell().screen());
     drawTitleBar();
     // The page keeps what it shows: the gateway's form may be half filled in.
     if (m_web)

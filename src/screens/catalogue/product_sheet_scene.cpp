@@ -154,7 +154,6 @@ void ProductSheetScene::drawTable()
 void ProductSheetScene::screenResized()
 {
     adaptMeasures(app());
-    setCoordinatesOrigin(app(), application().shell().screen());
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, rotationCloseMs);
     m_actions.overlayClosed();

@@ -79,7 +79,6 @@ void CouponInfoScene::screenResized()
         engine().scenes().hideOverlay();
     AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, application().shell().screen());
     redraw();
 }
 

@@ -51,7 +51,6 @@ void CommercialDocumentsScene::screenResized()
 {
     AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, application().shell().screen());
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
     closeProgress();

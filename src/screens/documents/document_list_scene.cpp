@@ -63,7 +63,6 @@ void DocumentListScene::screenResized()
 {
     AppState &state = application().state();
     adaptMeasures(state);
-    setCoordinatesOrigin(state, application().shell().screen());
     // An overlay laid out for the old size goes without a result; the view is drawn anew.
     if (engine().scenes().isOverlayShowing())
         engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);

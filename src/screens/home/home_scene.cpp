@@ -138,7 +138,6 @@ void HomeScene::noteOrientation()
 void HomeScene::screenResized()
 {
     AppState &app = application().state();
-    setCoordinatesOrigin(app, application().shell().screen());
     noteOrientation();
     adaptMeasures(app);
     rebuild();

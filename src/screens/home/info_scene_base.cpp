@@ -47,7 +47,6 @@ void InfoSceneBase::screenResized()
     engine().scenes().hideOverlay(SceneEffect::SlideDown, overlayHideMs);
     AppState &app = application().state();
     adaptMeasures(app);
-    setCoordinatesOrigin(app, application().shell().screen());
     redraw();
 }
 
