@@ -426,16 +426,18 @@ FtpSession::State FtpSession::sendData()
         }
         if (deadline(m_bytes).hasExpired())
             return failOverdue();
+        // A server that reads a few bytes at a time lets every wait end in time: the block's
+        // own deadline, its bytes' share of the session's, ends such an upload.
         qint64 count = 0;
         if (direct) {
-            count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize);
+            count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize, deadline(m_bytes + chunkSize));
             if (count < 0)
                 return failFromBlockedUpload();
         } else {
             count = source.read(buffer.data(), buffer.size());
             if (count < 0 || (count == 0 && !source.atEnd()))
                 return fail(Failure::Kind::LocalFile, source.errorString());
-            if (count > 0 && !m_data->write(buffer.constData(), count))
+            if (count > 0 && !m_data->write(buffer.constData(), count, deadline(m_bytes + count)))
                 return failFromBlockedUpload();
         }
         if (count == 0)

@@ -103,6 +103,74 @@ private Q_SLOTS:
         QCOMPARE(socket.error(), expected);
         QVERIFY(!socket.errorString().isEmpty());
     }
+
+    // A peer slow to take what it is sent keeps each wait of a write short of the time-out
+    // when it frees room in large pieces: only the write's own deadline ends it, and one
+    // that stops reading is ended by the time-out. A deadline not reached changes nothing.
+    void writeEndsByItsDeadline_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<Error>("expected");
+        const qint64 large = 64 << 20; // far more than the two sides' buffers hold
+        QTest::newRow("a peer that reads 8 bytes a second")
+            << Script([](ScriptedServer &s) { s.readSlowly(1, 0.125, 30); }) << large << Error::TimedOut;
+        QTest::newRow("a peer that reads 256 KiB ten times a second")
+            << Script([](ScriptedServer &s) { s.readSlowly(256 * 1024, 0.1, 30); }) << large << Error::TimedOut;
+        QTest::newRow("a peer that stops reading")
+            << Script([](ScriptedServer &s) { s.stall(30); }) << large << Error::TimedOut;
+        QTest::newRow("a peer that takes it all in time")
+            << Script([](ScriptedServer &s) { s.readSlowly(1 << 20, 0, 30); }) << qint64(8 << 20) << Error::None;
+    }
+    void writeEndsByItsDeadline()
+    {
+        QFETCH(Script, script);
+        QFETCH(qint64, size);
+        QFETCH(Error, expected);
+
+        ScriptedServer server;
+        script(server);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        // A time-out longer than any wait on the 256 KiB reader: the deadline is what ends it.
+        TcpSocket socket(3s);
+        QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), server.port()));
+        const QByteArray bytes(size, 'x');
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(socket.write(bytes, QDeadlineTimer(1s)), expected == Error::None);
+        QCOMPARE(socket.error(), expected);
+        // Far below the minutes the slow peers would take to read it all.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The drain of a close reads until the peer closes, and a peer that sends a byte now and
+    // then never lets a read wait the time-out: the close ends within the time-out all the
+    // same, and the socket's state is as it was.
+    void closeEndsWithinTheTimeOut_data()
+    {
+        QTest::addColumn<Script>("script");
+        QTest::newRow("a peer that sends 8 bytes a second")
+            << Script([](ScriptedServer &s) { s.trickle(QByteArray(400, 'x'), 8); });
+        QTest::newRow("a peer that never closes") << Script([](ScriptedServer &s) { s.stall(30); });
+    }
+    void closeEndsWithinTheTimeOut()
+    {
+        QFETCH(Script, script);
+
+        ScriptedServer server;
+        script(server);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        TcpSocket socket(700ms);
+        QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), server.port()));
+        QElapsedTimer clock;
+        clock.start();
+        socket.close();
+        // The trickle alone lasts fifty seconds.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(socket.error(), Error::None);
+        QVERIFY(!socket.write("late"));
+        QCOMPARE(socket.error(), Error::Closed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTcpSocket)

@@ -164,6 +164,16 @@ bool TcpSocket::waitFor(Wait wait, int timeoutMs)
     }
 }
 
+// The same, but also no later than `deadline`: once it has passed, the wait fails with
+// TimedOut at once.
+bool TcpSocket::waitWithin(Wait wait, const QDeadlineTimer &deadline)
+{
+    if (deadline.hasExpired())
+        return fail(Error::TimedOut);
+    const qint64 timeoutMs = m_timeout.count();
+    return waitFor(wait, int(deadline.isForever() ? timeoutMs : qMin<qint64>(timeoutMs, remainingMs(deadline))));
+}
+
 bool TcpSocket::connectToHost(const QString &host, quint16 port)
 {
     abort();
@@ -351,12 +361,12 @@ QString TcpSocket::tlsProtocolName() const
     }
 }
 
-bool TcpSocket::write(const QByteArray &bytes)
+bool TcpSocket::write(const QByteArray &bytes, QDeadlineTimer deadline)
 {
-    return write(bytes.constData(), bytes.size());
+    return write(bytes.constData(), bytes.size(), deadline);
 }
 
-bool TcpSocket::write(const char *data, qint64 size)
+bool TcpSocket::write(const char *data, qint64 size, QDeadlineTimer deadline)
 {
     if (m_fd < 0)
         return fail(Error::Closed);
@@ -372,7 +382,7 @@ bool TcpSocket::write(const char *data, qint64 size)
             }
             const int reason = SSL_get_error(m_tls->ssl, result);
             if (reason == SSL_ERROR_WANT_WRITE || reason == SSL_ERROR_WANT_READ) {
-                if (!waitFor(reason == SSL_ERROR_WANT_WRITE ? Wait::Writable : Wait::Readable, int(m_timeout.count())))
+                if (!waitWithin(reason == SSL_ERROR_WANT_WRITE ? Wait::Writable : Wait::Readable, deadline))
                     return false;
                 continue;
             }
@@ -384,7 +394,7 @@ bool TcpSocket::write(const char *data, qint64 size)
         if (written >= 0) {
             sent += written;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(Wait::Writable, int(m_timeout.count())))
+            if (!waitWithin(Wait::Writable, deadline))
                 return false;
         } else if (errno != EINTR) {
             return failFromErrno(errno);
@@ -402,7 +412,7 @@ bool TcpSocket::canSendFile() const
 #endif
 }
 
-qint64 TcpSocket::sendFile(int fileDescriptor, qint64 offset, qint64 count)
+qint64 TcpSocket::sendFile(int fileDescriptor, qint64 offset, qint64 count, QDeadlineTimer deadline)
 {
 #if defined(Q_OS_LINUX)
     if (!canSendFile()) {
@@ -418,7 +428,7 @@ qint64 TcpSocket::sendFile(int fileDescriptor, qint64 offset, qint64 count)
         } else if (written == 0) {
             break;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(Wait::Writable, int(m_timeout.count())))
+            if (!waitWithin(Wait::Writable, deadline))
                 return -1;
         } else if (errno != EINTR) {
             failFromErrno(errno);
@@ -430,6 +440,7 @@ qint64 TcpSocket::sendFile(int fileDescriptor, qint64 offset, qint64 count)
     Q_UNUSED(fileDescriptor);
     Q_UNUSED(offset);
     Q_UNUSED(count);
+    Q_UNUSED(deadline);
     return -1;
 #endif
 }
@@ -439,9 +450,9 @@ bool TcpSocket::flush()
     return m_fd >= 0 || fail(Error::Closed);
 }
 
-// One read from the connection, waiting at most timeoutMs for input: the count, 0 at the
-// end of the stream, -1 on failure (the error set).
-qint64 TcpSocket::receive(char *data, qint64 maxLength)
+// One read from the connection, waiting for input at most the time-out and never past
+// `deadline`: the count, 0 at the end of the stream, -1 on failure (the error set).
+qint64 TcpSocket::receive(char *data, qint64 maxLength, const QDeadlineTimer &deadline)
 {
     if (m_peerClosed)
         return 0;
@@ -462,7 +473,7 @@ qint64 TcpSocket::receive(char *data, qint64 maxLength)
                 return 0;
             }
             if (reason == SSL_ERROR_WANT_READ || reason == SSL_ERROR_WANT_WRITE) {
-                if (!waitFor(reason == SSL_ERROR_WANT_READ ? Wait::Readable : Wait::Writable, int(m_timeout.count())))
+                if (!waitWithin(reason == SSL_ERROR_WANT_READ ? Wait::Readable : Wait::Writable, deadline))
                     return -1;
                 continue;
             }
@@ -480,7 +491,7 @@ qint64 TcpSocket::receive(char *data, qint64 maxLength)
             return 0;
         }
         if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitFor(Wait::Readable, int(m_timeout.count())))
+            if (!waitWithin(Wait::Readable, deadline))
                 return -1;
         } else if (errno != EINTR) {
             failFromErrno(errno);
@@ -604,18 +615,19 @@ void TcpSocket::close()
         return;
     const Error error = m_error;
     const QString errorString = m_errorString;
+    // A peer that keeps sending a byte now and then would keep the drain going for ever.
+    const QDeadlineTimer deadline(m_timeout);
     if (isEncrypted()) {
         ERR_clear_error();
         for (int result = SSL_shutdown(m_tls->ssl); result < 0; result = SSL_shutdown(m_tls->ssl)) {
-            if (SSL_get_error(m_tls->ssl, result) != SSL_ERROR_WANT_WRITE
-                || !waitFor(Wait::Writable, int(m_timeout.count())))
+            if (SSL_get_error(m_tls->ssl, result) != SSL_ERROR_WANT_WRITE || !waitWithin(Wait::Writable, deadline))
                 break;
         }
         ERR_clear_error();
     }
     ::shutdown(m_fd, SHUT_WR);
     char scratch[4096];
-    while (receive(scratch, sizeof scratch) > 0) { }
+    while (receive(scratch, sizeof scratch, deadline) > 0) { }
     m_error = error;
     m_errorString = errorString;
     release();

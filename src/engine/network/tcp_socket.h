@@ -3,6 +3,7 @@
 #include "engine/network/tls.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QString>
 
@@ -20,7 +21,10 @@
 //
 // Each call blocks the calling thread until it is done, it fails, or nothing has happened on
 // the connection for the time-out (an idle bound: a long transfer that keeps moving never
-// times out). A failure sets error() and errorString() and leaves the socket unusable.
+// times out). A peer that trickles keeps every wait short of that bound, so the calls that
+// would wait on it for ever have a deadline of their own as well: write() and sendFile() the
+// one their caller gives, close() the time-out for the whole of it. A failure sets error()
+// and errorString() and leaves the socket unusable.
 // It needs a Q(Core)Application but no running event loop.
 class TcpSocket
 {
@@ -54,18 +58,19 @@ public:
     bool isSessionResumed() const;
     QString tlsProtocolName() const;
 
-    // Hands all the bytes to the system, waiting as long as it takes them in; flush() is
-    // kept for callers that mark the end of a message (nothing stays queued here).
-    bool write(const QByteArray &bytes);
-    bool write(const char *data, qint64 size);
+    // Hands all the bytes to the system, waiting as long as it takes them in, up to
+    // `deadline`: past it the write fails with TimedOut however the bytes were moving.
+    // flush() is kept for callers that mark the end of a message (nothing stays queued here).
+    bool write(const QByteArray &bytes, QDeadlineTimer deadline = QDeadlineTimer::Forever);
+    bool write(const char *data, qint64 size, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     bool flush();
     // Whether sendFile() can be used: a plain connection (a secured one must encrypt the
     // bytes on their way) on a system that sends files itself.
     bool canSendFile() const;
     // Sends up to `count` bytes of an open file from `offset` straight from the system's file
     // cache, with no copy through the caller; only where canSendFile(). The count sent (less
-    // than `count` only at the file's end), or -1 on failure.
-    qint64 sendFile(int fileDescriptor, qint64 offset, qint64 count);
+    // than `count` only at the file's end), or -1 on failure; `deadline` as for write().
+    qint64 sendFile(int fileDescriptor, qint64 offset, qint64 count, QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
     // One line up to LF, without the LF and a CR before it; std::nullopt on failure. A line
     // longer than maxLength fails with LineTooLong.
@@ -82,9 +87,10 @@ public:
     bool hasPendingInput();
 
     // Ends the connection cleanly: sends our TLS close (when secured) and our end of the
-    // stream, reads and discards until the peer closes (bounded by the time-out), and only
-    // then closes the socket. Closing with unread input would make the system reset the
-    // connection, and a peer that has not yet read all we sent loses the rest.
+    // stream, reads and discards until the peer closes, and only then closes the socket; the
+    // whole of it within the time-out, however slowly the peer goes on sending. Closing with
+    // unread input would make the system reset the connection, and a peer that has not yet
+    // read all we sent loses the rest.
     void close();
     // Drops the connection at once.
     void abort();
@@ -100,7 +106,8 @@ private:
     bool fail(Error error, const QString &detail = {});
     bool failFromErrno(int error);
     bool waitFor(Wait wait, int timeoutMs);
-    qint64 receive(char *data, qint64 maxLength);
+    bool waitWithin(Wait wait, const QDeadlineTimer &deadline);
+    qint64 receive(char *data, qint64 maxLength, const QDeadlineTimer &deadline = QDeadlineTimer::Forever);
     bool fillBuffer();
     qint64 takeFromBuffer(char *data, qint64 maxLength);
     void release();
