@@ -138,15 +138,6 @@ struct Fetched
 // that sends more is failing, and a file that large is never read into memory.
 constexpr qint64 maxUserFileBytes = 16 * 1024;
 
-// Whether a failed download says the file is not there: only the server's refusal of the
-// file itself (55x). A refusal before it (a busy server, the edition's account refused), a
-// transient failure (4xx), a file past its cap, a time-out or a broken line says nothing of
-// the user's password.
-bool isMissingFile(const Failure &failure)
-{
-    return failure.kind == Failure::Kind::UnexpectedReply && failure.text.startsWith(QStringLiteral("55"));
-}
-
 // Fetches one of the user's password files and reads it. A refusal of the server (no such
 // file) is Missing; every other failure is Unreachable, so that a server that is down or
 // misbehaves never reads as a wrong user.

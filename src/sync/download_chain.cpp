@@ -111,17 +111,27 @@ void DownloadChain::fetch(const Package &package, const QString &userCode)
     Status arrived = download(package, signedIn);
     if (!arrived && package.secondTry != Package::SecondTry::None)
         arrived = download(package, package.secondTry == Package::SecondTry::Root ? QString() : signedIn);
-    if (!arrived && package.kind == Package::Kind::Data) {
-        // A package the server does not have is no news; one the line lost on the way is.
-        const Failure::Kind kind = arrived.failure().kind;
-        m_dataPackageCutOff = kind == Failure::Kind::Network || kind == Failure::Kind::Tls;
-    }
+    if (!arrived && package.kind == Package::Kind::Data)
+        m_dataPackage = lostDataPackage(arrived.failure());
     if (!arrived || package.kind == Package::Kind::Documents)
         return;
     // A package that cannot be placed stays where it is; the next check asks for it again.
-    if (const Status placed = unpackAndPlace(package, userCode); !placed)
+    const Status placed = unpackAndPlace(package, userCode);
+    if (!placed)
         debug(QStringLiteral("BaixaFitxers"),
               QString::fromLatin1(package.fileName) + QStringLiteral(" skipped: ") + placed.failure().text);
+    if (package.kind == Package::Kind::Data)
+        m_dataPackage = !placed ? DataPackage::Refused
+            : m_dataImported    ? DataPackage::Imported
+                                : DataPackage::NotWanted;
+}
+
+DownloadChain::DataPackage DownloadChain::lostDataPackage(const Failure &failure)
+{
+    if (isMissingFile(failure))
+        return DataPackage::Absent;
+    const bool onTheWay = failure.kind == Failure::Kind::Network || failure.kind == Failure::Kind::Tls;
+    return onTheWay ? DataPackage::CutOff : DataPackage::Refused;
 }
 
 QString DownloadChain::cachesFile(const QString &name) const
@@ -264,7 +274,7 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
 {
     AppState &app = m_sales.app;
     m_dataImported = false;
-    m_dataPackageCutOff = false;
+    m_dataPackage = DataPackage::NotWanted;
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);

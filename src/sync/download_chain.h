@@ -68,16 +68,24 @@ public:
 
     // Whether the last checkAndDownload() merged or imported a data package.
     bool dataImported() const { return m_dataImported; }
-    // Whether the last checkAndDownload() wanted the data package and lost it on the way (the
-    // server dropped or stalled the transfer in both tries): the device goes on with the data
-    // it had, and the user is to be told that it was not brought up to date.
-    bool dataPackageCutOff() const { return m_dataPackageCutOff; }
+    // What became of the data package in the last checkAndDownload(). Whatever it was short of
+    // Imported, its time stays as it was, so the next check asks for it again; the device goes
+    // on with the data it had, and the user is to be told when it did not arrive.
+    enum class DataPackage {
+        NotWanted, // the device's was current, or there was no network to ask
+        Imported,
+        Absent,  // the server has none for this device (55x)
+        CutOff,  // the line lost it on the way: dropped or stalled in both tries
+        Refused, // the server refused to send it, or it was no package or did not merge
+    };
+    DataPackage dataPackageOutcome() const { return m_dataPackage; }
 
     // One row of the chain's table (download_chain.cpp).
     struct Package;
 
 private:
     void fetch(const Package &package, const QString &userCode);
+    static DataPackage lostDataPackage(const Failure &failure);
     QString cachesFile(const QString &name) const;
     Status download(const Package &package, const QString &remoteFolderUser) const;
     Status unpackAndPlace(const Package &package, const QString &userCode);
@@ -91,7 +99,7 @@ private:
     SalesContext &m_sales;
     Services m_services;
     bool m_dataImported = false;
-    bool m_dataPackageCutOff = false;
+    DataPackage m_dataPackage = DataPackage::NotWanted;
 };
 
 // CheckProductesCarrito: with a user signed in, every cart line without a custom price is

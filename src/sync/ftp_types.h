@@ -20,6 +20,15 @@ struct FtpAccount
     quint16 port = 21;
 };
 
+// Whether a failed download says the file is not there: only the server's refusal of the
+// file itself (55x). A refusal before it (a busy server, the edition's account refused), a
+// transient failure (4xx), a file past its cap, a time-out or a broken line says nothing of
+// whether the server has it.
+inline bool isMissingFile(const Failure &failure)
+{
+    return failure.kind == Failure::Kind::UnexpectedReply && failure.text.startsWith(QStringLiteral("55"));
+}
+
 // Which connections of a session are secured with explicit TLS (AUTH TLS).
 enum class FtpSecurity {
     Plain,

@@ -508,6 +508,68 @@ private slots:
         QVERIFY(!device.harness->engine().idleTimer().isKeptAwake());
     }
 
+    // A data package that fails at the first sign-in leaves the device without a catalogue:
+    // the customer is told so, not set down on an empty home, and its time is not recorded, so
+    // the next check asks for it again. A device that has data is told it was not updated.
+    void aCatalogueThatFailsToArriveSaysSo_data()
+    {
+        QTest::addColumn<QString>("refusedFile");
+        QTest::addColumn<QString>("stallingFile");
+        QTest::addColumn<QString>("broken"); // the package published instead of the good one, if any
+        QTest::addColumn<bool>("withData");
+        QTest::addColumn<QString>("expectedAlert");
+        const QString name = QStringLiteral("PELLAMO2.zip");
+        const QString none;
+        const QString notDownloaded = text("error_catalogue_not_downloaded");
+        QTest::newRow("a 451 reply") << name << none << none << false << notDownloaded;
+        QTest::newRow("a corrupt zip") << none << none << QStringLiteral("corrupt") << false << notDownloaded;
+        QTest::newRow("an entry larger than it declares")
+            << none << none << QStringLiteral("grown") << false << notDownloaded;
+        QTest::newRow("a transfer that hangs") << none << name << none << false << notDownloaded;
+        QTest::newRow("a 451 reply to a device with data")
+            << name << none << none << true << text("error_unable_to_update");
+    }
+    void aCatalogueThatFailsToArriveSaysSo()
+    {
+        QFETCH(QString, refusedFile);
+        QFETCH(QString, stallingFile);
+        QFETCH(QString, broken);
+        QFETCH(bool, withData);
+        QFETCH(QString, expectedAlert);
+        SignInDevice device;
+        device.server.refusedFile = refusedFile;
+        device.server.stallingFile = stallingFile;
+        device.timeout = 1s;
+        QVERIFY(device.start(QSize(375, 667), false));
+        if (!broken.isEmpty()) {
+            const QByteArray script = QByteArray("INSERT INTO x VALUES (1);\r\n").repeated(40);
+            const QByteArray package = broken == QLatin1String("corrupt")
+                ? QByteArray("PK\3\4corrupt")
+                : declaringSize(zipOf({{QStringLiteral("DurvelPC.dll"), script}},
+                                      cachesFile(device.directories(), QStringLiteral("../grown.zip"))),
+                                16);
+            QVERIFY(device.publish(QStringLiteral("users/C1/PELLAMO2.zip"), package));
+            QVERIFY(device.publish(QStringLiteral("PELLAMO2.zip"), package));
+        }
+        QVERIFY(StoredCredentials::store(device.directories(), QStringLiteral("C1"), password));
+        FileInfo::setLastUser(device.directories(), QStringLiteral("C1"));
+
+        device.reachSplash();
+        if (withData)
+            QVERIFY(
+                QSqlQuery(device.data().dbConn)
+                    .exec(QStringLiteral("INSERT INTO articles (codic_article, desc_article) VALUES ('A0', 'Sal')")));
+        device.harness->advance(SplashScene::signInDelayMs);
+        device.harness->settle();
+        device.finishDownload();
+
+        QCOMPARE(device.alertTexts(), QStringList{expectedAlert});
+        QCOMPARE(device.current(), SceneNames::home);
+        QCOMPARE(device.state().user, QStringLiteral("C1"));
+        QCOMPARE(device.data().articles.size(), qsizetype(withData ? 1 : 0));
+        QCOMPARE(FileInfo::readDeviceTimes(device.directories()).line(2), qint64(0));
+    }
+
     // The change form at every size: three hidden inputs, the eye beside the current password
     // shows and hides all three.
     void theChangeFormAndItsEye_data() { ScreenHarness::addWindowSizes(); }
@@ -666,7 +728,7 @@ private slots:
     }
 
     // A package that does not unpack is skipped and deleted: the customer still gets in, on the
-    // data the device already holds.
+    // data the device already holds, here none, and is told the catalogue did not arrive.
     void aBrokenPackageIsSkipped()
     {
         SignInDevice device;
@@ -676,7 +738,7 @@ private slots:
         device.reachSignIn();
         device.finishDownload();
 
-        QCOMPARE(device.alertTexts(), QStringList());
+        QCOMPARE(device.alertTexts(), QStringList{text("error_catalogue_not_downloaded")});
         QCOMPARE(device.current(), SceneNames::home);
         QVERIFY(device.data().articles.isEmpty());
         QVERIFY(!QFile::exists(cachesFile(device.directories(), QStringLiteral("PELLAMO2.zip"))));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QtEndian>
 
 namespace SyncTestSupport {
 
@@ -27,6 +28,20 @@ inline bool writeFile(const QString &path, const QByteArray &content)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The archive with every entry declaring `size` bytes, in its own header and in the
+// directory: an entry that turns out larger than it says (a package that outgrows the room
+// its sizes asked for).
+inline QByteArray declaringSize(QByteArray zip, quint32 size)
+{
+    const auto patch = [&zip, size](const QByteArray &signature, qsizetype field) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 1))
+            qToLittleEndian(size, zip.data() + at + field);
+    };
+    patch(QByteArrayLiteral("PK\x03\x04"), 22);
+    patch(QByteArrayLiteral("PK\x01\x02"), 24);
+    return zip;
 }
 
 inline QString cachesFile(const Directories &directories, const QString &name)

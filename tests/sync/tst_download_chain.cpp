@@ -21,10 +21,14 @@
 using namespace SyncTestSupport;
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(FtpFixture::Options)
+Q_DECLARE_METATYPE(DownloadChain::DataPackage)
+
 namespace {
 
 const QString key = QStringLiteral("K3yOfTheP4ckage");
 using Entries = QList<QPair<QString, QByteArray>>;
+using DataPackage = DownloadChain::DataPackage;
 
 // A zip archive holding exactly these entries, names as given (also "../" ones, which our
 // own packer cannot write): what a careless or hostile back office could publish. The entries
@@ -107,9 +111,11 @@ struct ChainDevice
     bool network = true;
     std::optional<DownloadChain> chain;
 
+    FtpFixture::Options server;
+
     bool start(const QString &user)
     {
-        if (!ftp.start())
+        if (!ftp.start(server))
             return false;
         app.user = user;
         useServer(app.settings, ftp);
@@ -423,6 +429,67 @@ private slots:
         device.chain->checkAndDownload();
 
         QCOMPARE(device.gets(), check + check);
+        QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
+        QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > 1700000001);
+    }
+
+    // A data package that does not arrive whole, told apart by what the user is to hear: a
+    // server refusal, a package that is none, and a line that drops it are failures, a package
+    // the server has none of is not. None records its time, so once the server is mended the
+    // next check fetches it again and imports it.
+    void aLostDataPackageIsAskedForAgain_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<FtpFixture::Options>("server");
+        QTest::addColumn<DataPackage>("outcome");
+        const FtpFixture::Options plain;
+        FtpFixture::Options refusing;
+        refusing.refusedFile = QStringLiteral("PELLAMO2.zip");
+        FtpFixture::Options stalling;
+        stalling.stallingFile = QStringLiteral("PELLAMO2.zip");
+        const QByteArray script = "INSERT INTO clients (codic_client) VALUES ('U1');\r\n";
+        QTest::newRow("the server answers 451") << zipOf(dataEntries()) << refusing << DataPackage::Refused;
+        QTest::newRow("the server stalls half way") << zipOf(dataEntries()) << stalling << DataPackage::CutOff;
+        QTest::newRow("no archive at all") << QByteArray("PK\3\4 but no zip") << plain << DataPackage::Refused;
+        QTest::newRow("an entry larger than it declares")
+            << declaringSize(zipOf({{QStringLiteral("DurvelPC.dll"), script.repeated(40)}}), 16) << plain
+            << DataPackage::Refused;
+        QTest::newRow("the server has none") << QByteArray() << plain << DataPackage::Absent;
+    }
+    void aLostDataPackageIsAskedForAgain()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(FtpFixture::Options, server);
+        QFETCH(DataPackage, outcome);
+        ChainDevice device;
+        device.server = server;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        const QString old = QStringLiteral("1700000000\n");
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                               QStringLiteral("1700000001\n").toUtf8() + old.repeated(6).toUtf8()));
+        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
+                          "U1\n" + old.repeated(7).toUtf8()));
+        if (!content.isEmpty())
+            QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), content));
+        const QByteArray localDatabase = readFile(device.app.databasePath);
+
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.chain->dataPackageOutcome(), outcome);
+        QVERIFY(!device.chain->dataImported());
+        QCOMPARE(device.merges, 0);
+        QCOMPARE(device.scripts, QStringList());
+        QCOMPARE(readFile(device.app.databasePath), localDatabase);
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2), qint64(1700000000));
+        QVERIFY(!QFile::exists(cachesFile(device.sandbox.directories(), QStringLiteral("PELLAMO2.zip"))));
+
+        QVERIFY(device.ftp.restart({}));
+        useServer(device.app.settings, device.ftp);
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
+        device.chain->checkAndDownload();
+
+        QCOMPARE(device.chain->dataPackageOutcome(), DataPackage::Imported);
+        QCOMPARE(device.merges, 1);
         QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
         QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > 1700000001);
     }

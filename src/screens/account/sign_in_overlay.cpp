@@ -515,9 +515,7 @@ void SignInOverlay::finish()
     m_finished = true;
     engine().idleTimer().keepAwake(false);
     hideBusyIndicatorLater();
-    // The customer goes on with the data the device had, but is told it is not up to date.
-    if (m_context.app.downloadChain().dataPackageCutOff())
-        alert(QStringLiteral("attention"), QStringLiteral("error_unable_to_update"));
+    tellOfALostDataPackage();
     if (overSplash()) {
         // The change of scene closes the overlay, which is gone once the call returns.
         engine().scenes().gotoScene(SceneNames::home, {SceneEffect::CrossFade, 250, {}});
@@ -525,6 +523,21 @@ void SignInOverlay::finish()
     }
     app().overlayShown = false;
     close(closeFadeMs);
+}
+
+// The customer goes on with the data the device had; a device that has none (the first
+// sign-in) would show an empty catalogue without a word, and one whose data stayed old is told
+// it is not up to date. A package the server has none of is no news to a device with data.
+void SignInOverlay::tellOfALostDataPackage()
+{
+    using DataPackage = DownloadChain::DataPackage;
+    const DataPackage outcome = m_context.app.downloadChain().dataPackageOutcome();
+    if (outcome == DataPackage::NotWanted || outcome == DataPackage::Imported)
+        return;
+    if (m_context.app.data().articles.isEmpty())
+        alert(QStringLiteral("attention"), QStringLiteral("error_catalogue_not_downloaded"));
+    else if (outcome != DataPackage::Absent)
+        alert(QStringLiteral("attention"), QStringLiteral("error_unable_to_update"));
 }
 
 void SignInOverlay::uploadDeviceToken()

@@ -107,6 +107,7 @@ private:
     void signIn(const QString &userCode);
     void startDownload();
     void finish();
+    void tellOfALostDataPackage();
     void uploadDeviceToken();
     void alert(const QString &titleKey, const QString &textKey);
     void hideBusyIndicatorLater();
