@@ -82,10 +82,17 @@ public:
     // true once the home shows.
     bool signIn(const QString &user, const QString &password)
     {
-        if (!reachSignInForm())
-            return false;
+        return reachSignInForm() && signInOnTheForm(user, password);
+    }
+
+    // `user` signs in on the sign-in form shown now, without being remembered; true once the
+    // home shows.
+    bool signInOnTheForm(const QString &user, const QString &password)
+    {
         ScreenHarness &h = *m_harness;
         auto *form = dynamic_cast<SignInOverlay *>(h.scenes().overlay());
+        if (!form || h.textInput().fields().size() != 2)
+            return fail(QStringLiteral("no sign-in form with its two fields over ") + h.scenes().currentSceneName());
         h.alerts().answerNext(0); // not remembered on this device
         h.textInput().fields().at(0)->type(user);
         h.textInput().fields().at(1)->type(password);

@@ -25,6 +25,7 @@
 #include "test_root.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -778,6 +779,122 @@ private Q_SLOTS:
         QVERIFY(output.contains("STOPPED"));
         QVERIFY(!QFile::exists(settingsFile)); // the password does not outlive the servers
         QVERIFY(!ftp.download({work.path(), QStringLiteral("again.dll"), downloads.first().first}));
+    }
+
+    // The back office takes in an order script sent to docs/ as a document of the customer's
+    // next package, numbered after the last one, and publishes the package's new time; a
+    // script that holds anything but the order's statements, or names another customer, is
+    // left unanswered and nothing of the edition changes.
+    void serveTakesInTheOrdersItReceives_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("packageKey");
+        QTest::addColumn<bool>("takenIn");
+        const QByteArray header =
+            "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,total,Importe_total,observacions,Serie,"
+            "hora)  VALUES (-1,'20260316','20260317','C0001','10.00',12.1,'Puerta; trasera','PLAM',"
+            "'20260316 10:15:00')\r\n";
+        const QByteArray line = "INSERT INTO LINVENTA(Serie_pedido,num_pedido,Lin_pedido,num_producto,Descripcion,"
+                                "Cantidad,Importe,Importe_impost1) VALUES ('PLAM',-1,1,'A1','Aceite',5,10,2.1)\r\n";
+        const QString mine = QStringLiteral("durvel_PLAM-1_C0001.dll");
+        const QString none;
+        QTest::newRow("an order") << header + line << mine << none << true;
+        QTest::newRow("an order, packages encrypted")
+            << header + line << mine << QStringLiteral("Dm0Key4Packages1") << true;
+        QTest::newRow("another statement beside the order") << header + line + "DELETE FROM CAPDOCS\r\n"
+                                                            << mine << none << false;
+        QTest::newRow("a value that calls a function")
+            << header + "INSERT INTO LINVENTA(Serie_pedido,num_pedido) VALUES ((SELECT load_extension('x')),-1)\r\n"
+            << mine << none << false;
+        QTest::newRow("the name of another customer")
+            << header + line << QStringLiteral("durvel_PLAM-1_C0002.dll") << none << false;
+        QTest::newRow("lines without a header") << line << mine << none << false;
+    }
+    void serveTakesInTheOrdersItReceives()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, name);
+        QFETCH(QString, packageKey);
+        QFETCH(bool, takenIn);
+        QTemporaryDir out, work;
+        QVERIFY(generate(out.path(), 40, 20260101, packageKey));
+        const QString folder = out.filePath(EditionWriter::editionFolderName() + QStringLiteral("/users/C0001/"));
+        const QByteArray packageBefore = readFile(folder + EditionFiles::dataPackage());
+        const QList<QByteArray> timesBefore = readFile(folder + EditionFiles::updateTimes()).split('\n');
+        const auto orders = [&](const QByteArray &package, QStringList *lines) {
+            QByteArray zip = package;
+            if (!packageKey.isEmpty())
+                zip = Crypto::decryptWithPassphrase(package, packageKey.toUtf8()).value_or(QByteArray());
+            const QString unpacked = work.filePath(QStringLiteral("unpacked-%1").arg(lines ? 1 : 0));
+            QFile file(unpacked + QStringLiteral(".zip"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size())
+                return QStringList();
+            file.close();
+            DatabaseFile::ScopedConnection db(unpackDatabase(file.fileName(), unpacked));
+            if (lines)
+                *lines = queryColumn(db.database(),
+                                     QStringLiteral("SELECT l.num_pedido || ' ' || l.tipo || ' ' || l.num_producto || "
+                                                    "' ' || l.Importe_IvaIncl FROM LINDOCS l JOIN CAPDOCS c ON "
+                                                    "c.num_pedido = l.num_pedido AND c.tipo = l.tipo "
+                                                    "WHERE c.observacions = 'Puerta; trasera'"));
+            return queryColumn(db.database(),
+                               QStringLiteral("SELECT num_pedido || ' ' || tipo || ' ' || serie || ' ' || "
+                                              "Importe_total || ' ' || observacions FROM CAPDOCS "
+                                              "ORDER BY CAST(num_pedido AS INTEGER), tipo, serie"));
+        };
+        const QStringList documentsBefore = orders(packageBefore, nullptr);
+        QVERIFY(!documentsBefore.isEmpty());
+
+        const QString settingsFile = work.filePath(QStringLiteral("deployment.json"));
+        QProcess serve;
+        serve.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList arguments{serveScript(), QStringLiteral("--out"), out.path(), QStringLiteral("--settings"),
+                              settingsFile};
+        if (!packageKey.isEmpty())
+            arguments << QStringLiteral("--package-key") << packageKey;
+        serve.start(QStringLiteral(PELLAMO_SYSTEM_PYTHON), arguments);
+        QByteArray output;
+        QVERIFY2(waitForReady(serve, output), output.constData());
+        EditionSettings settings;
+        QCOMPARE(
+            SettingsRegistry::applyDeploymentValues(settings, QJsonDocument::fromJson(readFile(settingsFile)).object()),
+            QStringList());
+        const QString local = work.filePath(QStringLiteral("order.dll"));
+        QFile order(local);
+        QVERIFY(order.open(QIODevice::WriteOnly) && order.write(script) == script.size());
+        order.close();
+        const FtpConnection ftp(
+            FtpAccount{settings.ftpHost, settings.ftpUser, settings.ftpPass.reveal(), quint16(settings.ftpPort)});
+        QVERIFY(ftp.upload({local, settings.ftpFolder + QStringLiteral("docs/") + name}));
+
+        const QByteArray answered = "order " + name.toUtf8() + ' ';
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains(answered) && waited.elapsed() < 30000) {
+            serve.waitForReadyRead(500);
+            output += serve.readAllStandardOutput();
+        }
+        serve.terminate();
+        QVERIFY(serve.waitForFinished(15000));
+        QVERIFY2(output.contains(answered + (takenIn ? "taken in as" : "not taken in")), output.constData());
+
+        const QByteArray package = readFile(folder + EditionFiles::dataPackage());
+        const QList<QByteArray> times = readFile(folder + EditionFiles::updateTimes()).split('\n');
+        if (!takenIn) {
+            QCOMPARE(package, packageBefore);
+            QCOMPARE(times, timesBefore);
+            return;
+        }
+        QStringList lines;
+        const QStringList documents = orders(package, &lines);
+        const qint64 number = documentsBefore.last().section(u' ', 0, 0).toLongLong() + 1;
+        QCOMPARE(documents.mid(0, documentsBefore.size()), documentsBefore);
+        QCOMPARE(documents.mid(documentsBefore.size()),
+                 QStringList{QStringLiteral("%1 P PLAM 12.1 Puerta; trasera").arg(number)});
+        QCOMPARE(lines, QStringList{QStringLiteral("%1 P A1 12.1").arg(number)});
+        QVERIFY(times.first().toLongLong() > timesBefore.first().toLongLong());
+        QCOMPARE(times.mid(1), timesBefore.mid(1));
     }
 
     void serveScriptStopsWithTheCommandItWraps()

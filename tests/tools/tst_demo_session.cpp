@@ -3,9 +3,10 @@
 // One customer's whole visit on the demo back office, as a person makes it, by touches and
 // typing from the home on: the sign-in, the catalogue, a search, a product sheet, lines added
 // through the sale popup, a coupon typed in the cart, the order sent, the order in the history
-// and viewed from its row's options, a receipt paid on the demo gateway's page and the usage
-// statistics uploaded ten minutes later. Every file that reaches the server is read back,
-// statement by statement.
+// and viewed from its row's options, a receipt paid on the demo gateway's page, the usage
+// statistics uploaded ten minutes later, and the order back in the history as the back office's
+// own after the next data check. Every file that reaches the server is read back, statement by
+// statement.
 
 #include "demo_session.h"
 
@@ -24,12 +25,15 @@
 #include "screens/documents/receipts_scene.h"
 #include "ui/flat_button.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QThread>
 #include <QUrlQuery>
 
 namespace {
 
 const QString user = QStringLiteral("C0001");
+const QString password = QStringLiteral("puerto2026");
 const QString coupon = QStringLiteral("FIDELIDAD3"); // 3 % off the whole order
 
 QStringList messages(const ScreenHarness &harness)
@@ -80,6 +84,7 @@ class TestDemoSession : public QObject
     QString m_order;                // the order number
     double m_linesBeforeCoupon = 0; // the lines' amount before the coupon
     double m_orderTotal = 0;        // the order's total with taxes, as the script says
+    QByteArray m_publishedBefore;   // the time of the customer's data package before the visit
 
     ScreenHarness &harness() { return m_demo.harness(); }
     CatalogueScene *catalogue() { return dynamic_cast<CatalogueScene *>(harness().scenes().currentScene()); }
@@ -117,6 +122,13 @@ class TestDemoSession : public QObject
         return catalogue() && !harness().scenes().overlay();
     }
 
+    // The publication time of the customer's data package, as the server's fileinfo.dll says.
+    QByteArray dataPackageTime() const
+    {
+        QFile times(m_edition + QStringLiteral("/users/") + user + QStringLiteral("/fileinfo.dll"));
+        return times.open(QIODevice::ReadOnly) ? times.readLine().trimmed() : QByteArray();
+    }
+
     // Files on the server that the visit put there, below `folder` of the edition.
     QStringList newFiles(const QString &folder)
     {
@@ -133,13 +145,14 @@ private slots:
     {
         // The day the demo's promotions and coupons are in force on.
         m_demo.startClockAt(QDateTime(QDate(2026, 3, 16), QTime(10, 15)));
-        QVERIFY2(m_demo.start() && m_demo.signIn(user, QStringLiteral("puerto2026")), qPrintable(m_demo.problem()));
+        QVERIFY2(m_demo.start() && m_demo.signIn(user, password), qPrintable(m_demo.problem()));
         m_edition = m_demo.servedFolder() + u'/' + EditionWriter::editionFolderName();
         QVERIFY(data().customer.loaded);
         QCOMPARE(data().customer.codic_client, user);
         // The sign-in itself leaves its session row and device token: what the visit adds is
         // counted from here.
         m_filesBefore = filesBelow(m_edition);
+        m_publishedBefore = dataPackageTime();
         harness().saveScreen(QStringLiteral("session-1-menu"));
     }
 
@@ -442,6 +455,56 @@ private slots:
         statements = statementsOf(m_edition + u'/' + later.first());
         QVERIFY(!statements.isEmpty());
         QCOMPARE(SqlStatement(statements.first()).table(), QStringLiteral("USER_SESSIONS"));
+    }
+
+    // The back office takes the order in as a document of its own: at the next data check (the
+    // history's, once the check's interval has passed) the device finds the newer package,
+    // restarts for it and, signed in again, shows the order once, at the top of the history, as
+    // the back office numbered it.
+    void theOrderHeadsTheHistoryAfterTheNextDataCheck()
+    {
+        // The back office answers on the machine's clock, not the app's.
+        QDeadlineTimer answered(30000);
+        while (dataPackageTime() == m_publishedBefore && !answered.hasExpired())
+            QThread::msleep(100);
+        QVERIFY2(dataPackageTime() != m_publishedBefore, "the back office did not take the order in");
+        const QString name = QStringLiteral("durvel_%1_%2.dll").arg(m_order, user);
+        // The notices earlier steps left open, accepted; then from the receipts, back home.
+        while (harness().alerts().pendingCount() > 0)
+            harness().alerts().answer(0);
+        QVERIFY(harness().pressBack());
+        harness().settle();
+        QCOMPARE(harness().scenes().currentSceneName(), SceneNames::home);
+
+        harness().advance(qint64(app().state().checkUpdatesMaxSeconds) * 1000 + 1000);
+        QVERIFY2(m_demo.chooseFromSideMenu(text("settings_nav_documents_history")), qPrintable(m_demo.problem()));
+        harness().advance(HistoryScene::dataCheckDelayMs + 200);
+        harness().settle();
+        QVERIFY2(messages(harness()).contains(text("alert_restart_for_update")),
+                 qPrintable(messages(harness()).join(u'|')));
+        // The home's check and the history's both found it: each says so, and either restarts.
+        while (harness().alerts().pendingCount() > 0)
+            harness().alerts().answer(0);
+        harness().advance(200);
+        harness().settle();
+        harness().advance(SplashScene::signInDelayMs);
+        harness().settle();
+        QVERIFY2(m_demo.signInOnTheForm(user, password), qPrintable(m_demo.problem()));
+
+        QVERIFY2(m_demo.chooseFromSideMenu(text("settings_nav_documents_history")), qPrintable(m_demo.problem()));
+        harness().advance(HistoryScene::dataCheckDelayMs + 10);
+        auto *history = dynamic_cast<HistoryScene *>(harness().scenes().currentScene());
+        QVERIFY2(history && !history->shownDocuments().isEmpty(), qPrintable(name));
+        const HistoryDocument &newest = history->shownDocuments().first();
+        QCOMPARE(newest.disp, 0);
+        QCOMPARE(newest.tipo, QStringLiteral("P"));
+        QCOMPARE(newest.fecha, QStringLiteral("20260316"));
+        QVERIFY2(qAbs(newest.Importe_total - m_orderTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
+        QVERIFY2(newest.observacions.contains(QStringLiteral("Puerta trasera")), qPrintable(newest.observacions));
+        QVERIFY(newest.num_pedido > 0);
+        for (const HistoryDocument &document : history->shownDocuments())
+            QCOMPARE(document.disp, 0); // the device's own copy went with the merge
+        harness().saveScreen(QStringLiteral("session-10-docshistory"));
     }
 };
 
