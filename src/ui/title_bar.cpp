@@ -38,9 +38,12 @@ IconButton *addButton(GroupObject &parent, Engine &engine, const AppState &app, 
     look.id = id;
     look.image = image;
     look.fallback = fallback;
-    look.pictureShare = std::min(1.0, double(app.buttonSize) / app.barHeight);
+    // A bar-high square is the touch target; a disc that filled it would fill the bar too, so a
+    // button on a disc keeps a little white around it.
+    const double side = disc ? std::min(double(app.barHeight), app.buttonSize * 1.4) : double(app.barHeight);
+    look.pictureShare = std::min(1.0, app.buttonSize / side);
     look.disc = disc;
-    return new IconButton(&parent, engine, IconButton::square(centre, app.barHeight), look, std::move(action));
+    return new IconButton(&parent, engine, IconButton::square(centre, side), look, std::move(action));
 }
 
 } // namespace
@@ -80,7 +83,8 @@ Drawn add(GroupObject &parent, Engine &engine, const AppState &app, const QRectF
     for (qsizetype at = 0; at < contents.right.size(); ++at) {
         const RightButton &button = contents.right.at(at);
         const QPointF centre(bar.right() - inset - at * app.barHeight, bar.center().y());
-        drawn.right.append(addButton(parent, engine, app, centre, button.id, button.image, button.id, button.action));
+        drawn.right.append(
+            addButton(parent, engine, app, centre, button.id, button.image, button.id, button.action, button.disc));
     }
     if (contents.title.isEmpty())
         return drawn;

@@ -22,9 +22,11 @@ namespace TitleBar {
 
 struct RightButton
 {
-    QString id;
-    QString image;
-    std::function<void()> action;
+    QString id{};
+    QString image{};
+    std::function<void()> action{};
+    // For an icon drawn light, which the white bar would hide.
+    std::optional<QColor> disc{};
 };
 
 struct Contents

@@ -71,8 +71,8 @@ void CustomerDataScene::drawHeader(const QRectF &safe)
     contents.title = app.user.isEmpty() ? Lang::text(QStringLiteral("nav_registration_form"))
                                         : Lang::text(QStringLiteral("settings_nav_profile")) + QLatin1Char(' ');
     if (app.settings.canviPassword)
-        contents.right.append(
-            {QStringLiteral("options"), QStringLiteral("images/menu_2-64.png"), [this] { openOptions(); }});
+        contents.right.append({QStringLiteral("options"), QStringLiteral("images/menu_2-64.png"),
+                               [this] { openOptions(); }, UiStyle::color(app.settings.colorBarra)});
     const TitleBar::Drawn drawn =
         TitleBar::add(view(), engine(), app, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)), contents);
     m_backButton = IconButton::placeOf(drawn.back);

@@ -98,8 +98,9 @@ void DocumentListScene::drawHeader(const QRectF &safe)
     TitleBar::Contents contents;
     contents.onBack = [this] { goBack(); };
     contents.title = title();
+    // The menu icon is white: it stands on a disc of the edition's colour on the white bar.
     contents.right.append({QStringLiteral("dates"), QStringLiteral("images/menu_2-64.png"),
-                           [this] { pressOpener([this] { openDates(); }); }});
+                           [this] { pressOpener([this] { openDates(); }); }, UiStyle::color(app.settings.colorBarra)});
     if (offersSearch())
         contents.right.append(
             {QStringLiteral("search"), app.settings.icConfig, [this] { pressOpener([this] { openSearch(); }); }});
