@@ -2,7 +2,9 @@
 // What a cart line's row tells besides its quantity: the variant's own description, the price of
 // the edition's tariff unit, and the badge of an article with quantity discounts.
 #include "data/readers_articles.h"
+#include "engine/core/stage.h"
 #include "engine/display/image_object.h"
+#include "engine/widgets/button.h"
 
 #include "cart_fixture.h"
 #include "cart_records.h"
@@ -124,6 +126,40 @@ private slots:
         TableRow *row = cart.cart()->lineTable()->renderedRow(0);
         QVERIFY(row);
         QCOMPARE(showsImage(*row, QStringLiteral("images/Discount48_green.png")), badge);
+    }
+
+    // The line menu's icon is white: on an ordinary white row it must stand on something of
+    // its own, so that remove, favourite and observation can be found at all.
+    void theLineMenuStandsOutOfAWhiteRow()
+    {
+        CartFixture cart;
+        cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 4.5);
+        QVERIFY(cart.addLine(line(QStringLiteral("A1"), 1)));
+        QVERIFY(cart.openCart());
+        ButtonObject *menu = cart.button(QStringLiteral("menu"), 0);
+        QVERIFY(menu);
+        const Stage &stage = cart.harness->stage();
+        const QImage shown = stage.renderToImage();
+        const QRect square = QRectF((menu->stageBounds().topLeft() - stage.screen().topLeft()) * stage.scale(),
+                                    menu->stageBounds().size() * stage.scale())
+                                 .toAlignedRect()
+                                 .intersected(shown.rect());
+        QVERIFY(!square.isEmpty());
+        int white = 0;
+        int dark = 0;
+        for (int y = square.top(); y <= square.bottom(); ++y) {
+            for (int x = square.left(); x <= square.right(); ++x) {
+                const int lightness = QColor(shown.pixel(x, y)).lightness();
+                white += lightness > 240 ? 1 : 0;
+                dark += lightness < 160 ? 1 : 0;
+            }
+        }
+        const int all = square.width() * square.height();
+        // The row around the button is white, and the icon's strokes are too; what lies
+        // between them must not be.
+        QVERIFY2(dark > all / 4, qPrintable(QStringLiteral("%1 dark of %2").arg(dark).arg(all)));
+        QVERIFY2(white > 0, qPrintable(QStringLiteral("%1 white of %2").arg(white).arg(all)));
+        cart.harness->saveScreen(QStringLiteral("cart-line-menu"));
     }
 };
 

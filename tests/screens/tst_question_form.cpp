@@ -6,7 +6,7 @@
 
 #include "../sync/sync_test_support.h"
 #include "screen_harness.h"
-#include "shown_flat_button.h"
+#include "shown_button.h"
 
 #include <QDir>
 
@@ -167,7 +167,7 @@ private slots:
         device.type(0, QStringLiteral("Ana"));
         device.type(2, QStringLiteral("ana@sol.es"));
         device.type(3, QStringLiteral("Hola"));
-        FlatButton *back = shownFlatButton(device.overlay()->view(), QStringLiteral("\u2039"));
+        ButtonObject *back = shownButton(device.overlay()->view(), QStringLiteral("back"));
         QVERIFY(back);
         const QPointF backPoint = back->stageBounds().center();
         device.overlay()->formScroll()->scrollToBottom();

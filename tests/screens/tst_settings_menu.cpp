@@ -10,7 +10,7 @@
 #include "screens/account/settings_rows.h"
 
 #include "home_test_support.h"
-#include "shown_flat_button.h"
+#include "shown_button.h"
 
 using namespace HomeTestSupport;
 
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(device.harness->texts().contains(Lang::upper(text("your_inquiry"))));
         QCOMPARE(device.shownOf(menuTexts), QStringList());
 
-        FlatButton *back = shownFlatButton(device.scenes().overlay()->view(), QStringLiteral("\u2039"));
+        ButtonObject *back = shownButton(device.scenes().overlay()->view(), QStringLiteral("back"));
         QVERIFY(back);
         device.harness->tap(back->stageBounds().center());
         device.harness->settle();

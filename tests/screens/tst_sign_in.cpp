@@ -2,15 +2,19 @@
 // The road from the splash to the home scene against a loopback edition folder: the silent
 // sign-in with remembered credentials, the form, the anonymous road, the data download, and
 // the bad input that must end in a clear alert with nothing lost.
+#include "engine/core/stage.h"
+#include "engine/display/image_object.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/idle_timer.h"
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
 #include "sync/credentials_check.h"
 #include "sync/file_info.h"
+#include "ui/icon_button.h"
 
 #include "../sync/sync_test_support.h"
 #include "screen_harness.h"
+#include "shown_button.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -359,6 +363,41 @@ private slots:
         // Closed either way, the sign-in has been offered: the home invites no more this run.
         QVERIFY(!device.state().offerSignIn);
         QCOMPARE(device.state().user, signIn ? QStringLiteral("C1") : QString());
+    }
+
+    // Over another scene the way back is the edition's back picture, on a disc of its own in
+    // the dimmed strip above the panel, and a touch on it closes the overlay reporting nothing.
+    void overAnotherSceneTheBackIsTheEditionsPicture()
+    {
+        SignInDevice device;
+        QVERIFY(device.start(QSize(375, 667), false));
+        device.reachSignIn();
+        device.finishDownload();
+        device.harness->scenes().registerScene<ReceivingScene>(QStringLiteral("receiving"));
+        QVERIFY(device.harness->open(QStringLiteral("receiving")));
+        QVERIFY(device.harness->openOverlay(SceneNames::signIn, SignInParams{true, false}.toParams()));
+        device.harness->settle();
+
+        auto *back = qobject_cast<IconButton *>(shownButton(device.overlay()->view(), QStringLiteral("back")));
+        QVERIFY(back);
+        QVERIFY(!back->showsFallback());
+        QVERIFY2(back->picture()->sourcePath().endsWith(device.state().settings.imgBack),
+                 qPrintable(back->picture()->sourcePath()));
+        const Stage &stage = device.harness->stage();
+        const QImage shown = stage.renderToImage();
+        const QRectF bounds = back->stageBounds();
+        // Just inside the disc's top, above the arrow: white, not the dimmed scene beneath.
+        const QPointF edge((bounds.center().x() - stage.screen().left()) * stage.scale(),
+                           (bounds.top() + bounds.height() * 0.1 - stage.screen().top()) * stage.scale());
+        QVERIFY2(QColor(shown.pixel(edge.toPoint())).lightness() > 240,
+                 qPrintable(QColor(shown.pixel(edge.toPoint())).name()));
+
+        device.harness->tap(bounds.center());
+        device.harness->settle();
+        auto *beneath = dynamic_cast<ReceivingScene *>(device.harness->scenes().currentScene());
+        QVERIFY(beneath);
+        QCOMPARE(beneath->results, QList<QVariantMap>{QVariantMap()});
+        QVERIFY(!device.harness->scenes().overlay());
     }
 
     // A device the server's settings gave a token files it under the customer at sign-in.

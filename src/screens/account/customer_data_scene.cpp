@@ -16,7 +16,7 @@
 #include "modules/shell.h"
 #include "screens/account/customer_sheet_rows.h"
 #include "startup/application.h"
-#include "ui/tap_area.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -66,34 +66,17 @@ void CustomerDataScene::draw()
 void CustomerDataScene::drawHeader(const QRectF &safe)
 {
     const AppState &app = application().state();
-    const double bar = app.barHeight;
-    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
-                  Qt::black);
-
-    const QString title = app.user.isEmpty() ? Lang::text(QStringLiteral("nav_registration_form"))
-                                             : Lang::text(QStringLiteral("settings_nav_profile")) + QLatin1Char(' ');
-    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
-    style.bold = true;
-    auto *label = new TextObject(&view(), TextShortening::shortenToWidth(title, style, safe.width() - 3 * bar), style);
-    label->setPos(safe.center().x(), safe.top() + bar / 2);
-
-    // The edition's back image is drawn for the light headers of the other screens: on the
-    // bar's colour it stands on a light disc, so that it stays visible whatever the colours.
-    const QPointF backCentre(safe.left() + bar / 2, safe.top() + bar / 2);
-    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
-    disc->setPos(backCentre);
-    disc->setFillColor(QColor(255, 255, 255, 230));
-    m_backButton = drawImageButton(app.settings.imgBack, backCentre, [this] { goBack(); });
-    m_optionsButton = {};
+    TitleBar::Contents contents;
+    contents.onBack = [this] { goBack(); };
+    contents.title = app.user.isEmpty() ? Lang::text(QStringLiteral("nav_registration_form"))
+                                        : Lang::text(QStringLiteral("settings_nav_profile")) + QLatin1Char(' ');
     if (app.settings.canviPassword)
-        m_optionsButton =
-            drawImageButton(QStringLiteral("images/menu_2-64.png"),
-                            QPointF(safe.right() - bar / 2, safe.top() + bar / 2), [this] { openOptions(); });
-}
-
-QRectF CustomerDataScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
-{
-    return TapArea::addIcon(view(), engine(), image, centre, application().state().barHeight, std::move(action));
+        contents.right.append({QStringLiteral("options"), QStringLiteral("images/menu_2-64.png"),
+                               [this] { openOptions(); }, UiStyle::color(app.settings.colorBarra)});
+    const TitleBar::Drawn drawn =
+        TitleBar::add(view(), engine(), app, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)), contents);
+    m_backButton = IconButton::placeOf(drawn.back);
+    m_optionsButton = IconButton::placeOf(drawn.right.value(0));
 }
 
 void CustomerDataScene::drawRows(const QRectF &area)
@@ -143,8 +126,11 @@ void CustomerDataScene::drawRows(const QRectF &area)
         if (rows.at(index).kind == CustomerSheetRows::Row::Kind::Section
             && rows.at(index).id == QLatin1String("entrega")) {
             const QPointF centre(area.right() - bar / 2, area.top() + m_table->rowTop(index) + bar / 2);
-            m_addressesButton =
-                drawImageButton(QStringLiteral("images/search-64.png"), centre, [this] { openDeliveryAddresses(); });
+            m_addressesButton = IconButton::placeOf(new IconButton(&view(), engine(), IconButton::square(centre, bar),
+                                                                   {.id = QStringLiteral("direcciones"),
+                                                                    .image = QStringLiteral("images/search-64.png"),
+                                                                    .pictureShare = 0.7},
+                                                                   [this] { openDeliveryAddresses(); }));
         }
     }
 }

@@ -47,7 +47,6 @@ private:
     void draw();
     void drawHeader(const QRectF &safe);
     void drawRows(const QRectF &area);
-    QRectF drawImageButton(const QString &image, QPointF centre, std::function<void()> action);
     void goBack();
     void openOptions();
     void openDeliveryAddresses();

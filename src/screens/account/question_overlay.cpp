@@ -17,6 +17,7 @@
 #include "ui/form_list.h"
 #include "ui/screen_context.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 QuestionOverlay::QuestionOverlay(const ScreenContext &context)
@@ -81,16 +82,14 @@ QRectF QuestionOverlay::drawFrame()
     box->setFillColor(Qt::white);
     box->swallowTouches();
 
-    auto *back = new FlatButton(&view(), QSizeF(bar, bar), QStringLiteral("\u2039"),
-                                UiStyle::text(app(), 20, Qt::darkGray), Qt::transparent);
-    back->setPos(panel.topLeft());
-    back->setOnRelease([this] {
-        if (isClosing())
-            return;
-        dropNativeWidgets();
-        app().overlayShown = false;
-        close(closeFadeMs);
-    });
+    TitleBar::addBack(view(), engine(), app(),
+                      TitleBar::backCentre(app(), QRectF(panel.topLeft(), QSizeF(panel.width(), bar))), [this] {
+                          if (isClosing())
+                              return;
+                          dropNativeWidgets();
+                          app().overlayShown = false;
+                          close(closeFadeMs);
+                      });
     const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
     const QString title = Lang::upper(Lang::text(QStringLiteral("your_inquiry")));
     const TextObject::Style titleStyle = UiStyle::text(app(), 14, accent);

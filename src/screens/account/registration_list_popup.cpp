@@ -12,6 +12,7 @@
 #include "ui/flat_button.h"
 #include "ui/form_list.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -50,10 +51,9 @@ void RegistrationPanel::drawList(int index)
     box->setFillColor(Qt::white);
     box->swallowTouches();
 
-    auto *back = new FlatButton(m_popup, QSizeF(bar, bar), QStringLiteral("\u2039"),
-                                UiStyle::text(app(), 20, Qt::darkGray), Qt::transparent);
-    back->setPos(panel.topLeft());
-    back->setOnRelease([this] { closeList(); });
+    TitleBar::addBack(*m_popup, engine(), app(),
+                      TitleBar::backCentre(app(), QRectF(panel.topLeft(), QSizeF(panel.width(), bar))),
+                      [this] { closeList(); });
     const QString title = Lang::text(QStringLiteral("common_selection_of")) + QLatin1Char(' ') + field.text;
     const TextObject::Style titleStyle = UiStyle::text(app(), 12, Qt::black);
     auto *heading =

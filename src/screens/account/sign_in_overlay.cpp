@@ -30,6 +30,7 @@
 #include "ui/flat_button.h"
 #include "ui/screen_context.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 #include <QDir>
@@ -203,16 +204,19 @@ RectObject &SignInOverlay::drawFrame(const SignInForm::Layout &layout)
     underline->setFillColor(accent);
 
     if (!overSplash()) {
-        auto *back = new FlatButton(&view(), QSizeF(app().barHeight, app().barHeight), QStringLiteral("\u2039"),
-                                    UiStyle::text(app(), 20, Qt::darkGray), Qt::transparent);
-        back->setPos(layout.panel.left(), layout.panel.top() - app().barHeight);
-        back->setOnRelease([this] {
-            if (isClosing())
-                return;
-            dropNativeWidgets();
-            app().overlayShown = false;
-            close(closeFadeMs);
-        });
+        // It stands in the dimmed strip above the panel, over whatever the scene beneath shows
+        // there: a white disc keeps it seen and keeps the pictures beneath from showing through.
+        const double bar = app().barHeight;
+        TitleBar::addBack(
+            view(), engine(), app(), QPointF(layout.panel.left() + bar / 2, layout.panel.top() - bar / 2),
+            [this] {
+                if (isClosing())
+                    return;
+                dropNativeWidgets();
+                app().overlayShown = false;
+                close(closeFadeMs);
+            },
+            Qt::white);
     }
     return *panel;
 }

@@ -25,6 +25,7 @@
 #include "screens/cart/cart_navigation.h"
 #include "startup/application.h"
 #include "ui/coupon_follow_up.h"
+#include "ui/icon_button.h"
 #include "ui/ui_style.h"
 
 #include <QFile>
@@ -353,14 +354,12 @@ void CartLineRows::drawLineButtons(TableRow &row, const CartLine &line, const Ca
     const double area = std::min(plan.height, CartLineList::lineHeight);
     const double size = application().state().buttonSize;
     const qint64 id = line.idlinea;
-    const auto button = [&](const char *name, const QString &image, QPointF centre, std::function<void()> action) {
-        ButtonObject::Options options;
-        options.id = QString::fromLatin1(name);
-        options.size = QSizeF(size, size);
-        options.defaultImage = resource(image);
-        auto *object = new ButtonObject(&row, options);
-        object->setPos(centre);
-        object->setReleaseHandler([action](ButtonObject &) { action(); });
+    const auto button = [&](const char *name, const QString &image, QPointF centre, std::function<void()> action,
+                            std::optional<QColor> disc = std::nullopt) {
+        new IconButton(
+            &row, engine(), IconButton::square(centre, size),
+            {.id = QString::fromLatin1(name), .image = image, .pictureShare = disc ? 0.7 : 1.0, .disc = disc},
+            std::move(action));
     };
     button("minus", QStringLiteral("images/Minus-96.png"), QPointF(width * 0.5, area * 0.7),
            [this, id] { m_actions.decrease(id); });
@@ -373,9 +372,12 @@ void CartLineRows::drawLineButtons(TableRow &row, const CartLine &line, const Ca
     }
     const bool observations = article && CartLineList::takesObservations(application().state(), *article);
     const int rowIndex = row.index();
-    button("menu",
-           observations ? QStringLiteral("images/menu_2-64_orange.png") : QStringLiteral("images/menu_2-64.png"),
-           QPointF(width - 10 - size / 2, size / 2 + 4), [this, rowIndex, id] { m_actions.openMenu(rowIndex, id); });
+    // The menu's icon is drawn white for coloured bars: a disc of the edition's colour keeps it
+    // seen on every row, white, gift green or out-of-stock red alike.
+    button(
+        "menu", observations ? QStringLiteral("images/menu_2-64_orange.png") : QStringLiteral("images/menu_2-64.png"),
+        QPointF(width - 10 - size / 2, size / 2 + 4), [this, rowIndex, id] { m_actions.openMenu(rowIndex, id); },
+        UiStyle::color(application().state().settings.colorBarra));
 }
 
 void CartLineRows::drawObservation(TableRow &row, const CartLine &line)
@@ -415,20 +417,14 @@ void CartLineRows::renderHeaderRow(TableRow &row, const CartLineList::RowPlan &p
     const double size = std::min<double>(app.state().buttonSize, plan.height - 4);
     addText(&row, caption, UiStyle::text(app.state(), 14), QPointF(10, plan.height / 2), QPointF(0, 0.5),
             width - 3 * size - 40);
-    const auto button = [&](const char *name, const QString &image, double right) {
-        ButtonObject::Options options;
-        options.id = QString::fromLatin1(name);
-        options.size = QSizeF(size, size);
-        options.defaultImage = resource(image);
-        auto *object = new ButtonObject(&row, options);
-        object->setPos(right - size / 2, plan.height / 2);
-        return object;
+    const auto button = [&](const char *name, const QString &image, double right, std::function<void()> action) {
+        new IconButton(&row, engine(), IconButton::square(QPointF(right - size / 2, plan.height / 2), size),
+                       {.id = QString::fromLatin1(name), .image = image}, std::move(action));
     };
     const CartLineList::RowPlan header = plan;
-    button("delete", QStringLiteral("images/trash.png"), width - 10)->setReleaseHandler([this, header](ButtonObject &) {
-        m_actions.deleteHeader(header);
-    });
+    button("delete", QStringLiteral("images/trash.png"), width - 10,
+           [this, header] { m_actions.deleteHeader(header); });
     if (editable)
-        button("edit", QStringLiteral("images/edit.png"), width - 20 - size)
-            ->setReleaseHandler([this, header](ButtonObject &) { m_actions.editHeader(header); });
+        button("edit", QStringLiteral("images/edit.png"), width - 20 - size,
+               [this, header] { m_actions.editHeader(header); });
 }

@@ -14,9 +14,9 @@
 #include "modules/scene_names.h"
 #include "modules/shell.h"
 #include "screens/cart/cart_display_rules.h"
-#include "screens/cart/icon_button.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
@@ -157,9 +157,10 @@ void CartScene::drawDeliveryLine(QRectF &area, double &top)
     if (!settings.mostrarInfoPedidoEntrega)
         return;
     const double size = app.buttonSize;
-    makeCartButton(
-        &view(), engine(), QStringLiteral("entrega"), QStringLiteral("images/Truck-96.png"),
-        QRectF(area.left() + margin, top, size, size), [this] { dropFocus(); }, [this] { openDeliveryForm(); });
+    auto *delivery = new IconButton(&view(), engine(), QRectF(area.left() + margin, top, size, size),
+                                    {.id = QStringLiteral("entrega"), .image = QStringLiteral("images/Truck-96.png")},
+                                    [this] { openDeliveryForm(); });
+    delivery->setPressHandler([this](ButtonObject &) { dropFocus(); });
     const bool editable = settings.editEntrega || settings.selEntrega;
     const bool dates = settings.dataEntrega == QLatin1String("MOSTRAREDITAR");
     QString line;

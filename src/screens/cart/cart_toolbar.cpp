@@ -15,11 +15,12 @@
 #include "modules/shell.h"
 #include "sales/cart_emptying.h"
 #include "screens/cart/cart_navigation.h"
-#include "screens/cart/icon_button.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
+#include "ui/icon_button.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_entry_overlay.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -83,8 +84,9 @@ QString CartToolbar::idOf(Button button)
 void CartToolbar::place(GroupObject &view, Button button, const QString &image, double right, double top)
 {
     const double size = m_app.state().buttonSize;
-    makeCartButton(&view, m_app.engine(), idOf(button), image, QRectF(right - size, top, size, size), m_hooks.dropFocus,
-                   [this, button] { onButton(button); });
+    auto *drawn = new IconButton(&view, m_app.engine(), QRectF(right - size, top, size, size),
+                                 {.id = idOf(button), .image = image}, [this, button] { onButton(button); });
+    drawn->setPressHandler([dropFocus = m_hooks.dropFocus](ButtonObject &) { dropFocus(); });
 }
 
 void CartToolbar::drawBar(GroupObject &view)
@@ -92,13 +94,11 @@ void CartToolbar::drawBar(GroupObject &view)
     const AppState &app = m_app.state();
     const QRectF safe = m_app.engine().stage().safeArea();
     const double bar = app.barHeight;
-    auto *line = new RectObject(&view, QSizeF(safe.width(), 1));
-    line->setAnchor(0, 0);
-    line->setPos(safe.left(), safe.top() + bar - 1);
-    line->setFillColor(Qt::black);
-
-    const double size = app.buttonSize;
-    place(view, Button::Back, app.settings.imgBack, safe.left() + 5 + size, safe.top() + (bar - size) / 2);
+    const QRectF barRect(safe.topLeft(), QSizeF(safe.width(), bar - 1));
+    TitleBar::addBar(view, barRect);
+    IconButton *back = TitleBar::addBack(view, m_app.engine(), app, TitleBar::backCentre(app, barRect),
+                                         [this] { onButton(Button::Back); });
+    back->setPressHandler([dropFocus = m_hooks.dropFocus](ButtonObject &) { dropFocus(); });
     QString title = text("common_cart");
     if (m_params.isDocument()) {
         title = text("common_document") + QLatin1Char(' ');
@@ -108,7 +108,7 @@ void CartToolbar::drawBar(GroupObject &view)
     }
     auto *caption = new TextObject(&view, title, UiStyle::text(app, 14));
     caption->setAnchor(0, 0.5);
-    caption->setPos(safe.left() + 10 + size, safe.top() + bar / 2);
+    caption->setPos(IconButton::placeOf(back).right() + 4, safe.top() + bar / 2);
 }
 
 void CartToolbar::drawButtons(GroupObject &view)

@@ -22,6 +22,7 @@
 #include "screens/cart/order_sending_screen.h"
 #include "startup/application.h"
 #include "sync/paid_order_sending.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -108,32 +109,17 @@ void PaymentPageScene::drawTitleBar()
         child->removeSelf();
     const AppState &app = application().state();
     const QRectF safe = engine().stage().safeArea();
-    const double bar = app.barHeight;
     auto *background = new RectObject(&view(), safe.size());
     background->setAnchor(0, 0);
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
-    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), Qt::white, Qt::black);
-
-    auto *title = new TextObject(&view(), text("action_make_payment"), UiStyle::text(app, 14, Qt::black));
-    title->setAnchor(0, 0.5);
-    title->setPos(safe.left() + titleX, safe.top() + bar / 2);
-
-    const QPointF backCentre(safe.left() + backButtonX, safe.top() + bar / 2);
-    m_backButton = QRectF(backCentre.x() - bar / 2, safe.top(), bar, bar);
-    auto *target = new RectObject(&view(), m_backButton.size());
-    target->setAnchor(0, 0);
-    target->setPos(m_backButton.topLeft());
-    target->setFillColor(Qt::transparent);
-    target->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            goBack();
-        return true;
-    });
-    auto *icon =
-        new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, app.settings.imgBack));
-    icon->setSize(QSizeF(bar, bar) * 0.7);
-    icon->setPos(backCentre);
+    TitleBar::Contents contents;
+    contents.onBack = [this] { goBack(); };
+    contents.title = text("action_make_payment");
+    contents.titleLeft = titleX;
+    const TitleBar::Drawn drawn =
+        TitleBar::add(view(), engine(), app, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)), contents);
+    m_backButton = IconButton::placeOf(drawn.back);
 }
 
 void PaymentPageScene::openWebView()

@@ -32,7 +32,6 @@ class PaymentPageScene : public ScreenScene
 public:
     static constexpr int slideMs = 250;
     static constexpr double titleX = 60;
-    static constexpr double backButtonX = 24;
 
     explicit PaymentPageScene(const ScreenContext &context);
     ~PaymentPageScene() override;

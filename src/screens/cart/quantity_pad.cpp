@@ -13,9 +13,9 @@
 #include "sales/price_display.h"
 #include "sales/price_lookup.h"
 #include "sales/sale_quote.h"
-#include "screens/cart/icon_button.h"
 #include "screens/cart/sale_add_checks.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -50,7 +50,9 @@ void QuantityPad::draw(GroupObject &view, QRectF panel)
 {
     Engine &engine = m_context.engine;
     m_add = QRectF(panel.right() - addSize - 8, panel.top() + 4, addSize, addSize);
-    makeIconButton(&view, engine, m_add, m_context.app().settings.icCarro, QStringLiteral("\u2713"), [this] { add(); });
+    new IconButton(&view, engine, m_add,
+                   {.image = m_context.app().settings.icCarro, .fallback = QStringLiteral("\u2713")},
+                   [this] { add(); });
 
     const QRectF strip(panel.left(), panel.bottom() - keyStripHeight, panel.width(), keyStripHeight);
     const QRectF body(panel.left(), panel.top() + 26, panel.width(), strip.top() - panel.top() - 30);
@@ -74,9 +76,11 @@ void QuantityPad::drawQuantity(GroupObject &view, QRectF area)
     const double reach = std::min(75.0, area.width() / 2 - buttonSize / 2);
     m_minus = QRectF(centreX - reach - buttonSize / 2, quantityY - buttonSize / 2, buttonSize, buttonSize);
     m_plus = QRectF(centreX + reach - buttonSize / 2, quantityY - buttonSize / 2, buttonSize, buttonSize);
-    makeIconButton(&view, m_context.engine, m_minus, QStringLiteral("images/Minus-96.png"), QStringLiteral("\u2212"),
+    new IconButton(&view, m_context.engine, m_minus,
+                   {.image = QStringLiteral("images/Minus-96.png"), .fallback = QStringLiteral("\u2212")},
                    [this] { minus(); });
-    makeIconButton(&view, m_context.engine, m_plus, QStringLiteral("images/Plus-96.png"), QStringLiteral("+"),
+    new IconButton(&view, m_context.engine, m_plus,
+                   {.image = QStringLiteral("images/Plus-96.png"), .fallback = QStringLiteral("+")},
                    [this] { plus(); });
 
     TextObject::Style big = UiStyle::text(app, 26);

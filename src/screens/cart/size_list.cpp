@@ -17,10 +17,10 @@
 #include "sales/product_status.h"
 #include "sales/quantity_rules.h"
 #include "sales/variant_lines.h"
-#include "screens/cart/icon_button.h"
 #include "screens/cart/sale_add_checks.h"
 #include "screens/cart/variant_cells.h"
 #include "ui/coupon_follow_up.h"
+#include "ui/icon_button.h"
 #include "ui/product_check_notice.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_shortening.h"
@@ -161,9 +161,11 @@ void SizeList::renderRow(TableRow &row)
 
     Engine &engine = m_context.engine;
     const int index = row.index();
-    makeIconButton(&row, engine, localMinus(), QStringLiteral("images/Minus-96.png"), QStringLiteral("\u2212"),
+    new IconButton(&row, engine, localMinus(),
+                   {.image = QStringLiteral("images/Minus-96.png"), .fallback = QStringLiteral("\u2212")},
                    [this, index] { minus(index); });
-    makeIconButton(&row, engine, localPlus(), QStringLiteral("images/Plus-96.png"), QStringLiteral("+"),
+    new IconButton(&row, engine, localPlus(),
+                   {.image = QStringLiteral("images/Plus-96.png"), .fallback = QStringLiteral("+")},
                    [this, index] { plus(index); });
     TextObject::Style quantity = UiStyle::text(app, 16);
     quantity.bold = true;

@@ -7,11 +7,11 @@
 #include "engine/display/text_object.h"
 #include "engine/widgets/scroll_view.h"
 #include "sales/coupon_context.h"
-#include "screens/cart/icon_button.h"
 #include "screens/cart/quantity_pad.h"
 #include "screens/cart/sale_add_checks.h"
 #include "screens/cart/variant_cells.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
@@ -48,7 +48,8 @@ VariantGrid::VariantGrid(CouponContext &context, const ScreenCallbacks &callback
 void VariantGrid::draw(GroupObject &view, QRectF body)
 {
     m_add = QRectF(body.right() - addSize - 8, body.top() + 4, addSize, addSize);
-    makeIconButton(&view, m_context.engine, m_add, m_context.app().settings.icCarro, QStringLiteral("\u2713"),
+    new IconButton(&view, m_context.engine, m_add,
+                   {.image = m_context.app().settings.icCarro, .fallback = QStringLiteral("\u2713")},
                    [this] { add(); });
     ScrollView::Options options;
     options.size = QSizeF(body.width() - 4, body.bottom() - m_add.bottom() - 8);
@@ -165,9 +166,11 @@ void VariantGrid::drawEditor()
     const QRectF plus(frame.right() - 34, frame.top() + 4, 28, 28);
     m_editorMinus = minus.translated(origin);
     m_editorPlus = plus.translated(origin);
-    makeIconButton(editor, m_context.engine, minus, QStringLiteral("images/Minus-96.png"), QStringLiteral("\u2212"),
+    new IconButton(editor, m_context.engine, minus,
+                   {.image = QStringLiteral("images/Minus-96.png"), .fallback = QStringLiteral("\u2212")},
                    [this] { editorMinus(); });
-    makeIconButton(editor, m_context.engine, plus, QStringLiteral("images/Plus-96.png"), QStringLiteral("+"),
+    new IconButton(editor, m_context.engine, plus,
+                   {.image = QStringLiteral("images/Plus-96.png"), .fallback = QStringLiteral("+")},
                    [this] { editorPlus(); });
     TextObject::Style quantity = UiStyle::text(app, 15);
     quantity.bold = true;

@@ -8,8 +8,9 @@
 #include "engine/display/text_object.h"
 #include "lang/lang.h"
 #include "sales/price_display.h"
-#include "screens/cart/icon_button.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -41,7 +42,7 @@ void VariantHeader::draw(GroupObject &view, Engine &engine, const AppState &app,
                          QRectF panel, std::function<void()> onBack)
 {
     backRect = QRectF(panel.left() + 4, panel.top() + 7, 36, 36);
-    makeIconButton(&view, engine, backRect, app.settings.imgBack, QStringLiteral("\u2039"), std::move(onBack));
+    TitleBar::addBack(view, engine, app, backRect.center(), std::move(onBack));
 
     ImageObject *image = thumbnail(view, engine, state.params.codi);
     image->setAnchor(0, 0);

@@ -3,31 +3,11 @@
 #include "app/app_state.h"
 #include "engine/core/engine.h"
 #include "engine/display/group_object.h"
-#include "engine/display/image_object.h"
-#include "engine/platform/directories.h"
+#include "ui/icon_button.h"
 
 #include <algorithm>
 
 namespace CatalogueHeader {
-
-ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
-                           std::function<void()> action)
-{
-    auto *button = new ImageObject(&parent, engine.directories().filePath(Directories::Base::Resource, icon));
-    button->setSize(QSizeF(size, size));
-    button->setPos(centre);
-    button->setHitTestable(true);
-    button->setTouchHandler([button, action = std::move(action)](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Began)
-            event.setFocus(button);
-        if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
-            event.setFocus(nullptr);
-        if (event.phase == TouchPhase::Ended && button->containsStagePoint(event.position) && action)
-            action();
-        return true;
-    });
-    return button;
-}
 
 QPointF slotCentre(const AppState &app, const QRectF &bar, int slot)
 {
@@ -51,9 +31,8 @@ void addButtons(GroupObject &parent, Engine &engine, const AppState &app, const 
     for (const Button &button : buttons) {
         if (button.shown && !button.shown())
             continue;
-        ImageObject *drawn =
-            addIconButton(parent, engine, button.icon, app.buttonSize, slotCentre(app, bar, slot), button.action);
-        drawn->setObjectName(button.id);
+        new IconButton(&parent, engine, IconButton::square(slotCentre(app, bar, slot), app.buttonSize),
+                       {.id = button.id, .image = button.icon}, button.action);
         ++slot;
     }
 }

@@ -7,7 +7,6 @@
 
 class Engine;
 class GroupObject;
-class ImageObject;
 struct AppState;
 
 // The catalogue's header: the white bar with its line, the back button at the left, and the
@@ -16,10 +15,6 @@ struct AppState;
 // the right end is kept whenever the edition offers more than one view, so the others stand
 // where they will stay.
 namespace CatalogueHeader {
-
-// A picture that acts when a touch that began on it ends on it.
-ImageObject *addIconButton(GroupObject &parent, Engine &engine, const QString &icon, double size, QPointF centre,
-                           std::function<void()> action);
 
 // The most places the header fills: the view chooser, the cart and six buttons.
 inline constexpr int maxSlots = 8;

@@ -17,8 +17,10 @@
 #include "screens/catalogue/catalogue_header.h"
 #include "screens/catalogue/catalogue_overlay_mark.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/selection_params.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 #include <utility>
@@ -75,22 +77,10 @@ void CatalogueHeaderBar::draw(GroupObject &view)
     m_cartBadge = nullptr;
     const QRectF safe = engine().stage().safeArea();
     m_rect = QRectF(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
-    auto *bar = new RectObject(&view, m_rect.size());
-    bar->setAnchor(0, 0);
-    bar->setPos(m_rect.topLeft());
-    bar->setFillColor(Qt::white);
-    bar->swallowTouches();
-    auto *line = new RectObject(&view, QSizeF(m_rect.width(), 1));
-    line->setAnchor(0, 0);
-    line->setPos(m_rect.left(), m_rect.bottom());
-    line->setFillColor(Qt::black);
-
-    const double size = app().buttonSize;
-    ImageObject *back = CatalogueHeader::addIconButton(
-        view, engine(), app().settings.imgBack, size, QPointF(m_rect.left() + size, m_rect.center().y()), [this] {
-            engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, slideMs, {}});
-        });
-    back->setObjectName(QStringLiteral("back"));
+    TitleBar::addBar(view, m_rect);
+    TitleBar::addBack(view, engine(), app(), TitleBar::backCentre(app(), m_rect), [this] {
+        engine().scenes().gotoScene(SceneNames::home, {SceneEffect::SlideRight, slideMs, {}});
+    });
 
     drawButtons();
 }
@@ -99,15 +89,15 @@ void CatalogueHeaderBar::drawButtons()
 {
     GroupObject &view = *m_view;
     if (app().catalogueViews.size() > 1) {
-        // The chooser's bars are white: they stand on a square of the edition's bar colour so
+        // The chooser's bars are white: they stand on a disc of the edition's bar colour so
         // that they show on the white header.
-        const QPointF centre = CatalogueHeader::slotCentre(app(), m_rect, 0);
-        auto *backdrop = new RoundedRectObject(&view, QSizeF(app().buttonSize, app().buttonSize), 4);
-        backdrop->setPos(centre);
-        backdrop->setFillColor(UiStyle::color(app().settings.colorBarra));
-        ImageObject *chooser = CatalogueHeader::addIconButton(view, engine(), viewChooserIcon, app().buttonSize * 0.8,
-                                                              centre, [this] { openViewChooser(); });
-        chooser->setObjectName(QStringLiteral("tipo"));
+        new IconButton(&view, engine(),
+                       IconButton::square(CatalogueHeader::slotCentre(app(), m_rect, 0), app().buttonSize),
+                       {.id = QStringLiteral("tipo"),
+                        .image = viewChooserIcon,
+                        .pictureShare = 0.7,
+                        .disc = UiStyle::color(app().settings.colorBarra)},
+                       [this] { openViewChooser(); });
     }
     const EditionSettings &settings = app().settings;
     const auto signedIn = [this] { return !app().user.isEmpty(); };
@@ -143,8 +133,8 @@ void CatalogueHeaderBar::drawCart()
     GroupObject &view = *m_view;
     const QPointF centre = CatalogueHeader::slotCentre(app(), m_rect, CatalogueHeader::firstSlot(app()));
     const double size = app().buttonSize;
-    m_cartButton =
-        CatalogueHeader::addIconButton(view, engine(), app().settings.icCarro, size, centre, [this] { openCart(); });
+    m_cartButton = new IconButton(&view, engine(), IconButton::square(centre, size), {.image = app().settings.icCarro},
+                                  [this] { openCart(); });
     m_cartButton->setObjectName(QStringLiteral("carro"));
     if (data().cartLines.isEmpty() || app().user.isEmpty())
         return;

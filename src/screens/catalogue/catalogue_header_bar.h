@@ -13,6 +13,7 @@ class Application;
 class CatalogueOverlayMark;
 class Engine;
 class GroupObject;
+class IconButton;
 class ImageObject;
 class SceneBusyIndicator;
 struct AppState;
@@ -83,6 +84,6 @@ private:
     QRectF m_rect;
     // Set as the panel or the bar opens.
     bool m_awaitingSearchResult = false;
-    QPointer<ImageObject> m_cartButton;
+    QPointer<IconButton> m_cartButton;
     QPointer<GroupObject> m_cartBadge;
 };

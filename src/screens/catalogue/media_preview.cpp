@@ -8,6 +8,7 @@
 #include "engine/display/shape_objects.h"
 #include "engine/display/text_object.h"
 #include "screens/catalogue/catalogue_header.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -25,11 +26,10 @@ MediaPreview::MediaPreview(GroupObject &parent, Engine &engine, const AppState &
     backdrop->setFillColor(Qt::white);
     backdrop->swallowTouches();
     const QRectF bar(safe.topLeft(), QSizeF(safe.width(), app.barHeight));
-    TitleBar::add(*m_group, bar, Qt::white, QColor(160, 160, 160));
-    const double size = app.buttonSize;
-    CatalogueHeader::addIconButton(*m_group, engine, app.settings.imgBack, size,
-                                   QPointF(bar.left() + size, bar.center().y()), std::move(onBack))
+    TitleBar::addBar(*m_group, bar);
+    TitleBar::addBack(*m_group, engine, app, TitleBar::backCentre(app, bar), std::move(onBack))
         ->setObjectName(QStringLiteral("mediaPreviewBack"));
+    const double size = app.buttonSize;
     const TextObject::Style style = UiStyle::text(app, 13);
     auto *title = new TextObject(
         m_group, TextShortening::shortenToWidth(fileName, style, std::max(0.0, bar.width() - 4 * size)), style);

@@ -15,6 +15,7 @@
 #include "screens/catalogue/catalogue_header.h"
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -100,22 +101,14 @@ void ProductSheetScene::drawSheet()
 void ProductSheetScene::drawHeader()
 {
     const QRectF safe = engine().stage().safeArea();
-    const QRectF bar(safe.topLeft(), QSizeF(safe.width(), app().barHeight));
-    TitleBar::add(view(), bar, Qt::white, QColor(160, 160, 160));
-
-    const double size = app().buttonSize;
-    ImageObject *back =
-        CatalogueHeader::addIconButton(view(), engine(), app().settings.imgBack, size,
-                                       QPointF(bar.left() + size, bar.center().y()), [this] { goBack(); });
-    back->setObjectName(QStringLiteral("back"));
-    if (!app().settings.shareInfo)
-        return;
+    TitleBar::Contents contents;
+    contents.onBack = [this] { goBack(); };
     // The plain menu icon is drawn white for the coloured bars; on this white bar it would not
     // be seen, so the sheet shows its coloured form.
-    ImageObject *options = CatalogueHeader::addIconButton(
-        view(), engine(), QStringLiteral("images/menu_2-64_orange.png"), size,
-        QPointF(bar.right() - size, bar.center().y()), [this] { m_actions.openOptions(); });
-    options->setObjectName(QStringLiteral("tipo"));
+    if (app().settings.shareInfo)
+        contents.right.append({QStringLiteral("tipo"), QStringLiteral("images/menu_2-64_orange.png"),
+                               [this] { m_actions.openOptions(); }});
+    TitleBar::add(view(), engine(), app(), QRectF(safe.topLeft(), QSizeF(safe.width(), app().barHeight)), contents);
 }
 
 void ProductSheetScene::drawTable()

@@ -17,6 +17,7 @@
 #include "screens/catalogue/product_sheet_prices.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
@@ -153,9 +154,9 @@ void ProductSheetSections::drawPromotionBadge(TableRow &row, const QRectF &pictu
     if (article == data().articles.cend() || article->tienePromocion != 1)
         return;
     const double size = 2 * app().buttonSize;
-    ImageObject *badge = CatalogueHeader::addIconButton(
-        row, engine(), QStringLiteral("images/Discount128.png"), size,
-        picture.topLeft() + QPointF(margin + size / 2, margin + size / 2), [this] { m_hooks.openPromotions(); });
+    IconButton *badge = new IconButton(
+        &row, engine(), IconButton::square(picture.topLeft() + QPointF(margin + size / 2, margin + size / 2), size),
+        {.image = QStringLiteral("images/Discount128.png")}, [this] { m_hooks.openPromotions(); });
     badge->setObjectName(QStringLiteral("promo"));
     m_promotionBadge = badge;
 }
@@ -174,8 +175,8 @@ void ProductSheetSections::drawDiscountMarker(TableRow &row, const QRectF &pictu
     const double top = picture.top() + margin + (m_promotionBadge ? 2 * app().buttonSize + gap : 0);
     const QPointF centre(picture.left() + margin + size / 2, top + size / 2);
     TableRow *inRow = &row; // the marker lives in the row, so the row is there when it is pressed
-    ImageObject *marker =
-        CatalogueHeader::addIconButton(row, engine(), icon, size, centre, [this, inRow, centre, size] {
+    IconButton *marker =
+        new IconButton(&row, engine(), IconButton::square(centre, size), {.image = icon}, [this, inRow, centre, size] {
             if (!app().settings.ocultarDescuentos)
                 toggleDiscountPanel(*inRow, centre + QPointF(size / 2 + gap, -size / 2));
         });
@@ -241,8 +242,9 @@ void ProductSheetSections::drawActionButtons(TableRow &row)
     double right = row.size().width() - margin;
     const double centreY = row.size().height() - margin - size / 2;
     const auto place = [&](const QString &icon, const QString &id, std::function<void()> action) {
-        ImageObject *button = CatalogueHeader::addIconButton(row, engine(), icon, size,
-                                                             QPointF(right - size / 2, centreY), std::move(action));
+        IconButton *button =
+            new IconButton(&row, engine(), IconButton::square(QPointF(right - size / 2, centreY), size),
+                           {.image = icon}, std::move(action));
         button->setObjectName(id);
         right -= size + gap;
     };

@@ -12,6 +12,7 @@
 class Application;
 class Engine;
 class GroupObject;
+class IconButton;
 class ImageObject;
 class TableRow;
 struct AppState;
@@ -75,5 +76,5 @@ private:
     Hooks m_hooks;
     QString m_picturePath;
     QPointer<GroupObject> m_discountPanel;
-    QPointer<ImageObject> m_promotionBadge;
+    QPointer<IconButton> m_promotionBadge;
 };

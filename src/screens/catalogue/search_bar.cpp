@@ -11,8 +11,10 @@
 #include "modules/shell.h"
 #include "screens/catalogue/catalogue_header.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/tap_area.h"
+#include "ui/title_bar.h"
 
 namespace {
 
@@ -70,11 +72,11 @@ void SearchBar::draw()
     const double size = app().buttonSize;
     const QPointF backCentre(header.left() + backCentreInset, header.center().y());
     m_back = QRectF(backCentre - QPointF(size / 2, size / 2), QSizeF(size, size));
-    CatalogueHeader::addIconButton(view(), engine(), app().settings.imgBack, size, backCentre, [this] { dismiss(); });
+    TitleBar::addBack(view(), engine(), app(), backCentre, [this] { dismiss(); });
     const QPointF searchCentre(header.right() - searchRightInset - size / 2, header.center().y());
     m_search = QRectF(searchCentre - QPointF(size / 2, size / 2), QSizeF(size, size));
-    CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/search-64.png"), size, searchCentre,
-                                   [this] { m_field.startSearch(); });
+    new IconButton(&view(), engine(), IconButton::square(searchCentre, size),
+                   {.image = QStringLiteral("images/search-64.png")}, [this] { m_field.startSearch(); });
     const double left = m_back.right() + fieldGap;
     m_field.draw(
         view(), QRectF(left, header.top() + 4, std::max(20.0, m_search.left() - fieldGap - left), header.height() - 8));

@@ -18,6 +18,7 @@
 #include "screens/catalogue/catalogue_header.h"
 #include "startup/application.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/tap_area.h"
 #include "ui/text_shortening.h"
@@ -147,16 +148,16 @@ void SearchPanel::drawHeader()
     const double size = app().buttonSize;
     double right = header.right();
     if (app().settings.qrScanner) {
-        ImageObject *scanner = CatalogueHeader::addIconButton(
-            view(), engine(), QStringLiteral("images/barcode_scanner-64.png"), size,
-            QPointF(right - size, header.center().y()), [this] { m_field.dropKeyboard(); });
+        IconButton *scanner = new IconButton(
+            &view(), engine(), IconButton::square(QPointF(right - size, header.center().y()), size),
+            {.image = QStringLiteral("images/barcode_scanner-64.png")}, [this] { m_field.dropKeyboard(); });
         scanner->setObjectName(QStringLiteral("scanner"));
         right -= 2 * size;
     }
     const QPointF searchCentre(right - size, header.center().y());
     m_searchButton = QRectF(searchCentre - QPointF(size / 2, size / 2), QSizeF(size, size));
-    CatalogueHeader::addIconButton(view(), engine(), QStringLiteral("images/search-64.png"), size, searchCentre,
-                                   [this] { m_field.startSearch(); });
+    new IconButton(&view(), engine(), IconButton::square(searchCentre, size),
+                   {.image = QStringLiteral("images/search-64.png")}, [this] { m_field.startSearch(); });
     const double fieldLeft = header.left() + textInset;
     const double fieldRight = m_searchButton.left() - fieldGap;
     m_field.draw(view(), QRectF(fieldLeft, header.top() + 4, std::max(20.0, fieldRight - fieldLeft), barHeight - 8));

@@ -28,42 +28,6 @@ void page(GroupObject &parent, QRectF safe)
     background->setFillColor(Qt::white);
 }
 
-void headerBar(GroupObject &parent, const AppState &app, QRectF safe)
-{
-    auto *bar = new RectObject(&parent, QSizeF(safe.width(), app.barHeight));
-    bar->setAnchor(0, 0);
-    bar->setPos(safe.topLeft());
-    bar->setFillColor(Qt::white);
-    bar->swallowTouches();
-    auto *rule = new RectObject(&parent, QSizeF(safe.width(), 1));
-    rule->setAnchor(0, 0);
-    rule->setPos(safe.left(), safe.top() + app.barHeight);
-    rule->setFillColor(QColor(200, 200, 200));
-}
-
-void imageButton(GroupObject &parent, const Engine &engine, const QString &image, QRectF place, const QString &fallback,
-                 std::function<void()> action)
-{
-    auto *target = new RectObject(&parent, place.size());
-    target->setAnchor(0, 0);
-    target->setPos(place.topLeft());
-    target->setFillColor(Qt::transparent);
-    target->setTouchHandler([action = std::move(action)](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended && action)
-            action();
-        return true;
-    });
-    auto *icon = new ImageObject(&parent, resource(engine, image));
-    if (icon->isNull()) {
-        icon->removeSelf();
-        auto *label = new TextObject(&parent, fallback, TextObject::Style{});
-        label->setPos(place.center());
-        return;
-    }
-    icon->setSize(fitted(icon->naturalSize(), place.width() * 0.7, place.height() * 0.7));
-    icon->setPos(place.center());
-}
-
 QSizeF fitted(QSizeF natural, double width, double maxHeight)
 {
     if (natural.isEmpty() || width <= 0 || maxHeight <= 0)

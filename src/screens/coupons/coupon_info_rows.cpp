@@ -11,6 +11,7 @@
 #include "screens/coupons/coupon_drawing.h"
 #include "screens/coupons/coupon_status_texts.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/ui_style.h"
 
@@ -93,8 +94,11 @@ double CouponInfoScene::drawRows(GroupObject &card, double left, double width)
         top = drawStatus(card, rowTop, left, textWidth, objective, m_status.estado);
         if (selector) {
             const QRectF place(left + width - 40, rowTop - 8, 40, 40);
-            CouponDrawing::imageButton(card, engine(), QStringLiteral("images/add_circle_96_70.png"), place,
-                                       QStringLiteral("+"), [this] { addProducts(); });
+            new IconButton(&card, engine(), place,
+                           {.image = QStringLiteral("images/add_circle_96_70.png"),
+                            .fallback = QStringLiteral("+"),
+                            .pictureShare = 0.7},
+                           [this] { addProducts(); });
             m_selectorRect = QRectF(card.mapToScene(place.topLeft()), place.size());
         }
     }

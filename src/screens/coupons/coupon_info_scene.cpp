@@ -18,7 +18,9 @@
 #include "startup/application.h"
 #include "ui/coupon_follow_up.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 #include <algorithm>
@@ -105,10 +107,10 @@ void CouponInfoScene::redraw()
 void CouponInfoScene::drawHeader(QRectF safe)
 {
     const AppState &app = application().state();
-    CouponDrawing::headerBar(view(), app, safe);
-    m_backRect = QRectF(safe.left(), safe.top(), app.barHeight, app.barHeight);
-    CouponDrawing::imageButton(view(), engine(), app.settings.imgBack, m_backRect, QStringLiteral("<"),
-                               [this] { goBack(); });
+    const QRectF bar(safe.topLeft(), QSizeF(safe.width(), app.barHeight));
+    TitleBar::addBar(view(), bar);
+    m_backRect = IconButton::placeOf(
+        TitleBar::addBack(view(), engine(), app, TitleBar::backCentre(app, bar), [this] { goBack(); }));
 }
 
 void CouponInfoScene::drawApplyButton(QRectF safe)

@@ -12,8 +12,10 @@
 #include "modules/scene_params/search_panel_params.h"
 #include "screens/coupons/coupon_drawing.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 void CouponListScene::drawHeader(QRectF safe)
@@ -21,9 +23,13 @@ void CouponListScene::drawHeader(QRectF safe)
     const AppState &app = application().state();
     const DataState &data = application().data();
     const EditionSettings &settings = app.settings;
-    CouponDrawing::headerBar(view(), app, safe);
     const double bar = app.barHeight;
-    addHeaderButton(QStringLiteral("back"), settings.imgBack, QRectF(safe.left(), safe.top(), bar, bar));
+    const QRectF barRect(safe.topLeft(), QSizeF(safe.width(), bar));
+    TitleBar::addBar(view(), barRect);
+    const QString back = QStringLiteral("back");
+    const QRectF backPlace = IconButton::placeOf(TitleBar::addBack(
+        view(), engine(), app, TitleBar::backCentre(app, barRect), [this, back] { onHeaderButton(back); }));
+    m_buttons.append({back, backPlace});
 
     const bool signedIn = !app.user.isEmpty();
     QList<std::pair<QString, QString>> right{{QStringLiteral("carro"), settings.icCarro}};
@@ -39,19 +45,17 @@ void CouponListScene::drawHeader(QRectF safe)
     if (app.hasCommercialDocuments)
         right.append({QStringLiteral("doccom"), QStringLiteral("images/Download-64.png")});
     // On a narrow phone the buttons share the bar beside the back button.
-    const double step = std::min(bar, (safe.width() - bar) / double(right.size()));
+    const double step = std::min(bar, (safe.right() - backPlace.right()) / double(right.size()));
     for (qsizetype at = 0; at < right.size(); ++at) {
         const QRectF place(safe.right() - step * double(at + 1), safe.top(), step, bar);
-        addHeaderButton(right.at(at).first, right.at(at).second, place);
+        const QString id = right.at(at).first;
+        new IconButton(&view(), engine(), place,
+                       {.id = id, .image = right.at(at).second, .fallback = id, .pictureShare = 0.7},
+                       [this, id] { onHeaderButton(id); });
+        m_buttons.append({id, place});
     }
     if (signedIn && !data.cartLines.isEmpty())
         drawBadge(QRectF(safe.right() - step, safe.top(), step, bar));
-}
-
-void CouponListScene::addHeaderButton(const QString &id, const QString &image, QRectF place)
-{
-    CouponDrawing::imageButton(view(), engine(), image, place, id, [this, id] { onHeaderButton(id); });
-    m_buttons.append({id, place});
 }
 
 void CouponListScene::drawBadge(QRectF cart)

@@ -53,7 +53,6 @@ protected:
 private:
     void redraw();
     void drawHeader(QRectF safe);
-    void addHeaderButton(const QString &id, const QString &image, QRectF place);
     void drawBadge(QRectF cart);
     void drawTable(QRectF area);
     void renderRow(TableRow &row);

@@ -9,7 +9,9 @@
 #include "screens/coupons/candidate_pages.h"
 #include "screens/coupons/coupon_drawing.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/text_shortening.h"
+#include "ui/title_bar.h"
 
 namespace SelectorFrame {
 
@@ -63,14 +65,14 @@ QRectF drawHeader(Scene &scene, const AppState &app, QRectF safe, const Header &
 {
     GroupObject &view = scene.view();
     const double bar = app.barHeight;
-    CouponDrawing::headerBar(view, app, safe);
-    const QRectF back(safe.left(), safe.top(), bar, bar);
-    CouponDrawing::imageButton(view, scene.engine(), app.settings.imgBack, back, QStringLiteral("<"),
-                               std::move(onBack));
+    const QRectF barRect(safe.topLeft(), QSizeF(safe.width(), bar));
+    TitleBar::addBar(view, barRect);
+    const QRectF back = IconButton::placeOf(
+        TitleBar::addBack(view, scene.engine(), app, TitleBar::backCentre(app, barRect), std::move(onBack)));
     const QString title = TextShortening::shortenToWidth(header.title, header.titleStyle, safe.width() / 2);
     auto *titleText = new TextObject(&view, title, header.titleStyle);
     titleText->setAnchor(0, 0.5);
-    titleText->setPos(safe.left() + bar + 4, safe.top() + bar / 2);
+    titleText->setPos(back.right() + 4, safe.top() + bar / 2);
     const QString step = QStringLiteral("· ") + Lang::text(QString::fromLatin1(stepKey(header)));
     auto *stepText = new TextObject(&view, step, header.stepStyle);
     stepText->setAnchor(0, 0.5);

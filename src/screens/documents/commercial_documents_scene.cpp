@@ -22,6 +22,7 @@
 #include "modules/shell.h"
 #include "screens/documents/download_progress_box.h"
 #include "startup/application.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -107,32 +108,12 @@ QRectF CommercialDocumentsScene::previewArea() const
 void CommercialDocumentsScene::drawHeader(const QRectF &safe)
 {
     const AppState &app = application().state();
-    const double bar = app.barHeight;
-    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
-                  std::nullopt);
-    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
-    style.bold = true;
-    auto *title = new TextObject(&view(), QStringLiteral("Documentos comerciales"), style);
-    title->setPos(safe.center().x(), safe.top() + bar / 2);
-
-    const QPointF centre(safe.left() + bar / 2, safe.top() + bar / 2);
-    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
-    disc->setPos(centre);
-    disc->setFillColor(QColor(255, 255, 255, 230));
-    m_backButton = QRectF(centre.x() - bar / 2, centre.y() - bar / 2, bar, bar);
-    auto *target = new RectObject(&view(), m_backButton.size());
-    target->setAnchor(0, 0);
-    target->setPos(m_backButton.topLeft());
-    target->setFillColor(Qt::transparent);
-    target->setTouchHandler([this](const TouchEvent &event) {
-        if (event.phase == TouchPhase::Ended)
-            goBack();
-        return true;
-    });
-    auto *icon =
-        new ImageObject(&view(), engine().directories().filePath(Directories::Base::Resource, app.settings.imgBack));
-    icon->setSize(m_backButton.size() * 0.7);
-    icon->setPos(centre);
+    TitleBar::Contents contents;
+    contents.onBack = [this] { goBack(); };
+    contents.title = QStringLiteral("Documentos comerciales");
+    const TitleBar::Drawn drawn =
+        TitleBar::add(view(), engine(), app, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)), contents);
+    m_backButton = IconButton::placeOf(drawn.back);
 }
 
 void CommercialDocumentsScene::drawTable(const QRectF &area)

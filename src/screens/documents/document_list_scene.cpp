@@ -17,8 +17,8 @@
 #include "startup/application.h"
 #include "ui/activity_indicator.h"
 #include "ui/flat_button.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
-#include "ui/tap_area.h"
 #include "ui/text_shortening.h"
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
@@ -95,40 +95,20 @@ void DocumentListScene::draw()
 void DocumentListScene::drawHeader(const QRectF &safe)
 {
     const AppState &app = application().state();
-    const double bar = app.barHeight;
-    TitleBar::add(view(), QRectF(safe.topLeft(), QSizeF(safe.width(), bar)), UiStyle::color(app.settings.colorBarra),
-                  Qt::black);
-
-    TextObject::Style style = UiStyle::text(app, 14, Qt::white);
-    style.bold = true;
-    auto *label =
-        new TextObject(&view(), TextShortening::shortenToWidth(title(), style, safe.width() - 4 * bar), style);
-    label->setPos(safe.center().x(), safe.top() + bar / 2);
-
-    // The edition's back image is drawn for light headers: on the bar's colour it stands on a
-    // light disc, so that it stays visible whatever the colours.
-    const QPointF backCentre(safe.left() + bar / 2, safe.top() + bar / 2);
-    auto *disc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
-    disc->setPos(backCentre);
-    disc->setFillColor(QColor(255, 255, 255, 230));
-    m_backButton = drawImageButton(app.settings.imgBack, backCentre, [this] { goBack(); });
-    const QPointF datesCentre(safe.right() - bar / 2, safe.top() + bar / 2);
-    m_datesButton = drawImageButton(QStringLiteral("images/menu_2-64.png"), datesCentre,
-                                    [this] { pressOpener([this] { openDates(); }); });
-    m_searchButton = {};
-    if (!offersSearch())
-        return;
-    const QPointF searchCentre = datesCentre - QPointF(bar, 0);
-    auto *searchDisc = new RoundedRectObject(&view(), QSizeF(bar * 0.76, bar * 0.76), bar * 0.38);
-    searchDisc->setPos(searchCentre);
-    searchDisc->setFillColor(QColor(255, 255, 255, 230));
-    m_searchButton =
-        drawImageButton(app.settings.icConfig, searchCentre, [this] { pressOpener([this] { openSearch(); }); });
-}
-
-QRectF DocumentListScene::drawImageButton(const QString &image, QPointF centre, std::function<void()> action)
-{
-    return TapArea::addIcon(view(), engine(), image, centre, application().state().barHeight, std::move(action));
+    TitleBar::Contents contents;
+    contents.onBack = [this] { goBack(); };
+    contents.title = title();
+    // The menu icon is white: it stands on a disc of the edition's colour on the white bar.
+    contents.right.append({QStringLiteral("dates"), QStringLiteral("images/menu_2-64.png"),
+                           [this] { pressOpener([this] { openDates(); }); }, UiStyle::color(app.settings.colorBarra)});
+    if (offersSearch())
+        contents.right.append(
+            {QStringLiteral("search"), app.settings.icConfig, [this] { pressOpener([this] { openSearch(); }); }});
+    const TitleBar::Drawn drawn =
+        TitleBar::add(view(), engine(), app, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)), contents);
+    m_backButton = IconButton::placeOf(drawn.back);
+    m_datesButton = IconButton::placeOf(drawn.right.value(0));
+    m_searchButton = IconButton::placeOf(drawn.right.value(1));
 }
 
 void DocumentListScene::drawTable(const QRectF &area)

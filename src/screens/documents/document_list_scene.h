@@ -84,7 +84,6 @@ private:
     void drawHeader(const QRectF &safe);
     void drawTable(const QRectF &area);
     void drawRemoveFilterBar(const QRectF &safe);
-    QRectF drawImageButton(const QString &image, QPointF centre, std::function<void()> action);
     void pressOpener(const std::function<void()> &open);
     void openSearch();
     void openDates();

@@ -22,8 +22,10 @@
 #include "startup/application.h"
 #include "startup/resume_check.h"
 #include "startup/sign_out.h"
+#include "ui/icon_button.h"
 #include "ui/screen_context.h"
 #include "ui/sign_in_gate.h"
+#include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
 #include <utility>
@@ -181,27 +183,16 @@ void HomeScene::drawHeader()
     background->setAnchor(0, 0);
     background->setPos(safe.topLeft());
     background->setFillColor(Qt::white);
-    auto *bar = new RectObject(header, QSizeF(safe.width(), app.barHeight));
-    bar->setAnchor(0, 0);
-    bar->setPos(safe.topLeft());
-    bar->setFillColor(Qt::white);
-    auto *line = new RectObject(header, QSizeF(safe.width(), 1));
-    line->setAnchor(0, 0);
-    line->setPos(safe.left(), safe.top() + app.barHeight);
-    line->setFillColor(QColor(0x33, 0x33, 0x33));
+    TitleBar::addBar(*header, QRectF(safe.topLeft(), QSizeF(safe.width(), app.barHeight)));
 
     m_layout =
         HomeHeader::layOut(HomeHeader::buttonIds(app, application().data()), safe, app.barHeight, app.buttonSize);
     QList<std::pair<QString, QRectF>> buttons = m_layout.buttons;
     buttons.append({HomeHeader::user, m_layout.user});
-    for (const auto &[id, rect] : buttons) {
-        ButtonObject::Options options;
-        options.id = id;
-        options.size = rect.size();
-        options.defaultImage = engine().directories().filePath(Directories::Base::Resource, HomeHeader::icon(app, id));
-        auto *button = new ButtonObject(header, options);
-        button->setPos(rect.center());
-        button->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
+    for (const auto &button : buttons) {
+        const QString id = button.first;
+        new IconButton(header, engine(), button.second, {.id = id, .image = HomeHeader::icon(app, id)},
+                       [this, id] { headerTapped(id); });
     }
 }
 
@@ -218,13 +209,9 @@ void HomeScene::drawCart()
     const auto picture = [this, &app](const QString &id) {
         return engine().directories().filePath(Directories::Base::Resource, HomeHeader::icon(app, id));
     };
-    ButtonObject::Options cart;
-    cart.id = HomeHeader::carro;
-    cart.size = m_layout.cart.size();
-    cart.defaultImage = picture(HomeHeader::carro);
-    m_cart = new ButtonObject(&view(), cart);
-    m_cart->setPos(m_layout.cart.center());
-    m_cart->setReleaseHandler([this](ButtonObject &tapped) { headerTapped(tapped.id()); });
+    m_cart = new IconButton(&view(), engine(), m_layout.cart,
+                            {.id = HomeHeader::carro, .image = HomeHeader::icon(app, HomeHeader::carro)},
+                            [this] { headerTapped(HomeHeader::carro); });
     if (HomeHeader::showsBadge(app, application().data())) {
         ButtonObject::Options badge;
         badge.id = HomeHeader::globoCarro;

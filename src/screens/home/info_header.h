@@ -2,7 +2,6 @@
 
 #include "engine/display/text_object.h"
 
-#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -13,16 +12,14 @@ class Engine;
 class GroupObject;
 
 // The header of the information, contact and queries scenes: a white background over the
-// safe area, a bar of the edition's height with the back button (id "back") at its left and
-// the title, an optional small grey text at its right end, and a thin black line under it.
+// safe area, the title bar with the back button (id "back") at its left and the title, and an
+// optional small grey text at its right end.
 namespace InfoHeader {
 
 struct Look
 {
-    QColor barColor = Qt::white;
     TextObject::Style titleStyle;
     bool centredTitle = false; // else just right of the back button
-    bool embossed = false;     // a dark shadow under the title
     QString rightText;         // small grey type at the right end
 };
 

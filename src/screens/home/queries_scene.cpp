@@ -10,10 +10,8 @@ void QueriesScene::draw()
 {
     const AppState &app = application().state();
     InfoHeader::Look look;
-    look.barColor = UiStyle::color(app.settings.colorBarra);
-    look.titleStyle = UiStyle::text(app, 18, Qt::white);
+    look.titleStyle = UiStyle::text(app, 18);
     look.titleStyle.bold = true;
     look.centredTitle = true;
-    look.embossed = true;
     InfoHeader::draw(view(), engine(), app, QStringLiteral("Consultas"), look, [this] { goHome(); });
 }
