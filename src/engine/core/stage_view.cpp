@@ -6,10 +6,13 @@
 
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace {
-// Mouse touches get an id apart from any finger's.
-constexpr int mouseTouchId = -1;
+constexpr int mouseTouchId = TouchDispatcher::mouseTouchId;
+// Content units one notch of a mouse wheel scrolls: about two rows of a list.
+constexpr double notchDistance = 40.0;
+constexpr double notchAngle = 120.0; // eighths of a degree, as Qt counts them
 } // namespace
 
 StageView::StageView(QGraphicsScene *scene, Stage &stage, TouchDispatcher &touches, KeyEvents &keys)
@@ -108,7 +111,16 @@ void StageView::resizeEvent(QResizeEvent *event)
     m_stage.windowResized(event->size());
 }
 
+// A touchpad reports pixels, which follow the fingers as a drag would; a mouse wheel reports
+// notches.
 void StageView::wheelEvent(QWheelEvent *event)
 {
-    event->ignore(); // the stage never scrolls as a whole
+    QPointF delta;
+    if (!event->pixelDelta().isNull())
+        delta = mapToScene(event->pixelDelta()) - mapToScene(QPoint(0, 0));
+    else
+        delta = QPointF(event->angleDelta()) * (notchDistance / notchAngle);
+    const bool moved = !delta.isNull() && m_touches.wheel(mapToScene(event->position().toPoint()), delta);
+    // The stage never scrolls as a whole.
+    event->setAccepted(moved);
 }
