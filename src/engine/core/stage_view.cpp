@@ -4,6 +4,8 @@
 #include "engine/core/stage.h"
 #include "engine/core/touch_dispatcher.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -109,6 +111,15 @@ void StageView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     m_stage.windowResized(event->size());
+}
+
+// Qt ends the app with its last window, and a web page's engine or an alert may hold another
+// one: the stage's window does not wait for them.
+void StageView::closeEvent(QCloseEvent *event)
+{
+    QGraphicsView::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
 }
 
 // A touchpad reports pixels, which follow the fingers as a drag would; a mouse wheel reports
