@@ -116,6 +116,11 @@ Search search(SalesContext &context, const PromotionLineKey &key, Step step)
     return result;
 }
 
+bool hasGiftRows(SalesContext &context, const PromotionLineKey &key)
+{
+    return !promotionRows(context, key, Step::Gifts).isEmpty();
+}
+
 int multipleKind(SalesContext &context, const PromotionLineKey &key)
 {
     return int(SalesDatabase::lookupNumber(context, QStringLiteral("MULTIPLO"), QStringLiteral("LINPROMOCIONES"),

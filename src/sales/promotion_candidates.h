@@ -47,6 +47,10 @@ struct Search
 // article with the step's line type.
 Search search(SalesContext &context, const PromotionLineKey &key, Step step);
 
+// Whether the line gives anything in its gifts step. A line of prices alone has none: it is
+// complete once its products step is met.
+bool hasGiftRows(SalesContext &context, const PromotionLineKey &key);
+
 // The line's rule (MULTIPLO of its first "O" row): 0 simple, 1 multiple, 2 only multiple;
 // 0 when the line has no "O" row.
 int multipleKind(SalesContext &context, const PromotionLineKey &key);

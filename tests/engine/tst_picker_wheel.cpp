@@ -97,6 +97,30 @@ private Q_SLOTS:
         m_wheel->setColumn(0, {{}, 3, 0, Qt::AlignCenter});
         QCOMPARE(m_wheel->value(0).index, -1);
     }
+    // A wheel over a column turns it a row for each row's height of the turn, as a drag would:
+    // a touchpad's small steps add up, and the column stops at its last row.
+    void aWheelTurnsTheColumnUnderIt_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QList<double>>("turns"); // content units of each wheel event, down < 0
+        QTest::addColumn<int>("column");
+        QTest::addColumn<PickerWheel::Value>("expected");
+        QTest::newRow("two notches down: later months")
+            << 160.0 << QList<double>{-40, -40} << 1 << PickerWheel::Value{2, "Mar"};
+        QTest::newRow("touchpad steps add up to one row")
+            << 160.0 << QList<double>{-15, -15, -15} << 1 << PickerWheel::Value{1, "Feb"};
+        QTest::newRow("up past the first day: the first")
+            << 50.0 << QList<double>{400, 2000} << 0 << PickerWheel::Value{0, "1"};
+    }
+    void aWheelTurnsTheColumnUnderIt()
+    {
+        QFETCH(double, x);
+        QFETCH(QList<double>, turns);
+        QFETCH(int, column);
+        for (double turn : turns)
+            QVERIFY(m_engine->stage().touches().wheel({x, 240}, {0, turn}));
+        QTEST(m_wheel->value(column), "expected");
+    }
 };
 
 QTEST_MAIN(TestPickerWheel)

@@ -1,4 +1,5 @@
 #include "engine/core/stage.h"
+#include "engine/core/stage_view.h"
 #include "engine/core/touch_dispatcher.h"
 #include "engine/display/shape_objects.h"
 #include "engine/testing/test_engine.h"
@@ -47,6 +48,18 @@ private:
         }
         m_engine->advance(holdBeforeLift);
         touches().touch(TouchPhase::Ended, path.last());
+    }
+
+    // A wheel event as the window gets it, at a content point: notches of a mouse wheel
+    // (angle) or a touchpad's pixels.
+    bool turnWheel(QPointF at, QPoint angle, QPoint pixels = {})
+    {
+        StageView &view = m_engine->stage().view();
+        const QPointF window = view.mapFromScene(at);
+        QWheelEvent event(window, view.viewport()->mapToGlobal(window), pixels, angle, Qt::NoButton, Qt::NoModifier,
+                          pixels.isNull() ? Qt::NoScrollPhase : Qt::ScrollUpdate, false);
+        QCoreApplication::sendEvent(view.viewport(), &event);
+        return event.isAccepted();
     }
 
 private Q_SLOTS:
@@ -189,6 +202,77 @@ private Q_SLOTS:
         QCOMPARE(touched, 0);
         touches().touch(TouchPhase::Began, {160, 120});
         QCOMPARE(touched, 1);
+    }
+    // The wheel and the touchpad move the content as a drag does, along its axes and within
+    // its limits, and the listeners hear it as a drag; a turn that moves nothing is not taken.
+    void aWheelScrollsLikeADrag_data()
+    {
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<QPoint>("pixels");
+        QTest::addColumn<double>("offset"); // the content's top after one turn down from -100
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a notch down: two rows") << QPoint(0, -120) << QPoint() << -140.0 << true;
+        QTest::newRow("a notch up") << QPoint(0, 120) << QPoint() << -60.0 << true;
+        QTest::newRow("three notches up: held at the top") << QPoint(0, 360) << QPoint() << 0.0 << true;
+        QTest::newRow("touchpad pixels follow the fingers") << QPoint(0, -60) << QPoint(0, -30) << -100.0 - 30.0 / 2
+                                                            << true;
+        QTest::newRow("sideways in a vertical view") << QPoint(-120, 0) << QPoint() << -100.0 << false;
+    }
+    void aWheelScrollsLikeADrag()
+    {
+        QFETCH(QPoint, angle);
+        QFETCH(QPoint, pixels);
+        QFETCH(double, offset);
+        m_engine = std::make_unique<TestEngine>(QSize(640, 960)); // two window pixels a unit
+        make();
+        m_scroll->scrollTo({0, -100});
+        QCOMPARE(m_engine->stage().scale(), 2.0);
+
+        QTEST(turnWheel({160, 200}, angle, pixels), "taken");
+        QCOMPARE(m_scroll->contentOffset(), QPointF(0, offset));
+        QCOMPARE(m_events.isEmpty(), offset == -100.0);
+        if (offset != -100.0)
+            QCOMPARE(m_events, (QStringList{"began " + QString::number(offset), "moved " + QString::number(offset),
+                                            "ended " + QString::number(offset)}));
+    }
+
+    // A turn goes to the view under the pointer, and on to the view around it when that one
+    // cannot move that way; a panel over the views takes it from them.
+    void aWheelReachesTheViewThatCanMove_data()
+    {
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<QPointF>("inner"); // the inner sideways strip's offset after the turn
+        QTest::addColumn<double>("outer");  // the outer view's
+        QTest::newRow("upright: the outer view") << QPoint(0, -120) << false << QPointF() << -40.0;
+        QTest::newRow("sideways: the strip") << QPoint(-120, 0) << false << QPointF(-40, 0) << 0.0;
+        QTest::newRow("sideways past the strip's start: nothing") << QPoint(120, 0) << false << QPointF() << 0.0;
+        QTest::newRow("under a panel: nothing") << QPoint(0, -120) << true << QPointF() << 0.0;
+    }
+    void aWheelReachesTheViewThatCanMove()
+    {
+        QFETCH(QPoint, angle);
+        QFETCH(bool, panel);
+        QFETCH(double, outer);
+        make();
+        ScrollView::Options strip;
+        strip.size = QSizeF(320, 100);
+        strip.axes = ScrollAxes::Horizontal;
+        auto *inner = new ScrollView(&m_scroll->content(), *m_engine, strip);
+        inner->setPos(0, 50);
+        auto *wide = new RectObject(&inner->content(), QSizeF(1000, 100));
+        wide->setAnchor(0, 0);
+        wide->setTapHandler([](const TapEvent &) { return true; }); // a tile that can be touched
+        if (panel) {
+            auto *cover = new RectObject(&m_engine->stage().root(), QSizeF(320, 480));
+            cover->setAnchor(0, 0);
+            cover->setFillColor(QColor(0, 0, 0, 80));
+            cover->swallowTouches();
+        }
+
+        turnWheel({100, 100}, angle);
+        QTEST(inner->contentOffset(), "inner");
+        QCOMPARE(m_scroll->contentOffset().y(), outer);
     }
 };
 

@@ -57,6 +57,10 @@ private Q_SLOTS:
             << "android"
             << "http://127.0.0.1:9/mapa"
             << QStringList{title, "Información", "Términos y condiciones", "Datos", "Localización"};
+        // The desktop has no settings page of the app to open: no row that leads nowhere.
+        QTest::newRow("linux desktop")
+            << "linux"
+            << "" << QStringList{title, "Información", "Términos y condiciones", "Datos"};
     }
     void rowsAndTheFirstPage()
     {

@@ -235,6 +235,49 @@ private Q_SLOTS:
         QVERIFY(std::isfinite(picture->pos().x()) && std::isfinite(picture->pos().y()));
     }
 
+    // Without a touch screen the mouse stands in for the fingers: a press dragged and let go
+    // leaves its dot where it stopped, and the next press pulls against it, so the picture
+    // zooms and turns. A finger that is lifted leaves nothing: its next touch only moves.
+    void theMouseStandsInForASecondFinger_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("pinches");
+        QTest::newRow("mouse") << TouchDispatcher::mouseTouchId << true;
+        QTest::newRow("finger") << 1 << false;
+    }
+    void theMouseStandsInForASecondFinger()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, pinches);
+        ProductSheetFixture fixture;
+        QVERIFY(!fixture.state().systemIsSimulator);
+        GroupObject *picture = openPicture(fixture);
+        QVERIFY(picture);
+        const QPointF mid = picture->pos();
+        const ScreenHarness &harness = fixture.harness;
+        harness.touch(TouchPhase::Began, mid - QPointF(40, 0), id);
+        harness.touch(TouchPhase::Moved, mid - QPointF(38, 0), id);
+        harness.touch(TouchPhase::Ended, mid - QPointF(38, 0), id);
+        QCOMPARE(picture->pos(), mid + QPointF(2, 0));
+
+        // Out and round the dot left behind: twice as far from it, a quarter turn about it.
+        const QPointF kept = mid - QPointF(38, 0);
+        harness.touch(TouchPhase::Began, kept + QPointF(80, 0), id);
+        for (int step = 1; step <= 30; ++step)
+            harness.touch(TouchPhase::Moved, kept + PlaneGeometry::rotatePoint(QPointF(80 + 80 * step / 30.0, 0), 3 * step),
+                          id);
+        harness.touch(TouchPhase::Ended, kept + QPointF(0, 160), id);
+
+        QVERIFY(isOpen(fixture));
+        if (!pinches) {
+            QCOMPARE(picture->scale(), 1.0);
+            QCOMPARE(picture->rotation(), 0.0);
+            return;
+        }
+        QVERIFY2(picture->scale() > 1.5, qPrintable(QString::number(picture->scale())));
+        QVERIFY2(picture->rotation() > 30, qPrintable(QString::number(picture->rotation())));
+    }
+
     void twoFingersOnOnePoint()
     {
         ProductSheetFixture fixture;

@@ -348,6 +348,53 @@ private slots:
         QVERIFY(f.data().cartHeader.facturat);
     }
 
+    // A gateway that cannot be reached, answers with an error page or breaks off its page is no
+    // place to pay: the web engine's page goes, the user is told in their language and comes
+    // back to the cart as it was, unpaid.
+    void aFailingGatewayLeadsBackToTheIntactCart_data()
+    {
+        QTest::addColumn<QJsonObject>("answer"); // the gateway's route; empty: nothing listens
+        const QString gatewayPath = QStringLiteral("/tpv/pagoTPV.php");
+        QJsonObject brokenOff = page(gatewayPath, QStringLiteral("<html><body>") + QString(4000, QLatin1Char('x')));
+        brokenOff[QStringLiteral("close_after")] = 100;
+        QTest::newRow("connection refused") << QJsonObject();
+        QTest::newRow("server error page")
+            << HttpFixture::route(gatewayPath, 500, QStringLiteral("<html><body>Internal error</body></html>"));
+        QTest::newRow("page not found") << HttpFixture::route(gatewayPath, 404, QStringLiteral("<html>gone</html>"));
+        QTest::newRow("page broken off") << brokenOff;
+    }
+    void aFailingGatewayLeadsBackToTheIntactCart()
+    {
+        QFETCH(QJsonObject, answer);
+        HttpFixture http;
+        QVERIFY2(http.start({answer}), qPrintable(http.errorString()));
+        if (answer.isEmpty())
+            http.stop(); // its port is left with nothing listening
+        CartFixture f;
+        f.addArticle(QStringLiteral("A1"), QStringLiteral("Olive oil"), 9.5);
+        LineRequest line;
+        line.num_producto = QStringLiteral("A1");
+        line.Cantidad = 3;
+        QVERIFY(f.addLine(line));
+        f.harness->standInFor({SceneNames::cart});
+        f.data().cartHeader.facturat = true;
+        openPage(f, http, SceneNames::cart, order());
+
+        const QString unavailable = Lang::text(QStringLiteral("error_payment_gateway_maintenance"));
+        QVERIFY(waitFor(*f.harness, [&] { return messages(*f.harness).contains(unavailable); }));
+        QCOMPARE(f.harness->alerts().shown().last().title, Lang::text(QStringLiteral("payment_gateway")));
+        QVERIFY(!paymentPage(*f.harness)->webView()); // no error page left under the alert
+        QVERIFY(f.harness->alerts().answer(0));       // the warning shown first
+        QVERIFY(f.harness->alerts().answer(0));
+        f.harness->settle();
+
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
+        QCOMPARE(f.data().cartLines.size(), 1);
+        QCOMPARE(f.data().cartLines.first().Cantidad, 3.0);
+        QVERIFY(!f.data().cartHeader.facturat);
+        QCOMPARE(messages(*f.harness).count(unavailable), 1);
+    }
+
     // An amount that is no charge never reaches the gateway: the user is told and sent back.
     void anAmountThatIsNoChargeIsRefused_data()
     {

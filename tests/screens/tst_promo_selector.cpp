@@ -19,8 +19,9 @@ class TestPromoSelector : public QObject
 
 private:
     // PR1 line 1: `multiple` rule, free choice among A1 and A2 (a group of 10), gifts G1 and G2
-    // (1 each, times the multiplier).
-    static void freeChoicePromotion(PromoFixture &f, int multiple, double target = 10)
+    // (1 each, times the multiplier) unless the line is of prices alone.
+    enum class Gifts { G1AndG2, None };
+    static void freeChoicePromotion(PromoFixture &f, int multiple, double target = 10, Gifts gifts = Gifts::G1AndG2)
     {
         f.addArticle(QStringLiteral("A1"), QStringLiteral("Mineral water 1.5 l"), 0.6);
         f.addArticle(QStringLiteral("A2"), QStringLiteral("Sparkling water 1 l"), 0.7);
@@ -32,6 +33,8 @@ private:
         f.addRow(QStringLiteral("PR1"), 1, {"O", "G", "WATER", target, false, multiple, {}});
         f.addGroupMember(QStringLiteral("WATER"), QStringLiteral("A1"), 0.5);
         f.addGroupMember(QStringLiteral("WATER"), QStringLiteral("A2"));
+        if (gifts == Gifts::None)
+            return;
         f.addRow(QStringLiteral("PR1"), 1, {"R", "P", "G1", 1, false, multiple, {}});
         f.addRow(QStringLiteral("PR1"), 1, {"R", "P", "G2", 1, false, multiple, {}});
     }
@@ -124,6 +127,36 @@ private Q_SLOTS:
                  (QStringList{"A1:O:PR1/1:10:5.00", "A2:O:PR1/1:5:3.50", "G1:R:PR1/1:1:0.00", "G2:R:PR1/1:1:0.00"}));
         QVERIFY(!f.scene());
         QTEST(f.harness->scenes().currentSceneName(), "landing");
+    }
+
+    // A line of promotion prices without gift rows is complete once its products step is met:
+    // the bar puts the choice into the cart, with no gifts step that would refuse it.
+    void priceOnlyLineGoesIntoTheCartFromItsProducts_data()
+    {
+        QTest::addColumn<int>("multiple");
+        QTest::addColumn<int>("ofA2");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QStringList>("cart");
+        QTest::newRow("simple") << 0 << 0 << "10 de 10 productos seleccionados  >"
+                                << QStringList{"A1:O:PR1/1:10:5.00"};
+        QTest::newRow("multiple") << 1 << 5 << "15 de 20 productos seleccionados  >"
+                                  << QStringList{"A1:O:PR1/1:10:5.00", "A2:O:PR1/1:5:3.50"};
+    }
+    void priceOnlyLineGoesIntoTheCartFromItsProducts()
+    {
+        QFETCH(int, multiple);
+        QFETCH(int, ofA2);
+        PromoFixture f;
+        freeChoicePromotion(f, multiple, 10, Gifts::None);
+        QVERIFY(f.open(QStringLiteral("PR1"), 1));
+        f.press(0, true, 10);
+        f.press(1, true, ofA2);
+        QTEST(f.barLabel(), "bar");
+        f.tapBar();
+        QCOMPARE(f.alertTexts(), QStringList{});
+        QTEST(f.cartLines(), "cart");
+        QVERIFY(!f.scene());
+        QCOMPARE(f.harness->scenes().currentSceneName(), SceneNames::cart);
     }
 
     void onlyMultipleAsksForAWholeMultiple()

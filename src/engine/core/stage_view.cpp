@@ -4,12 +4,17 @@
 #include "engine/core/stage.h"
 #include "engine/core/touch_dispatcher.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace {
-// Mouse touches get an id apart from any finger's.
-constexpr int mouseTouchId = -1;
+constexpr int mouseTouchId = TouchDispatcher::mouseTouchId;
+// Content units one notch of a mouse wheel scrolls: about two rows of a list.
+constexpr double notchDistance = 40.0;
+constexpr double notchAngle = 120.0; // eighths of a degree, as Qt counts them
 } // namespace
 
 StageView::StageView(QGraphicsScene *scene, Stage &stage, TouchDispatcher &touches, KeyEvents &keys)
@@ -108,7 +113,25 @@ void StageView::resizeEvent(QResizeEvent *event)
     m_stage.windowResized(event->size());
 }
 
+// Qt ends the app with its last window, and a web page's engine or an alert may hold another
+// one: the stage's window does not wait for them.
+void StageView::closeEvent(QCloseEvent *event)
+{
+    QGraphicsView::closeEvent(event);
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}
+
+// A touchpad reports pixels, which follow the fingers as a drag would; a mouse wheel reports
+// notches.
 void StageView::wheelEvent(QWheelEvent *event)
 {
-    event->ignore(); // the stage never scrolls as a whole
+    QPointF delta;
+    if (!event->pixelDelta().isNull())
+        delta = mapToScene(event->pixelDelta()) - mapToScene(QPoint(0, 0));
+    else
+        delta = QPointF(event->angleDelta()) * (notchDistance / notchAngle);
+    const bool moved = !delta.isNull() && m_touches.wheel(mapToScene(event->position().toPoint()), delta);
+    // The stage never scrolls as a whole.
+    event->setAccepted(moved);
 }

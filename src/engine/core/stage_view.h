@@ -7,7 +7,8 @@ class Stage;
 class TouchDispatcher;
 
 // The Qt view of the stage: shows the display tree letterboxed and turns the window's mouse,
-// touch, key and resize events into the engine's.
+// touch, key and resize events into the engine's. It is the app's window: closing it ends the
+// app, whatever other window a native view or an alert has left open.
 class StageView : public QGraphicsView
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Stage &m_stage;

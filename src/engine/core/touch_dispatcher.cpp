@@ -6,6 +6,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace {
 
 // Offers an event to `objects` (topmost first) that `wants` it, until `offer` answers true.
@@ -84,6 +86,23 @@ void TouchDispatcher::cancelAll()
         open.emplace_back(id, state.start);
     for (const auto &[id, start] : open)
         touch(TouchPhase::Cancelled, start, id);
+}
+
+bool TouchDispatcher::wheel(QPointF stagePoint, QPointF delta)
+{
+    const std::vector<DisplayObject *> under = objectsAt(stagePoint);
+    const auto touched = std::find_if(under.begin(), under.end(), [](const DisplayObject *object) {
+        return object->hasTouchHandler() || object->hasTapHandler();
+    });
+    if (touched == under.end())
+        return false;
+    for (DisplayObject *object = *touched; object; object = object->parentGroup()) {
+        bool moved = false;
+        m_errors.guard([&] { moved = object->handleWheel({stagePoint, delta}); });
+        if (moved)
+            return true;
+    }
+    return false;
 }
 
 void TouchDispatcher::setFocus(int id, DisplayObject *object)

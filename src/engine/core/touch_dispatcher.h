@@ -25,6 +25,10 @@ public:
 
     // Feeds one step of touch `id` at a stage (content) point: from the view, or from a test.
     void touch(TouchPhase phase, QPointF stagePoint, int id = 0);
+    // A wheel's turn at a stage point goes to what a touch there would reach first, and from
+    // it outwards to the first object that moves by it: the list a row lies in, not a list
+    // under a panel. False when nothing moved.
+    bool wheel(QPointF stagePoint, QPointF delta);
     // Ends every touch in progress with a cancelled phase (a scene change, a lost window).
     void cancelAll();
 
@@ -34,6 +38,8 @@ public:
     // The objects under a stage point that take touches, topmost first.
     std::vector<DisplayObject *> objectsAt(QPointF stagePoint) const;
 
+    // The touch the mouse stands in for: apart from any finger's id.
+    static constexpr int mouseTouchId = -1;
     static constexpr double tapSlop = 10.0;         // content units a tap may wander
     static constexpr qint64 multiTapInterval = 350; // ms between taps that count up
     static constexpr double multiTapDistance = 20.0;

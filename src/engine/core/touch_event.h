@@ -22,6 +22,14 @@ struct TouchEvent
     TouchDispatcher *dispatcher = nullptr;
 };
 
+// A turn of the mouse wheel or a swipe on a touchpad over a stage point, in content units:
+// a positive y brings what lies above into sight, as a finger dragging down does.
+struct WheelEvent
+{
+    QPointF position;
+    QPointF delta;
+};
+
 // A finished tap: press and release close together. Taps in quick succession at one place
 // count up (2 for a double tap).
 struct TapEvent

@@ -28,6 +28,7 @@ class DisplayObject : public QGraphicsObject
 public:
     using TouchHandler = std::function<bool(const TouchEvent &)>;
     using TapHandler = std::function<bool(const TapEvent &)>;
+    using WheelHandler = std::function<bool(const WheelEvent &)>;
 
     explicit DisplayObject(GroupObject *parent);
     ~DisplayObject() override;
@@ -64,6 +65,10 @@ public:
     // For the touch dispatcher.
     bool handleTouch(const TouchEvent &event) const { return m_touchHandler && m_touchHandler(event); }
     bool handleTap(const TapEvent &event) const { return m_tapHandler && m_tapHandler(event); }
+    // A wheel handler answers false when it cannot move that way (a list at its end), so
+    // the view around it may.
+    void setWheelHandler(WheelHandler handler) { m_wheelHandler = std::move(handler); }
+    bool handleWheel(const WheelEvent &event) const { return m_wheelHandler && m_wheelHandler(event); }
 
     // Hidden or fully transparent objects take no touches unless they are hit-testable;
     // a transparent backdrop that swallows touches is one.
@@ -84,6 +89,7 @@ private:
     QPointF m_anchor{0.5, 0.5};
     TouchHandler m_touchHandler;
     TapHandler m_tapHandler;
+    WheelHandler m_wheelHandler;
     bool m_hitTestable = false;
     bool m_touchesEnabled = true;
     bool m_removed = false;

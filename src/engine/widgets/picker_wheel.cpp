@@ -18,6 +18,7 @@ PickerWheel::PickerWheel(GroupObject *parent, const Options &options)
         m_offsets.append(column.selectedIndex);
     }
     setTouchHandler([this](const TouchEvent &event) { return touched(event); });
+    setWheelHandler([this](const WheelEvent &event) { return wheeled(event); });
 }
 
 int PickerWheel::clampedIndex(const Column &column, int index)
@@ -132,6 +133,20 @@ bool PickerWheel::touched(const TouchEvent &event)
         }
         break;
     }
+    return true;
+}
+
+bool PickerWheel::wheeled(const WheelEvent &event)
+{
+    const int column = columnAt(mapFromScene(event.position).x());
+    if (column < 0 || m_turn)
+        return column >= 0;
+    // As a drag: turning down brings earlier rows to the middle.
+    m_wheelRows -= event.delta.y() / m_options.rowHeight;
+    const int rows = int(m_wheelRows);
+    m_wheelRows -= rows;
+    if (rows != 0)
+        setSelectedIndex(column, value(column).index + rows);
     return true;
 }
 

@@ -14,7 +14,8 @@
 //     const QList<PickerWheel::Value> picked = wheel->values(); // {index, label} per column
 //
 // A drag turns the column it began on, row by row; on release the column settles on the row
-// nearest the middle. A tap on a row above or below the middle selects that row. Selections
+// nearest the middle. A tap on a row above or below the middle selects that row. A mouse wheel
+// or a touchpad over a column turns it a row for each row's height of the turn. Selections
 // are clamped to the column's rows; an empty column selects nothing (index -1).
 class PickerWheel : public DisplayObject
 {
@@ -67,6 +68,7 @@ private:
     };
 
     bool touched(const TouchEvent &event);
+    bool wheeled(const WheelEvent &event);
     int columnAt(double localX) const;
     QRectF columnRect(int column) const;
     void settle(int column);
@@ -75,4 +77,5 @@ private:
     Options m_options;
     QList<double> m_offsets; // per column: the row in the middle, fractional while dragged
     std::optional<Turn> m_turn;
+    double m_wheelRows = 0.0; // a touchpad's turn short of a whole row, kept for the next
 };

@@ -35,6 +35,7 @@ ScrollView::ScrollView(GroupObject *parent, Engine &engine, const Options &optio
     connect(m_content, &QGraphicsObject::xChanged, this, &ScrollView::contentMoved);
     connect(m_content, &QGraphicsObject::yChanged, this, &ScrollView::contentMoved);
     setTouchHandler([this](const TouchEvent &event) { return touched(event); });
+    setWheelHandler([this](const WheelEvent &event) { return wheeled(event.delta); });
 }
 
 ScrollView::~ScrollView()
@@ -180,6 +181,26 @@ bool ScrollView::touched(const TouchEvent &event)
         endDrag(event);
         break;
     }
+    return true;
+}
+
+bool ScrollView::wheeled(QPointF delta)
+{
+    if (m_drag)
+        return true; // the finger that holds the content alone moves it
+    // A turn across the view's axes is for the view around it, as an upright drag over a
+    // sideways strip is.
+    const QPointF here = contentOffset();
+    const QPointF target = clamped(here + alongAxes(delta));
+    if (target == here)
+        return false;
+    stopScrolling();
+    m_content->setPos(target);
+    // Listeners hear a short drag, so what follows a drag (a keyboard put away, rows laid out)
+    // follows the wheel too.
+    notify(ScrollPhase::Began);
+    notify(ScrollPhase::Moved);
+    notify(ScrollPhase::Ended);
     return true;
 }
 

@@ -36,7 +36,9 @@ struct ScrollEvent
 // (with bounce, a little past them, springing back); on release the content glides on with the
 // finger's speed and slows to a stop. Every move with time runs as a transition on the engine
 // clock. Touches of objects inside a scroll view that turn into a drag can be handed to it
-// (takeOverTouch), as buttons do, so a drag that starts on a button still scrolls.
+// (takeOverTouch), as buttons do, so a drag that starts on a button still scrolls. A mouse
+// wheel or a touchpad moves the content along the view's axes as a drag would, without bounce
+// or glide; at its end, or across its axes, the turn goes to the view around it.
 class ScrollView : public GroupObject
 {
     Q_OBJECT
@@ -104,6 +106,7 @@ private:
         QPointF velocity; // content units per ms
     };
 
+    bool wheeled(QPointF delta);
     void beginDrag(const TouchEvent &event);
     void dragTo(const TouchEvent &event);
     void endDrag(const TouchEvent &event);

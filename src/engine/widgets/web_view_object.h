@@ -30,7 +30,8 @@ struct UrlEvent
 //
 // The listener hears every address the page is about to load in its main frame (Loading: the
 // first request, followed links, forms, redirects) and may stop that load by answering false;
-// it then hears the load's end (Loaded) or failure (Failed, with the reason). Its answer to
+// it then hears the load's end (Loaded) or failure (Failed, with the reason: the network's,
+// or the HTTP status of a page the server answered with an error status). Its answer to
 // the other kinds does not matter. Links inside the page are followed in the same view, and so
 // is a window the page opens (a link with a target, window.open): its address is heard and
 // loaded here. Every view has a profile of its own that keeps nothing on disk (off the

@@ -145,6 +145,7 @@ bool PaymentPageScene::onUrlEvent(const UrlEvent &event)
     if (event.kind == UrlEventKind::Failed) {
         // The address carries the payment's data and the merchant key: only the reason is kept.
         AppLog::debugPrint(logModule, QStringLiteral("webListener"), event.errorMessage);
+        hear([this] { onGatewayFailed(); });
         return true;
     }
     if (event.kind != UrlEventKind::Loading)
@@ -152,14 +153,20 @@ bool PaymentPageScene::onUrlEvent(const UrlEvent &event)
     const std::optional<PaymentPageGateway::Result> result = PaymentPageGateway::resultOf(event.url);
     if (!result)
         return true;
-    if (!m_resultHeard) {
-        m_resultHeard = true;
-        callbacks().later(0, [this, outcome = *result] {
-            m_resultHeard = false;
-            onResult(outcome);
-        });
-    }
+    hear([this, outcome = *result] { onResult(outcome); });
     return false;
+}
+
+// The first outcome heard counts; whatever the page reports before it is acted on is its echo.
+void PaymentPageScene::hear(std::function<void()> outcome)
+{
+    if (m_resultHeard)
+        return;
+    m_resultHeard = true;
+    callbacks().later(0, [this, outcome = std::move(outcome)] {
+        m_resultHeard = false;
+        outcome();
+    });
 }
 
 void PaymentPageScene::onResult(PaymentPageGateway::Result result)
@@ -177,6 +184,18 @@ void PaymentPageScene::onPaid()
     m_paid = true;
     leave();
     callbacks().ask({text("payment"), text("payment_confirmation"), {text("action_continue")}});
+}
+
+// The gateway could not be reached or answered with an error: its page (or the web engine's
+// own error page) is no place to pay. The user hears it in their language and goes back with
+// the order or receipt as it was, unpaid.
+void PaymentPageScene::onGatewayFailed()
+{
+    if (m_paid || !m_web)
+        return;
+    closeWebView();
+    callbacks().ask({text("payment_gateway"), text("error_payment_gateway_maintenance"), {text("action_continue")}},
+                    [this](int) { leave(); });
 }
 
 void PaymentPageScene::onFailed()

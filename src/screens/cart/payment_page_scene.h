@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,8 @@ class WebViewObject;
 //   failed           "payment error": retry loads the same gateway address again, continue
 //                    returns to the previous scene with nothing sent or recorded
 //   back button      the previous scene; the order's paid mark stays as it was
+//   gateway failed   (refused, an error status, a broken load) "card payment is not
+//                    available", then the previous scene as after a failed payment
 //
 // Once paid, the page never loads the gateway again, so one payment can never be made twice.
 class PaymentPageScene : public ScreenScene
@@ -54,6 +57,8 @@ private:
     void openWebView();
     void closeWebView();
     bool onUrlEvent(const UrlEvent &event);
+    void hear(std::function<void()> outcome);
+    void onGatewayFailed();
     void onResult(PaymentPageGateway::Result result);
     void onPaid();
     void onFailed();

@@ -50,9 +50,12 @@ ImageGestures::Placement ImageGestures::moved(int id, QPointF at, const Placemen
 
 void ImageGestures::ended(int id, Release release)
 {
-    if (release == Release::KeepDot)
+    if (release == Release::KeepDot) {
+        if (Dot *released = dot(id))
+            released->kept = true;
         return;
-    m_dots.removeIf([id](const Dot &entry) { return entry.id == id; });
+    }
+    m_dots.removeIf([id](const Dot &entry) { return entry.id == id && !entry.kept; });
     if (m_dots.isEmpty()) {
         m_previousCentre.reset();
         return;
@@ -104,6 +107,7 @@ double ImageGestures::meanStretch() const
 
 ImageGestures::Dot *ImageGestures::dot(int id)
 {
-    const auto found = std::find_if(m_dots.begin(), m_dots.end(), [id](const Dot &entry) { return entry.id == id; });
+    const auto found =
+        std::find_if(m_dots.begin(), m_dots.end(), [id](const Dot &entry) { return entry.id == id && !entry.kept; });
     return found == m_dots.end() ? nullptr : &*found;
 }

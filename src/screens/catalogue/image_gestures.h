@@ -27,8 +27,9 @@ public:
         double scale = 1;
     };
 
-    // What a lifted finger leaves behind: on a device it goes; in the desktop simulator it
-    // stays, so that a further click stands for a second finger.
+    // What a lifted finger leaves behind: on a device it goes; where a mouse stands in for the
+    // fingers it stays where it was let go, so that a further press (of the same mouse) adds a
+    // second finger that turns and scales about it.
     enum class Release { RemoveDot, KeepDot };
 
     void began(int id, QPointF at);
@@ -48,6 +49,7 @@ private:
         double distance = 0;
         double previousAngle = 0;
         double previousDistance = 0;
+        bool kept = false; // let go and left in place: no touch moves it any more
     };
 
     QPointF averageCentre() const;    // calcAvgCentre

@@ -5,6 +5,7 @@
 #include "app/screen_metrics.h"
 #include "engine/core/engine.h"
 #include "engine/core/stage.h"
+#include "engine/core/touch_dispatcher.h"
 #include "engine/display/group_object.h"
 #include "engine/display/image_object.h"
 #include "engine/display/shape_objects.h"
@@ -109,8 +110,10 @@ bool ImageViewer::pictureTouched(const TouchEvent &event)
             closeViewer();
             break;
         }
-        m_gestures.ended(event.id,
-                         app().systemIsSimulator ? ImageGestures::Release::KeepDot : ImageGestures::Release::RemoveDot);
+        // A mouse has no second finger: its dots stay, as in the simulator.
+        m_gestures.ended(event.id, app().systemIsSimulator || event.id == TouchDispatcher::mouseTouchId
+                                       ? ImageGestures::Release::KeepDot
+                                       : ImageGestures::Release::RemoveDot);
         break;
     }
     return true;

@@ -20,7 +20,7 @@ class ThumbnailRefresh;
 // The promotions scene `promoSelector`: the customer takes up one promotion line in two steps
 // on the same scene, the products ("O" rows, until the line's rule is met) and then the gifts
 // ("R" rows). The choice lives in LINPROMOCIONESTEMP; the cart changes only when the gifts are
-// complete. Entered with PromoSelectorParams; it re-enters itself to move between the steps.
+// complete, or when the products step is met on a line that gives no gifts. Entered with PromoSelectorParams; it re-enters itself to move between the steps.
 class PromoSelectorScene : public ScreenScene
 {
 public:

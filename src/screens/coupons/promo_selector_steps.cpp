@@ -162,7 +162,7 @@ void PromoSelectorScene::stepCandidate(int candidateIndex, bool up)
 
 void PromoSelectorScene::finish()
 {
-    if (m_step == PromotionCandidates::Step::Products)
+    if (m_step == PromotionCandidates::Step::Products && PromotionCandidates::hasGiftRows(application().sales(), m_key))
         switchStep(PromotionCandidates::Step::Gifts);
     else
         putIntoCart();

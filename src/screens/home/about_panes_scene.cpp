@@ -51,7 +51,8 @@ void AboutPanesScene::drawList(const QRectF &pane)
     m_rows = {QStringLiteral("Acerca de ") + app.settings.nomEmpresa, information, terms, data};
     if (!app.settings.ubicacion.isEmpty())
         m_rows.append(location);
-    if (app.platform != QLatin1String("android"))
+    // Only iOS has a settings page of the app's own to open; elsewhere the row would lead nowhere.
+    if (app.platform == QLatin1String("ios"))
         m_rows.append(deviceSettings);
     m_listArea = pane;
     ScrollView::Options options;
