@@ -6,11 +6,14 @@
 #include "data/article_lookups.h"
 #include "data/bound_query.h"
 #include "data/database_file.h"
+#include "data/readers_units.h"
 #include "data/shared_connection.h"
 #include "sales/sales_database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 
@@ -24,15 +27,15 @@ struct PriceRow
     bool preufixe = false;
 };
 
-std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest &request)
+std::optional<PriceRow> latestPriceRow(SalesContext &context, const QString &article, const QString &unit)
 {
     QString unitCondition;
-    QVariantList values{DateText::databaseDate(context.today()), request.article};
-    if (request.unidadmedida == QLatin1String("%")) {
+    QVariantList values{DateText::databaseDate(context.today()), article};
+    if (unit == QLatin1String("%")) {
         unitCondition = QStringLiteral("1 = 1");
-    } else if (!request.unidadmedida.isEmpty()) {
+    } else if (!unit.isEmpty()) {
         unitCondition = QStringLiteral("IFNULL(unidadmedida, '') = ?");
-        values.append(request.unidadmedida);
+        values.append(unit);
     } else {
         unitCondition = QStringLiteral("(unidadmedida IS NULL OR unidadmedida = '')");
     }
@@ -54,16 +57,36 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
     return PriceRow{query.value(0), Values::valueText(query.value(1)), Values::isTrue(query.value(2))};
 }
 
+bool namesOneUnit(const QString &unit)
+{
+    return !unit.isEmpty() && unit != QLatin1String("%");
+}
+
 } // namespace
+
+double contentInBaseUnits(SalesContext &context, const QString &article, const QString &unit)
+{
+    if (unit.isEmpty())
+        return 1;
+    const double content = UnitReaders::unitContent(context.app, context.data, article, unit);
+    return std::isfinite(content) && content > 0 ? content : 1;
+}
 
 PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
 {
     checkDbConn(context.app, context.data, QStringLiteral("PVP"));
     PriceAnswer answer;
-    const std::optional<PriceRow> row = latestPriceRow(context, request);
+    std::optional<PriceRow> row = latestPriceRow(context, request.article, request.unidadmedida);
+    // A unit without a price of its own is priced as that many base units, as the merge derives
+    // the sales unit's rows: a box of 12 never costs what one bottle costs.
+    double units = 1;
+    if (!row && namesOneUnit(request.unidadmedida)) {
+        row = latestPriceRow(context, request.article, QString());
+        units = contentInBaseUnits(context, request.article, request.unidadmedida);
+    }
     if (!row) {
-        answer.preu =
-            SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle, {request.article});
+        answer.preu = units
+            * SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle, {request.article});
         return answer;
     }
     answer.tarifa = row->tarifa;
@@ -71,12 +94,13 @@ PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
     if (Values::isMissing(row->preu) || Values::isEmptyText(row->preu))
         return answer;
     double price = Values::numberOrZero(row->preu);
-    if (request.iva != 0
+    // Only a positive tax percentage is a tax: a negative one of -100 would divide by 0.
+    if (request.iva > 0
         && SalesDatabase::lookupFlag(context, QStringLiteral("preu_iva"), QStringLiteral("tarifes"),
                                      QStringLiteral("codic_tarifa = ?"), {row->tarifa})) {
         price = price / (1 + request.iva / 100);
     }
-    answer.preu = price;
+    answer.preu = price * units;
     return answer;
 }
 
