@@ -83,6 +83,7 @@ private slots:
         const QByteArray lineMiddle = QByteArrayLiteral(
             "'20240305','T1','G21','R7','FAM','SUB','C1','','','','','','','','','','','',0,0,'','','','','','','"
             "','','',");
+        // The order's total is its rounded base and taxes added, 43.12 + 9.06, as the cart showed it.
         const QByteArray expected =
             QByteArrayLiteral(
                 "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,nif,nom_client,nom_comercial,domicili"
@@ -92,7 +93,7 @@ private slots:
                 "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
                 "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
                 "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
-                "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.19,9.06,0.00,0,0,0,'R7','it''s urgent ring "
+                "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.18,9.06,0.00,0,0,0,'R7','it''s urgent ring "
                 "twi"
                 "ce','20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
             + "\r\n" + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10.00,10.00,0,0,21,0,20,4.2,0,0,0,"
