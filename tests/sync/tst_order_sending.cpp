@@ -1,8 +1,11 @@
 // ctest-label: net
 #include "tst_order_sending_support.h"
 
+#include "data/readers_documents.h"
+#include "data/records_coupons.h"
 #include "engine/platform/directories.h"
 #include "modules/scene_names.h"
+#include "sales/order_payment.h"
 
 #include <QFile>
 
@@ -155,6 +158,45 @@ private slots:
         QCOMPARE(f.busyHidden, 1);
         QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(QDir(f.app.cacheDirectory + QStringLiteral("/Docs")).isEmpty());
+    }
+
+    // The back office takes the coupon off each exported line itself; the order kept on the
+    // device, which the history lists, shows what the customer was charged.
+    void theKeptOrderShowsWhatWasChargedWithACoupon()
+    {
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        const auto withCoupon = [](CartLine &line) {
+            line.codigo_cupon = QStringLiteral("FIDELIDAD3");
+            line.es_cupon = true;
+            line.linea_cupon = QStringLiteral("RDT_TPC");
+            line.TPC_DtoCupon = 3;
+            line.Importe_DtoCupon = line.Importe * 3 / 100;
+        };
+        f.addLine(QStringLiteral("A1"), 1, 5.25, withCoupon);
+        f.addLine(QStringLiteral("A2"), 1, 5.25, withCoupon);
+        auto coupon = std::make_shared<Coupon>();
+        coupon->Codigo = QStringLiteral("FIDELIDAD3");
+        coupon->TPC_DtoCupon = 3;
+        coupon->Importe_DtoCupon = 0.315;
+        coupon->ImporteImpost_DtoCupon = 0.315 * 0.21;
+        f.data.appliedCoupon = coupon;
+        const double charged = OrderPayment::amountToPay(f.data, f.app);
+        const CartHeader header = f.data.cartHeader;
+        QVERIFY(charged < header.Importe_total);
+        const QString remote = f.orderScriptOnServer();
+
+        QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
+
+        // The export still carries the order's total before the coupon.
+        QVERIFY(
+            f.server.readFile(remote).contains("," + SalesNumbers::amountText(header.Importe_total).toLatin1() + ","));
+        readHistory(f.app, f.data);
+        QCOMPARE(f.data.historyDocuments.size(), qsizetype(1));
+        const HistoryDocument &kept = f.data.historyDocuments.first();
+        QCOMPARE(kept.disp, 1);
+        PELLAMO_COMPARE_AMOUNT(kept.Importe_total, charged);
+        PELLAMO_COMPARE_AMOUNT(kept.total + kept.total_iva, kept.Importe_total);
     }
 
     // Whatever stops the upload, only this order's local rows go again and the cart stays as

@@ -15,6 +15,7 @@
 #include "data/records_catalogue.h"
 #include "sales/coupon_records.h"
 #include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_totals_panel.h"
 #include "screens/cart/delivery_overlay.h"
 #include "screens/cart/sale_popup.h"
 #include "screens/catalogue/catalogue_scene.h"
@@ -79,6 +80,7 @@ class TestDemoSession : public QObject
     QString m_secondArticle;        // the article sold from the catalogue row
     QString m_order;                // the order number
     double m_linesBeforeCoupon = 0; // the lines' amount before the coupon
+    double m_cartTotal = 0;         // the total the cart's panel showed with the coupon
     double m_orderTotal = 0;        // the order's total with taxes, as the script says
 
     ScreenHarness &harness() { return m_demo.harness(); }
@@ -258,6 +260,13 @@ private slots:
         QCOMPARE(CouponRecords::appliedCode(app().sales()), coupon);
         for (const CartLine &line : data().cartLines)
             QCOMPARE(line.TPC_DtoCupon, 3.0);
+        for (const CartTotalsPanel::Line &row : CartTotalsPanel::lines(app().state(), data(), std::nullopt, true)) {
+            if (row.entry == CartTotalsPanel::Entry::Total) {
+                QVERIFY(harness().texts().contains(row.value));
+                m_cartTotal = QString(row.value).remove(QStringLiteral(" €")).toDouble();
+            }
+        }
+        QVERIFY(m_cartTotal > 0);
         harness().saveScreen(QStringLiteral("session-6-finpedido"));
     }
 
@@ -341,7 +350,9 @@ private slots:
         QVERIFY(history && !history->shownDocuments().isEmpty());
         const HistoryDocument &newest = history->shownDocuments().first();
         QCOMPARE(newest.disp, 1);
-        QVERIFY2(qAbs(newest.Importe_total - m_orderTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
+        // What the cart showed with its coupon, not the script's total the back office takes it off.
+        QVERIFY2(qAbs(newest.Importe_total - m_cartTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
+        QVERIFY(newest.Importe_total < m_orderTotal);
         harness().saveScreen(QStringLiteral("session-8-docshistory"));
 
         QVERIFY2(m_demo.tapRow(*history->table(), 0), qPrintable(m_demo.problem()));
