@@ -14,6 +14,7 @@
 
 #include "data/records_catalogue.h"
 #include "sales/coupon_records.h"
+#include "sales/sales_numbers.h"
 #include "screens/cart/cart_scene.h"
 #include "screens/cart/cart_totals_panel.h"
 #include "screens/cart/delivery_overlay.h"
@@ -361,6 +362,14 @@ private slots:
         QVERIFY2(document && document->isDocument(), qPrintable(harness().scenes().currentSceneName()));
         for (const QString &code : {m_sheetArticle, m_secondArticle})
             QVERIFY2(showsName(harness().texts(), articleName(code)), qPrintable(harness().texts().join(u'|')));
+        // Its total is the one the cart showed, not the script's before the coupon.
+        const QStringList shown = harness().texts();
+        const auto showsAmount = [&shown](double amount) {
+            const QString text = SalesNumbers::amountText(amount);
+            return std::any_of(shown.cbegin(), shown.cend(), [&text](const QString &t) { return t.startsWith(text); });
+        };
+        QVERIFY2(showsAmount(m_cartTotal), qPrintable(shown.join(u'|')));
+        QVERIFY2(!showsAmount(m_orderTotal), qPrintable(shown.join(u'|')));
         harness().saveScreen(QStringLiteral("session-8-document"));
         QVERIFY2(m_demo.tapButton(QStringLiteral("back")), qPrintable(m_demo.problem()));
         history = dynamic_cast<HistoryScene *>(harness().scenes().currentScene());
