@@ -27,7 +27,8 @@ struct PriceRow
     bool preufixe = false;
 };
 
-std::optional<PriceRow> latestPriceRow(SalesContext &context, const QString &article, const QString &unit)
+std::optional<PriceRow> latestPriceRow(SalesContext &context, const QString &article, const QString &unit,
+                                       double quantity)
 {
     QString unitCondition;
     QVariantList values{DateText::databaseDate(context.today()), article};
@@ -39,12 +40,16 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const QString &art
     } else {
         unitCondition = QStringLiteral("(unidadmedida IS NULL OR unidadmedida = '')");
     }
+    // A price from a minimum quantity is no price for fewer: one bottle never costs what it
+    // costs by the dozen, and of the rows ending together the step the quantity reached wins.
+    values.append(quantity);
     // The end date is eight digits, year, month, day; compared as text with today's eight
     // digits, a later day sorts after today.
     const QString sql = QStringLiteral("SELECT preu, codic_tarifa, IFNULL(preufixe, 0), unidadmedida FROM tarixprodu "
                                        "WHERE (fechafinal IS NULL OR fechafinal = '' OR substr(fechafinal, 1, 8) > ?) "
                                        "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
-                                       "ORDER BY fechafinal DESC LIMIT 1")
+                                       "AND IFNULL(cant_minima, 0) <= ? "
+                                       "ORDER BY fechafinal DESC, IFNULL(cant_minima, 0) DESC LIMIT 1")
                             .arg(unitCondition);
 
     SalesDatabase::CommittedReader connection(context);
@@ -76,13 +81,14 @@ PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
 {
     checkDbConn(context.app, context.data, QStringLiteral("PVP"));
     PriceAnswer answer;
-    std::optional<PriceRow> row = latestPriceRow(context, request.article, request.unidadmedida);
+    std::optional<PriceRow> row = latestPriceRow(context, request.article, request.unidadmedida, request.cantidad);
     // A unit without a price of its own is priced as that many base units, as the merge derives
     // the sales unit's rows: a box of 12 never costs what one bottle costs.
     double units = 1;
     if (!row && namesOneUnit(request.unidadmedida)) {
-        row = latestPriceRow(context, request.article, QString());
+        // The base unit's step is reached by as many base units as the quantity holds.
         units = contentInBaseUnits(context, request.article, request.unidadmedida);
+        row = latestPriceRow(context, request.article, QString(), request.cantidad * units);
     }
     if (!row) {
         answer.preu = units

@@ -209,6 +209,35 @@ private Q_SLOTS:
         QCOMPARE(answer.tarifa, tariff);
     }
 
+    // A lower price from a minimum quantity on prices that quantity and more, never fewer; a box
+    // reaches the step by the base units it holds.
+    void aStepPriceNeedsItsQuantity_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("one unit: the plain price") << "" << 1.0 << 6.9;
+        QTest::newRow("nine units: still the plain price") << "" << 9.0 << 6.9;
+        QTest::newRow("ten units: the step's") << "" << 10.0 << 6.35;
+        QTest::newRow("one box of 12 reaches it") << "CJ" << 1.0 << 12 * 6.35;
+    }
+    void aStepPriceNeedsItsQuantity()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, quantity);
+        QFETCH(double, expected);
+        addPriceRow(QStringLiteral("T1"), 6.35, QString(), QVariant(), {{QStringLiteral("cant_minima"), 10}});
+        addPriceRow(QStringLiteral("T1"), 6.9, QString());
+        f->insertRow(QStringLiteral("unidadmedida_producto"),
+                     {{QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("unidadmedida"), QStringLiteral("CJ")},
+                      {QStringLiteral("cantidad"), 12}});
+        const PriceAnswer answer = tariffPrice(
+            f->context,
+            {QStringLiteral("T1"), QStringLiteral("A1"), QStringLiteral("C1"), QString(), unit, quantity, 0});
+        PELLAMO_COMPARE_AMOUNT(*answer.preu, expected);
+    }
+
     void discountRowsAreNotPrices()
     {
         addPriceRow(QStringLiteral("T1"), 1, QVariant(), QVariant(), {{QStringLiteral("dto"), 10}});
