@@ -25,8 +25,7 @@ double articlePrice(SalesContext &context, const Article &article)
 {
     if (article.tarifa1 != 0)
         return article.tarifa1;
-    return tariffPrice(context,
-                       customerPriceRequest(context.data.customer, article.codic_article, article.unidadmedida))
+    return tariffPrice(context, customerPriceRequest(context, article.codic_article, article.unidadmedida))
         .preu.value_or(0);
 }
 

@@ -24,8 +24,9 @@ struct CustomerPrice
     double discount = 0; // percent; 0 for a fixed price or without discount keys
 };
 
-// The price request for the customer's tariffs, at quantity 1 and without tax.
-PriceRequest customerPriceRequest(const Customer &customer, const QString &article, const QString &unit);
+// The price request for the customer's tariffs at quantity 1, with the taxes a cart line of the
+// article carries: a tariff that holds prices with taxes then shows the net price the cart takes.
+PriceRequest customerPriceRequest(SalesContext &context, const QString &article, const QString &unit);
 
 // The customer's tariff price of `article` in `unit` ("" the base unit, "%" any unit) and,
 // unless that price is fixed or no keys are given, the discount found for its tariff.

@@ -35,14 +35,6 @@ LinePrice priceOf(SalesContext &context, const LineRequest &request, const SaleA
     return price;
 }
 
-double unitContent(SalesContext &context, const LineRequest &request)
-{
-    const double content = SalesDatabase::lookupNumber(
-        context, QStringLiteral("cantidad"), QStringLiteral("unidadmedida_producto"),
-        QStringLiteral("codic_article = ? AND unidadmedida = ?"), {request.num_producto, request.unidadmedida});
-    return content == 0 ? 1 : content;
-}
-
 // The new line's record with what identifies it: order, promotion and coupon marks, article,
 // customer, unit, variants and the caller's texts. Its prices and amounts come after.
 CartLine newLineRecord(const SalesContext &context, const LineRequest &request, const SaleArticle &article,
@@ -135,7 +127,7 @@ bool insertLine(SalesContext &context, const LineRequest &request)
         data.cartHeader.TPC_descCIAL = customerCommercialDiscount(context);
     double pricePerBaseUnit = price.price;
     if (app.settings.unidadesMedida || app.settings.informarPrecioud)
-        pricePerBaseUnit = price.price / unitContent(context, request);
+        pricePerBaseUnit = price.price / contentInBaseUnits(context, request.num_producto, request.unidadmedida);
 
     ++app.lastLineId;
     const double defaultQuantity = defaultQuantityForUnit(context, request.num_producto, request.unidadmedida);

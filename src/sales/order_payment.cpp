@@ -1,6 +1,9 @@
 #include "sales/order_payment.h"
 
 #include "data/records_coupons.h"
+#include "sales/sales_numbers.h"
+
+#include <algorithm>
 
 namespace OrderPayment {
 
@@ -10,12 +13,25 @@ QString paymentReference(const SalesContext &context)
         + QLatin1Char('_') + context.app.user;
 }
 
+CouponDeduction couponDeduction(const DataState &data)
+{
+    if (!data.appliedCoupon)
+        return {};
+    const CartHeader &header = data.cartHeader;
+    const auto cents = [](double amount, double ceiling) {
+        return std::clamp(SalesNumbers::roundedAmount(amount), 0.0, std::max(0.0, ceiling));
+    };
+    return {cents(data.appliedCoupon->Importe_DtoCupon, header.total),
+            cents(data.appliedCoupon->ImporteImpost_DtoCupon, header.total_iva)};
+}
+
 double amountToPay(const DataState &data, const AppState &app)
 {
-    double deduction = 0;
-    if (data.appliedCoupon && !app.settings.dtoCuponesEnPedido)
-        deduction = data.appliedCoupon->Importe_DtoCupon + data.appliedCoupon->ImporteImpost_DtoCupon;
-    return data.cartHeader.Importe_total - deduction;
+    const double total = SalesNumbers::roundedAmount(data.cartHeader.Importe_total);
+    if (app.settings.dtoCuponesEnPedido)
+        return total;
+    const CouponDeduction deduction = couponDeduction(data);
+    return SalesNumbers::roundedAmount(total - deduction.discount - deduction.taxes);
 }
 
 std::optional<QString> amountInCents(double amount)

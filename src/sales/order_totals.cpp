@@ -87,8 +87,9 @@ void writeHeader(SalesContext &context, const LineSums &sums)
     header.total_descPP = SalesNumbers::roundedAmount(sums.earlyPayment);
     header.total_descCIAL = SalesNumbers::roundedAmount(sums.commercial);
     header.total_iva = SalesNumbers::roundedAmount(tax1 + tax2);
-    header.Importe_total =
-        SalesNumbers::roundedAmount(sums.importe + tax1 + tax2 - sums.earlyPayment - sums.commercial);
+    // The sum of the rounded base and taxes, not the rounded sum of the unrounded ones: the
+    // total the customer reads is the sum of the rows shown above it.
+    header.Importe_total = SalesNumbers::roundedAmount(header.total + header.total_iva);
     header.totuds = SalesNumbers::roundedAmount(sums.quantity);
     header.cost = 0;
     header.TPC_ecoterm = 0;
@@ -97,7 +98,8 @@ void writeHeader(SalesContext &context, const LineSums &sums)
 
     data.shippingCharges.aplica = shippingChargeApplies(context.app.settings, header, data.shippingCharges);
     if (data.shippingCharges.aplica) {
-        header.Importe_total = header.Importe_total + data.shippingCharges.importe;
+        header.Importe_total = SalesNumbers::roundedAmount(header.Importe_total
+                                                           + SalesNumbers::roundedAmount(data.shippingCharges.importe));
         header.importe_portes = data.shippingCharges.importe;
     } else {
         header.importe_portes = 0;

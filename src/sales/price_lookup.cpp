@@ -6,11 +6,14 @@
 #include "data/article_lookups.h"
 #include "data/bound_query.h"
 #include "data/database_file.h"
+#include "data/readers_units.h"
 #include "data/shared_connection.h"
 #include "sales/sales_database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <cmath>
 
 namespace {
 
@@ -24,24 +27,29 @@ struct PriceRow
     bool preufixe = false;
 };
 
-std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest &request)
+std::optional<PriceRow> latestPriceRow(SalesContext &context, const QString &article, const QString &unit,
+                                       double quantity)
 {
     QString unitCondition;
-    QVariantList values{DateText::databaseDate(context.today()), request.article};
-    if (request.unidadmedida == QLatin1String("%")) {
+    QVariantList values{DateText::databaseDate(context.today()), article};
+    if (unit == QLatin1String("%")) {
         unitCondition = QStringLiteral("1 = 1");
-    } else if (!request.unidadmedida.isEmpty()) {
+    } else if (!unit.isEmpty()) {
         unitCondition = QStringLiteral("IFNULL(unidadmedida, '') = ?");
-        values.append(request.unidadmedida);
+        values.append(unit);
     } else {
         unitCondition = QStringLiteral("(unidadmedida IS NULL OR unidadmedida = '')");
     }
+    // A price from a minimum quantity is no price for fewer: one bottle never costs what it
+    // costs by the dozen, and of the rows ending together the step the quantity reached wins.
+    values.append(quantity);
     // The end date is eight digits, year, month, day; compared as text with today's eight
     // digits, a later day sorts after today.
     const QString sql = QStringLiteral("SELECT preu, codic_tarifa, IFNULL(preufixe, 0), unidadmedida FROM tarixprodu "
                                        "WHERE (fechafinal IS NULL OR fechafinal = '' OR substr(fechafinal, 1, 8) > ?) "
                                        "AND rtrim(codic_article) = ? AND %1 AND (dto IS NULL OR dto = 0) "
-                                       "ORDER BY fechafinal DESC LIMIT 1")
+                                       "AND IFNULL(cant_minima, 0) <= ? "
+                                       "ORDER BY fechafinal DESC, IFNULL(cant_minima, 0) DESC LIMIT 1")
                             .arg(unitCondition);
 
     SalesDatabase::CommittedReader connection(context);
@@ -54,16 +62,37 @@ std::optional<PriceRow> latestPriceRow(SalesContext &context, const PriceRequest
     return PriceRow{query.value(0), Values::valueText(query.value(1)), Values::isTrue(query.value(2))};
 }
 
+bool namesOneUnit(const QString &unit)
+{
+    return !unit.isEmpty() && unit != QLatin1String("%");
+}
+
 } // namespace
+
+double contentInBaseUnits(SalesContext &context, const QString &article, const QString &unit)
+{
+    if (unit.isEmpty())
+        return 1;
+    const double content = UnitReaders::unitContent(context.app, context.data, article, unit);
+    return std::isfinite(content) && content > 0 ? content : 1;
+}
 
 PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
 {
     checkDbConn(context.app, context.data, QStringLiteral("PVP"));
     PriceAnswer answer;
-    const std::optional<PriceRow> row = latestPriceRow(context, request);
+    std::optional<PriceRow> row = latestPriceRow(context, request.article, request.unidadmedida, request.cantidad);
+    // A unit without a price of its own is priced as that many base units, as the merge derives
+    // the sales unit's rows: a box of 12 never costs what one bottle costs.
+    double units = 1;
+    if (!row && namesOneUnit(request.unidadmedida)) {
+        // The base unit's step is reached by as many base units as the quantity holds.
+        units = contentInBaseUnits(context, request.article, request.unidadmedida);
+        row = latestPriceRow(context, request.article, QString(), request.cantidad * units);
+    }
     if (!row) {
-        answer.preu =
-            SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle, {request.article});
+        answer.preu = units
+            * SalesDatabase::lookupNumber(context, QStringLiteral("tarifa1"), kArticles, kByArticle, {request.article});
         return answer;
     }
     answer.tarifa = row->tarifa;
@@ -71,12 +100,13 @@ PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request)
     if (Values::isMissing(row->preu) || Values::isEmptyText(row->preu))
         return answer;
     double price = Values::numberOrZero(row->preu);
-    if (request.iva != 0
+    // Only a positive tax percentage is a tax: a negative one of -100 would divide by 0.
+    if (request.iva > 0
         && SalesDatabase::lookupFlag(context, QStringLiteral("preu_iva"), QStringLiteral("tarifes"),
                                      QStringLiteral("codic_tarifa = ?"), {row->tarifa})) {
         price = price / (1 + request.iva / 100);
     }
-    answer.preu = price;
+    answer.preu = price * units;
     return answer;
 }
 

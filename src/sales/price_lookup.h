@@ -33,8 +33,13 @@ struct PriceAnswer
 // article and unit, that is not a discount row. Rows are taken by end date, latest first, in
 // the column's sort order: "" before every date, NULL after them. A tariff that holds prices
 // with taxes (`preu_iva`) is brought back to the price before taxes when `iva` is given. With no
-// row, the article's own `tarifa1` (0 when none).
+// row, the article's own `tarifa1` (0 when none). A unit other than the base unit without a row
+// of its own takes the base unit's price (its row, else `tarifa1`) times the unit's content.
 PriceAnswer tariffPrice(SalesContext &context, const PriceRequest &request);
+
+// How many base units one `unit` of the article holds (`unidadmedida_producto`); 1 for the
+// base unit and for a unit without a positive content, so that no price is divided by 0.
+double contentInBaseUnits(SalesContext &context, const QString &article, const QString &unit);
 
 // getCantDefectoArticleUM: the quantity the cart steps by. 1, unless the multiples rule applies
 // to the article ("OBLIGATORIO" for every article, "AUTO" for those flagged `solomultiplo`) and

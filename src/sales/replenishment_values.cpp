@@ -4,7 +4,6 @@
 #include "data/readers_units.h"
 #include "sales/customer_price.h"
 #include "sales/price_lookup.h"
-#include "sales/sales_database.h"
 
 namespace Replenishment {
 
@@ -30,11 +29,17 @@ double lineAmount(const AppState &app, const CartLine &line)
     return app.settings.preuNetPP ? line.Importe - line.Importe_DtoPP : line.Importe;
 }
 
-// Any tariff row's price of the article, as the grid reads it.
-double anyTariffPrice(SalesContext &context, const QString &article)
+// One chosen unit's price by the lookup every view uses; with a tariff unit the edition names,
+// the first tariff price whatever its unit.
+double shownUnitPrice(SalesContext &context, const Article &article, const QString &unit)
 {
-    return SalesDatabase::lookupNumber(context, QStringLiteral("preu"), QStringLiteral("tarixprodu"),
-                                       QStringLiteral("codic_article=?"), {article});
+    const bool tariffUnit = !context.app.settings.mostrarStrUMPrecioTarifa.isEmpty();
+    if (!tariffUnit && article.tarifa1 != 0)
+        return article.tarifa1;
+    const QString asked = tariffUnit ? QStringLiteral("%") : unit;
+    const double price =
+        tariffPrice(context, customerPriceRequest(context, article.codic_article, asked)).preu.value_or(0);
+    return tariffUnit && price == 0 ? article.tarifa1 : price;
 }
 
 void readCart(SalesContext &context, const Article &article, ReplenishmentValues &values)
@@ -93,14 +98,7 @@ ReplenishmentValues valuesFor(SalesContext &context, const Article &article)
     values.unit = chosenUnit(article);
     const double step = defaultQuantityForUnit(context, article.codic_article, values.unit);
     values.step = step == 0 ? 1 : step;
-    values.unitPrice = article.tarifa1;
-    const double tariffRowPrice = app.settings.mostrarStrUMPrecioTarifa.isEmpty() && article.tarifa1 != 0
-        ? 0
-        : anyTariffPrice(context, article.codic_article);
-    if (!app.settings.mostrarStrUMPrecioTarifa.isEmpty())
-        values.unitPrice = tariffRowPrice != 0 ? tariffRowPrice : article.tarifa1;
-    else if (article.tarifa1 == 0)
-        values.unitPrice = tariffRowPrice;
+    values.unitPrice = shownUnitPrice(context, article, values.unit);
     values.priceBeforeDiscount = Values::numberOrZero(article.CampoLibre10);
     values.withVariants = app.settings.conVariantes && !(article.variante1.isEmpty() && article.variante2.isEmpty());
     if (!app.user.isEmpty())

@@ -3,6 +3,7 @@
 #include "data/bound_query.h"
 #include "data/record_reading.h"
 #include "data/shared_connection.h"
+#include "sales/customer_price.h"
 #include "sales/discount_search.h"
 #include "sales/line_pricing.h"
 #include "sales/price_lookup.h"
@@ -15,9 +16,9 @@ const QString function = QStringLiteral("sale_quote");
 
 PriceAnswer tariffFor(SalesContext &context, const QString &article, const QString &unit, double quantity)
 {
-    const Customer &customer = context.data.customer;
-    return tariffPrice(
-        context, {customer.codic_tarifa, article, customer.codic_client, customer.codic_tarifa2, unit, quantity, 0});
+    PriceRequest request = customerPriceRequest(context, article, unit);
+    request.cantidad = quantity;
+    return tariffPrice(context, request);
 }
 
 double searchedDiscount(SalesContext &context, const QString &article, const QString &tariff, const QString &unit,

@@ -10,7 +10,9 @@
 #include "engine/platform/directories.h"
 #include "engine/platform/whole_file.h"
 #include "sales/coupon_usage_online.h"
+#include "sales/order_payment.h"
 #include "sales/order_totals.h"
+#include "sales/sales_numbers.h"
 #include "sync/edition_folder.h"
 #include "sync/edition_ftp.h"
 #include "sync/export_script.h"
@@ -45,19 +47,24 @@ ExportScript::OrderStamp stampOf(const SalesContext &sales)
 }
 
 // The free texts (observations, street, town) are kept on one line, as the export has them.
+// The export leaves the coupon on each line for the back office to take off; the order kept
+// here has it taken off, so the history shows what the customer was charged.
 void insertLocalHeader(SalesContext &sales, const ExportScript::OrderStamp &stamp)
 {
     const CartHeader &h = sales.data.cartHeader;
+    const OrderPayment::CouponDeduction coupon = sales.app.settings.dtoCuponesEnPedido
+        ? OrderPayment::CouponDeduction{}
+        : OrderPayment::couponDeduction(sales.data);
     const QVariantList values{sales.app.orderNumber.toLongLong(),
                               sales.app.user,
                               stamp.orderDate,
                               sales.data.customer.codic_ivaneg,
                               sales.data.customer.codic_tarifa,
                               SqlText::oneLine(h.observacions),
-                              h.total,
-                              h.total_iva,
+                              SalesNumbers::roundedAmount(h.total - coupon.discount),
+                              SalesNumbers::roundedAmount(h.total_iva - coupon.taxes),
                               h.total_ivainclos,
-                              h.Importe_total,
+                              OrderPayment::amountToPay(sales.data, sales.app),
                               h.Importe_Impost1,
                               h.Importe_Impost2,
                               stamp.orderTime,

@@ -4,18 +4,14 @@
 #include "data/bound_query.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
+#include "sales/order_payment.h"
 #include "sales/sales_numbers.h"
-
-#include <cmath>
 
 namespace ReceiptPayment {
 
-std::optional<qint64> amountInCents(double pending)
+std::optional<QString> amountInCents(double pending)
 {
-    const qint64 cents = std::llround(pending * 100);
-    if (cents <= 0)
-        return std::nullopt;
-    return cents;
+    return OrderPayment::amountInCents(pending);
 }
 
 QString paymentReference(const Receipt &receipt, const QString &userCode, const QTime &time)

@@ -15,9 +15,10 @@
 // tells the back office the receipt is paid.
 namespace ReceiptPayment {
 
-// The amount the payment page charges, in whole cents rounded from the pending amount (7.5
-// gives 750); none when nothing is due (0 or less), so such a receipt is never charged.
-std::optional<qint64> amountInCents(double pending);
+// The amount the payment page charges, written as an order's payment is: two decimals without
+// the point (7.5 gives "750", 0.05 gives "005"); none when nothing is due (0 or less), so such a
+// receipt is never charged.
+std::optional<QString> amountInCents(double pending);
 
 // The payment reference sent to the gateway: series, number, the local time HHMMSS and the
 // user code, joined by "_".

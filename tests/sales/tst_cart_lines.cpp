@@ -286,8 +286,9 @@ private Q_SLOTS:
         QTest::newRow("tariff with taxes included") << "" << 100.0 << 100.0 << "TI";
         // A box of 12 at 24 is 2.00 a unit.
         QTest::newRow("price per base unit") << "CAJ" << 24.0 << 2.0 << "T1";
-        // No price anywhere: the article's CampoLibre10.
-        QTest::newRow("last resort price") << "PAL" << 4.75 << 4.75 << "";
+        // A unit with neither a row nor a content of its own: one base unit at the tariff's price,
+        // never the article's last resort while a price is there.
+        QTest::newRow("a unit without row or content") << "PAL" << 100.0 << 100.0 << "TI";
     }
     void pricesComeFromTariffsUnitsAndFallbacks()
     {
@@ -321,6 +322,18 @@ private Q_SLOTS:
         PELLAMO_COMPARE_AMOUNT(line(0).precioud, precioud);
         QCOMPARE(line(0).codigo_tarifa, tariff);
         PELLAMO_COMPARE_AMOUNT(line(0).Tpc_impost2, 5.2);
+        f->verifyCartInStep();
+    }
+
+    // No price anywhere, in no unit: the article's CampoLibre10.
+    void theLastResortPriceIsCampoLibre10()
+    {
+        f->addArticle(QStringLiteral("B2"), 0, {{QStringLiteral("CampoLibre10"), QStringLiteral("4.75")}});
+        LineRequest request;
+        request.unidadmedida = QStringLiteral("PAL");
+        add(QStringLiteral("B2"), 1, request);
+        PELLAMO_COMPARE_AMOUNT(line(0).Precio_unitario, 4.75);
+        QCOMPARE(line(0).codigo_tarifa, QString());
         f->verifyCartInStep();
     }
 

@@ -175,6 +175,8 @@ private Q_SLOTS:
         QFETCH(double, couponDiscount);
         QFETCH(bool, discountInLines);
         QFETCH(QString, cents);
+        // An order without taxes: its base is its total, and the coupon can take no more.
+        f->data.cartHeader.total = total;
         f->data.cartHeader.Importe_total = total;
         auto coupon = std::make_shared<Coupon>();
         coupon->Importe_DtoCupon = couponDiscount;

@@ -139,7 +139,7 @@ private Q_SLOTS:
         QTest::newRow("base unit finds rows without unit") << "" << 1.0;
         QTest::newRow("a unit finds its rows") << "CAJ" << 2.0;
         QTest::newRow("any unit finds every row") << "%" << 1.0;
-        QTest::newRow("a unit without rows falls back") << "PAL" << 9.5;
+        QTest::newRow("a unit without rows takes the base unit's row") << "PAL" << 1.0;
     }
     void unitsChooseTheRows()
     {
@@ -148,6 +148,94 @@ private Q_SLOTS:
         addPriceRow(QStringLiteral("T1"), 1, QStringLiteral(""));
         addPriceRow(QStringLiteral("T1"), 2, QStringLiteral("20240401"), QStringLiteral("CAJ"));
         QCOMPARE(*priceOf(unit).preu, expected);
+    }
+
+    // A unit without a price row of its own costs its content in base units, as the merge's
+    // derived rows: never a base unit's price, and never a division by a missing content.
+    void aUnitWithoutItsOwnRowCostsItsContent_data()
+    {
+        QTest::addColumn<QVariant>("basePrice");    // the T2 row without unit; none when invalid
+        QTest::addColumn<QVariant>("otherUnitRow"); // a row for the unit PAL
+        QTest::addColumn<QVariant>("boxRow");       // a row for the box itself
+        QTest::addColumn<QVariant>("content");      // the box's unidadmedida_producto row
+        QTest::addColumn<double>("iva");
+        QTest::addColumn<double>("expected");
+        QTest::addColumn<QString>("tariff");
+        const QVariant none;
+        QTest::newRow("12 base units at the tariff's price")
+            << QVariant(1.98) << none << none << QVariant(12) << 0.0 << 23.76 << "T2";
+        QTest::newRow("the box's own row wins")
+            << QVariant(1.98) << none << QVariant(22.0) << QVariant(12) << 0.0 << 22.0 << "T2";
+        QTest::newRow("no tariff row: the article's price times 12")
+            << none << none << none << QVariant(12) << 0.0 << 114.0 << "";
+        QTest::newRow("a row for another unit only")
+            << none << QVariant(50.0) << none << QVariant(12) << 0.0 << 114.0 << "";
+        QTest::newRow("no content row: one base unit") << QVariant(1.98) << none << none << none << 0.0 << 1.98 << "T2";
+        QTest::newRow("content 0: one base unit")
+            << QVariant(1.98) << none << none << QVariant(0) << 0.0 << 1.98 << "T2";
+        QTest::newRow("negative content: one base unit")
+            << QVariant(1.98) << none << none << QVariant(-6) << 0.0 << 1.98 << "T2";
+        QTest::newRow("three decimals are kept until the amount")
+            << QVariant(1.985) << none << none << QVariant(12) << 0.0 << 23.82 << "T2";
+        QTest::newRow("prices with taxes come back before taxes, then times 12")
+            << QVariant(2.42) << none << none << QVariant(12) << 21.0 << 24.0 << "TI";
+    }
+    void aUnitWithoutItsOwnRowCostsItsContent()
+    {
+        QFETCH(QVariant, basePrice);
+        QFETCH(QVariant, otherUnitRow);
+        QFETCH(QVariant, boxRow);
+        QFETCH(QVariant, content);
+        QFETCH(double, iva);
+        QFETCH(double, expected);
+        QFETCH(QString, tariff);
+        const QString baseTariff = iva != 0 ? QStringLiteral("TI") : QStringLiteral("T2");
+        f->insertRow(QStringLiteral("tarifes"),
+                     {{QStringLiteral("codic_tarifa"), QStringLiteral("TI")}, {QStringLiteral("preu_iva"), 1}});
+        if (basePrice.isValid())
+            addPriceRow(baseTariff, basePrice.toDouble(), QVariant());
+        if (otherUnitRow.isValid())
+            addPriceRow(QStringLiteral("T2"), otherUnitRow.toDouble(), QVariant(), QStringLiteral("PAL"));
+        if (boxRow.isValid())
+            addPriceRow(QStringLiteral("T2"), boxRow.toDouble(), QVariant(), QStringLiteral("CJ"));
+        if (content.isValid())
+            f->insertRow(QStringLiteral("unidadmedida_producto"),
+                         {{QStringLiteral("codic_article"), QStringLiteral("A1")},
+                          {QStringLiteral("unidadmedida"), QStringLiteral("CJ")},
+                          {QStringLiteral("cantidad"), content}});
+        const PriceAnswer answer = priceOf(QStringLiteral("CJ"), iva);
+        QVERIFY(answer.preu.has_value());
+        PELLAMO_COMPARE_AMOUNT(*answer.preu, expected);
+        QCOMPARE(answer.tarifa, tariff);
+    }
+
+    // A lower price from a minimum quantity on prices that quantity and more, never fewer; a box
+    // reaches the step by the base units it holds.
+    void aStepPriceNeedsItsQuantity_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("one unit: the plain price") << "" << 1.0 << 6.9;
+        QTest::newRow("nine units: still the plain price") << "" << 9.0 << 6.9;
+        QTest::newRow("ten units: the step's") << "" << 10.0 << 6.35;
+        QTest::newRow("one box of 12 reaches it") << "CJ" << 1.0 << 12 * 6.35;
+    }
+    void aStepPriceNeedsItsQuantity()
+    {
+        QFETCH(QString, unit);
+        QFETCH(double, quantity);
+        QFETCH(double, expected);
+        addPriceRow(QStringLiteral("T1"), 6.35, QString(), QVariant(), {{QStringLiteral("cant_minima"), 10}});
+        addPriceRow(QStringLiteral("T1"), 6.9, QString());
+        f->insertRow(QStringLiteral("unidadmedida_producto"),
+                     {{QStringLiteral("codic_article"), QStringLiteral("A1")},
+                      {QStringLiteral("unidadmedida"), QStringLiteral("CJ")},
+                      {QStringLiteral("cantidad"), 12}});
+        const PriceAnswer answer = tariffPrice(
+            f->context,
+            {QStringLiteral("T1"), QStringLiteral("A1"), QStringLiteral("C1"), QString(), unit, quantity, 0});
+        PELLAMO_COMPARE_AMOUNT(*answer.preu, expected);
     }
 
     void discountRowsAreNotPrices()

@@ -144,10 +144,13 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("receipt33"); // pending on a further receipt FV 33; 0: none
         QTest::newRow("7.5 is sent as 750")
-            << QString() << 2 << QStringLiteral("FV_31_101500_C1") << QStringLiteral("750");
+            << QString() << 2 << QStringLiteral("FV_31_101500_C1") << QStringLiteral("750") << 0.0;
         QTest::newRow("12.5 from a filtered list")
-            << QStringLiteral("32") << 0 << QStringLiteral("FV_32_101500_C1") << QStringLiteral("1250");
+            << QStringLiteral("32") << 0 << QStringLiteral("FV_32_101500_C1") << QStringLiteral("1250") << 0.0;
+        QTest::newRow("0.05 keeps its leading zeros, as an order's payment")
+            << QStringLiteral("33") << 0 << QStringLiteral("FV_33_101500_C1") << QStringLiteral("005") << 0.05;
     }
     void payingOpensThePaymentPage()
     {
@@ -155,8 +158,12 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, document);
         QFETCH(QString, amount);
+        QFETCH(double, receipt33);
         ReceiptsDevice device;
         device.harness->standInFor({SceneNames::paymentPage});
+        if (receipt33 > 0)
+            device.addReceipt(33, QStringLiteral("FV"), QStringLiteral("20240306"), QStringLiteral("20240406"), 1,
+                              receipt33);
         QVERIFY(device.openReceipts());
         if (!search.isEmpty())
             device.receipts()->resumeSearch(SearchResult{QStringLiteral("buscar"), search});

@@ -352,7 +352,7 @@ private slots:
         fixture.harness.tap(QPointF(list.left() + 20, list.top() + 10)); // the first row: Box
         QCOMPARE(fixture.popup()->state()->unit, QStringLiteral("CJ"));
         QCOMPARE(fixture.popup()->state()->quantity, 3.0);
-        QVERIFY2(fixture.harness.texts().contains(QStringLiteral("6.00 € / Box")),
+        QVERIFY2(fixture.harness.texts().contains(QStringLiteral("36.00 €")),
                  qPrintable(fixture.harness.texts().join(QLatin1Char('|'))));
         fixture.tapAdd();
         QCOMPARE(fixture.parent()->results.size(), 1);

@@ -1,8 +1,11 @@
 // ctest-label: net
 #include "tst_order_sending_support.h"
 
+#include "data/readers_documents.h"
+#include "data/records_coupons.h"
 #include "engine/platform/directories.h"
 #include "modules/scene_names.h"
+#include "sales/order_payment.h"
 
 #include <QFile>
 
@@ -83,6 +86,7 @@ private slots:
         const QByteArray lineMiddle = QByteArrayLiteral(
             "'20240305','T1','G21','R7','FAM','SUB','C1','','','','','','','','','','','',0,0,'','','','','','','"
             "','','',");
+        // The order's total is its rounded base and taxes added, 43.12 + 9.06, as the cart showed it.
         const QByteArray expected =
             QByteArrayLiteral(
                 "INSERT INTO CAPVENTA(num_pedido,fecha,fecha_envio,codic_client,nif,nom_client,nom_comercial,domicili"
@@ -92,7 +96,7 @@ private slots:
                 "te_Impost2,TPC_ecoterm,TPC_descPP,TPC_descCIAL,codic_venedor,observacions,hora,Import,Serie,SerieiNu"
                 "mero,clave_visita,facturat,campolibre9,codigo_entrega,importe_portes,IvaPortes,num_dispositivo)  VAL"
                 "UES (-1,'20240305','20240305','C1','B12345678','O''Brien Foods','','','','','','','','','','','','',"
-                "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.19,9.06,0.00,0,0,0,'R7','it''s urgent ring "
+                "'','','','','NAC','T1','','','',0,43.12,9.06,0.00,0.00,52.18,9.06,0.00,0,0,0,'R7','it''s urgent ring "
                 "twi"
                 "ce','20240305 09:07:00',0,'PLAM','','',0,'1.2.21',0,0,'G21',4)")
             + "\r\n" + lineStart + "1,'',0,0,'',0,0,'A1','Chef''s knife',2,0,2,0,0,10.00,10.00,0,0,21,0,20,4.2,0,0,0,"
@@ -154,6 +158,45 @@ private slots:
         QCOMPARE(f.busyHidden, 1);
         QCOMPARE(f.engine.scenes().currentSceneName(), SceneNames::cart);
         QVERIFY(QDir(f.app.cacheDirectory + QStringLiteral("/Docs")).isEmpty());
+    }
+
+    // The back office takes the coupon off each exported line itself; the order kept on the
+    // device, which the history lists, shows what the customer was charged.
+    void theKeptOrderShowsWhatWasChargedWithACoupon()
+    {
+        SendingFixture f;
+        QVERIFY2(f.serverStarted, qPrintable(f.server.errorString()));
+        const auto withCoupon = [](CartLine &line) {
+            line.codigo_cupon = QStringLiteral("FIDELIDAD3");
+            line.es_cupon = true;
+            line.linea_cupon = QStringLiteral("RDT_TPC");
+            line.TPC_DtoCupon = 3;
+            line.Importe_DtoCupon = line.Importe * 3 / 100;
+        };
+        f.addLine(QStringLiteral("A1"), 1, 5.25, withCoupon);
+        f.addLine(QStringLiteral("A2"), 1, 5.25, withCoupon);
+        auto coupon = std::make_shared<Coupon>();
+        coupon->Codigo = QStringLiteral("FIDELIDAD3");
+        coupon->TPC_DtoCupon = 3;
+        coupon->Importe_DtoCupon = 0.315;
+        coupon->ImporteImpost_DtoCupon = 0.315 * 0.21;
+        f.data.appliedCoupon = coupon;
+        const double charged = OrderPayment::amountToPay(f.data, f.app);
+        const CartHeader header = f.data.cartHeader;
+        QVERIFY(charged < header.Importe_total);
+        const QString remote = f.orderScriptOnServer();
+
+        QCOMPARE(OrderSending::sendOrder(f.sending), OrderSending::Outcome::Sent);
+
+        // The export still carries the order's total before the coupon.
+        QVERIFY(
+            f.server.readFile(remote).contains("," + SalesNumbers::amountText(header.Importe_total).toLatin1() + ","));
+        readHistory(f.app, f.data);
+        QCOMPARE(f.data.historyDocuments.size(), qsizetype(1));
+        const HistoryDocument &kept = f.data.historyDocuments.first();
+        QCOMPARE(kept.disp, 1);
+        PELLAMO_COMPARE_AMOUNT(kept.Importe_total, charged);
+        PELLAMO_COMPARE_AMOUNT(kept.total + kept.total_iva, kept.Importe_total);
     }
 
     // Whatever stops the upload, only this order's local rows go again and the cart stays as

@@ -25,20 +25,23 @@ private slots:
     void amountInCents_data()
     {
         QTest::addColumn<double>("pending");
-        QTest::addColumn<qint64>("cents"); // -1: nothing is charged
-        QTest::newRow("7.5 is 750") << 7.5 << qint64(750);
-        QTest::newRow("7 is 700") << 7.0 << qint64(700);
-        QTest::newRow("19.99 rounds, it is not cut to 1998") << 19.99 << qint64(1999);
-        QTest::newRow("a thousand and more") << 1234.56 << qint64(123456);
-        QTest::newRow("nothing due is never charged") << 0.0 << qint64(-1);
-        QTest::newRow("less than half a cent") << 0.004 << qint64(-1);
-        QTest::newRow("a negative amount is never charged") << -12.0 << qint64(-1);
+        QTest::addColumn<QString>("cents"); // empty: nothing is charged
+        QTest::newRow("7.5 is 750") << 7.5 << "750";
+        QTest::newRow("7 is 700") << 7.0 << "700";
+        QTest::newRow("19.99 rounds, it is not cut to 1998") << 19.99 << "1999";
+        QTest::newRow("a thousand and more") << 1234.56 << "123456";
+        QTest::newRow("five cents keep their leading zeros") << 0.05 << "005";
+        QTest::newRow("half a euro keeps its leading zero") << 0.5 << "050";
+        QTest::newRow("nothing due is never charged") << 0.0 << "";
+        QTest::newRow("less than half a cent") << 0.004 << "";
+        QTest::newRow("a negative amount is never charged") << -12.0 << "";
     }
     void amountInCents()
     {
         QFETCH(double, pending);
-        QFETCH(qint64, cents);
-        QCOMPARE(ReceiptPayment::amountInCents(pending), cents < 0 ? std::nullopt : std::optional<qint64>(cents));
+        QFETCH(QString, cents);
+        QCOMPARE(ReceiptPayment::amountInCents(pending),
+                 cents.isEmpty() ? std::nullopt : std::optional<QString>(cents));
     }
 
     void theReferenceNamesReceiptTimeAndUser()

@@ -9,6 +9,7 @@
 #include "engine/testing/scripted_alerts.h"
 #include "engine/testing/test_engine.h"
 #include "modules/scene_names.h"
+#include "sales/catalogue_row_rules.h"
 #include "sales/line_insertion.h"
 #include "startup/application.h"
 #include "sync/download_chain.h"
@@ -169,6 +170,27 @@ private Q_SLOTS:
         QCOMPARE(script.count("INSERT INTO LINVENTA"), qsizetype(2));
         QVERIFY(script.contains(article.toUtf8()));
         QVERIFY(data.cartLines.isEmpty()); // the sent cart is emptied
+
+        // Every article sold by a unit other than its base unit costs in the cart, and so in
+        // the export, what the catalogue shows for that unit, on the customer's tariff.
+        int boxed = 0;
+        for (const Article &shown : std::as_const(data.articles)) {
+            if (shown.unidadmedidaventa.isEmpty() || shown.unidadmedidaventa == shown.unidadmedidabase)
+                continue;
+            ++boxed;
+            const double shownPrice = CatalogueRowRules::articlePrice(app.sales(), shown);
+            LineRequest sold;
+            sold.num_producto = shown.codic_article;
+            sold.unidadmedida = shown.unidadmedidaventa;
+            QVERIFY(insertLine(app.sales(), sold));
+            const CartLine &line = data.cartLines.last();
+            QVERIFY2(
+                qFuzzyCompare(1 + line.Precio_unitario, 1 + shownPrice),
+                qPrintable(shown.codic_article
+                           + QStringLiteral(": %1 in the cart, %2 shown").arg(line.Precio_unitario).arg(shownPrice)));
+            QVERIFY2(shownPrice > 0, qPrintable(shown.codic_article));
+        }
+        QVERIFY(boxed > 0);
     }
 };
 

@@ -15,7 +15,9 @@
 
 #include "data/records_catalogue.h"
 #include "sales/coupon_records.h"
+#include "sales/sales_numbers.h"
 #include "screens/cart/cart_scene.h"
+#include "screens/cart/cart_totals_panel.h"
 #include "screens/cart/delivery_overlay.h"
 #include "screens/cart/sale_popup.h"
 #include "screens/catalogue/catalogue_scene.h"
@@ -83,6 +85,7 @@ class TestDemoSession : public QObject
     QString m_secondArticle;        // the article sold from the catalogue row
     QString m_order;                // the order number
     double m_linesBeforeCoupon = 0; // the lines' amount before the coupon
+    double m_cartTotal = 0;         // the total the cart's panel showed with the coupon
     double m_orderTotal = 0;        // the order's total with taxes, as the script says
     QByteArray m_publishedBefore;   // the time of the customer's data package before the visit
 
@@ -271,6 +274,13 @@ private slots:
         QCOMPARE(CouponRecords::appliedCode(app().sales()), coupon);
         for (const CartLine &line : data().cartLines)
             QCOMPARE(line.TPC_DtoCupon, 3.0);
+        for (const CartTotalsPanel::Line &row : CartTotalsPanel::lines(app().state(), data(), std::nullopt, true)) {
+            if (row.entry == CartTotalsPanel::Entry::Total) {
+                QVERIFY(harness().texts().contains(row.value));
+                m_cartTotal = QString(row.value).remove(QStringLiteral(" €")).toDouble();
+            }
+        }
+        QVERIFY(m_cartTotal > 0);
         harness().saveScreen(QStringLiteral("session-6-finpedido"));
     }
 
@@ -354,7 +364,9 @@ private slots:
         QVERIFY(history && !history->shownDocuments().isEmpty());
         const HistoryDocument &newest = history->shownDocuments().first();
         QCOMPARE(newest.disp, 1);
-        QVERIFY2(qAbs(newest.Importe_total - m_orderTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
+        // What the cart showed with its coupon, not the script's total the back office takes it off.
+        QVERIFY2(qAbs(newest.Importe_total - m_cartTotal) < 0.005, qPrintable(QString::number(newest.Importe_total)));
+        QVERIFY(newest.Importe_total < m_orderTotal);
         harness().saveScreen(QStringLiteral("session-8-docshistory"));
 
         QVERIFY2(m_demo.tapRow(*history->table(), 0), qPrintable(m_demo.problem()));
@@ -363,6 +375,14 @@ private slots:
         QVERIFY2(document && document->isDocument(), qPrintable(harness().scenes().currentSceneName()));
         for (const QString &code : {m_sheetArticle, m_secondArticle})
             QVERIFY2(showsName(harness().texts(), articleName(code)), qPrintable(harness().texts().join(u'|')));
+        // Its total is the one the cart showed, not the script's before the coupon.
+        const QStringList shown = harness().texts();
+        const auto showsAmount = [&shown](double amount) {
+            const QString text = SalesNumbers::amountText(amount);
+            return std::any_of(shown.cbegin(), shown.cend(), [&text](const QString &t) { return t.startsWith(text); });
+        };
+        QVERIFY2(showsAmount(m_cartTotal), qPrintable(shown.join(u'|')));
+        QVERIFY2(!showsAmount(m_orderTotal), qPrintable(shown.join(u'|')));
         harness().saveScreen(QStringLiteral("session-8-document"));
         QVERIFY2(m_demo.tapButton(QStringLiteral("back")), qPrintable(m_demo.problem()));
         history = dynamic_cast<HistoryScene *>(harness().scenes().currentScene());

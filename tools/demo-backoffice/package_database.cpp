@@ -99,6 +99,20 @@ constexpr const char *tariffColumns =
     "codic_tarifa,codic_article,descripcio,desc_article,familia,preu,unidadmedida,preufixe,tipo,dto,cant_minima,"
     "sindtos,cant_maxima,FECHAFINAL";
 
+// A distributor's system prices an article sold by the box per box as well as per unit: the
+// box's row is what the customer pays for one box.
+const QString kBox = QStringLiteral("CJ");
+
+bool soldByTheBox(const Article &article)
+{
+    return article.salesUnit == kBox && !article.boxBarcode.isEmpty() && article.unitsPerBox > 1;
+}
+
+double boxPrice(const Article &article, double unitPrice)
+{
+    return cents(unitPrice * article.unitsPerBox);
+}
+
 QStringList columns(const char *list)
 {
     return QString::fromLatin1(list).split(u',');
@@ -308,6 +322,10 @@ void writeArticles(Writer &writer, const Edition &edition)
         const QString familyDescription = article.familyCode;
         prices.add({QStringLiteral("T1"), article.code, QStringLiteral("Tarifa general"), article.description,
                     familyDescription, article.price, QString(), 0, QStringLiteral("T"), 0.0, 0.0, 0, 0.0, QString()});
+        if (soldByTheBox(article))
+            prices.add({QStringLiteral("T1"), article.code, QStringLiteral("Tarifa general"), article.description,
+                        familyDescription, boxPrice(article, article.price), kBox, 0, QStringLiteral("T"), 0.0, 0.0, 0,
+                        0.0, QString()});
         if (article.stepQuantity > 0)
             prices.add({QStringLiteral("T1"), article.code, QStringLiteral("Tarifa general"), article.description,
                         familyDescription, article.stepPrice, QString(), 0, QStringLiteral("T"), 0.0,
@@ -584,10 +602,15 @@ void writeCustomer(Writer &writer, const Edition &edition, const Customer &custo
     if (customer.tariff == QLatin1String("T2")) {
         Writer::Table prices(writer, QStringLiteral("tarixprodu"), columns(tariffColumns));
         for (const Article &article : edition.articles) {
-            if (article.hospitalityPrice > 0)
+            if (!(article.hospitalityPrice > 0))
+                continue;
+            prices.add({customer.tariff, article.code, QStringLiteral("Tarifa hostelería"), article.description,
+                        article.familyCode, article.hospitalityPrice, QString(), 0, QStringLiteral("T"), 0.0, 0.0, 0,
+                        0.0, QString()});
+            if (soldByTheBox(article))
                 prices.add({customer.tariff, article.code, QStringLiteral("Tarifa hostelería"), article.description,
-                            article.familyCode, article.hospitalityPrice, QString(), 0, QStringLiteral("T"), 0.0, 0.0,
-                            0, 0.0, QString()});
+                            article.familyCode, boxPrice(article, article.hospitalityPrice), kBox, 0,
+                            QStringLiteral("T"), 0.0, 0.0, 0, 0.0, QString()});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/value_conversions.h"
 #include "lang/lang.h"
+#include "sales/order_payment.h"
 #include "sales/sales_numbers.h"
 
 namespace {
@@ -44,8 +45,9 @@ Amounts amountsOf(const DataState &data, const std::optional<CartTotalsPanel::Do
     amounts.iva = header.total_iva;
     amounts.importeTotal = header.Importe_total;
     if (data.appliedCoupon) {
-        amounts.couponDiscount = data.appliedCoupon->Importe_DtoCupon;
-        amounts.couponTax = data.appliedCoupon->ImporteImpost_DtoCupon;
+        const OrderPayment::CouponDeduction deduction = OrderPayment::couponDeduction(data);
+        amounts.couponDiscount = deduction.discount;
+        amounts.couponTax = deduction.taxes;
         amounts.couponCode = data.appliedCoupon->Codigo;
     }
     return amounts;
@@ -68,9 +70,13 @@ void addShipping(QList<CartTotalsPanel::Line> &lines, const AppState &app, const
     if (shipping.importe_limite != 0)
         suffix = QStringLiteral(" (") + text("amount_lower_than_lowercase") + QLatin1Char(' ')
             + Values::valueText(shipping.importe_limite) + QStringLiteral(" €)");
-    lines.append({Entry::Shipping, label + suffix, amount(shipping.aplica ? shipping.base : 0)});
+    // In cents, as the order's total takes the shipping: the rows add up to it.
+    lines.append(
+        {Entry::Shipping, label + suffix, amount(shipping.aplica ? SalesNumbers::roundedAmount(shipping.base) : 0)});
     lines.append({Entry::ShippingTaxes, text("document_detail_shipping_taxes"),
-                  amount(shipping.aplica ? shipping.importe_imp1 + shipping.importe_imp2 : 0)});
+                  amount(shipping.aplica ? SalesNumbers::roundedAmount(shipping.importe)
+                                 - SalesNumbers::roundedAmount(shipping.base)
+                                         : 0)});
 }
 
 } // namespace

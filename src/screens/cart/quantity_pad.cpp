@@ -169,7 +169,8 @@ void QuantityPad::showAmount(double price)
     if (!m_amountText)
         return;
     const bool shown = m_state.amountShown && !m_state.gifts();
-    m_amountText->setText(shown ? PriceDisplay::moneyText(price * m_state.quantity) + m_state.unitSuffix : QString());
+    // The quantity times the price is the line's amount, not a price per unit: no unit beside it.
+    m_amountText->setText(shown ? PriceDisplay::moneyText(price * m_state.quantity) : QString());
 }
 
 void QuantityPad::reprice()
@@ -226,6 +227,8 @@ void QuantityPad::chooseUnit(const SaleableUnit &unit)
     if (m_unitTable)
         m_unitTable->reloadData();
     const SaleQuote quote = SaleQuotes::quoteForUnitChoice(m_context.sales, m_state.params.codi, unit.unidadmedida);
+    // Digits typed after the choice price the chosen unit, not the one the popup opened with.
+    m_state.price = quote.price;
     m_state.amountShown = PriceDisplay::amountsShown(m_context.app(), quote.discount);
     m_state.step = defaultQuantityForUnit(m_context.sales, m_state.params.codi, unit.unidadmedida);
     if (m_state.amountShown)

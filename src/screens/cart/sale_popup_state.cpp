@@ -4,6 +4,7 @@
 #include "data/readers_units.h"
 #include "data/shared_connection.h"
 #include "lang/lang.h"
+#include "sales/customer_price.h"
 #include "sales/price_display.h"
 #include "sales/price_lookup.h"
 #include "sales/sales_numbers.h"
@@ -42,11 +43,7 @@ double lookedUpPrice(SalesContext &context, const SalePopupState &state)
     const double own = state.article.number(QStringLiteral("preunet"));
     if (own != 0)
         return own;
-    const Customer &customer = context.data.customer;
-    return tariffPrice(context,
-                       {customer.codic_tarifa, state.params.codi, customer.codic_client, customer.codic_tarifa2,
-                        state.unit, 1, 0})
-        .preu.value_or(0);
+    return tariffPrice(context, customerPriceRequest(context, state.params.codi, state.unit)).preu.value_or(0);
 }
 
 } // namespace

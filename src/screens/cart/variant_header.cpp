@@ -35,7 +35,9 @@ QString VariantHeader::priceText(const AppState &app, const SalePopupState &stat
 {
     if (app.settings.ocultarPrecioUnidad || state.gifts())
         return {};
-    return PriceDisplay::moneyText(state.price * quantity) + state.unitSuffix;
+    // One unit reads as its price per unit; more are the amount of the lines, for no one unit.
+    const QString amount = PriceDisplay::moneyText(state.price * quantity);
+    return quantity == 1 ? amount + state.unitSuffix : amount;
 }
 
 void VariantHeader::draw(GroupObject &view, Engine &engine, const AppState &app, const SalePopupState &state,

@@ -17,8 +17,7 @@ QString firstNonEmpty(const RowRecord &row, const char *preferred, const char *f
 // The tariff price in the sale unit, for an article without a net price.
 double priceInSaleUnit(Application &app, const ProductSheetState &state)
 {
-    return tariffPrice(app.sales(), customerPriceRequest(app.data().customer, state.code, state.saleUnit))
-        .preu.value_or(0);
+    return tariffPrice(app.sales(), customerPriceRequest(app.sales(), state.code, state.saleUnit)).preu.value_or(0);
 }
 
 void readRow(Application &app, ProductSheetState &state)

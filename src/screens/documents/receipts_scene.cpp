@@ -103,7 +103,7 @@ void ReceiptsScene::optionChosen(const PopupResult &result)
 
 void ReceiptsScene::pay(const Receipt &receipt)
 {
-    const std::optional<qint64> cents = ReceiptPayment::amountInCents(receipt.Importe_pendiente);
+    const std::optional<QString> cents = ReceiptPayment::amountInCents(receipt.Importe_pendiente);
     if (!cents) {
         alert(QStringLiteral("payment_gateway"), QStringLiteral("error_receipt_nothing_to_pay"));
         return;
@@ -111,8 +111,8 @@ void ReceiptsScene::pay(const Receipt &receipt)
     Application &app = context().app;
     m_paymentInProgress = receipt;
     const PaymentPageParams params{
-        ReceiptPayment::paymentReference(receipt, app.state().user, app.startup().now().time()),
-        QString::number(*cents), QStringLiteral("cobro")};
+        ReceiptPayment::paymentReference(receipt, app.state().user, app.startup().now().time()), *cents,
+        QStringLiteral("cobro")};
     SceneManager &scenes = engine().scenes();
     scenes.removeScene(SceneNames::paymentPage);
     scenes.gotoScene(SceneNames::paymentPage, {SceneEffect::Fade, paymentFadeMs, params.toParams()});
