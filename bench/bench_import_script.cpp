@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 constexpr int seededArticles = 20000;
 
 bool makeAppDatabase(const QString &path, int articles, int pricesPerArticle)
@@ -142,20 +142,26 @@ bool benchScript(const QString &shell, QTemporaryDir &dir, int scriptLines)
         const QString scriptPath = dir.filePath(QStringLiteral("DurvelPC.dll"));
         if (!QFile::copy(base, oursDb) || !QFile::copy(base, peerDb) || !writeFile(scriptPath, ourScript))
             return false;
-        {
+        const auto runOurs = [&] {
             DatabaseFile::ScopedConnection connection(oursDb);
             QElapsedTimer timer;
             timer.start();
             const ImportScript::Outcome outcome = ImportScript::run(connection.database(), scriptPath);
             ours.push_back(elapsedMs(timer));
-            if (outcome.ending != ImportScript::Ending::Committed || outcome.failed != 0
-                || outcome.executed < scriptLines) {
-                std::fprintf(stderr, "bench_import_script: ran %d lines, %d failed\n", outcome.executed,
-                             outcome.failed);
-                return false;
-            }
-        }
-        peer.push_back(shellOnce(shell, peerScript, peerDb));
+            if (outcome.ending == ImportScript::Ending::Committed && outcome.failed == 0
+                && outcome.executed >= scriptLines)
+                return true;
+            std::fprintf(stderr, "bench_import_script: ran %d lines, %d failed\n", outcome.executed, outcome.failed);
+            return false;
+        };
+        // Each side leaves its writes for the disk to flush behind the next; taking turns at
+        // going first puts neither always behind the other.
+        if (round % 2 == 1)
+            peer.push_back(shellOnce(shell, peerScript, peerDb));
+        if (!runOurs())
+            return false;
+        if (round % 2 == 0)
+            peer.push_back(shellOnce(shell, peerScript, peerDb));
         if (round == 0 && contentsOf(oursDb) != contentsOf(peerDb)) {
             std::fprintf(stderr, "bench_import_script: the two sides differ\n");
             return false;

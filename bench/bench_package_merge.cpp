@@ -194,17 +194,24 @@ int main(int argc, char **argv)
     }
     std::vector<double> ours;
     std::vector<double> peer;
-    for (int round = 0; round < rounds; ++round) {
+    const auto runOurs = [&] {
+        ours.push_back(reset(directories, localTemplate, packageTemplate)
+                           ? oursOnce(directories, settings, articleCount)
+                           : -1);
+        return ours.back() >= 0;
+    };
+    const auto runPeer = [&] {
         if (!reset(directories, localTemplate, packageTemplate))
-            return 1;
-        ours.push_back(oursOnce(directories, settings, articleCount));
-        if (ours.back() < 0)
-            return benchFailed("bench_package_merge", QStringLiteral("a merge failed"));
-        if (!reset(directories, localTemplate, packageTemplate))
-            return 1;
+            return false;
         peer.push_back(shellOnce(directories, shell, script));
-        if (articlesIn(DatabaseFile::localPath(directories)) != articleCount)
-            return benchFailed("bench_package_merge", QStringLiteral("the shell's copy failed"));
+        return articlesIn(DatabaseFile::localPath(directories)) == articleCount;
+    };
+    // Each side leaves its writes for the disk to flush behind the next; taking turns at going
+    // first puts neither always behind the other.
+    for (int round = 0; round < rounds; ++round) {
+        const bool oursFirst = round % 2 == 0;
+        if (!(oursFirst ? runOurs() && runPeer() : runPeer() && runOurs()))
+            return benchFailed("bench_package_merge", QStringLiteral("a merge or the shell's copy failed"));
     }
     printFigure(QStringLiteral("merge %1 articles vs sqlite3 shell copy, ms (median of %2)").arg(articleCount).arg(rounds),
                 median(ours), median(peer), BenchGoal::atMost(1.1));
