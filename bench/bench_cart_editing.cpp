@@ -1,4 +1,4 @@
-// The two edits a user makes most in a cart of 500 lines: adding an article (its price, taxes
+// The two edits a user makes most in a cart (500 lines unless `--size` says): adding an article (its price, taxes
 // and discount looked up, the totals and its row written) and changing a line's quantity (the
 // line priced again, the totals and its row written). Each must fit well inside one frame at
 // 60 frames a second; the goal is 8 ms.
@@ -25,15 +25,7 @@
 
 namespace {
 
-constexpr int lineCount = 500;
 constexpr int rounds = 21;
-constexpr double goalMs = 8.0;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 QString articleCode(int index)
 {
@@ -41,7 +33,7 @@ QString articleCode(int index)
 }
 
 // The catalogue the cart is priced from: one article per line and one to add, two tax classes.
-void fillCatalogue(SalesContext &context)
+void fillCatalogue(SalesContext &context, int lineCount)
 {
     QSqlDatabase &db = context.data.dbConn;
     db.transaction();
@@ -63,7 +55,7 @@ void fillCatalogue(SalesContext &context)
 }
 
 // A cart of `lineCount` lines, its rows written in one transaction.
-void fillCart(SalesContext &context)
+void fillCart(SalesContext &context, int lineCount)
 {
     context.data.dbConn.transaction();
     for (int i = 0; i < lineCount; ++i) {
@@ -80,6 +72,7 @@ void fillCart(SalesContext &context)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int lineCount = benchSize(argc, argv, 500);
     QTemporaryDir root;
 
     AppState app;
@@ -90,8 +83,10 @@ int main(int argc, char **argv)
         data.customer.codic_tarifa = QStringLiteral("T1");
         data.customer.codic_ivaneg = QStringLiteral("NAC");
         checkDbConn(app, data, QStringLiteral("bench"));
-        fillCatalogue(context);
-        fillCart(context);
+        fillCatalogue(context, lineCount);
+        fillCart(context, lineCount);
+        if (data.cartLines.size() != lineCount)
+            return benchFailed("bench_cart_editing", QStringLiteral("the cart holds %1 lines").arg(data.cartLines.size()));
 
         std::vector<double> inserting;
         std::vector<double> changing;
@@ -102,8 +97,10 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             insertLine(context, request);
-            inserting.push_back(double(timer.nsecsElapsed()) / 1e6);
-            // Back to 500 lines for the next round, outside the clock.
+            inserting.push_back(elapsedMs(timer));
+            if (data.cartLines.size() != lineCount + 1)
+                return benchFailed("bench_cart_editing", QStringLiteral("the line was not added"));
+            // Back to the cart's size for the next round, outside the clock.
             CartLineStore::deleteLine(context, data.cartLines.last().idlinea);
             data.cartLines.removeLast();
             recalculateTotals(context);
@@ -112,10 +109,13 @@ int main(int argc, char **argv)
             line.Cantidad += 1;
             timer.restart();
             recalculateLine(context, line, Repricing::LookUpAgain);
-            changing.push_back(double(timer.nsecsElapsed()) / 1e6);
+            changing.push_back(elapsedMs(timer));
         }
-        printFigure(QStringLiteral("cart 500 lines: line insertion, ms"), median(inserting), goalMs);
-        printFigure(QStringLiteral("cart 500 lines: quantity change, ms"), median(changing), goalMs);
+        const QString what = QStringLiteral("cart %1 lines: ").arg(lineCount);
+        printFigure(what + QStringLiteral("line insertion, ms vs goal"), median(inserting), frameGoalMs,
+                    BenchGoal::atMost(1.0));
+        printFigure(what + QStringLiteral("quantity change, ms vs goal"), median(changing), frameGoalMs,
+                    BenchGoal::atMost(1.0));
     }
     return 0;
 }

@@ -1,7 +1,6 @@
-// A quantity change in a cart of 500 lines as the user makes it: a tap on a row's + button, the
+// A quantity change in a cart (500 lines unless `--size` says) as the user makes it: a tap on a row's + button, the
 // line priced again, the totals panel rewritten and the rows in sight drawn anew, then one frame
-// laid out and drawn offscreen at a phone's full resolution. Against the 16.7 ms a frame may
-// take at 60 frames a second.
+// laid out and drawn offscreen at a phone's full resolution. Against the goal of a frame.
 #include "bench_support.h"
 
 #include "cart_fixture.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-constexpr int lineCount = 500;
 constexpr int rounds = 31;
 
 QString articleCode(int index)
@@ -23,7 +21,7 @@ QString articleCode(int index)
 }
 
 // One article per line, written in one transaction and read once.
-void fillCart(CartFixture &cart)
+void fillCart(CartFixture &cart, int lineCount)
 {
     cart.data().dbConn.transaction();
     for (int i = 0; i < lineCount; ++i)
@@ -42,19 +40,14 @@ void fillCart(CartFixture &cart)
     cart.data().dbConn.commit();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    const int lineCount = benchSize(argc, argv, 500);
     CartFixture cart(QSize(1080, 1920));
-    fillCart(cart);
+    fillCart(cart, lineCount);
     if (!cart.openCart() || cart.cart()->lineTable()->rowCount() != lineCount) {
         std::fprintf(stderr, "the cart did not open with its %d lines\n", lineCount);
         return 1;
@@ -66,10 +59,11 @@ int main(int argc, char **argv)
     std::vector<double> changes;
     std::vector<double> frames;
     qint64 checksum = 0;
+    const double unitsBefore = cart.data().cartHeader.totuds;
     for (int round = 0; round < rounds; ++round) {
         ButtonObject *plus = cart.button(QStringLiteral("plus"), round % 4);
         if (!plus)
-            return 1;
+            return benchFailed("bench_cart_quantity_frame", QStringLiteral("no + button in sight"));
         const QPointF centre = plus->stageBounds().center();
         QElapsedTimer timer;
         timer.start();
@@ -81,9 +75,13 @@ int main(int argc, char **argv)
         frames.push_back(double(drawn - changed) / 1e6);
     }
     Q_UNUSED(checksum);
-    constexpr double frameBudget = 1000.0 / 60.0;
-    printFigure(QStringLiteral("cart 500 lines: + tap and frame 1080x1920, ms"), median(changes), frameBudget);
+    if (cart.data().cartHeader.totuds <= unitsBefore)
+        return benchFailed("bench_cart_quantity_frame", QStringLiteral("the taps changed no quantity"));
+    const QString what = QStringLiteral("cart %1 lines: ").arg(lineCount);
+    printFigure(what + QStringLiteral("+ tap and frame 1080x1920, ms vs goal"), median(changes), frameGoalMs,
+                BenchGoal::atMost(1.0));
     // The frame's share of it, to tell the drawing from the change when the figure grows.
-    printFigure(QStringLiteral("cart 500 lines: its frame alone, ms"), median(frames), frameBudget);
+    printFigure(what + QStringLiteral("its frame alone, ms vs goal"), median(frames), frameGoalMs,
+                BenchGoal::atMost(1.0));
     return 0;
 }

@@ -1,5 +1,6 @@
-// Recalculating a cart of 500 lines when the amount-triggered discount switches: every line is
-// computed again and its row rewritten, against the 16.7 ms of one frame at 60 frames a second.
+// Recalculating a cart (500 lines unless `--size` says) when the amount-triggered discount
+// switches: every line is computed again and its row rewritten, against what one switch may
+// take: 8 ms up to 500 lines, a whole frame at 60 frames a second for a cart larger than that.
 
 #include "bench_cart_setup.h"
 #include "bench_support.h"
@@ -19,14 +20,11 @@
 
 namespace {
 
-constexpr int lineCount = 500;
 constexpr int rounds = 21;
-constexpr double frameBudgetMs = 1000.0 / 60.0;
 
-double median(std::vector<double> values)
+double switchGoalMs(int lines)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return lines > 500 ? 1000.0 / 60.0 : frameGoalMs;
 }
 
 CartLine benchLine(int index)
@@ -51,6 +49,7 @@ CartLine benchLine(int index)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int lineCount = benchSize(argc, argv, 500);
     QTemporaryDir root;
 
     AppState app;
@@ -67,6 +66,9 @@ int main(int argc, char **argv)
 
         // Each round switches the discount on and then off again, and recalculates once between.
         const double cartAmount = data.cartHeader.base;
+        if (data.cartLines.size() != lineCount || cartAmount <= 0)
+            return benchFailed("bench_cart_recalculation", QStringLiteral("the cart was not filled"));
+        double switchedOnTotal = 0;
         std::vector<double> switching;
         std::vector<double> uncommitted;
         std::vector<double> plain;
@@ -75,11 +77,12 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             recalculateTotals(context);
-            switching.push_back(double(timer.nsecsElapsed()) / 1e6);
+            switching.push_back(elapsedMs(timer));
+            switchedOnTotal = data.cartHeader.total;
 
             timer.restart();
             recalculateTotals(context);
-            plain.push_back(double(timer.nsecsElapsed()) / 1e6);
+            plain.push_back(elapsedMs(timer));
 
             // The same switch back, inside a transaction the caller holds: the engine's own work
             // without the disk's durable commit, which is committed after the clock stops.
@@ -87,13 +90,18 @@ int main(int argc, char **argv)
             data.dbConn.transaction();
             timer.restart();
             recalculateTotals(context);
-            uncommitted.push_back(double(timer.nsecsElapsed()) / 1e6);
+            uncommitted.push_back(elapsedMs(timer));
             data.dbConn.commit();
+            if (switchedOnTotal >= data.cartHeader.total)
+                return benchFailed("bench_cart_recalculation", QStringLiteral("the discount did not switch"));
         }
-        printFigure(QStringLiteral("cart 500 lines: discount switch, ms"), median(switching), frameBudgetMs);
-        printFigure(QStringLiteral("cart 500 lines: discount switch before commit, ms"), median(uncommitted),
-                    frameBudgetMs);
-        printFigure(QStringLiteral("cart 500 lines: totals alone, ms"), median(plain), frameBudgetMs);
+        const double goalMs = switchGoalMs(lineCount);
+        const QString what = QStringLiteral("cart %1 lines: ").arg(lineCount);
+        printFigure(what + QStringLiteral("discount switch, ms vs goal"), median(switching), goalMs,
+                    BenchGoal::atMost(1.0));
+        printFigure(what + QStringLiteral("discount switch before commit, ms vs goal"), median(uncommitted), goalMs,
+                    BenchGoal::atMost(1.0));
+        printFigure(what + QStringLiteral("totals alone, ms vs goal"), median(plain), goalMs, BenchGoal::atMost(1.0));
     }
     return 0;
 }

@@ -1,7 +1,7 @@
-// One scroll frame of the catalogue over 20,000 articles, in the list and in the image grid, on
+// One scroll frame of the catalogue (20,000 articles unless `--size` says), in the list and in the image grid, on
 // the real scene and its real row drawers (thumbnail, shortened name, code, discount, price,
 // promotion badge, sale button, status), every page loaded, laid out and drawn offscreen at a
-// phone's full resolution, against the 16.7 ms a frame may take at 60 frames a second. The
+// phone's full resolution, against the goal of a frame. The
 // articles in the scrolled stretch have thumbnails in the cache, so rows coming into sight
 // decode real pictures.
 #include "bench_support.h"
@@ -23,10 +23,10 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace {
 
-constexpr int articleCount = 20000;
-constexpr double frameBudgetMs = 1000.0 / 60.0;
 constexpr int frames = 120;
 const QStringList words{QStringLiteral("Aceite de oliva virgen extra"),
                         QStringLiteral("Café molido natural"),
@@ -40,7 +40,7 @@ QString codeOf(int n)
     return QStringLiteral("ART%1/%2").arg(n, 6, 10, QLatin1Char('0')).arg(n % 7);
 }
 
-void holdArticles(DataState &data)
+void holdArticles(DataState &data, int articleCount)
 {
     data.articles.reserve(articleCount);
     for (int n = 0; n < articleCount; ++n) {
@@ -59,7 +59,7 @@ void holdArticles(DataState &data)
 }
 
 // Thumbnails in the cache for the articles of the stretch the frames scroll over.
-void cacheThumbnails(const Directories &directories, int first, int count)
+void cacheThumbnails(const Directories &directories, int first, int count, int articleCount)
 {
     QImage image(200, 200, QImage::Format_RGB32);
     for (int n = first; n < first + count && n < articleCount; ++n) {
@@ -74,7 +74,7 @@ void cacheThumbnails(const Directories &directories, int first, int count)
 // Milliseconds a frame while the catalogue of view `view` (1 list, 2 grid) scrolls by `step`
 // content units a frame from its middle: rows coming into sight are drawn by the view's
 // drawer, those leaving are dropped.
-double millisecondsPerFrame(int view, double step)
+double millisecondsPerFrame(int articleCount, int view, double step)
 {
     QTemporaryDir root;
     const Directories directories =
@@ -83,14 +83,14 @@ double millisecondsPerFrame(int view, double step)
     AppState &app = screens.app().state();
     app.user = QStringLiteral("C1"); // signed in: prices, sale buttons, badges and status show
     app.settings.tipoCatalogo = view;
-    holdArticles(screens.app().data());
+    holdArticles(screens.app().data(), articleCount);
 
     SceneManager &scenes = screens.app().engine().scenes();
     scenes.gotoScene(SceneNames::catalogue, {SceneEffect::None, 0, {}});
     auto &engine = static_cast<TestEngine &>(screens.app().engine());
     engine.advance(1000);
     auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogue));
-    if (!catalogue || !catalogue->table())
+    if (!catalogue || !catalogue->table() || screens.app().data().articles.size() != articleCount)
         return -1;
     TableView &table = *catalogue->table();
     while (CataloguePages::isLoadMoreRow(table.rowOptions(table.rowCount() - 1).params))
@@ -98,7 +98,7 @@ double millisecondsPerFrame(int view, double step)
     const int middleRow = table.rowCount() / 2;
     const int columns = catalogue->pages().layout().columns;
     cacheThumbnails(directories, middleRow * columns,
-                    int(frames * step / catalogue->pages().layout().rowHeight + 30) * columns);
+                    int(frames * step / catalogue->pages().layout().rowHeight + 30) * columns, articleCount);
     table.scrollToIndex(middleRow);
     const auto frame = [&] {
         table.scrollTo(table.contentOffset() - QPointF(0, step));
@@ -114,13 +114,17 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    printFigure(QStringLiteral("catalogue list 20000, scroll 8/frame 1080x1920, ms"), millisecondsPerFrame(1, 8),
-                frameBudgetMs);
-    printFigure(QStringLiteral("catalogue list 20000, fling 40/frame 1080x1920, ms"), millisecondsPerFrame(1, 40),
-                frameBudgetMs);
-    printFigure(QStringLiteral("catalogue grid 20000, scroll 8/frame 1080x1920, ms"), millisecondsPerFrame(2, 8),
-                frameBudgetMs);
-    printFigure(QStringLiteral("catalogue grid 20000, fling 40/frame 1080x1920, ms"), millisecondsPerFrame(2, 40),
-                frameBudgetMs);
+    const int articleCount = benchSize(argc, argv, 20000);
+    for (const auto &[view, step] : {std::pair{1, 8}, std::pair{1, 40}, std::pair{2, 8}, std::pair{2, 40}}) {
+        const double ms = millisecondsPerFrame(articleCount, view, step);
+        if (ms < 0)
+            return benchFailed("bench_catalogue_scroll", QStringLiteral("the catalogue did not show its articles"));
+        printFigure(QStringLiteral("catalogue %1 %2, %3 %4/frame 1080x1920, ms vs goal")
+                        .arg(view == 1 ? QStringLiteral("list") : QStringLiteral("grid"))
+                        .arg(articleCount)
+                        .arg(step == 8 ? QStringLiteral("scroll") : QStringLiteral("fling"))
+                        .arg(step),
+                    ms, frameGoalMs, BenchGoal::atMost(1.0));
+    }
     return 0;
 }

@@ -1,7 +1,9 @@
-// One search keystroke in the catalogue over 20,000 articles, on the real scene: a text, a
-// category and the status filter searched in memory, then the list filled again with its
-// first page, against the 16.7 ms a frame may take at 60 frames a second. Also the scene's
-// first show with those articles (searching all and filling the first page).
+// One search keystroke in the catalogue (20,000 articles unless `--size` says), on the real
+// scene: a text, a category and the status filter searched in memory, then the list filled
+// again with its first page, against the goal of a frame. The median hides what the first
+// keystroke after a catalogue reading pays (the search's index made again), so that one is
+// printed beside it against a whole frame at 60 frames a second, as is the scene's first show
+// with those articles (searching all and filling the first page).
 #include "bench_support.h"
 
 #include "app/app_state.h"
@@ -22,13 +24,12 @@
 
 namespace {
 
-constexpr int articleCount = 20000;
-constexpr double frameBudgetMs = 16.7;
+constexpr double wholeFrameMs = 1000.0 / 60.0;
 const QStringList words{QStringLiteral("Aceite"), QStringLiteral("Café"),   QStringLiteral("Tónica"),
                         QStringLiteral("Harina"), QStringLiteral("Azúcar"), QStringLiteral("Leche"),
                         QStringLiteral("Agua"),   QStringLiteral("Cerveza")};
 
-void fillArticles(DataState &data)
+void fillArticles(DataState &data, int articleCount)
 {
     data.articles.reserve(articleCount);
     for (int n = 0; n < articleCount; ++n) {
@@ -65,33 +66,46 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
+    const int articleCount = benchSize(argc, argv, 20000);
     QTemporaryDir root;
     const Directories directories = Directories::rootedIn(root.path());
     ScreensApplication screens(std::make_unique<TestEngine>(directories, QSize(375, 667)), EditionSettings{});
     AppState &app = screens.app().state();
     DataState &data = screens.app().data();
-    fillArticles(data);
+    fillArticles(data, articleCount);
     app.settings.tipoCatalogo = 1;
 
     SceneManager &scenes = screens.app().engine().scenes();
     QElapsedTimer firstShow;
     firstShow.start();
     scenes.gotoScene(SceneNames::catalogue, {SceneEffect::None, 0, {}});
-    const double firstShowMs = double(firstShow.nsecsElapsed()) / 1e6;
+    const double firstShowMs = elapsedMs(firstShow);
     auto *catalogue = dynamic_cast<CatalogueScene *>(scenes.scene(SceneNames::catalogue));
-    if (!catalogue)
-        return 1;
+    if (!catalogue || !catalogue->table() || catalogue->table()->rowCount() == 0)
+        return benchFailed("bench_catalogue_search", QStringLiteral("the catalogue showed no articles"));
 
-    app.categoryFilter = QStringLiteral("FAM2");
+    // The coffees (every eighth article) are the first family's: the search has rows to show.
+    app.categoryFilter = QStringLiteral("FAM1");
     app.filterSwitches.allArticles = false;
     app.filterSwitches.availableOnly = true;
     int keystroke = 0;
-    const double keystrokeMs = medianMs(21, [&] {
-        app.searchText = QStringLiteral("caf de") + QString::number(keystroke++ % 10);
+    const auto typeKey = [&] {
+        app.searchText = QStringLiteral("caf casa ") + QString::number(keystroke++ % 10);
         catalogue->searchValues(CatalogueScene::SearchRun::Fallback);
         catalogue->fillList();
-    });
-    printFigure(QStringLiteral("catalogue search keystroke, 20,000 articles (ms)"), keystrokeMs, frameBudgetMs);
-    printFigure(QStringLiteral("catalogue first show, 20,000 articles (ms)"), firstShowMs, frameBudgetMs);
+    };
+    // A new reading of the same catalogue, as a sign-in or a start leaves it.
+    ++data.articlesRevision;
+    const double firstKeystrokeMs = medianMs(1, typeKey);
+    const int rowsFound = catalogue->table()->rowCount();
+    const double keystrokeMs = medianMs(21, typeKey);
+    if (rowsFound == 0)
+        return benchFailed("bench_catalogue_search", QStringLiteral("the search found nothing"));
+    printFigure(QStringLiteral("catalogue search keystroke, %1 articles, ms vs goal").arg(articleCount), keystrokeMs,
+                frameGoalMs, BenchGoal::atMost(1.0));
+    printFigure(QStringLiteral("catalogue first keystroke after a reading, %1, ms vs frame").arg(articleCount),
+                firstKeystrokeMs, wholeFrameMs, BenchGoal::atMost(1.0));
+    printFigure(QStringLiteral("catalogue first show, %1 articles, ms vs frame").arg(articleCount), firstShowMs,
+                wholeFrameMs, BenchGoal::none());
     return 0;
 }

@@ -1,119 +1,41 @@
-// The app's cold start to the home scene on a device that holds a 20,000-article catalogue and
-// a remembered sign-in: the whole application as it ships is made, starts up, signs in silently
-// against the demo back office (pyftpdlib on loopback), finds no new data and opens the home.
+// The app's cold start to the home scene on a device that holds a catalogue (20,000 articles
+// unless `--size` says) and a remembered sign-in: the whole application as it ships is made,
+// starts up, signs in silently against the demo back office (pyftpdlib on loopback), finds no
+// new data and opens the home. The edition was published days ago, so a start that merges a
+// package or imports a script did work a returning start must not: the benchmark fails then.
 // The clock is the engine's virtual one, so the figure is the work done, without the splash's
 // fixed second. The peer is the sqlite3 shell reading the same catalogue from the same database.
 
+#include "bench_demo_device.h"
 #include "bench_support.h"
-#include "demo_backoffice.h"
-
-#include "engine/core/scene_manager.h"
-#include "engine/core/stage.h"
-#include "engine/core/touch_dispatcher.h"
-#include "engine/testing/scripted_alerts.h"
-#include "engine/testing/scripted_text_input.h"
-#include "engine/testing/test_engine.h"
-#include "lang/lang.h"
-#include "modules/scene_names.h"
-#include "screens/account/sign_in_overlay.h"
-#include "screens/account/splash_scene.h"
-#include "screens/home/policies_marker.h"
-#include "screens/screens_application.h"
-#include "test_root.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr int articleCount = 20000;
 constexpr int rounds = 5;
-constexpr int waitLimitMs = 120000;
 
-double median(std::vector<double> values)
+// The start's time in ms; -1 when it did not reach the home with the catalogue, or merged or
+// imported on the way.
+double coldStartOnce(DemoDevice &device, const DemoBackOffice &office, int articleCount)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-struct ReturningDevice
-{
-    TestRoot root;
-    std::unique_ptr<ScreensApplication> app;
-    TestEngine *engine = nullptr;
-
-    void make(const DemoBackOffice &office)
-    {
-        app.reset();
-        StartupHooks hooks;
-        hooks.checkInternet = [] { return true; };
-        hooks.ftpOptions.timeout = 30s;
-        auto owned = std::make_unique<TestEngine>(root.directories(), QSize(375, 667));
-        engine = owned.get();
-        app = std::make_unique<ScreensApplication>(std::move(owned), office.edition(), hooks, [] {});
-    }
-
-    // Runs the app's events and clock until `done` or the limit; false on the limit.
-    template<typename Condition>
-    bool runUntil(Condition done) const
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done()) {
-            if (waited.elapsed() > waitLimitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            engine->advance(20);
-        }
-        return true;
-    }
-
-    QString scene() const { return engine->scenes().currentSceneName(); }
-};
-
-// The first start: the sign-in form typed in and remembered, the catalogue downloaded.
-bool firstSignIn(ReturningDevice &device, const DemoBackOffice &office)
-{
-    device.make(office);
-    device.app->start();
-    if (!device.runUntil([&] {
-            return dynamic_cast<SignInOverlay *>(device.engine->scenes().overlay())
-                && !device.engine->scenes().isChanging();
-        }))
-        return false;
-    auto *form = dynamic_cast<SignInOverlay *>(device.engine->scenes().overlay());
-    if (device.engine->scriptedTextInput().fields().size() != 2)
-        return false;
-    device.engine->scriptedAlerts().answerNext(1); // remembered on this device
-    device.engine->scriptedTextInput().fields().at(0)->type(QStringLiteral("C0001"));
-    device.engine->scriptedTextInput().fields().at(1)->type(QStringLiteral("puerto2026"));
-    const QPointF login = form->loginButtonRect().center();
-    device.engine->stage().touches().touch(TouchPhase::Began, login);
-    device.engine->stage().touches().touch(TouchPhase::Ended, login);
-    return device.runUntil([&] { return device.scene() == SceneNames::home && !device.engine->scenes().isChanging(); });
-}
-
-double coldStartOnce(ReturningDevice &device, const DemoBackOffice &office)
-{
-    device.app.reset();
+    device.close();
     QElapsedTimer timer;
     timer.start();
-    device.make(office);
-    device.app->start();
+    device.launch(office);
     const bool home = device.runUntil([&] { return device.scene() == SceneNames::home; });
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (!home || device.app->app().data().articles.size() < articleCount / 2)
-        std::fprintf(stderr, "bench_cold_start: reached %s with %d articles\n", qPrintable(device.scene()),
-                     int(device.app->app().data().articles.size()));
+    const double elapsed = elapsedMs(timer);
+    if (!home || device.articles() < articleCount / 2 || device.merges > 0 || device.imports > 0) {
+        std::fprintf(stderr, "bench_cold_start: a returning start reached %s\n", qPrintable(device.describe()));
+        return -1;
+    }
     return elapsed;
 }
 
@@ -125,7 +47,15 @@ double shellOnce(const QString &database)
     timer.start();
     process.start(QStringLiteral("sqlite3"), {database, QStringLiteral("SELECT * FROM articles;")});
     process.waitForFinished(-1);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
+}
+
+// The process's peak resident memory, for reading beside the figures; it has no peer.
+void printPeakMemory(const QString &what)
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    printFigure(what, double(usage.ru_maxrss) / 1024.0, 0, BenchGoal::none());
 }
 
 } // namespace
@@ -133,43 +63,34 @@ double shellOnce(const QString &database)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) {
-        std::fprintf(stderr, "bench_cold_start: needs the sqlite3 shell\n");
-        return 1;
-    }
+    const int articleCount = benchSize(argc, argv, 20000);
+    if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        return benchFailed("bench_cold_start", QStringLiteral("needs the sqlite3 shell"));
     DemoData::Options edition;
     edition.articleCount = articleCount;
-    edition.referenceDate = QDate::currentDate();
+    // Published well before now in every time zone: a returning start finds nothing new.
+    edition.referenceDate = QDate::currentDate().addDays(-2);
     DemoBackOffice office;
-    if (!office.start(edition)) {
-        std::fprintf(stderr, "bench_cold_start: %s\n", qPrintable(office.problem()));
-        return 1;
-    }
-    ReturningDevice device;
-    device.root.useResources(QStringLiteral(PELLAMO_RESOURCES_DIR));
-    const Preferences preferences = device.root.preferences();
-    Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
-    Lang::setLanguage(preferences, QStringLiteral("es"), Lang::Choice::ByUser);
-    // Past the first run's questions, which a returning user has answered.
-    PoliciesMarker::write(device.root.directories(), {});
-    if (!firstSignIn(device, office)) {
-        QStringList alerts;
-        for (const Alert &alert : device.engine->scriptedAlerts().shown())
-            alerts << alert.message;
-        std::fprintf(stderr, "bench_cold_start: the first sign-in did not reach the home (%s, %s: %s)\n",
-                     qPrintable(device.scene()), qPrintable(device.engine->scenes().overlayName()),
-                     qPrintable(alerts.join(u'|')));
-        return 1;
-    }
-    const QString database = device.app->app().state().databasePath;
+    if (!office.start(edition))
+        return benchFailed("bench_cold_start", office.problem());
+    DemoDevice device;
+    device.launch(office);
+    if (!device.reachSignInForm() || !device.submitSignIn() || !device.reachHome() || device.merges != 1)
+        return benchFailed("bench_cold_start", QStringLiteral("the first sign-in reached ") + device.describe());
+    const QString database = device.databasePath();
     std::vector<double> ours;
     std::vector<double> peer;
     for (int round = 0; round < rounds; ++round) {
-        ours.push_back(coldStartOnce(device, office));
+        ours.push_back(coldStartOnce(device, office, articleCount));
+        if (ours.back() < 0)
+            return 1;
         peer.push_back(shellOnce(database));
     }
-    device.app.reset();
-    printFigure(QStringLiteral("cold start to home, 20,000 articles, ms vs sqlite3 reading them"), median(ours),
-                median(peer));
+    device.close();
+    printFigure(QStringLiteral("cold start to home, %1 articles, ms vs sqlite3 reading them").arg(articleCount),
+                median(ours), median(peer), BenchGoal::atMost(1.2));
+    printPeakMemory(QStringLiteral("peak memory, first sign-in and %1 starts, %2 articles, MB")
+                        .arg(rounds)
+                        .arg(articleCount));
     return 0;
 }

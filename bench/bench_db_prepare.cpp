@@ -22,12 +22,6 @@ namespace {
 
 constexpr int rounds = 15;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double oursOnce(const QString &path)
 {
     QElapsedTimer timer;
@@ -37,7 +31,7 @@ double oursOnce(const QString &path)
         SchemaStep::create(connection.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
     }
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
 }
 
 double shellOnce(const QString &shell, const QString &script, const QString &path)
@@ -50,7 +44,7 @@ double shellOnce(const QString &shell, const QString &script, const QString &pat
     timer.start();
     process.start(shell, {path});
     process.waitForFinished(-1);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
 }
 
 // Tables and columns of a file, to make sure both sides built the same database.
@@ -102,6 +96,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_db_prepare: the two sides built different databases\n");
         return 1;
     }
-    printFigure(QStringLiteral("cold database preparation, ms (median of %1)").arg(rounds), median(ours), median(peer));
+    printFigure(QStringLiteral("cold database preparation, ms (median of %1)").arg(rounds), median(ours), median(peer),
+                BenchGoal::atMost(1.0));
     return 0;
 }

@@ -1,5 +1,5 @@
 // One frame of the first scene, laid out and drawn offscreen at a phone's full resolution,
-// against the 16.7 ms a frame may take at 60 frames a second.
+// against the goal of a frame.
 #include "bench_support.h"
 
 #include "engine/core/scene_manager.h"
@@ -39,10 +39,9 @@ double millisecondsPerFrame(QSize window, int frames)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    constexpr double frameBudget = 1000.0 / 60.0;
-    printFigure(QStringLiteral("first scene frame 1080x1920, ms"), millisecondsPerFrame(QSize(1080, 1920), 120),
-                frameBudget);
-    printFigure(QStringLiteral("first scene frame 1536x2048, ms"), millisecondsPerFrame(QSize(1536, 2048), 60),
-                frameBudget);
+    printFigure(QStringLiteral("first scene frame 1080x1920, ms vs goal"), millisecondsPerFrame(QSize(1080, 1920), 120),
+                frameGoalMs, BenchGoal::atMost(1.0));
+    printFigure(QStringLiteral("first scene frame 1536x2048, ms vs goal"), millisecondsPerFrame(QSize(1536, 2048), 60),
+                frameGoalMs, BenchGoal::atMost(1.0));
     return 0;
 }

@@ -1,7 +1,8 @@
 // Throughput of our FTP client against curl, both talking to the same loopback FTP server
 // (the tests' vsftpd: fast enough that the clients' own cost shows) in the same run: a 200 MB
 // download and upload, file to file. Figures are MB/s, so the ratio is ours / curl and higher
-// is better.
+// is better: the best round of each side, and the worst of the rounds' own ratios, since the
+// goal holds in every run. A transfer that fails or leaves a short file fails the benchmark.
 #include "bench_support.h"
 #include "vsftpd_server.h"
 
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,22 @@ double megabytesPerSecond(double seconds)
     return seconds > 0 ? double(fileSize) / (1024.0 * 1024.0) / seconds : 0.0;
 }
 
+// The best round of each side, then the worst round's own ratio.
+void printThroughput(const QString &direction, const std::vector<double> &ours, const std::vector<double> &curl)
+{
+    const double oursBest = *std::min_element(ours.begin(), ours.end());
+    const double curlBest = *std::min_element(curl.begin(), curl.end());
+    printFigure(QStringLiteral("ftp %1 200 MB, best round, MB/s (ours/curl)").arg(direction),
+                megabytesPerSecond(oursBest), megabytesPerSecond(curlBest), BenchGoal::atLeast(1.0));
+    std::size_t worst = 0;
+    for (std::size_t round = 1; round < ours.size(); ++round) {
+        if (curl[round] / ours[round] < curl[worst] / ours[worst])
+            worst = round;
+    }
+    printFigure(QStringLiteral("ftp %1 200 MB, worst round's ratio, MB/s (ours/curl)").arg(direction),
+                megabytesPerSecond(ours[worst]), megabytesPerSecond(curl[worst]), BenchGoal::atLeast(1.0));
+}
+
 template<typename First, typename Second>
 void inTurn(bool inOrder, First first, Second second)
 {
@@ -110,55 +129,48 @@ int main(int argc, char **argv)
     FtpOptions options;
     const FtpConnection ftp({QStringLiteral("127.0.0.1"), user, password, port}, options);
 
-    double oursDown = 1e9, curlDown = 1e9, oursUp = 1e9, curlUp = 1e9;
-    const auto curlDownload = [&] {
-        curlDown = std::min(curlDown,
-                            timed(
-                                [&] {
-                                    return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"),
-                                                 base + QStringLiteral("big.bin")});
-                                },
-                                local + QStringLiteral("/curl.bin")));
+    struct Transfer
+    {
+        std::function<bool()> run;
+        QString result;
+        std::vector<double> seconds;
     };
-    const auto oursDownload = [&] {
-        oursDown =
-            std::min(oursDown,
-                     timed(
-                         [&] {
-                             return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
-                         },
-                         local + QStringLiteral("/ours.bin")));
-    };
-    const auto curlUpload = [&] {
-        curlUp = std::min(curlUp,
-                          timed(
-                              [&] {
-                                  return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"),
-                                               base + QStringLiteral("up_curl.bin")});
-                              },
-                              served + QStringLiteral("/up_curl.bin")));
-    };
-    const auto oursUpload = [&] {
-        oursUp = std::min(
-            oursUp,
-            timed(
-                [&] {
-                    return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
-                },
-                served + QStringLiteral("/up_ours.bin")));
+    Transfer curlDown{[&] {
+                          return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"),
+                                       base + QStringLiteral("big.bin")});
+                      },
+                      local + QStringLiteral("/curl.bin"),
+                      {}};
+    Transfer oursDown{[&] { return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")})); },
+                      local + QStringLiteral("/ours.bin"),
+                      {}};
+    Transfer curlUp{[&] {
+                        return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"),
+                                     base + QStringLiteral("up_curl.bin")});
+                    },
+                    served + QStringLiteral("/up_curl.bin"),
+                    {}};
+    Transfer oursUp{[&] { return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")})); },
+                    served + QStringLiteral("/up_ours.bin"),
+                    {}};
+    bool failed = false;
+    const auto once = [&](Transfer &transfer) {
+        const double seconds = timed(transfer.run, transfer.result);
+        failed = failed || seconds < 0;
+        transfer.seconds.push_back(seconds);
     };
     // Each transfer leaves 200 MB for the disk to write back behind the next one; taking turns
     // at going first puts neither client always behind the other's.
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < rounds && !failed; ++round) {
         const bool curlFirst = round % 2 == 0;
-        inTurn(curlFirst, curlDownload, oursDownload);
-        inTurn(curlFirst, curlUpload, oursUpload);
+        inTurn(curlFirst, [&] { once(curlDown); }, [&] { once(oursDown); });
+        inTurn(curlFirst, [&] { once(curlUp); }, [&] { once(oursUp); });
     }
     server.stop();
 
-    printFigure(QStringLiteral("ftp download 200 MB, MB/s (ours/curl)"), megabytesPerSecond(oursDown),
-                megabytesPerSecond(curlDown));
-    printFigure(QStringLiteral("ftp upload 200 MB, MB/s (ours/curl)"), megabytesPerSecond(oursUp),
-                megabytesPerSecond(curlUp));
+    if (failed)
+        return 1;
+    printThroughput(QStringLiteral("download"), oursDown.seconds, curlDown.seconds);
+    printThroughput(QStringLiteral("upload"), oursUp.seconds, curlUp.seconds);
     return 0;
 }

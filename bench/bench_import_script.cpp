@@ -1,7 +1,7 @@
-// The back office's import script: 200,000 inserts and updates on articles and tariff prices,
-// against the sqlite3 shell running the same statements in one transaction on a copy of the
-// same database. Then the package merge of a 50,000-article package, against the shell
-// copying the same tables from the attached package in one transaction.
+// The back office's import script: inserts and updates on articles and tariff prices (200,000
+// lines unless `--size` says), against the sqlite3 shell running the same statements in one
+// transaction on a copy of the same database. The package merge has its own benchmark, where
+// the shell does the same work as the merge.
 
 #include "bench_support.h"
 
@@ -9,7 +9,6 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "sync/import_script.h"
-#include "sync/package_merge.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,21 +24,8 @@
 
 namespace {
 
-constexpr int rounds = 3;
-constexpr int scriptLines = 200000;
+constexpr int rounds = 5;
 constexpr int seededArticles = 20000;
-constexpr int packageArticles = 50000;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 bool makeAppDatabase(const QString &path, int articles, int pricesPerArticle)
 {
@@ -83,7 +69,7 @@ bool makeAppDatabase(const QString &path, int articles, int pricesPerArticle)
     return db.commit();
 }
 
-QStringList scriptStatements()
+QStringList scriptStatements(int scriptLines)
 {
     QStringList lines;
     lines.reserve(scriptLines);
@@ -137,12 +123,12 @@ QString contentsOf(const QString &path)
     return query.next() ? query.value(0).toString() : QString();
 }
 
-bool benchScript(const QString &shell, QTemporaryDir &dir)
+bool benchScript(const QString &shell, QTemporaryDir &dir, int scriptLines)
 {
     const QString base = dir.filePath(QStringLiteral("base.sqlite"));
     if (!makeAppDatabase(base, seededArticles, 2))
         return false;
-    const QStringList statements = scriptStatements();
+    const QStringList statements = scriptStatements(scriptLines);
     const QString peerScript = dir.filePath(QStringLiteral("peer.sql"));
     if (!writeFile(peerScript, "BEGIN;\n" + statements.join(QStringLiteral(";\n")).toUtf8() + ";\nCOMMIT;\n"))
         return false;
@@ -156,66 +142,33 @@ bool benchScript(const QString &shell, QTemporaryDir &dir)
         const QString scriptPath = dir.filePath(QStringLiteral("DurvelPC.dll"));
         if (!QFile::copy(base, oursDb) || !QFile::copy(base, peerDb) || !writeFile(scriptPath, ourScript))
             return false;
-        {
+        const auto runOurs = [&] {
             DatabaseFile::ScopedConnection connection(oursDb);
             QElapsedTimer timer;
             timer.start();
             const ImportScript::Outcome outcome = ImportScript::run(connection.database(), scriptPath);
             ours.push_back(elapsedMs(timer));
-            if (outcome.ending != ImportScript::Ending::Committed || outcome.failed != 0)
-                return false;
-        }
-        peer.push_back(shellOnce(shell, peerScript, peerDb));
+            if (outcome.ending == ImportScript::Ending::Committed && outcome.failed == 0
+                && outcome.executed >= scriptLines)
+                return true;
+            std::fprintf(stderr, "bench_import_script: ran %d lines, %d failed\n", outcome.executed, outcome.failed);
+            return false;
+        };
+        // Each side leaves its writes for the disk to flush behind the next; taking turns at
+        // going first puts neither always behind the other.
+        if (round % 2 == 1)
+            peer.push_back(shellOnce(shell, peerScript, peerDb));
+        if (!runOurs())
+            return false;
+        if (round % 2 == 0)
+            peer.push_back(shellOnce(shell, peerScript, peerDb));
         if (round == 0 && contentsOf(oursDb) != contentsOf(peerDb)) {
             std::fprintf(stderr, "bench_import_script: the two sides differ\n");
             return false;
         }
     }
-    printFigure(QStringLiteral("import script, 200000 lines, ms (median of %1)").arg(rounds), median(ours),
-                median(peer));
-    return true;
-}
-
-bool benchMerge(const QString &shell, QTemporaryDir &dir)
-{
-    const QString package = dir.filePath(QStringLiteral("package.sqlite"));
-    const QString emptyLocal = dir.filePath(QStringLiteral("empty.sqlite"));
-    if (!makeAppDatabase(package, packageArticles, 2) || !makeAppDatabase(emptyLocal, 0, 0))
-        return false;
-    const QString peerScript = dir.filePath(QStringLiteral("merge.sql"));
-    if (!writeFile(peerScript,
-                   QByteArray("ATTACH DATABASE '") + package.toUtf8()
-                       + "' AS bdaux;\nBEGIN;\n"
-                         "DROP TABLE articles;\nCREATE TABLE articles AS SELECT * FROM bdaux.articles;\n"
-                         "DELETE FROM tarixprodu;\nINSERT INTO tarixprodu SELECT * FROM bdaux.tarixprodu;\n"
-                         "DELETE FROM unidadmedida_producto;\n"
-                         "INSERT INTO unidadmedida_producto SELECT * FROM bdaux.unidadmedida_producto;\n"
-                         "COMMIT;\n"))
-        return false;
-
-    std::vector<double> ours;
-    std::vector<double> peer;
-    PackageMerge::Settings settings;
-    settings.user = QStringLiteral("U1");
-    for (int round = 0; round < rounds; ++round) {
-        const QString oursDb = dir.filePath(QStringLiteral("merge_ours%1.sqlite").arg(round));
-        const QString peerDb = dir.filePath(QStringLiteral("merge_peer%1.sqlite").arg(round));
-        const QString packageCopy = dir.filePath(QStringLiteral("trestal%1.sqlite").arg(round));
-        if (!QFile::copy(emptyLocal, oursDb) || !QFile::copy(emptyLocal, peerDb) || !QFile::copy(package, packageCopy))
-            return false;
-        {
-            DatabaseFile::ScopedConnection connection(oursDb);
-            QElapsedTimer timer;
-            timer.start();
-            const PackageMerge::Outcome outcome = PackageMerge::merge(connection.database(), packageCopy, settings);
-            ours.push_back(elapsedMs(timer));
-            if (!outcome.merged)
-                return false;
-        }
-        peer.push_back(shellOnce(shell, peerScript, peerDb));
-    }
-    printFigure(QStringLiteral("package merge, 50000 articles, ms (median of %1)").arg(rounds), median(ours),
-                median(peer));
+    printFigure(QStringLiteral("import script, %1 lines, ms vs sqlite3 (median of %2)").arg(scriptLines).arg(rounds),
+                median(ours), median(peer), BenchGoal::atMost(1.0));
     return true;
 }
 
@@ -230,7 +183,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_import_script: needs the sqlite3 shell and a temporary folder\n");
         return 1;
     }
-    if (!benchScript(shell, dir) || !benchMerge(shell, dir)) {
+    if (!benchScript(shell, dir, benchSize(argc, argv, 200000))) {
         std::fprintf(stderr, "bench_import_script: a run failed\n");
         return 1;
     }

@@ -1,4 +1,4 @@
-// The package merge: a package of 50,000 articles with their tariff prices merged into a
+// The package merge: a package of articles (50,000 unless `--size` says) with their tariff prices merged into a
 // device's database (a signed-in user, so the tariff fixes run), against the sqlite3 shell
 // copying the same package tables into the same database in one transaction, the replaced
 // articles table with the schema's indexes.
@@ -27,14 +27,7 @@
 
 namespace {
 
-constexpr int articleCount = 50000;
 constexpr int rounds = 7;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bool prepare(const QString &path)
 {
@@ -47,7 +40,7 @@ bool prepare(const QString &path)
 
 // Articles, a T1 price for each, a T3 price for every second and a T5 price for every fifth
 // (so the fixes have rows to leave out), and the brands.
-bool fillPackage(const QString &path)
+bool fillPackage(const QString &path, int articleCount)
 {
     DatabaseFile::ScopedConnection connection(path);
     QSqlDatabase &db = connection.database();
@@ -126,17 +119,28 @@ bool reset(const Directories &directories, const QString &localTemplate, const Q
         && QFile::copy(packageTemplate, DatabaseFile::packagePath(directories));
 }
 
-double oursOnce(const Directories &directories, const PackageMerge::Settings &settings)
+int articlesIn(const QString &path)
+{
+    DatabaseFile::ScopedConnection connection(path);
+    QSqlQuery query(connection.database());
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM articles")) && query.next() ? query.value(0).toInt() : -1;
+}
+
+// The merge's time in ms; -1 when it did not merge every article.
+double oursOnce(const Directories &directories, const PackageMerge::Settings &settings, int articleCount)
 {
     DatabaseFile::ScopedConnection connection(DatabaseFile::localPath(directories));
     QElapsedTimer timer;
     timer.start();
     const PackageMerge::Outcome outcome =
         PackageMerge::merge(connection.database(), DatabaseFile::packagePath(directories), settings);
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (!outcome.merged || outcome.failedSteps > 0)
-        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps\n", int(outcome.merged),
-                     outcome.failedSteps);
+    const double elapsed = elapsedMs(timer);
+    const int merged = articlesIn(DatabaseFile::localPath(directories));
+    if (!outcome.merged || outcome.failedSteps > 0 || merged != articleCount) {
+        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps, %d articles\n", int(outcome.merged),
+                     outcome.failedSteps, merged);
+        return -1;
+    }
     return elapsed;
 }
 
@@ -149,7 +153,7 @@ double shellOnce(const Directories &directories, const QString &shell, const QSt
     timer.start();
     process.start(shell, {DatabaseFile::localPath(directories)});
     process.waitForFinished(-1);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
 }
 
 } // namespace
@@ -157,6 +161,7 @@ double shellOnce(const Directories &directories, const QString &shell, const QSt
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int articleCount = benchSize(argc, argv, 50000);
     const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     QTemporaryDir dir;
     if (shell.isEmpty() || !dir.isValid()) {
@@ -166,7 +171,7 @@ int main(int argc, char **argv)
     const Directories directories = Directories::rootedIn(dir.path());
     const QString localTemplate = dir.filePath(QStringLiteral("local-template.sqlite"));
     const QString packageTemplate = dir.filePath(QStringLiteral("package-template.sqlite"));
-    if (!prepare(localTemplate) || !prepare(packageTemplate) || !fillPackage(packageTemplate)) {
+    if (!prepare(localTemplate) || !prepare(packageTemplate) || !fillPackage(packageTemplate, articleCount)) {
         std::fprintf(stderr, "bench_package_merge: could not prepare the databases\n");
         return 1;
     }
@@ -175,7 +180,8 @@ int main(int argc, char **argv)
     // The device as a previous import left it, so that every round replaces rows.
     if (!reset(directories, localTemplate, packageTemplate))
         return 1;
-    oursOnce(directories, settings);
+    if (oursOnce(directories, settings, articleCount) < 0)
+        return benchFailed("bench_package_merge", QStringLiteral("the first merge failed"));
     QFile::remove(localTemplate);
     QFile::copy(DatabaseFile::localPath(directories), localTemplate);
 
@@ -188,15 +194,26 @@ int main(int argc, char **argv)
     }
     std::vector<double> ours;
     std::vector<double> peer;
-    for (int round = 0; round < rounds; ++round) {
+    const auto runOurs = [&] {
+        ours.push_back(reset(directories, localTemplate, packageTemplate)
+                           ? oursOnce(directories, settings, articleCount)
+                           : -1);
+        return ours.back() >= 0;
+    };
+    const auto runPeer = [&] {
         if (!reset(directories, localTemplate, packageTemplate))
-            return 1;
-        ours.push_back(oursOnce(directories, settings));
-        if (!reset(directories, localTemplate, packageTemplate))
-            return 1;
+            return false;
         peer.push_back(shellOnce(directories, shell, script));
+        return articlesIn(DatabaseFile::localPath(directories)) == articleCount;
+    };
+    // Each side leaves its writes for the disk to flush behind the next; taking turns at going
+    // first puts neither always behind the other.
+    for (int round = 0; round < rounds; ++round) {
+        const bool oursFirst = round % 2 == 0;
+        if (!(oursFirst ? runOurs() && runPeer() : runPeer() && runOurs()))
+            return benchFailed("bench_package_merge", QStringLiteral("a merge or the shell's copy failed"));
     }
-    printFigure(QStringLiteral("merge 50,000 articles vs sqlite3 shell copy, ms (median of %1)").arg(rounds),
-                median(ours), median(peer));
+    printFigure(QStringLiteral("merge %1 articles vs sqlite3 shell copy, ms (median of %2)").arg(articleCount).arg(rounds),
+                median(ours), median(peer), BenchGoal::atMost(1.1));
     return 0;
 }

@@ -1,6 +1,8 @@
-// Loading the catalogue: readArticles on 20,000 articles (their image folders already made by
-// an earlier load), every chained reader included, against a bare QtSql loop reading the same
-// article columns of the same file: the floor of any load through QtSql.
+// Loading the catalogue: readArticles (20,000 articles unless `--size` says; their image folders
+// already made by an earlier load), every chained reader included, against a like-for-like
+// QtSql read: the same ordered statement, its lookups and every row kept. A bare read of the
+// article columns, unordered and dropped, is printed beside it as the floor of any load through
+// QtSql, and so is the first load after an import, which makes the image folders.
 
 #include "bench_support.h"
 
@@ -11,6 +13,7 @@
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "data/shared_connection.h"
+#include "data/db/sql_catalog.h"
 #include "engine/platform/directories.h"
 
 #include <QCoreApplication>
@@ -26,14 +29,7 @@
 
 namespace {
 
-constexpr int articleCount = 20000;
 constexpr int rounds = 9;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 bool run(QSqlQuery &query, const QString &sql)
 {
@@ -45,7 +41,7 @@ bool run(QSqlQuery &query, const QString &sql)
 
 // A catalogue of the size a distributor sends: units, brands, favourites, habitual products and
 // a few promotions, so that every part of the statement has rows to look at.
-bool fillCatalogue(QSqlDatabase &db)
+bool fillCatalogue(QSqlDatabase &db, int articleCount)
 {
     QSqlQuery query(db);
     db.transaction();
@@ -113,7 +109,35 @@ double oursOnce(AppState &app, DataState &data)
     QElapsedTimer timer;
     timer.start();
     readArticles(app, data);
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
+}
+
+// The statement readArticles runs, every row's values kept, nothing made of them.
+double likeForLikeOnce(const AppState &app, DataState &data, qsizetype &rowsKept)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const ArticleStatement statement =
+        articleStatement(app.settings, data.configuration.text(QStringLiteral("ordenpro")),
+                         SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles")),
+                         DateText::todayAsDatabaseDate());
+    QSqlQuery query(data.dbConn);
+    query.setForwardOnly(true);
+    query.prepare(statement.sql);
+    for (const QVariant &value : statement.values)
+        query.addBindValue(value);
+    query.exec();
+    const int columns = query.record().count();
+    std::vector<std::vector<QVariant>> rows;
+    while (query.next()) {
+        std::vector<QVariant> &row = rows.emplace_back();
+        row.reserve(columns);
+        for (int column = 0; column < columns; ++column)
+            row.push_back(query.value(column));
+    }
+    const double elapsed = elapsedMs(timer);
+    rowsKept = qsizetype(rows.size());
+    return elapsed;
 }
 
 // The article record's own columns, read into values and dropped.
@@ -135,7 +159,7 @@ double bareReadOnce(QSqlDatabase &db)
             sink += query.value(column).toString().size();
     if (sink == 0)
         std::fprintf(stderr, "bench_read_articles: the bare read found nothing\n");
-    return double(timer.nsecsElapsed()) / 1e6;
+    return elapsedMs(timer);
 }
 
 } // namespace
@@ -143,6 +167,7 @@ double bareReadOnce(QSqlDatabase &db)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int articleCount = benchSize(argc, argv, 20000);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "bench_read_articles: needs a temporary folder\n");
@@ -156,7 +181,7 @@ int main(int argc, char **argv)
         DatabaseFile::ScopedConnection connection(app.databasePath);
         SchemaStep::create(connection.database(), Schema::Holidays::Off);
         SchemaAdditions::apply(connection.database(), Schema::Holidays::Off);
-        if (!fillCatalogue(connection.database())) {
+        if (!fillCatalogue(connection.database(), articleCount)) {
             std::fprintf(stderr, "bench_read_articles: could not fill the catalogue\n");
             return 1;
         }
@@ -168,19 +193,29 @@ int main(int argc, char **argv)
     configuration.exec(QStringLiteral("SELECT * FROM configuration"));
     configuration.next();
     data.configuration = RowRecord(configuration.record());
-    readArticles(app, data); // makes the image folders, as the first load after an import does
-    if (data.articles.size() != articleCount) {
-        std::fprintf(stderr, "bench_read_articles: read %lld articles\n", static_cast<long long>(data.articles.size()));
-        return 1;
-    }
+    const double firstLoadMs = oursOnce(app, data); // makes the image folders, as after an import
+    if (data.articles.size() != articleCount)
+        return benchFailed("bench_read_articles", QStringLiteral("read %1 articles").arg(data.articles.size()));
 
     std::vector<double> ours;
-    std::vector<double> peer;
+    std::vector<double> likeForLike;
+    std::vector<double> bare;
     for (int round = 0; round < rounds; ++round) {
         ours.push_back(oursOnce(app, data));
-        peer.push_back(bareReadOnce(data.dbConn));
+        qsizetype rowsKept = 0;
+        likeForLike.push_back(likeForLikeOnce(app, data, rowsKept));
+        bare.push_back(bareReadOnce(data.dbConn));
+        if (data.articles.size() != articleCount || rowsKept != articleCount)
+            return benchFailed("bench_read_articles", QStringLiteral("a round read %1 articles, the peer %2")
+                                                          .arg(data.articles.size())
+                                                          .arg(rowsKept));
     }
-    printFigure(QStringLiteral("read 20,000 articles vs bare QtSql read, ms (median of %1)").arg(rounds), median(ours),
-                median(peer));
+    const QString what = QStringLiteral("read %1 articles vs ").arg(articleCount);
+    printFigure(what + QStringLiteral("the same ordered read kept, ms"), median(ours), median(likeForLike),
+                BenchGoal::atMost(1.3));
+    printFigure(what + QStringLiteral("bare unordered read dropped, ms"), median(ours), median(bare),
+                BenchGoal::none());
+    printFigure(what + QStringLiteral("the same read kept, first load after an import, ms"), firstLoadMs,
+                median(likeForLike), BenchGoal::none());
     return 0;
 }

@@ -1,87 +1,56 @@
-// The sign-in's data download: a demo customer's package of 50,000 articles fetched from the
-// demo back office (pyftpdlib on loopback) and imported into a fresh device, with the package's
-// script and the customer's own, by the app's download chain; against curl fetching the same
-// package, unzip unpacking it and the sqlite3 shell copying its tables into the same device
-// database in one transaction. The package's own script is the back office's dialect, which
-// only the app's import reads: the peer leaves it out, so it does a little less.
+// The whole sign-in of a demo customer whose package holds a catalogue (50,000 articles unless
+// `--size` says), on a fresh device running the application as it ships against the demo back
+// office (pyftpdlib on loopback): from the tap on the login button to the home shown, so the
+// download, the unpacking, the package merge, the scripts' import and what the sign-in does
+// after them (the catalogue read again included) are all on the clock. Against curl fetching
+// the same package, unzip unpacking it and the sqlite3 shell copying its tables into the same
+// prepared device database in one transaction. The package's own script is the back office's
+// dialect, which only the app's import reads: the peer leaves it out, so it does a little less.
+// A sign-in that merged nothing, imported no script or shows too few articles fails the
+// benchmark.
 
+#include "bench_demo_device.h"
 #include "bench_support.h"
-#include "demo_backoffice.h"
-
-#include "data/database_file.h"
-#include "engine/core/scene.h"
-#include "engine/core/scene_manager.h"
-#include "engine/testing/test_engine.h"
-#include "modules/scene_names.h"
-#include "startup/application.h"
-#include "sync/download_chain.h"
-#include "sync/import_script.h"
-#include "test_root.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr int articleCount = 50000;
 constexpr int rounds = 3;
 const QString customer = QStringLiteral("C0001");
 
-double median(std::vector<double> values)
+// The sign-in's time in ms on a fresh device, -1 when it did not do the whole work; with
+// `storeCopy`, the device's prepared store is copied there before the sign-in, for the peer.
+double oursOnce(const DemoBackOffice &office, int articleCount, const QString &storeCopy = {})
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// A fresh device: the app started up to its prepared store, `customer` signed in. Returns the
-// time the download chain took to fetch and import everything, in ms; with `storeCopy`, the
-// prepared store is copied there first, for the peer to import into.
-double oursOnce(const DemoBackOffice &office, const QString &storeCopy = {})
-{
-    TestRoot root;
-    StartupHooks hooks;
-    hooks.checkInternet = [] { return true; };
-    hooks.ftpOptions.timeout = 30s;
-    AppState *state = nullptr;
-    DataState *data = nullptr;
-    int imported = 0;
-    hooks.importScript = [&](const QString &path) {
-        ImportScript::importScript(*state, *data, path);
-        ++imported;
-    };
-    auto *engine = new TestEngine(root.directories());
-    Application app(std::unique_ptr<Engine>(engine), office.edition(), hooks, [] {});
-    state = &app.state();
-    data = &app.data();
-    engine->scenes().registerScene(SceneNames::splash, [] { return std::make_unique<Scene>(); });
-    engine->scenes().registerScene(SceneNames::home, [] { return std::make_unique<Scene>(); });
-    app.start();
-    engine->advance(Application::handOverDelayMs + 10);
+    DemoDevice device;
+    device.launch(office);
+    if (!device.reachSignInForm()) {
+        std::fprintf(stderr, "bench_sign_in_download: no sign-in form: %s\n", qPrintable(device.describe()));
+        return -1;
+    }
     if (!storeCopy.isEmpty()) {
         QFile::remove(storeCopy);
-        QFile::copy(app.state().databasePath, storeCopy);
+        QFile::copy(device.databasePath(), storeCopy);
     }
-    app.state().user = customer;
     QElapsedTimer timer;
     timer.start();
-    app.downloadChain().checkAndDownload();
-    // The package's script is imported in the chain; the customer's own arrives over HTTP.
-    while (imported < 2 && timer.elapsed() < 300000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        engine->advance(1);
+    const bool home = device.submitSignIn() && device.reachHome();
+    const double elapsed = elapsedMs(timer);
+    // The package's script is imported in the chain, the customer's own after it.
+    if (!home || device.merges != 1 || device.imports < 2 || device.articles() < articleCount / 2) {
+        std::fprintf(stderr, "bench_sign_in_download: the sign-in reached %s\n", qPrintable(device.describe()));
+        return -1;
     }
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (imported < 2 || data->articles.isEmpty())
-        std::fprintf(stderr, "bench_sign_in_download: %d scripts, %d articles\n", imported, int(data->articles.size()));
     return elapsed;
 }
 
@@ -180,9 +149,11 @@ double peerOnce(const DemoBackOffice &office, const QString &work, const QString
                {QStringLiteral("-q"), QStringLiteral("-o"), zip, QStringLiteral("-d"),
                 dir.filePath(QStringLiteral("unpacked"))})
         && run(QStringLiteral("sqlite3"), {store}, {}, script);
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (!done)
+    const double elapsed = elapsedMs(timer);
+    if (!done) {
         std::fprintf(stderr, "bench_sign_in_download: the peer's import failed\n");
+        return -1;
+    }
     return elapsed;
 }
 
@@ -191,15 +162,14 @@ double peerOnce(const DemoBackOffice &office, const QString &work, const QString
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    const int articleCount = benchSize(argc, argv, 50000);
     for (const char *tool : {"curl", "unzip", "sqlite3"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::fprintf(stderr, "bench_sign_in_download: needs %s\n", tool);
-            return 1;
-        }
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return benchFailed("bench_sign_in_download", QStringLiteral("needs ") + QLatin1String(tool));
     }
     DemoData::Options edition;
     edition.articleCount = articleCount;
-    edition.referenceDate = QDate::currentDate();
+    edition.referenceDate = QDate::currentDate().addDays(-2);
     DemoBackOffice office;
     QTemporaryDir work;
     if (!work.isValid() || !office.start(edition)) {
@@ -208,7 +178,9 @@ int main(int argc, char **argv)
     }
     const QDir dir(work.path());
     const QString storeTemplate = dir.filePath(QStringLiteral("store-template.sqlite"));
-    std::vector<double> ours{oursOnce(office, storeTemplate)};
+    std::vector<double> ours{oursOnce(office, articleCount, storeTemplate)};
+    if (ours.back() < 0)
+        return 1;
 
     // The peer's script, written once from the package and the prepared store.
     const QString unpacked = dir.filePath(QStringLiteral("unpacked"));
@@ -225,11 +197,15 @@ int main(int argc, char **argv)
         file.write(shellScript(storeTemplate, QDir(unpacked).filePath(QStringLiteral("trestal.sqlite"))).toUtf8());
     }
     std::vector<double> peer{peerOnce(office, work.path(), storeTemplate, script)};
+    if (peer.back() < 0)
+        return 1;
     for (int round = 1; round < rounds; ++round) {
-        ours.push_back(oursOnce(office));
+        ours.push_back(oursOnce(office, articleCount));
         peer.push_back(peerOnce(office, work.path(), storeTemplate, script));
+        if (ours.back() < 0 || peer.back() < 0)
+            return 1;
     }
-    printFigure(QStringLiteral("sign-in download+import 50,000 articles vs curl+unzip+sqlite3, ms"), median(ours),
-                median(peer));
+    printFigure(QStringLiteral("whole sign-in, %1 articles, ms vs curl+unzip+sqlite3").arg(articleCount), median(ours),
+                median(peer), BenchGoal::atMost(1.3));
     return 0;
 }

@@ -1,6 +1,6 @@
-// One scroll frame of a 20,000-row table view (rows drawn by a renderer as a list screen draws
+// One scroll frame of a table view (20,000 rows unless `--size` says) (rows drawn by a renderer as a list screen draws
 // them: a picture box, two texts and a price), laid out and drawn offscreen at a phone's full
-// resolution, against the 16.7 ms a frame may take at 60 frames a second.
+// resolution, against the goal of a frame.
 #include "bench_support.h"
 
 #include "engine/core/stage.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int rowCount = 20000;
 constexpr double rowHeight = 60.0;
 
 void renderRow(TableRow &row)
@@ -39,7 +38,7 @@ void renderRow(TableRow &row)
 
 // Milliseconds a frame while the list scrolls by `step` content units a frame: the rows that
 // come into sight are made and drawn by the renderer, those that leave are dropped.
-double millisecondsPerFrame(QSize window, double step, int frames)
+double millisecondsPerFrame(QSize window, int rowCount, double step, int frames)
 {
     TestEngine engine(window);
     ScrollView::Options options;
@@ -50,6 +49,8 @@ double millisecondsPerFrame(QSize window, double step, int frames)
     row.height = rowHeight;
     for (int index = 0; index < rowCount; ++index)
         table->insertRow(row);
+    if (table->rowCount() != rowCount)
+        return -1;
     table->scrollTo({0, -rowCount * rowHeight / 2});
     return averageMilliseconds(frames, [&] {
         table->scrollTo(table->contentOffset() - QPointF(0, step));
@@ -63,10 +64,16 @@ double millisecondsPerFrame(QSize window, double step, int frames)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    constexpr double frameBudget = 1000.0 / 60.0;
-    printFigure(QStringLiteral("table 20000 rows, scroll 8/frame 1080x1920, ms"),
-                millisecondsPerFrame(QSize(1080, 1920), 8, 120), frameBudget);
-    printFigure(QStringLiteral("table 20000 rows, fling 40/frame 1080x1920, ms"),
-                millisecondsPerFrame(QSize(1080, 1920), 40, 120), frameBudget);
+    const int rowCount = benchSize(argc, argv, 20000);
+    for (const int step : {8, 40}) {
+        const double ms = millisecondsPerFrame(QSize(1080, 1920), rowCount, step, 120);
+        if (ms < 0)
+            return benchFailed("bench_table_scroll", QStringLiteral("the table did not take its rows"));
+        printFigure(QStringLiteral("table %1 rows, %2 %3/frame 1080x1920, ms vs goal")
+                        .arg(rowCount)
+                        .arg(step == 8 ? QStringLiteral("scroll") : QStringLiteral("fling"))
+                        .arg(step),
+                    ms, frameGoalMs, BenchGoal::atMost(1.0));
+    }
     return 0;
 }

@@ -14,6 +14,7 @@ namespace {
 // Large blocks keep a loopback or LAN transfer near the wire's speed without holding more
 // than a few megabytes of a file in memory.
 constexpr qint64 chunkSize = 1024 * 1024;
+constexpr qint64 sendBlockSize = 64 * 1024;
 
 QString commandWord(FtpTransfer::Command command)
 {
@@ -410,12 +411,10 @@ FtpSession::State FtpSession::transfer()
 FtpSession::State FtpSession::sendData()
 {
     QIODevice &source = *m_transfer->source;
-    // A plain connection sends a file from the system's file cache; otherwise the blocks go
-    // through one buffer for the whole upload (a fresh block per read costs more than the copy).
-    auto *const file = qobject_cast<QFileDevice *>(&source);
-    const bool direct = file && file->handle() >= 0 && m_data->canSendFile();
-    const qint64 start = source.pos();
-    QByteArray buffer(direct ? 0 : chunkSize, Qt::Uninitialized);
+    // Blocks of a size the socket's send buffer takes at once keep the file's pages warm in the
+    // cache between the read and the send; the system's own file sending stalls well below
+    // what this reaches on loopback. One buffer serves the whole upload.
+    QByteArray buffer(sendBlockSize, Qt::Uninitialized);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -428,18 +427,11 @@ FtpSession::State FtpSession::sendData()
             return failOverdue();
         // A server that reads a few bytes at a time lets every wait end in time: the block's
         // own deadline, its bytes' share of the session's, ends such an upload.
-        qint64 count = 0;
-        if (direct) {
-            count = m_data->sendFile(file->handle(), start + m_bytes, chunkSize, deadline(m_bytes + chunkSize));
-            if (count < 0)
-                return failFromBlockedUpload();
-        } else {
-            count = source.read(buffer.data(), buffer.size());
-            if (count < 0 || (count == 0 && !source.atEnd()))
-                return fail(Failure::Kind::LocalFile, source.errorString());
-            if (count > 0 && !m_data->write(buffer.constData(), count, deadline(m_bytes + count)))
-                return failFromBlockedUpload();
-        }
+        const qint64 count = source.read(buffer.data(), buffer.size());
+        if (count < 0 || (count == 0 && !source.atEnd()))
+            return fail(Failure::Kind::LocalFile, source.errorString());
+        if (count > 0 && !m_data->write(buffer.constData(), count, deadline(m_bytes + count)))
+            return failFromBlockedUpload();
         if (count == 0)
             break;
         m_bytes += count;

@@ -53,11 +53,29 @@ bool isFromNext(const QByteArray &line, qsizetype i)
     return false;
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// The statement's first word, upper case, read from its bytes: the check runs for every
+// statement of a script of hundreds of thousands.
+QByteArray firstWord(QByteArrayView sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && isBlank(sql[i]))
+        ++i;
+    const qsizetype start = i;
+    while (i < sql.size() && ((sql[i] >= 'A' && sql[i] <= 'Z') || (sql[i] >= 'a' && sql[i] <= 'z') || sql[i] == '_'))
+        ++i;
+    return sql.sliced(start, i - start).toByteArray().toUpper();
+}
+
 // The script runs inside the import's own transaction; a line that ends or nests it would
 // commit half a script.
-bool controlsTransaction(const char *sql)
+bool controlsTransaction(QByteArrayView sql)
 {
-    const QByteArray word = SqlCatalog::firstWord(QString::fromUtf8(sql)).toLatin1();
+    const QByteArray word = firstWord(sql);
     static const char *const control[] = {"BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"};
     for (const char *keyword : control) {
         if (word == keyword)
@@ -66,12 +84,11 @@ bool controlsTransaction(const char *sql)
     return false;
 }
 
-void report(const char *sql, const QString &message)
+void report(QByteArrayView sql, const QString &message)
 {
     // Back-office text may carry anything: only its first word reaches the output.
     AppLog::debugPrint(module, function,
-                       message + QStringLiteral(" (") + SqlCatalog::firstWord(QString::fromUtf8(sql))
-                           + QStringLiteral(" ...)"));
+                       message + QStringLiteral(" (") + QString::fromLatin1(firstWord(sql)) + QStringLiteral(" ...)"));
 }
 
 // Runs every statement of one rewritten line; counts into `outcome`.
@@ -83,8 +100,9 @@ void runLine(sqlite3 *handle, const QByteArray &line, Outcome &outcome)
         const char *sql = next;
         sqlite3_stmt *statement = nullptr;
         const int prepared = sqlite3_prepare_v2(handle, sql, int(end - sql), &statement, &next);
+        const QByteArrayView text(sql, next > sql ? next - sql : end - sql);
         if (prepared != SQLITE_OK) {
-            report(sql, QString::fromUtf8(sqlite3_errmsg(handle)));
+            report(text, QString::fromUtf8(sqlite3_errmsg(handle)));
             ++outcome.failed;
             return; // the rest of the line cannot be told apart from the faulty statement
         }
@@ -95,8 +113,8 @@ void runLine(sqlite3 *handle, const QByteArray &line, Outcome &outcome)
                 return;
             continue;
         }
-        if (controlsTransaction(sql)) {
-            report(sql, QStringLiteral("transaction statements are not run"));
+        if (controlsTransaction(text)) {
+            report(text, QStringLiteral("transaction statements are not run"));
             ++outcome.failed;
             sqlite3_finalize(statement);
             continue;
@@ -107,7 +125,7 @@ void runLine(sqlite3 *handle, const QByteArray &line, Outcome &outcome)
         if (stepped == SQLITE_DONE) {
             ++outcome.executed;
         } else {
-            report(sql, QString::fromUtf8(sqlite3_errmsg(handle)));
+            report(text, QString::fromUtf8(sqlite3_errmsg(handle)));
             ++outcome.failed;
         }
         sqlite3_finalize(statement);
@@ -145,6 +163,9 @@ QString defaultPath(const Directories &directories)
 
 QByteArray rewriteLine(const QByteArray &line)
 {
+    // Most lines hold nothing to rewrite: they are run as they are, without a copy.
+    if (!line.contains('*') && !line.contains('\xEF') && !line.contains("DELETE"))
+        return line;
     QByteArray rewritten;
     rewritten.reserve(line.size() + 8);
     bool quoted = false; // inside '...'; a doubled quote leaves and enters again, as it should
@@ -195,7 +216,8 @@ Outcome run(QSqlDatabase &db, const QString &path)
         qsizetype end = script.indexOf('\n', start);
         if (end < 0)
             end = script.size();
-        const QByteArray line = rewriteLine(script.mid(start, end - start));
+        // The line is read in place: the script outlives every use of it.
+        const QByteArray line = rewriteLine(QByteArray::fromRawData(script.constData() + start, end - start));
         if (line.contains('\0')) {
             // SQLite would read the line only up to the NUL: a different statement.
             AppLog::debugPrint(module, function, QStringLiteral("a line holding a NUL byte is skipped"));

@@ -36,6 +36,8 @@ private slots:
     void readsOddlyEncodedScripts_data();
     void readsOddlyEncodedScripts();
     void keepsItsOwnTransaction();
+    void refusesTransactionStatementsAsWritten_data();
+    void refusesTransactionStatementsAsWritten();
     void importsOnTheSharedConnection();
 
 private:
@@ -231,6 +233,31 @@ void TestImportScript::keepsItsOwnTransaction()
     QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
     QCOMPARE(outcome.executed, 2);
     QCOMPARE(outcome.failed, 2);
+    QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{QStringLiteral("A9")});
+}
+
+void TestImportScript::refusesTransactionStatementsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("lower case after blanks") << QByteArray("  commit; INSERT INTO articles VALUES ('A9', 'nine')");
+    QTest::newRow("mixed case after a tab") << QByteArray("\tRollBack;INSERT INTO articles VALUES ('A9', 'nine')");
+    QTest::newRow("end with its keyword") << QByteArray("End Transaction; INSERT INTO articles VALUES ('A9', 'nine')");
+    QTest::newRow("release after a statement")
+        << QByteArray("INSERT INTO articles VALUES ('A9', 'nine'); release sp");
+}
+
+// However a line writes them, and whatever else it holds, the statements that would end the
+// import's transaction are not run and the rest of the line is.
+void TestImportScript::refusesTransactionStatementsAsWritten()
+{
+    QFETCH(QByteArray, line);
+    writeScript("DELETE articles\n" + line + '\n');
+
+    const ImportScript::Outcome outcome = ImportScript::run(m_connection->database(), m_scriptPath);
+
+    QCOMPARE(outcome.ending, ImportScript::Ending::Committed);
+    QCOMPARE(outcome.executed, 2);
+    QCOMPARE(outcome.failed, 1);
     QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles")), QStringList{QStringLiteral("A9")});
 }
 

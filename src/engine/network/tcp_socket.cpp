@@ -13,9 +13,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#if defined(Q_OS_LINUX)
-#include <sys/sendfile.h>
-#endif
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -401,48 +398,6 @@ bool TcpSocket::write(const char *data, qint64 size, QDeadlineTimer deadline)
         }
     }
     return true;
-}
-
-bool TcpSocket::canSendFile() const
-{
-#if defined(Q_OS_LINUX)
-    return m_fd >= 0 && !m_tls;
-#else
-    return false;
-#endif
-}
-
-qint64 TcpSocket::sendFile(int fileDescriptor, qint64 offset, qint64 count, QDeadlineTimer deadline)
-{
-#if defined(Q_OS_LINUX)
-    if (!canSendFile()) {
-        fail(Error::Other, QStringLiteral("no file sending on this connection"));
-        return -1;
-    }
-    off_t position = off_t(offset);
-    qint64 sent = 0;
-    while (sent < count) {
-        const ssize_t written = ::sendfile(m_fd, fileDescriptor, &position, size_t(count - sent));
-        if (written > 0) {
-            sent += written;
-        } else if (written == 0) {
-            break;
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!waitWithin(Wait::Writable, deadline))
-                return -1;
-        } else if (errno != EINTR) {
-            failFromErrno(errno);
-            return -1;
-        }
-    }
-    return sent;
-#else
-    Q_UNUSED(fileDescriptor);
-    Q_UNUSED(offset);
-    Q_UNUSED(count);
-    Q_UNUSED(deadline);
-    return -1;
-#endif
 }
 
 bool TcpSocket::flush()

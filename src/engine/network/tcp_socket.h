@@ -64,13 +64,6 @@ public:
     bool write(const QByteArray &bytes, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     bool write(const char *data, qint64 size, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     bool flush();
-    // Whether sendFile() can be used: a plain connection (a secured one must encrypt the
-    // bytes on their way) on a system that sends files itself.
-    bool canSendFile() const;
-    // Sends up to `count` bytes of an open file from `offset` straight from the system's file
-    // cache, with no copy through the caller; only where canSendFile(). The count sent (less
-    // than `count` only at the file's end), or -1 on failure; `deadline` as for write().
-    qint64 sendFile(int fileDescriptor, qint64 offset, qint64 count, QDeadlineTimer deadline = QDeadlineTimer::Forever);
 
     // One line up to LF, without the LF and a CR before it; std::nullopt on failure. A line
     // longer than maxLength fails with LineTooLong.
