@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
 
 namespace ArticleSearch {
 
@@ -43,6 +47,86 @@ QString composed(const QString &text)
     return text.normalized(QString::NormalizationForm_C);
 }
 
+// Text of Latin-1 letters only is already composed and each letter's compared form is one
+// letter, except for "ß" (upper case "SS"): such text is mapped a letter at a time through a
+// table made from the general functions, without the normalising and case passes and their
+// copies. The catalogue's texts are nearly all of it, and the first search after a reading
+// forms every article's texts at once.
+struct Latin1Forms
+{
+    std::array<char16_t, 256> upper{};       // 0: no one-letter form
+    std::array<char16_t, 256> foldedUpper{}; // the same after the accent table
+};
+
+char16_t oneLetter(const QString &form)
+{
+    return form.size() == 1 ? form.at(0).unicode() : u'\0';
+}
+
+const Latin1Forms &latin1Forms()
+{
+    static const Latin1Forms forms = [] {
+        Latin1Forms made;
+        for (char16_t letter = 1; letter < 256; ++letter) {
+            const QString text(QChar{letter});
+            made.upper[letter] = oneLetter(text.toUpper());
+            made.foldedUpper[letter] = oneLetter(foldAccents(text).toUpper());
+        }
+        return made;
+    }();
+    return forms;
+}
+
+// Writes the form of `text` at `out` and moves past it; false, with `out` anywhere, when a
+// letter has no form in the table.
+bool mapLatin1(QStringView text, const std::array<char16_t, 256> &table, char16_t *&out)
+{
+    for (const QChar letter : text) {
+        const char16_t code = letter.unicode();
+        if (code >= 256 || table[code] == u'\0')
+            return false;
+        *out++ = table[code];
+    }
+    return true;
+}
+
+// Appends the form of `pieces` joined by line ends to `text`: through `table` when it maps
+// them all, else by `general` of the joined pieces.
+template<typename General>
+void appendForm(QString &text, std::initializer_list<QStringView> pieces, const std::array<char16_t, 256> &table,
+                General general)
+{
+    const qsizetype start = text.size();
+    qsizetype length = qsizetype(pieces.size()) - 1;
+    for (const QStringView piece : pieces)
+        length += piece.size();
+    text.resize(start + length);
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data()) + start;
+    char16_t *out = begin;
+    for (const QStringView piece : pieces) {
+        if (out != begin)
+            *out++ = u'\n';
+        if (!mapLatin1(piece, table, out)) {
+            text.truncate(start);
+            QStringList joined;
+            for (const QStringView each : pieces)
+                joined.append(each.toString());
+            text.append(general(joined.join(u'\n')));
+            return;
+        }
+    }
+}
+
+QString upperForm(const QString &text)
+{
+    return composed(text).toUpper();
+}
+
+QString foldedUpperForm(const QString &text)
+{
+    return foldAccents(composed(text)).toUpper();
+}
+
 } // namespace
 
 QString foldAccents(const QString &text)
@@ -67,7 +151,17 @@ QStringList words(const QString &text)
 
 QString comparable(const QString &text)
 {
-    return composed(text).toUpper();
+    QString form;
+    appendForm(form, {text}, latin1Forms().upper, upperForm);
+    return form;
+}
+
+WordKey::WordKey(const QString &plainForm, const QString &foldedForm)
+    : plain(plainForm)
+    , folded(foldedForm)
+    , plainMatcher(plain)
+    , foldedMatcher(folded)
+{
 }
 
 QList<WordKey> wordKeys(const QStringList &words)
@@ -86,21 +180,28 @@ QList<WordKey> wordKeys(const QStringList &words)
 
 void Index::rebuild(const QList<Article> &articles)
 {
-    m_keys.clear();
-    m_keys.reserve(articles.size());
+    const Latin1Forms &forms = latin1Forms();
+    m_text.clear();
+    m_text.squeeze();
+    m_bounds.clear();
+    m_bounds.reserve(std::size_t(articles.size()) * 2 + 1);
     for (const Article &article : articles) {
+        m_bounds.push_back(m_text.size());
+        appendForm(m_text, {article.desc_article}, forms.foldedUpper, foldedUpperForm);
+        m_bounds.push_back(m_text.size());
         // The fields are joined by line ends, which no word holds (words are split at them).
-        const QString others =
-            article.descMarca + u'\n' + article.codic_article + u'\n' + article.desc_ampliada + u'\n' + article.barcode;
-        m_keys.append({foldAccents(composed(article.desc_article)).toUpper(), comparable(others)});
+        appendForm(m_text, {article.descMarca, article.codic_article, article.desc_ampliada, article.barcode},
+                   forms.upper, upperForm);
     }
+    m_bounds.push_back(m_text.size());
 }
 
 bool Index::holdsAllWords(qsizetype article, const QList<WordKey> &words) const
 {
-    const ArticleKey &key = m_keys.at(article);
+    const QStringView description = part(2 * article);
+    const QStringView others = part(2 * article + 1);
     for (const WordKey &word : words) {
-        if (!key.foldedDescription.contains(word.folded) && !key.otherFields.contains(word.plain))
+        if (word.foldedMatcher.indexIn(description) < 0 && word.plainMatcher.indexIn(others) < 0)
             return false;
     }
     return true;

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringMatcher>
+#include <QStringView>
+
+#include <vector>
 
 // The catalogue's search in memory: the words of a search text and whether an article holds
 // them. A word matches an article when it occurs, as a literal piece of text, in the brand's
@@ -22,11 +26,16 @@ QString foldAccents(const QString &text);
 // included), each exactly as typed; blanks only give none.
 QStringList words(const QString &text);
 
-// One word as the matching compares it: composed, upper case, and its accent-folded form.
+// One word as the matching compares it: composed, upper case, and its accent-folded form,
+// each with its skip table made once for the whole catalogue (a plain search would step
+// through every occurrence of the word's first letter in every article).
 struct WordKey
 {
+    WordKey(const QString &plainForm, const QString &foldedForm);
     QString plain;
     QString folded;
+    QStringMatcher plainMatcher;
+    QStringMatcher foldedMatcher;
 };
 // The words' keys, each distinct word once.
 QList<WordKey> wordKeys(const QStringList &words);
@@ -40,18 +49,23 @@ class Index
 {
 public:
     void rebuild(const QList<Article> &articles);
-    qsizetype size() const { return m_keys.size(); }
+    qsizetype size() const { return qsizetype(m_bounds.size()) / 2; }
     // Whether every word occurs in one of the article's five fields; stops at the first word
     // that does not.
     bool holdsAllWords(qsizetype article, const QList<WordKey> &words) const;
 
 private:
-    struct ArticleKey
+    QStringView part(qsizetype bound) const
     {
-        QString foldedDescription;
-        QString otherFields; // brand, code, long description and barcode, one per line
-    };
-    QList<ArticleKey> m_keys;
+        return QStringView(m_text).sliced(m_bounds[bound], m_bounds[bound + 1] - m_bounds[bound]);
+    }
+
+    // Each article's folded description, then its brand, code, long description and barcode
+    // (one per line), one article after another in one text: a keystroke reads them in order
+    // rather than from two allocations an article spread over the heap.
+    QString m_text;
+    // Where each article's two parts start, and after the last one where the text ends.
+    std::vector<qsizetype> m_bounds;
 };
 
 } // namespace ArticleSearch

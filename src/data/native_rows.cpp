@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "data/db/sql_catalog.h"
 #include "data/record_reading.h"
+#include "data/text_pool.h"
 
 #include <sqlite3.h>
 
@@ -141,6 +142,15 @@ QString NativeRows::text(int column) const
     default:
         return RecordReading::text(value(column));
     }
+}
+
+QString NativeRows::sharedText(int column, TextPool &pool) const
+{
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return text(column);
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return pool.shared(QByteArrayView(bytes, size), [&] { return storedText(m_statement, column); });
 }
 
 double NativeRows::number(int column) const

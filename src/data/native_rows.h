@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+class TextPool;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -30,6 +31,8 @@ public:
 
     bool isNull(int column) const;
     QString text(int column) const;
+    // text(column), the same string for every row whose column holds the same text.
+    QString sharedText(int column, TextPool &pool) const;
     double number(int column) const;
     qint64 integer(int column) const;
     bool flag(int column) const;

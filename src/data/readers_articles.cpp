@@ -12,9 +12,12 @@
 #include "data/record_reading.h"
 #include "data/records_columns.h"
 #include "data/shared_connection.h"
+#include "data/text_pool.h"
 #include "engine/platform/directories.h"
 
 #include <QSqlQuery>
+
+#include <array>
 
 namespace {
 
@@ -90,8 +93,13 @@ std::optional<bool> optionalFlag(const NativeRows &rows, int column)
     return rows.isNull(column) ? std::nullopt : std::optional<bool>(rows.flag(column));
 }
 
-Article articleFrom(const NativeRows &rows, bool hasConcertado, bool hasRecommendedPrice)
+// One pool per column of the statement: the columns of families, units, brands and the like
+// repeat across articles and are kept once each (codes and descriptions are the article's own).
+using ColumnPools = std::array<TextPool, FirstOptional>;
+
+Article articleFrom(const NativeRows &rows, ColumnPools &pools, bool hasConcertado, bool hasRecommendedPrice)
 {
+    const auto shared = [&](ArticleColumn column) { return rows.sharedText(column, pools[column]); };
     Article article;
     article.codic_article = rows.text(CodicArticle);
     article.desc_article = rows.text(DescArticle);
@@ -100,28 +108,28 @@ Article articleFrom(const NativeRows &rows, bool hasConcertado, bool hasRecommen
     article.cant_defecto = rows.number(CantDefecto);
     article.solomultiplo = optionalFlag(rows, Solomultiplo);
     article.tarifa1 = rows.number(Tarifa1);
-    article.grupo_descuento = rows.text(GrupoDescuento);
-    article.CampoLibre4 = rows.text(CampoLibre4);
-    article.CampoLibre10 = rows.text(CampoLibre10);
-    article.CampoLibre1 = rows.text(CampoLibre1);
-    article.familia = rows.text(Familia);
-    article.subfamilia = rows.text(Subfamilia);
+    article.grupo_descuento = shared(GrupoDescuento);
+    article.CampoLibre4 = shared(CampoLibre4);
+    article.CampoLibre10 = shared(CampoLibre10);
+    article.CampoLibre1 = shared(CampoLibre1);
+    article.familia = shared(Familia);
+    article.subfamilia = shared(Subfamilia);
     article.existencias = rows.number(Existencias);
     article.stock_min = rows.number(StockMin);
     article.stock_max = rows.number(StockMax);
-    article.cod_proveidor = rows.text(CodProveidor);
-    article.idcategoria = rows.text(Idcategoria);
-    article.marca = rows.text(Marca);
-    article.tag = rows.text(Tag);
-    article.descMarca = rows.text(DescMarca);
-    article.favorito = rows.text(Favorito);
+    article.cod_proveidor = shared(CodProveidor);
+    article.idcategoria = shared(Idcategoria);
+    article.marca = shared(Marca);
+    article.tag = shared(Tag);
+    article.descMarca = shared(DescMarca);
+    article.favorito = shared(Favorito);
     article.habitual = rows.integer(Habitual);
-    article.unidadmedida = rows.text(Unidadmedida);
-    article.unidadmedidabase = rows.text(Unidadmedidabase);
-    article.unidadmedidaventa = rows.text(Unidadmedidaventa);
-    article.descripcion = rows.text(Descripcion);
-    article.variante1 = rows.text(Variante1);
-    article.variante2 = rows.text(Variante2);
+    article.unidadmedida = shared(Unidadmedida);
+    article.unidadmedidabase = shared(Unidadmedidabase);
+    article.unidadmedidaventa = shared(Unidadmedidaventa);
+    article.descripcion = shared(Descripcion);
+    article.variante1 = shared(Variante1);
+    article.variante2 = shared(Variante2);
     article.dto = rows.number(Dto);
     article.tienePromocion = int(rows.integer(TienePromocion));
     article.BajoPedido = optionalFlag(rows, BajoPedido);
@@ -190,7 +198,7 @@ void readArticles(AppState &app, DataState &data)
 {
     if (!checkDbConn(app, data, QStringLiteral("database:6")))
         return;
-    data.articles.clear();
+    data.articles = {};
     ++data.articlesRevision;
     const QString function = QStringLiteral("ReadArticles");
     const QStringList columns = SqlCatalog::columnNames(data.dbConn, QStringLiteral("articles"));
@@ -205,8 +213,14 @@ void readArticles(AppState &app, DataState &data)
     if (rows.isActive()) {
         ImageFolders &folders = data.imageFolders;
         folders.open(app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images")));
+        // Room for every article at once: grown row by row, the list would hold its old and its
+        // new buffer together at each step, the start's peak of memory.
+        data.articles.reserve(
+            BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT COUNT(*) FROM articles"), {}, function)
+                .toLongLong());
+        ColumnPools pools;
         while (rows.next()) {
-            Article article = articleFrom(rows, hasConcertado, hasRecommendedPrice);
+            Article article = articleFrom(rows, pools, hasConcertado, hasRecommendedPrice);
             const QString folder = FileSafeCode::toFileSafe(article.codic_article);
             if (FileSafeCode::isPlainFileName(folder))
                 folders.ensure(folder);

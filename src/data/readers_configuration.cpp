@@ -207,10 +207,14 @@ void readCustomer(AppState &app, DataState &data)
 void cleanData(DataState &data)
 {
     // A list may come without its framing ";" ("A;B"): framing it again finds its first and last codes.
+    // Each category is looked for among the distinct lists, made once: a catalogue repeats a
+    // few hundred lists over its many thousand articles, and a scan of them all per category
+    // was a good part of every start.
     BoundQuery::run(data.dbConn,
-                    QStringLiteral("DELETE FROM categorias WHERE NOT EXISTS (SELECT 1 FROM articles "
-                                   "WHERE instr(';' || IFNULL(articles.idcategoria, '') || ';', "
-                                   "';' || categorias.codigo || ';') > 0)"),
+                    QStringLiteral("WITH lists AS MATERIALIZED (SELECT DISTINCT ';' || IFNULL(idcategoria, '') || ';' "
+                                   "AS framed FROM articles) "
+                                   "DELETE FROM categorias WHERE NOT EXISTS (SELECT 1 FROM lists "
+                                   "WHERE instr(lists.framed, ';' || categorias.codigo || ';') > 0)"),
                     {}, kFunction);
     // A special price of kind 'E' shadows the tariff price of kind 'T' of the same article and
     // unit; a NULL unit matches nothing, so such rows stay.

@@ -8,6 +8,7 @@
 #include "sales/sales_database.h"
 #include "sales/sales_numbers.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -15,56 +16,69 @@
 namespace CartLineStore {
 namespace {
 
-// One column a line's row is written with, in the order of the insert statement.
+// One column a line's row is written with, in the order of the insert statement, bound on a
+// prepared statement of the SQLite handle directly: a batch writes hundreds of rows of 84
+// values, and going through a QVariant and the Qt binding for each value would dominate.
 struct Column
 {
     const char *name;
-    QVariant (*value)(const CartLine &line);
+    int (*bind)(sqlite3_stmt *statement, int position, const CartLine &line);
 };
 
-QVariant number(double value)
+int number(sqlite3_stmt *statement, int position, double value)
 {
-    return SalesNumbers::sqlNumberValue(value);
+    return sqlite3_bind_double(statement, position, SalesNumbers::sqlNumberValue(value));
 }
 
-QVariant flag(bool value)
+int integer(sqlite3_stmt *statement, int position, qint64 value)
 {
-    return value ? 1 : 0;
+    return sqlite3_bind_int64(statement, position, value);
 }
 
-QVariant text(const QString &value)
+int flag(sqlite3_stmt *statement, int position, bool value)
 {
-    return value.isNull() ? QStringLiteral("") : value;
+    return sqlite3_bind_int64(statement, position, value ? 1 : 0);
+}
+
+// Texts are bound as texts, never NULL (a null text is the empty one), in the database's own
+// UTF-8: bound as UTF-16, each was translated again inside SQLite with an allocation of its own.
+int text(sqlite3_stmt *statement, int position, const QString &value)
+{
+    if (value.isEmpty())
+        return sqlite3_bind_text(statement, position, "", 0, SQLITE_STATIC);
+    const QByteArray bytes = value.toUtf8();
+    return sqlite3_bind_text(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
 // A number the record keeps as text (the promotion line number) in its SQL form.
-QVariant numberText(const QString &value)
+int numberText(sqlite3_stmt *statement, int position, const QString &value)
 {
-    return SalesNumbers::sqlNumber(Values::numberOrZero(value));
+    return text(statement, position, SalesNumbers::sqlNumber(Values::numberOrZero(value)));
 }
 
 #define PELLAMO_TEXT_COLUMN(name) \
     { \
-#name, [](const CartLine &l) { return text(l.name); } \
+#name, [](sqlite3_stmt * s, int p, const CartLine &l) { return text(s, p, l.name); } \
     }
 #define PELLAMO_NUMBER_COLUMN(name) \
     { \
-#name, [](const CartLine &l) { return number(l.name); } \
+#name, [](sqlite3_stmt * s, int p, const CartLine &l) { return number(s, p, l.name); } \
     }
 #define PELLAMO_INTEGER_COLUMN(name) \
     { \
-#name, [](const CartLine &l) { return QVariant(l.name); } \
+#name, [](sqlite3_stmt * s, int p, const CartLine &l) { return integer(s, p, l.name); } \
     }
 #define PELLAMO_FLAG_COLUMN(name) \
     { \
-#name, [](const CartLine &l) { return flag(l.name); } \
+#name, [](sqlite3_stmt * s, int p, const CartLine &l) { return flag(s, p, l.name); } \
     }
 
 const Column kColumns[] = {
-    {"tipodocumento", [](const CartLine &) { return QVariant(QStringLiteral("P")); }},
+    {"tipodocumento", [](sqlite3_stmt *s, int p, const CartLine &) { return text(s, p, QStringLiteral("P")); }},
     PELLAMO_INTEGER_COLUMN(num_pedido),
     PELLAMO_TEXT_COLUMN(codigo_promocion),
-    {"codigo_linpromocion", [](const CartLine &l) { return numberText(l.codigo_linpromocion); }},
+    {"codigo_linpromocion",
+     [](sqlite3_stmt *s, int p, const CartLine &l) { return numberText(s, p, l.codigo_linpromocion); }},
     PELLAMO_FLAG_COLUMN(es_promocion),
     PELLAMO_TEXT_COLUMN(linea_promocion),
     PELLAMO_TEXT_COLUMN(codigo_cupon),
@@ -107,9 +121,9 @@ const Column kColumns[] = {
     PELLAMO_TEXT_COLUMN(subfamilia),
     PELLAMO_TEXT_COLUMN(barcode),
     PELLAMO_TEXT_COLUMN(cod_proveidor),
-    {"enviatmail", [](const CartLine &) { return QVariant(0); }},
-    {"enviatxml", [](const CartLine &) { return QVariant(0); }},
-    {"enviatftp", [](const CartLine &) { return QVariant(0); }},
+    {"enviatmail", [](sqlite3_stmt *s, int p, const CartLine &) { return flag(s, p, false); }},
+    {"enviatxml", [](sqlite3_stmt *s, int p, const CartLine &) { return flag(s, p, false); }},
+    {"enviatftp", [](sqlite3_stmt *s, int p, const CartLine &) { return flag(s, p, false); }},
     PELLAMO_TEXT_COLUMN(lote),
     PELLAMO_TEXT_COLUMN(fechalote),
     PELLAMO_TEXT_COLUMN(Codigo_almacen),
@@ -119,7 +133,7 @@ const Column kColumns[] = {
     PELLAMO_NUMBER_COLUMN(TPC_ImpuestoEspecial),
     PELLAMO_NUMBER_COLUMN(Importe_ImpuestoEspecial),
     PELLAMO_FLAG_COLUMN(stockSN),
-    {"tipo", [](const CartLine &) { return QVariant(QStringLiteral("P")); }},
+    {"tipo", [](sqlite3_stmt *s, int p, const CartLine &) { return text(s, p, QStringLiteral("P")); }},
     PELLAMO_INTEGER_COLUMN(idlinea),
     PELLAMO_TEXT_COLUMN(VARIANTE1),
     PELLAMO_TEXT_COLUMN(dVARIANTE1),
@@ -128,21 +142,24 @@ const Column kColumns[] = {
     PELLAMO_TEXT_COLUMN(VARIANTE3),
     PELLAMO_NUMBER_COLUMN(precioud),
     // No delivery address code is chosen per line: it stays "" unless a code was set.
-    {"codi_entrega", [](const CartLine &l) { return l.codi_entrega == 0 ? text({}) : QVariant(l.codi_entrega); }},
+    {"codi_entrega",
+     [](sqlite3_stmt *s, int p, const CartLine &l) {
+         return l.codi_entrega == 0 ? text(s, p, QString()) : integer(s, p, l.codi_entrega);
+     }},
     PELLAMO_FLAG_COLUMN(PreuModificat),
     PELLAMO_NUMBER_COLUMN(Tpc_DtoCliProd2),
     PELLAMO_NUMBER_COLUMN(importe_descuento),
     PELLAMO_NUMBER_COLUMN(importe_descuento_uni),
     PELLAMO_FLAG_COLUMN(preufixe),
-    {"campolibre1", [](const CartLine &l) { return text(l.CampoLibre1); }},
-    {"campolibre2", [](const CartLine &l) { return text(l.CampoLibre2); }},
-    {"campolibre3", [](const CartLine &l) { return text(l.CampoLibre3); }},
-    {"campolibre4", [](const CartLine &l) { return text(l.CampoLibre4); }},
-    {"campolibre5", [](const CartLine &l) { return text(l.CampoLibre5); }},
-    {"campolibre6", [](const CartLine &l) { return text(l.CampoLibre6); }},
-    {"campolibre7", [](const CartLine &l) { return text(l.CampoLibre7); }},
-    {"campolibre8", [](const CartLine &l) { return text(l.CampoLibre8); }},
-    {"campolibre9", [](const CartLine &l) { return text(l.CampoLibre9); }},
+    {"campolibre1", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre1); }},
+    {"campolibre2", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre2); }},
+    {"campolibre3", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre3); }},
+    {"campolibre4", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre4); }},
+    {"campolibre5", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre5); }},
+    {"campolibre6", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre6); }},
+    {"campolibre7", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre7); }},
+    {"campolibre8", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre8); }},
+    {"campolibre9", [](sqlite3_stmt *s, int p, const CartLine &l) { return text(s, p, l.CampoLibre9); }},
     PELLAMO_FLAG_COLUMN(precioPersonalizado),
     PELLAMO_NUMBER_COLUMN(TPC_DtoCupon),
     PELLAMO_NUMBER_COLUMN(Importe_DtoCupon),
@@ -168,38 +185,11 @@ const QString &insertStatement()
     return statement;
 }
 
-QVariantList rowValues(const CartLine &line)
+bool bindRow(sqlite3_stmt *statement, const CartLine &line)
 {
-    QVariantList values;
-    values.reserve(std::size(kColumns));
-    for (const Column &column : kColumns)
-        values.append(column.value(line));
-    return values;
-}
-
-// Binds one row's values on a prepared statement of the SQLite handle directly: a batch writes
-// hundreds of rows of 84 values, and the per-value cost of the Qt binding would dominate. Texts
-// are bound as texts, never NULL.
-bool bindRow(sqlite3_stmt *statement, const QVariantList &row)
-{
-    for (int i = 0; i < int(row.size()); ++i) {
-        const QVariant &value = row.at(i);
-        int result = SQLITE_OK;
-        switch (value.metaType().id()) {
-        case QMetaType::Double:
-            result = sqlite3_bind_double(statement, i + 1, value.toDouble());
-            break;
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            result = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
-            break;
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            result = sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        }
-        if (result != SQLITE_OK)
+    int position = 1;
+    for (const Column &column : kColumns) {
+        if (column.bind(statement, position++, line) != SQLITE_OK)
             return false;
     }
     return true;
@@ -219,13 +209,12 @@ bool insertRows(SalesContext &context, const QList<const CartLine *> &lines, con
     }
     bool ok = true;
     for (const CartLine *line : lines) {
-        ok = bindRow(statement, rowValues(*line)) && sqlite3_step(statement) == SQLITE_DONE;
+        ok = bindRow(statement, *line) && sqlite3_step(statement) == SQLITE_DONE;
         if (!ok) {
             AppLog::debugPrint(QStringLiteral("sales"), function, QString::fromUtf8(sqlite3_errmsg(handle)));
             break;
         }
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
+        sqlite3_reset(statement); // every value is bound again for the next row
     }
     sqlite3_finalize(statement);
     return ok;
@@ -237,19 +226,20 @@ void writeGathered(SalesContext &context, const QList<qint64> &ids)
     if (ids.isEmpty() || !checkDbConn(context.app, context.data, function))
         return;
     SalesDatabase::BatchTransaction batch(context);
-    QStringList marks;
-    QVariantList values;
-    for (qint64 id : ids) {
-        marks.append(QStringLiteral("?"));
-        values.append(double(id));
-    }
+    // The ids go as one bound list: a placeholder each made the driver look every one up by
+    // name, a cost that grows with the square of the lines. Each is compared as the number
+    // it reads as, as one line's removal compares it.
+    QStringList numbers;
+    for (qint64 id : ids)
+        numbers.append(QString::number(id));
     BoundQuery::run(context.data.dbConn,
-                    QStringLiteral("DELETE FROM LINVENTATEMP WHERE CAST(IDLINEA AS REAL) IN (%1)")
-                        .arg(marks.join(QStringLiteral(", "))),
-                    values, function);
+                    QStringLiteral("DELETE FROM LINVENTATEMP WHERE CAST(IDLINEA AS REAL) IN "
+                                   "(SELECT CAST(value AS REAL) FROM json_each(?))"),
+                    {QLatin1Char('[') + numbers.join(u',') + QLatin1Char(']')}, function);
+    const QSet<qint64> gathered(ids.cbegin(), ids.cend());
     QList<const CartLine *> lines;
     for (const CartLine &line : context.data.cartLines) {
-        if (ids.contains(line.idlinea))
+        if (gathered.contains(line.idlinea))
             lines.append(&line);
     }
     if (!insertRows(context, lines, function))
@@ -303,8 +293,10 @@ RowRewriteBatch::~RowRewriteBatch()
 
 void RowRewriteBatch::add(qint64 idlinea)
 {
-    if (!m_ids.contains(idlinea))
+    if (!m_gathered.contains(idlinea)) {
+        m_gathered.insert(idlinea);
         m_ids.append(idlinea);
+    }
 }
 
 } // namespace CartLineStore

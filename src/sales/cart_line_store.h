@@ -3,6 +3,8 @@
 #include "data/records_cart.h"
 #include "sales/sales_context.h"
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -41,7 +43,8 @@ public:
 private:
     SalesContext &m_context;
     RowRewriteBatch *m_outer;
-    QList<qint64> m_ids;
+    QList<qint64> m_ids;     // in the order they came
+    QSet<qint64> m_gathered; // the same, looked up once per line of a large cart
 };
 
 } // namespace CartLineStore

@@ -6,9 +6,7 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
-#include <cstdio>
-#include <cstring>
+#include <cmath>
 
 namespace SalesNumbers {
 namespace {
@@ -33,34 +31,43 @@ int decimalsOf(Kind kind, const CatalogueSettings &settings)
     return 2;
 }
 
-// The C library formats in the process's numeric locale, which a Qt application takes from the
-// system ("2,50" in a Spanish one): put the point back, whatever the locale's mark is.
-int withDecimalPoint(Buffer &buffer, int length)
-{
-    const char *mark = std::localeconv()->decimal_point;
-    const size_t markLength = mark ? std::strlen(mark) : 0;
-    if (markLength == 0 || (markLength == 1 && mark[0] == '.'))
-        return length;
-    char *found = std::strstr(buffer.data(), mark);
-    if (!found)
-        return length;
-    *found = '.';
-    std::memmove(found + 1, found + markLength, std::strlen(found + markLength) + 1);
-    return length - int(markLength) + 1;
-}
-
-// "%.<decimals>f" of the value, as printf rounds it.
+// "%.<decimals>f" of the value, as printf rounds it in the "C" locale: std::to_chars is
+// specified as that printf, takes no locale (a Spanish one would write "2,50") and costs a
+// fraction of it, which counts where every line of a large cart is priced again.
 int printFixed(Buffer &buffer, double value, int decimals)
 {
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", qBound(0, decimals, 20), value);
-    return withDecimalPoint(buffer, qBound(0, length, int(buffer.size()) - 1));
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value,
+                                            std::chars_format::fixed, qBound(0, decimals, 20));
+    return error == std::errc() ? int(end - buffer.data()) : 0;
 }
 
 // "%.14g" of the value.
 int printSql(Buffer &buffer, double value)
 {
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.14g", value);
-    return withDecimalPoint(buffer, qBound(0, length, int(buffer.size()) - 1));
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value, std::chars_format::general, 14);
+    return error == std::errc() ? int(end - buffer.data()) : 0;
+}
+
+// Whether the shortest text that reads back as `value` has at most 14 significant digits: then
+// its "%.14g" text is that text, and the value comes back unchanged from it.
+bool fitsFourteenDigits(double value)
+{
+    Buffer buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value);
+    if (error != std::errc())
+        return false;
+    int digits = 0;
+    bool leading = true;
+    for (const char *at = buffer.data(); at != end && *at != 'e'; ++at) {
+        if (*at < '0' || *at > '9')
+            continue;
+        if (leading && *at == '0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits <= 14;
 }
 
 double readBack(const Buffer &buffer, int length)
@@ -124,6 +131,10 @@ QString sqlNumber(double value)
 
 double sqlNumberValue(double value)
 {
+    // Whole amounts and quantities (most of a line's values, zero above all) have few digits.
+    const bool wholeOfFewDigits = std::abs(value) < 1e14 && value == std::trunc(value);
+    if (wholeOfFewDigits || (std::isfinite(value) && fitsFourteenDigits(value)))
+        return value;
     Buffer buffer{};
     return readBack(buffer, printSql(buffer, value));
 }

@@ -78,6 +78,59 @@ private slots:
         QCOMPARE(index.holdsAllWords(0, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
     }
 
+    // Each Latin-1 letter and texts beyond them take the same compared form, whichever way
+    // it is made.
+    void comparableIsComposedUpperCase_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString latin1;
+        for (char16_t letter = 1; letter < 256; ++letter)
+            latin1.append(QChar{letter});
+        QTest::newRow("every Latin-1 letter") << latin1;
+        QTest::newRow("sharp s doubles") << QStringLiteral("Straße");
+        QTest::newRow("combining accent") << QStringLiteral("cafe\u0301 solo");
+        QTest::newRow("micro and y with diaeresis") << QStringLiteral("µl ÿ");
+        QTest::newRow("greek") << QStringLiteral("ωμέγα");
+        QTest::newRow("empty") << QString();
+    }
+    void comparableIsComposedUpperCase()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(ArticleSearch::comparable(text), text.normalized(QString::NormalizationForm_C).toUpper());
+    }
+
+    void descriptionsBeyondPlainLetters_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("sharp s as SS") << "Straße"
+                                       << "strasse" << true;
+        QTest::newRow("folded in the description") << "Crème brûlée"
+                                                   << "creme brulee" << true;
+        QTest::newRow("y with diaeresis folds") << "ÿogur"
+                                                << "YOGUR" << true;
+        QTest::newRow("greek by case") << "ωμέγα"
+                                       << "ΩΜΈΓΑ" << true;
+        QTest::newRow("combining accent in the description") << QStringLiteral("cafe\u0301") << "café" << true;
+        QTest::newRow("micro sign") << "10 µl"
+                                    << "µL" << true;
+        QTest::newRow("a word across description and brand does not match") << "Agua"
+                                                                            << "AGUAMARCA" << false;
+    }
+    void descriptionsBeyondPlainLetters()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, typed);
+        QFETCH(bool, matches);
+        Article article;
+        article.desc_article = description;
+        article.descMarca = QStringLiteral("Marca");
+        ArticleSearch::Index index;
+        index.rebuild({article});
+        QCOMPARE(index.holdsAllWords(0, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
+    }
+
     void repeatedWordsAreComparedOnce()
     {
         QCOMPARE(ArticleSearch::wordKeys({"a", "b", "a", QStringLiteral("e\u0301"), QStringLiteral("é")}).size(),

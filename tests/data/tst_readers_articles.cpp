@@ -170,6 +170,30 @@ private Q_SLOTS:
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
     }
 
+    // A value many articles repeat, accented or not, is one string for all of them; a missing one
+    // stays missing.
+    void repeatedValuesAreKeptOnce()
+    {
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "A"}, {"desc_article", "a"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "B"}, {"desc_article", "b"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"),
+                           {{"codic_article", "C"}, {"desc_article", "c"}, {"familia", "F2"}, {"marca", null()}}));
+        readArticles(f().app, data());
+        QCOMPARE(data().articles.size(), 3);
+        const Article &a = data().articles.at(0);
+        const Article &b = data().articles.at(1);
+        const Article &c = data().articles.at(2);
+        QCOMPARE((QStringList{a.familia, b.familia, c.familia}), (QStringList{"Lácteos", "Lácteos", "F2"}));
+        QCOMPARE(a.familia.constData(), b.familia.constData());
+        QCOMPARE(a.marca.constData(), b.marca.constData());
+        QVERIFY(c.marca.isNull());
+        // Changing one article's copy leaves the others as they were.
+        data().articles[0].familia.append(u'X');
+        QCOMPARE(data().articles.at(1).familia, QStringLiteral("Lácteos"));
+    }
+
     void theFavouritesJoinUsesTheFavouritesIndex()
     {
         const ArticleStatement statement =

@@ -303,7 +303,11 @@ private Q_SLOTS:
     void theCleaningRemovesWhatTheCatalogueMustNotSee()
     {
         QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}, {"idcategoria", ";C1;C22;"}}));
-        for (const char *category : {"C1", "C2", "C22"})
+        // The same list again, one without its framing and one with none at all.
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A2"}, {"idcategoria", ";C1;C22;"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A3"}, {"idcategoria", "C4;C5"}}));
+        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A4"}, {"idcategoria", null()}}));
+        for (const char *category : {"C1", "C2", "C22", "C4", "C5", "C6"})
             QVERIFY(f().insert(QStringLiteral("categorias"), {{"codigo", category}}));
         QVERIFY(
             f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
@@ -325,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(f().scalar(QStringLiteral(
                                 "SELECT group_concat(codigo) FROM (SELECT codigo FROM categorias ORDER BY codigo)"))
                      .toString(),
-                 QStringLiteral("C1,C22"));
+                 QStringLiteral("C1,C22,C4,C5"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(tipo || IFNULL(unidadmedida, '-')) FROM "
                                            "(SELECT * FROM tarixprodu ORDER BY id)"))
                      .toString(),

@@ -68,6 +68,15 @@ private Q_SLOTS:
         QTest::newRow("tax amount") << 17.96634 << "17.96634";
         QTest::newRow("float noise cut at 14 digits") << 0.1 + 0.2 << "0.3";
         QTest::newRow("order number") << 20240305090702.0 << "20240305090702";
+        // Values whose shortest text is longer than 14 digits are cut there; shorter ones,
+        // however small or large, come back as they are.
+        QTest::newRow("one past one") << 1.0000000000000002 << "1";
+        QTest::newRow("seventeen digits rounded up") << 123456789.12345678 << "123456789.12346";
+        QTest::newRow("fifteen digits cut at fourteen") << 0.000123456789012345 << "0.00012345678901234";
+        QTest::newRow("large with exponent") << 1.5e300 << "1.5e+300";
+        QTest::newRow("small with exponent") << 2.5e-7 << "2.5e-07";
+        QTest::newRow("smallest subnormal") << 5e-324 << "4.9406564584125e-324";
+        QTest::newRow("negative tax noise") << -(0.1 + 0.7) << "-0.8";
     }
     void sqlNumbersAreShortest()
     {
