@@ -64,7 +64,7 @@ void ResumeCheck::updateCheckUpdateDate() const
 
 void ResumeCheck::runCheck()
 {
-    if (!needCheckDataUpdate())
+    if (m_restartAsked || !needCheckDataUpdate())
         return;
     if (!VersionGate::checkVersion(m_context))
         return;
@@ -86,6 +86,9 @@ void ResumeCheck::restartApplicationForUpdate()
     const Alert alert{Lang::text(QStringLiteral("alert_title_notification")),
                       Lang::text(QStringLiteral("alert_restart_for_update")),
                       {Lang::text(QStringLiteral("action_accept"))}};
-    AppControl &control = m_context.shell.app();
-    engine.alerts().show(alert, [&control](int) { control.restart(); });
+    m_restartAsked = true;
+    engine.alerts().show(alert, [this](int) {
+        m_restartAsked = false;
+        m_context.shell.app().restart();
+    });
 }

@@ -34,4 +34,7 @@ private:
 
     StartupContext &m_context;
     ListenerId m_resumeListener = 0;
+    // Several screens ask for the check as they show: once the user is asked to restart, a
+    // later check would only stack the same alert over it.
+    bool m_restartAsked = false;
 };

@@ -127,6 +127,34 @@ private slots:
         launch.engine().advance(100);
         QCOMPARE(checks, 2);
     }
+
+    // The home and the history each ask for the check as they show; new data found by the
+    // first is not announced a second time while its alert waits.
+    void newDataIsAnnouncedOnceWhileItsAlertWaits()
+    {
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        int checks = 0;
+        launch.dataUpdate = [&] {
+            ++checks;
+            return true;
+        };
+        launch.launch();
+        launch.engine().preferences().setValue(QStringLiteral("app"), QStringLiteral("lastCheckRemoteDataUpdate"), 0);
+        launch.app().resumeCheck().checkDataUpdate();
+        launch.engine().advance(100);
+        launch.app().resumeCheck().checkDataUpdate();
+        launch.engine().advance(100);
+        QCOMPARE(checks, 1);
+        QCOMPARE(launch.alerts().shown().size(), 1);
+        QVERIFY(launch.alerts().answer(0));
+        launch.engine().advance(1000);
+        QCOMPARE(launch.splash.openings.size(), 2);
+        // After the restart the check runs again as usual.
+        launch.app().resumeCheck().checkDataUpdate();
+        launch.engine().advance(100);
+        QCOMPARE(checks, 2);
+    }
 };
 
 QTEST_MAIN(TestResumeCheck)

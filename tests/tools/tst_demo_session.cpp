@@ -502,9 +502,10 @@ private slots:
         harness().settle();
         QVERIFY2(messages(harness()).contains(text("alert_restart_for_update")),
                  qPrintable(messages(harness()).join(u'|')));
-        // The home's check and the history's both found it: each says so, and either restarts.
-        while (harness().alerts().pendingCount() > 0)
-            harness().alerts().answer(0);
+        // The home's check and the history's may both have run: the customer is told once.
+        QCOMPARE(messages(harness()).count(text("alert_restart_for_update")), 1);
+        QCOMPARE(harness().alerts().pendingCount(), 1);
+        harness().alerts().answer(0);
         harness().advance(200);
         harness().settle();
         harness().advance(SplashScene::signInDelayMs);
