@@ -2,12 +2,16 @@
 // ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
 // Every scene and overlay of the app, on the demo's data, at the four window sizes: a demo user
 // signed in with two lines in the cart opens each in turn. Each picture goes into the build
-// tree's "screen-walk/" folder with its index page, and the walk fails on any text cut at its
-// box or shown as a text key. The stops are a table: a new scene is one line of it, and the
-// last test checks that no registered name is left out.
+// tree's "screen-walk/" folder with its index page, and the walk fails on what a person would
+// see wrong there: a text cut at its box or shown as a text key, an amount or a button label
+// shortened with dots, two texts over each other, an icon in the colour of its ground, an
+// element partly outside the window, a touch target with nothing of its own shown. The stops
+// are a table: a new scene is one line of it, and the last test checks that no registered name
+// is left out.
 
 #include "demo_session.h"
 
+#include "../screens/sight_problems.h"
 #include "../screens/text_problems.h"
 
 #include "modules/scene_params/cart_params.h"
@@ -24,6 +28,7 @@
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -172,6 +177,23 @@ const QList<Stop> &stops()
     return walk;
 }
 
+// Known findings, mended by the shared icon button: the cart line's white menu icon on a
+// white row. Each is a stop and the start of the finding it gives there; remove them once the
+// icon button has replaced the cart's own.
+const QList<std::pair<QString, QString>> &knownFindings()
+{
+    static const QList<std::pair<QString, QString>> known{
+        {SceneNames::cart, QStringLiteral("icon drawn in the colour beneath it: picture menu_2-64.png ")},
+    };
+    return known;
+}
+
+bool isKnownFinding(const QString &stop, const QString &finding)
+{
+    return std::any_of(knownFindings().cbegin(), knownFindings().cend(),
+                       [&](const auto &known) { return known.first == stop && finding.startsWith(known.second); });
+}
+
 QString folder()
 {
     return QFileInfo(ScreenPictures::folder()).dir().filePath(QStringLiteral("screen-walk"));
@@ -204,6 +226,12 @@ class TestScreenWalk : public QObject
         second.num_producto = data.articles.last().codic_article;
         second.Cantidad = 3;
         return !walk.article.isEmpty() && insertLine(app.sales(), first) && insertLine(app.sales(), second);
+    }
+
+    static QStringList seenProblems(const ScreenHarness &harness)
+    {
+        return TextProblems::find(harness.stage()) + TextProblems::shortened(harness.stage())
+            + TextProblems::overlapping(harness.stage()) + SightProblems::find(harness.stage(), harness.scenes());
     }
 
     static bool visit(ScreenHarness &harness, const Stop &stop, const WalkData &data)
@@ -247,13 +275,18 @@ private slots:
                 continue;
             }
             QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name, folder()));
-            for (const QString &problem : TextProblems::find(harness.stage()))
-                problems << stop.name + QStringLiteral(": ") + problem;
+            for (const QString &problem : seenProblems(harness)) {
+                if (!isKnownFinding(stop.name, problem))
+                    problems << stop.name + QStringLiteral(": ") + problem;
+            }
             // An alert is no part of the stage: it is answered so that the next stop opens.
             while (harness.alerts().answer(0))
                 harness.settle();
         }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // One line each: a long message would be cut.
+        for (const QString &problem : std::as_const(problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "what a person would see wrong is listed above");
     }
 
     // A scene registered but left off the walk would go unseen.
