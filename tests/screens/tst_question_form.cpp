@@ -84,6 +84,28 @@ private slots:
         QVERIFY(device.harness->saveScreen(SceneNames::questionForm));
     }
 
+    // The message box shows once scrolled to, and the send button once scrolled to the end, in
+    // a phone held sideways too.
+    void theMessageAndSendCanBeReached_data() { ScreenHarness::addWindowSizes(); }
+    void theMessageAndSendCanBeReached()
+    {
+        QFETCH(QSize, window);
+        QuestionDevice device;
+        QVERIFY(device.start(window));
+        ScrollView *list = device.overlay()->formScroll();
+        TextField *message = device.harness->textInput().fields().at(3);
+        bool messageShown = false;
+        for (double down = 0; !messageShown && down <= list->scrollSize().height(); down += 5) {
+            list->scrollTo(QPointF(0, -down));
+            device.harness->advance(1);
+            messageShown = message->isVisible();
+        }
+        QVERIFY(messageShown);
+        list->scrollToBottom();
+        device.harness->advance(1);
+        QVERIFY(list->stageBounds().contains(device.overlay()->sendButtonRect()));
+    }
+
     // A question with a two-line message holding a ";" arrives as one line of four fields, the
     // message as typed but on one line; the form closes, or with no scene to go back to stays
     // open and empty.

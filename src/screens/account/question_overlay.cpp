@@ -19,6 +19,8 @@
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 QuestionOverlay::QuestionOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
@@ -116,8 +118,11 @@ void QuestionOverlay::drawRows(const QRectF &frame)
                 TextLines::Single);
     addInputRow(QStringLiteral("common_email"), settings.consultaEmailObligatorio, &Q::email, fieldHeight(),
                 TextLines::Single);
-    addInputRow(QStringLiteral("common_message"), settings.consultaMensajeObligatorio, &Q::mensaje, 150,
-                TextLines::Multiple);
+    // A native input shows only while wholly in the list's visible part, which may end a row
+    // short of the frame: a message box of half the frame at most can always be scrolled into
+    // sight (a phone held sideways has room for less than its 150).
+    addInputRow(QStringLiteral("common_message"), settings.consultaMensajeObligatorio, &Q::mensaje,
+                std::min(150.0, frame.height() / 2), TextLines::Multiple);
     m_form->addRow(40);
 
     const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
