@@ -36,7 +36,8 @@ namespace {
 // What a stop's opening may need of the demo's data.
 struct WalkData
 {
-    QString article;     // a plain article
+    QString article;     // a plain article, of the longest name the data hold
+    QString articleName; // its name, as the catalogue hands it to the product sheet
     QString variantWear; // an article sold by size and colour
     QString promotion;   // a promotion in force
     qsizetype giftCoupon = 0;
@@ -135,7 +136,7 @@ const QList<Stop> &stops()
         overlay(SceneNames::salePopup, SceneNames::catalogue, [](const WalkData &data) { return sale(data.article); }),
         scene(SceneNames::productSheet,
               [](const WalkData &data) {
-                  return ProductSheetParams{data.article, {}, -1, {}, 0}.toParams();
+                  return ProductSheetParams{data.article, data.articleName, -1, {}, 0}.toParams();
               }),
         overlay(SceneNames::imageViewer, SceneNames::productSheet,
                 [](const WalkData &data) {
@@ -210,8 +211,11 @@ class TestScreenWalk : public QObject
         Application &app = demo.harness().app().app();
         DataState &data = app.data();
         for (const Article &article : std::as_const(data.articles)) {
-            if (walk.article.isEmpty() && article.variante1.isEmpty() && !article.desc_ampliada.isEmpty())
+            const bool plain = article.variante1.isEmpty() && !article.desc_ampliada.isEmpty();
+            if (plain && article.desc_article.size() > walk.articleName.size()) {
                 walk.article = article.codic_article;
+                walk.articleName = article.desc_article;
+            }
             if (walk.variantWear.isEmpty() && !article.variante2.isEmpty())
                 walk.variantWear = article.codic_article;
         }
