@@ -18,6 +18,7 @@
 #include "engine/display/text_object.h"
 #include "engine/widgets/button.h"
 #include "lang/lang.h"
+#include "ui/flat_button.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -121,7 +122,18 @@ inline bool showsAmount(const QString &text)
 // The button a text is the label of, or nullptr.
 inline const DisplayObject *buttonOf(const TextObject &text)
 {
-    return qobject_cast<ButtonObject *>(text.parentGroup());
+    GroupObject *parent = text.parentGroup();
+    if (qobject_cast<ButtonObject *>(parent) || qobject_cast<FlatButton *>(parent))
+        return parent;
+    return nullptr;
+}
+
+// Where a button is drawn: a flat button's group has its origin at its top-left corner.
+inline QRectF frameOf(const DisplayObject &button)
+{
+    if (auto *flat = qobject_cast<const FlatButton *>(&button))
+        return flat->sceneTransform().mapRect(QRectF(QPointF(0, 0), flat->size()));
+    return button.stageBounds();
 }
 
 inline QStringList shortened(const Stage &stage)
@@ -134,7 +146,7 @@ inline QStringList shortened(const Stage &stage)
         else if (button && endsShortened(text.text()))
             problems << QStringLiteral("button label shortened: ") + describe(text);
         if (button) {
-            const QRectF frame = button->stageBounds().adjusted(-tolerance, -tolerance, tolerance, tolerance);
+            const QRectF frame = frameOf(*button).adjusted(-tolerance, -tolerance, tolerance, tolerance);
             if (!frame.contains(text.stageBounds()))
                 problems << QStringLiteral("label spills out of its button: ") + describe(text);
         }
