@@ -52,6 +52,13 @@ QRectF QuestionOverlay::sendButtonRect() const
     return m_sendButton.translated(m_form->frame().topLeft() + formScroll()->contentOffset());
 }
 
+// The room of a label: its 30 % of the row, one input row high (the leading of its last line
+// may reach a little past the row, into nobody's letters).
+QSizeF QuestionOverlay::labelBox() const
+{
+    return {m_form->frame().width() * 0.3 - 4, fieldHeight() + 4};
+}
+
 double QuestionOverlay::fieldHeight() const
 {
     return app().isPhone ? 40 : 30;
@@ -111,6 +118,15 @@ void QuestionOverlay::drawRows(const QRectF &frame)
     const SignInSettings &settings = app().settings;
     using Q = QuestionUpload::Question;
     m_form = std::make_unique<FormList>(view(), engine(), frame);
+    const QString mark = QStringLiteral(" (*)");
+    const auto label = [&mark](const char *key, bool required) {
+        return Lang::text(QLatin1String(key)) + (required ? mark : QString());
+    };
+    m_labelStyle = FormLabel::commonStyle({label("common_name", settings.consultaNombreObligatorio),
+                                           label("common_phone", settings.consultaTelfObligatorio),
+                                           label("common_email", settings.consultaEmailObligatorio),
+                                           label("common_message", settings.consultaMensajeObligatorio)},
+                                          UiStyle::text(app(), UiStyle::rowTextSize(app())), labelBox());
     m_form->addRow(20);
     addInputRow(QStringLiteral("common_name"), settings.consultaNombreObligatorio, &Q::nombre, fieldHeight(),
                 TextLines::Single);
@@ -152,8 +168,10 @@ void QuestionOverlay::addInputRow(const QString &labelKey, bool required, QStrin
         required || app().settings.b2c ? UiStyle::color(app().settings.colorAuxiliar1) : QColor(Qt::gray);
     const double textSize = UiStyle::rowTextSize(app());
     const QString caption = Lang::text(labelKey);
-    TextObject *text = FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(),
-                                       UiStyle::text(app(), textSize, color), width * 0.3 - 4);
+    TextObject::Style labelStyle = m_labelStyle;
+    labelStyle.color = color;
+    TextObject *text =
+        FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(), labelStyle, labelBox());
     text->setAnchor(0, 0.5);
     text->setPos(0, lines == TextLines::Single ? height / 2 : 15);
 
