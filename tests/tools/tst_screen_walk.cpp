@@ -261,14 +261,32 @@ class TestScreenWalk : public QObject
     }
 
 private slots:
-    void everySceneAtEverySize_data() { ScreenHarness::addWindowSizes(); }
+    // In each of the edition's languages: their words are of different lengths.
+    void everySceneAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
+                                                            {"phone-landscape", QSize(667, 375)},
+                                                            {"tablet-portrait", QSize(768, 1024)},
+                                                            {"tablet-landscape", QSize(1024, 768)}};
+        for (const auto &[name, size] : windows) {
+            for (const char *language : {"es", "ca", "en"})
+                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
+        }
+    }
 
     void everySceneAtEverySize()
     {
         QFETCH(QSize, window);
+        QFETCH(QString, language);
         DemoSession demo;
         QVERIFY2(demo.start(window) && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
                  qPrintable(demo.problem()));
+        const Preferences &preferences = demo.harness().engine().preferences();
+        Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+        Lang::setLanguage(preferences, language, Lang::Choice::ByUser);
+        QCOMPARE(Lang::currentLanguage(), language);
         WalkData data;
         QVERIFY(prepare(demo, data));
         ScreenHarness &harness = demo.harness();
@@ -278,7 +296,7 @@ private slots:
                 problems << stop.name + QStringLiteral(": did not open");
                 continue;
             }
-            QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name, folder()));
+            QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name + u'-' + language, folder()));
             for (const QString &problem : seenProblems(harness)) {
                 if (!isKnownFinding(stop.name, problem))
                     problems << stop.name + QStringLiteral(": ") + problem;
