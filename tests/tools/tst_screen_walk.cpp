@@ -206,7 +206,23 @@ class TestScreenWalk : public QObject
 {
     Q_OBJECT
 
-    static bool prepare(DemoSession &demo, WalkData &walk)
+    // The largest the data allow, as a back office may fill them: a 50-character name, the
+    // customer's names and address as long, and a line worth seven digits.
+    static void makeEverythingLongest(DataState &data, WalkData &walk)
+    {
+        const QString name = QStringLiteral("Aceite de oliva virgen extra Campo Real garrafa 5l");
+        for (Article &article : data.articles) {
+            if (article.codic_article == walk.article)
+                article.desc_article = name;
+        }
+        walk.articleName = name;
+        data.customer.nom_client = QStringLiteral("Restaurante y Cafetería del Puerto Deportivo, S.L.");
+        data.customer.nom_comercial = QStringLiteral("Bar Restaurante Cafetería El Puerto de Tarragona");
+        data.customer.domicili = QStringLiteral("Avinguda de la Mare de Déu de Montserrat 123, local 4");
+        data.customer.dom_entrega = data.customer.domicili;
+    }
+
+    static bool prepare(DemoSession &demo, WalkData &walk, bool longest = false)
     {
         Application &app = demo.harness().app().app();
         DataState &data = app.data();
@@ -222,10 +238,12 @@ class TestScreenWalk : public QObject
         if (!data.promotionHeaders.isEmpty())
             walk.promotion = data.promotionHeaders.first().CODIGO;
         walk.giftCoupon = CouponRecords::indexByCode(data, QStringLiteral("AGUAREGALO")).value_or(0);
+        if (longest)
+            makeEverythingLongest(data, walk);
         // Two lines, so that the cart, its delivery form and its totals have something to show.
         LineRequest first;
         first.num_producto = walk.article;
-        first.Cantidad = 12;
+        first.Cantidad = longest ? 999996 : 12;
         LineRequest second;
         second.num_producto = data.articles.last().codic_article;
         second.Cantidad = 3;
@@ -260,6 +278,43 @@ class TestScreenWalk : public QObject
         return opened;
     }
 
+    static void walkEveryScene(bool longest)
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        DemoSession demo;
+        QVERIFY2(demo.start(window) && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
+                 qPrintable(demo.problem()));
+        const Preferences &preferences = demo.harness().engine().preferences();
+        Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+        Lang::setLanguage(preferences, language, Lang::Choice::ByUser);
+        QCOMPARE(Lang::currentLanguage(), language);
+        WalkData data;
+        QVERIFY(prepare(demo, data, longest));
+        ScreenHarness &harness = demo.harness();
+        QStringList problems;
+        for (const Stop &stop : stops()) {
+            if (!visit(harness, stop, data)) {
+                problems << stop.name + QStringLiteral(": did not open");
+                continue;
+            }
+            QVERIFY(ScreenPictures::saveScreen(
+                harness.stage(), stop.name + u'-' + language + (longest ? QStringLiteral("-longest") : QString()),
+                folder()));
+            for (const QString &problem : seenProblems(harness)) {
+                if (!isKnownFinding(stop.name, problem))
+                    problems << stop.name + QStringLiteral(": ") + problem;
+            }
+            // An alert is no part of the stage: it is answered so that the next stop opens.
+            while (harness.alerts().answer(0))
+                harness.settle();
+        }
+        // One line each: a long message would be cut.
+        for (const QString &problem : std::as_const(problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "what a person would see wrong is listed above");
+    }
+
 private slots:
     // In each of the edition's languages: their words are of different lengths.
     void everySceneAtEverySize_data()
@@ -276,40 +331,10 @@ private slots:
         }
     }
 
-    void everySceneAtEverySize()
-    {
-        QFETCH(QSize, window);
-        QFETCH(QString, language);
-        DemoSession demo;
-        QVERIFY2(demo.start(window) && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
-                 qPrintable(demo.problem()));
-        const Preferences &preferences = demo.harness().engine().preferences();
-        Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
-        Lang::setLanguage(preferences, language, Lang::Choice::ByUser);
-        QCOMPARE(Lang::currentLanguage(), language);
-        WalkData data;
-        QVERIFY(prepare(demo, data));
-        ScreenHarness &harness = demo.harness();
-        QStringList problems;
-        for (const Stop &stop : stops()) {
-            if (!visit(harness, stop, data)) {
-                problems << stop.name + QStringLiteral(": did not open");
-                continue;
-            }
-            QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name + u'-' + language, folder()));
-            for (const QString &problem : seenProblems(harness)) {
-                if (!isKnownFinding(stop.name, problem))
-                    problems << stop.name + QStringLiteral(": ") + problem;
-            }
-            // An alert is no part of the stage: it is answered so that the next stop opens.
-            while (harness.alerts().answer(0))
-                harness.settle();
-        }
-        // One line each: a long message would be cut.
-        for (const QString &problem : std::as_const(problems))
-            qWarning().noquote() << problem;
-        QVERIFY2(problems.isEmpty(), "what a person would see wrong is listed above");
-    }
+    void everySceneAtEverySize() { walkEveryScene(false); }
+
+    void everySceneWithTheLongestData_data() { everySceneAtEverySize_data(); }
+    void everySceneWithTheLongestData() { walkEveryScene(true); }
 
     // A scene registered but left off the walk would go unseen.
     void theWalkCoversEveryName()
