@@ -34,6 +34,7 @@ struct SelectionRow
     double height = 25;
     double fontSize = 8;
     double textX = 10;
+    double wrapWidth = 0; // 0: one line; else the text wraps within it
     QColor colour = Qt::black;
     QString mark;    // resource image ("images/...") or ""
     QRectF markRect; // in row coordinates

@@ -72,12 +72,19 @@ class DeliveryAddressList : public SelectionKind
 public:
     QList<SelectionRow> rows(const SelectionContext &context) const override
     {
+        // A long name and street wrap in a taller row rather than run past the list's edge.
+        const double fontSize = UiStyle::rowTextSize(context.app);
+        const double wrapWidth = context.safe.width() * headedListWidthShare - 2 * SelectionRow{}.textX;
         QList<SelectionRow> rows;
         for (const DeliveryAddress &address : context.data.deliveryAddresses) {
             const QString text = address.nom_entrega.isEmpty()
                 ? address.dom_entrega
                 : address.nom_entrega + QStringLiteral(" / ") + address.dom_entrega;
-            rows.append(textRow(text, 20, UiStyle::rowTextSize(context.app)));
+            const double height =
+                TextObject::measureSize(text, UiStyle::text(context.app, fontSize), wrapWidth).height() + 6;
+            SelectionRow row = textRow(text, std::max(20.0, height), fontSize);
+            row.wrapWidth = wrapWidth;
+            rows.append(row);
         }
         return rows;
     }

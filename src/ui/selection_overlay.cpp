@@ -113,7 +113,7 @@ void SelectionOverlay::drawRow(TableRow &group) const
     const SelectionRow &shown = m_rows.value(group.index());
     const QSizeF size = group.size();
     const TextObject::Style style = UiStyle::text(app(), shown.fontSize, shown.colour);
-    auto *text = new TextObject(&group, shown.text, style);
+    auto *text = new TextObject(&group, shown.text, style, shown.wrapWidth);
     text->setAnchor(0, 0.5);
     text->setPos(shown.textX, size.height() / 2);
     if (shown.secondText) {

@@ -5,12 +5,14 @@
 #include "sales/coupon_records.h"
 #include "sales/sales_numbers.h"
 #include "screens/cart/cart_display_rules.h"
+#include "ui/ui_style.h"
 
 #include <QSqlField>
 #include <QSqlRecord>
 
 #include "cart_fixture.h"
 #include "cart_records.h"
+#include "text_problems.h"
 
 using CartRecords::line;
 
@@ -150,6 +152,41 @@ private slots:
         // The cart is drawn again with the coupon: a new field, not focused.
         QVERIFY(cart.couponField());
         QVERIFY(!cart.couponField()->hasFocus());
+    }
+
+    // The coupon box's placeholder and its button's label show whole in every language at
+    // every size: drawn smaller where the room is short, never cut nor spilled.
+    void theCouponBoxShowsItsWordsWhole_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
+                                                            {"phone-landscape", QSize(667, 375)},
+                                                            {"tablet-portrait", QSize(768, 1024)},
+                                                            {"tablet-landscape", QSize(1024, 768)}};
+        for (const auto &[name, size] : windows) {
+            for (const char *language : {"es", "ca", "en"})
+                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
+        }
+    }
+    void theCouponBoxShowsItsWordsWhole()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        CartFixture cart(window);
+        Lang::setLanguage(cart.harness->engine().preferences(), language, Lang::Choice::ByUser);
+        showCoupons(cart);
+        cart.addArticle(QStringLiteral("A1"), QStringLiteral("Aceite"), 10);
+        QVERIFY(cart.addLine(line(QStringLiteral("A1"), 2)));
+        QVERIFY(cart.openCart());
+        ScriptedTextField *field = cart.couponField();
+        QVERIFY(field);
+        QCOMPARE(field->placeholder(), Lang::text(QStringLiteral("action_enter_coupon_code")));
+        TextObject::Style placeholder = UiStyle::text(cart.state(), field->fontSize());
+        QVERIFY2(TextObject::measureWidth(field->placeholder(), placeholder) <= field->geometry().width(),
+                 qPrintable(field->placeholder()));
+        const QStringList problems = TextProblems::shortened(cart.harness->stage());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void longCartChangesItsLastLine()

@@ -352,23 +352,31 @@ private Q_SLOTS:
     void gridNamesFitTheirCell_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<double>("cellWidth");
+        QTest::addColumn<double>("rowWidth");
         QTest::addColumn<int>("columns");
-        QTest::newRow("a short name stays whole") << "Té verde" << 170.0 << 2;
-        QTest::newRow("a long name is cut with dots") << "Aceite de oliva virgen extra en garrafa grande" << 170.0 << 2;
-        QTest::newRow("wide glyphs end at an empty name") << QString(40, QChar(0x4E00)) << 100.0 << 3;
-        QTest::newRow("a cell too narrow for a name") << "Café" << 60.0 << 3;
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("a short name stays whole") << "Té verde" << 344.0 << 2 << true;
+        // A tablet's 340-wide cell holds some 30 characters: the column count divides once.
+        QTest::newRow("a name a wide cell holds stays whole") << "Aceite de oliva virgen extra" << 688.0 << 2 << true;
+        QTest::newRow("a long name is cut with dots")
+            << "Aceite de oliva virgen extra en garrafa grande" << 344.0 << 2 << false;
+        QTest::newRow("wide glyphs stay within the cell") << QString(40, QChar(0x4E00)) << 309.0 << 3 << false;
+        QTest::newRow("a cell too narrow for a name") << "Café" << 189.0 << 3 << false;
     }
     void gridNamesFitTheirCell()
     {
         QFETCH(QString, name);
-        QFETCH(double, cellWidth);
+        QFETCH(double, rowWidth);
         QFETCH(int, columns);
+        QFETCH(bool, whole);
         TextObject::Style style;
         style.fontSize = 8;
-        const QString shown = GridArticleDrawer::cellName(name, style, cellWidth, columns);
-        QVERIFY(TextObject::measureWidth(shown, style) <= cellWidth - 6);
-        QVERIFY(shown == name || shown.isEmpty() || shown.endsWith(QStringLiteral("...")));
+        const QString shown = GridArticleDrawer::cellName(name, style, rowWidth, columns);
+        QVERIFY(TextObject::measureWidth(shown, style) <= GridArticleDrawer::widthOfCell(rowWidth, columns) - 6);
+        // What shows is the name's start, with dots when they fit.
+        const QString start = shown.endsWith(QStringLiteral("...")) ? shown.chopped(3) : shown;
+        QVERIFY2(name.startsWith(start), qPrintable(shown));
+        QCOMPARE(shown == name, whole);
     }
 
     void thePromotionBadgeOpensThePromotions()

@@ -190,6 +190,38 @@ private slots:
         harness.settle();
         QCOMPARE(sheet.rowTexts(), before);
     }
+
+    // The magnifier is part of the delivery section's row: scrolled, it goes with the row and
+    // leaves no button over the rows that take its place.
+    void theMagnifierScrollsWithItsRow()
+    {
+        ScreenHarness harness(QSize(667, 375));
+        harness.app().app().state().user = QStringLiteral("C1");
+        harness.app().app().data().customer = customerOf({{"codic_client", "C1"}, {"domicili", "Muelle 4"}});
+        QVERIFY(harness.open(SceneNames::customerData));
+        Sheet sheet{harness};
+        TableView *table = sheet.scene()->table();
+        // Down to where the section's row shows whole, then a little further.
+        double down = 0;
+        while (down < table->scrollSize().height()
+               && !table->stageBounds().contains(sheet.scene()->addressesButtonRect().adjusted(0, 0, 0, 20))) {
+            down += 5;
+            table->scrollTo(QPointF(0, -down));
+            harness.advance(1);
+        }
+        const QRectF before = sheet.scene()->addressesButtonRect();
+        QVERIFY(table->stageBounds().contains(before));
+        const QPointF offset = table->contentOffset();
+        table->scrollTo(QPointF(0, -down - 20));
+        harness.advance(1);
+        const double moved = table->contentOffset().y() - offset.y();
+        QVERIFY(moved < 0);
+        const QRectF after = sheet.scene()->addressesButtonRect();
+        QVERIFY(after.isEmpty() || qAbs(after.top() - (before.top() + moved)) < 0.5);
+        harness.tap(before.center());
+        harness.settle();
+        QVERIFY(harness.scenes().overlayName().isEmpty());
+    }
 };
 
 QTEST_MAIN(TestCustomerData)

@@ -196,10 +196,20 @@ private Q_SLOTS:
         QVERIFY(cart->harness->alerts().shown().isEmpty());
     }
 
-    // Two stored addresses on one street: the one picked is the one the header gets.
+    // Two stored addresses on one street: the one picked is the one the header gets, and the
+    // form shows it, in its address rows or, without them, in one line of its own.
+    void theAddressListReopensTheFormWithThePickedAddress_data()
+    {
+        QTest::addColumn<bool>("addressRows");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("in the address rows") << true << "ciutat";
+        QTest::newRow("in the chosen address line") << false << "adreca";
+    }
     void theAddressListReopensTheFormWithThePickedAddress()
     {
-        makeCart([](EditionSettings &edition) { edition.visualizarDirEntrega = true; });
+        QFETCH(bool, addressRows);
+        QFETCH(QString, row);
+        makeCart([addressRows](EditionSettings &edition) { edition.visualizarDirEntrega = addressRows; });
         addStoredAddresses();
         QVERIFY(openForm());
         QVERIFY(form()->addressButton());
@@ -218,7 +228,7 @@ private Q_SLOTS:
         cart->harness->settle();
         QVERIFY(form());
         QCOMPARE(cart->data().cartHeader.codigo_entrega, std::optional<qint64>(8));
-        QCOMPARE(form()->shownValue(QStringLiteral("ciutat")), QStringLiteral("Town 8"));
+        QVERIFY2(form()->shownValue(row).contains(QStringLiteral("Town 8")), qPrintable(form()->shownValue(row)));
         QVERIFY(cart->cart()->isOverlayOpen());
     }
 

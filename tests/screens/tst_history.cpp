@@ -5,6 +5,7 @@
 
 #include "documents_fixture.h"
 #include "http_fixture.h"
+#include "text_problems.h"
 
 namespace {
 
@@ -167,6 +168,33 @@ private slots:
         QVERIFY(device.history()->isRemoveFilterShown());
         QVERIFY(device.harness->texts().contains(text("action_remove_filter").toUpper()));
         QVERIFY(device.harness->saveScreen(SceneNames::documentHistory + QStringLiteral("-filtered")));
+    }
+
+    // The largest amounts the data allow stay whole beside the longest title, on a phone too.
+    void sevenDigitAmountsShowWhole_data() { ScreenHarness::addWindowSizes(); }
+    void sevenDigitAmountsShowWhole()
+    {
+        QFETCH(QSize, window);
+        HistoryDevice device(window);
+        device.insert(QStringLiteral("capdocs"),
+                      {{"num_pedido", 9999999},
+                       {"serie", "ZZ"},
+                       {"tipo", "F"},
+                       {"fecha", "20240330"},
+                       {"hora", "20240330 09:00:00"},
+                       {"total", 8765432.19},
+                       {"total_iva", 1840740.76},
+                       {"Importe_total", 9999999.99},
+                       {"fechavto", "20240430"}});
+        readHistory(device.state(), device.data());
+        QVERIFY(device.openHistory());
+        const QStringList texts = device.harness->texts();
+        QVERIFY2(texts.contains(QStringLiteral("9999999.99 €")), qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(text("document_detail_base") + QStringLiteral(" 8765432.19 €")));
+        QVERIFY(texts.contains(text("document_detail_taxes") + QStringLiteral(" 1840740.76 €")));
+        const QStringList problems = TextProblems::find(device.harness->stage())
+            + TextProblems::shortened(device.harness->stage()) + TextProblems::overlapping(device.harness->stage());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void aDayTheMonthLacksKeepsTheWheel()

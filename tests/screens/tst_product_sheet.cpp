@@ -8,6 +8,7 @@
 #include "ui/selection_overlay.h"
 
 #include "product_sheet_fixture.h"
+#include "text_problems.h"
 
 class TestProductSheet : public QObject
 {
@@ -507,6 +508,24 @@ private slots:
         const double content = fixture.harness.stage().contentSize().height();
         QCOMPARE(sheet->rows().first().height, 0.7 * content);
         QVERIFY(fixture.shows(QStringLiteral("preus")));
+    }
+
+    // The longest name the data allow wraps beside the largest price, never into it.
+    void aLongNameKeepsClearOfALargePrice_data() { ScreenHarness::addWindowSizes(); }
+    void aLongNameKeepsClearOfALargePrice()
+    {
+        QFETCH(QSize, window);
+        ProductSheetFixture fixture(window);
+        const QString name = QStringLiteral("Aceite de oliva virgen extra Campo Real garrafa 5l");
+        QCOMPARE(name.size(), qsizetype(50));
+        QVERIFY(fixture.addArticle(QStringLiteral("A1"), {{"preunet", 9999999.99}}));
+        QVERIFY(fixture.addUnitRow(QStringLiteral("A1"), QStringLiteral("UD"), QStringLiteral("Caja de 12")));
+        QVERIFY(fixture.openSheet(ProductSheetParams{QStringLiteral("A1"), name, -1, {}, 0}));
+        QCOMPARE(fixture.textOf(QStringLiteral("precio")), QStringLiteral("9999999.99 € Caja de 12"));
+        const QStringList problems =
+            TextProblems::overlapping(fixture.harness.stage()) + TextProblems::find(fixture.harness.stage());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY(fixture.harness.saveScreen(SceneNames::productSheet + QStringLiteral("-long-name")));
     }
 
     void pictures_data() { ScreenHarness::addWindowSizes(); }

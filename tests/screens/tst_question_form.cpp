@@ -69,6 +69,23 @@ class TestQuestionForm : public QObject
 {
     Q_OBJECT
 
+    // A label shown with the whole of `caption`, its required mark after it or not.
+    static const TextObject *labelStartingWith(const GroupObject &group, const QString &caption)
+    {
+        for (DisplayObject *child : group.children()) {
+            if (child->isRemoved() || !child->isVisible())
+                continue;
+            auto *text = qobject_cast<TextObject *>(child);
+            if (text && (text->text() == caption || text->text() == caption + QStringLiteral(" (*)")))
+                return text;
+            if (auto *inner = qobject_cast<GroupObject *>(child)) {
+                if (const TextObject *found = labelStartingWith(*inner, caption))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
 private slots:
     void theForm_data() { ScreenHarness::addWindowSizes(); }
     void theForm()
@@ -82,6 +99,62 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("(*) ") + text("common_required_field")));
         QCOMPARE(device.harness->textInput().fields().size(), qsizetype(4));
         QVERIFY(device.harness->saveScreen(SceneNames::questionForm));
+    }
+
+    // Every label reads whole and in one size, in each language at each size.
+    void theLabelsReadEvenly_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
+                                                            {"phone-landscape", QSize(667, 375)},
+                                                            {"tablet-portrait", QSize(768, 1024)},
+                                                            {"tablet-landscape", QSize(1024, 768)}};
+        for (const auto &[name, size] : windows) {
+            for (const char *language : {"es", "ca", "en"})
+                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
+        }
+    }
+    void theLabelsReadEvenly()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        QuestionDevice device;
+        QVERIFY(device.start(window));
+        Lang::setLanguage(device.harness->engine().preferences(), language, Lang::Choice::ByUser);
+        device.harness->scenes().hideOverlay();
+        device.harness->settle();
+        QVERIFY(device.harness->openOverlay(SceneNames::questionForm));
+        QSet<double> sizes;
+        for (const char *key : {"common_name", "common_phone", "common_email", "common_message"}) {
+            const QString caption = text(key);
+            const TextObject *label = labelStartingWith(device.harness->stage().root(), caption);
+            QVERIFY2(label, qPrintable(caption));
+            sizes.insert(label->style().fontSize);
+        }
+        QCOMPARE(sizes.size(), qsizetype(1));
+    }
+
+    // The message box shows once scrolled to, and the send button once scrolled to the end, in
+    // a phone held sideways too.
+    void theMessageAndSendCanBeReached_data() { ScreenHarness::addWindowSizes(); }
+    void theMessageAndSendCanBeReached()
+    {
+        QFETCH(QSize, window);
+        QuestionDevice device;
+        QVERIFY(device.start(window));
+        ScrollView *list = device.overlay()->formScroll();
+        TextField *message = device.harness->textInput().fields().at(3);
+        bool messageShown = false;
+        for (double down = 0; !messageShown && down <= list->scrollSize().height(); down += 5) {
+            list->scrollTo(QPointF(0, -down));
+            device.harness->advance(1);
+            messageShown = message->isVisible();
+        }
+        QVERIFY(messageShown);
+        list->scrollToBottom();
+        device.harness->advance(1);
+        QVERIFY(list->stageBounds().contains(device.overlay()->sendButtonRect()));
     }
 
     // A question with a two-line message holding a ";" arrives as one line of four fields, the

@@ -2,12 +2,16 @@
 // ctest-env: ASAN_OPTIONS=new_delete_type_mismatch=0
 // Every scene and overlay of the app, on the demo's data, at the four window sizes: a demo user
 // signed in with two lines in the cart opens each in turn. Each picture goes into the build
-// tree's "screen-walk/" folder with its index page, and the walk fails on any text cut at its
-// box or shown as a text key. The stops are a table: a new scene is one line of it, and the
-// last test checks that no registered name is left out.
+// tree's "screen-walk/" folder with its index page, and the walk fails on what a person would
+// see wrong there: a text cut at its box or shown as a text key, an amount or a button label
+// shortened with dots, two texts over each other, an icon in the colour of its ground, an
+// element partly outside the window, a touch target with nothing of its own shown. The stops
+// are a table: a new scene is one line of it, and the last test checks that no registered name
+// is left out.
 
 #include "demo_session.h"
 
+#include "../screens/sight_problems.h"
 #include "../screens/text_problems.h"
 
 #include "modules/scene_params/cart_params.h"
@@ -24,6 +28,7 @@
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -31,7 +36,8 @@ namespace {
 // What a stop's opening may need of the demo's data.
 struct WalkData
 {
-    QString article;     // a plain article
+    QString article;     // a plain article, of the longest name the data hold
+    QString articleName; // its name, as the catalogue hands it to the product sheet
     QString variantWear; // an article sold by size and colour
     QString promotion;   // a promotion in force
     qsizetype giftCoupon = 0;
@@ -130,7 +136,7 @@ const QList<Stop> &stops()
         overlay(SceneNames::salePopup, SceneNames::catalogue, [](const WalkData &data) { return sale(data.article); }),
         scene(SceneNames::productSheet,
               [](const WalkData &data) {
-                  return ProductSheetParams{data.article, {}, -1, {}, 0}.toParams();
+                  return ProductSheetParams{data.article, data.articleName, -1, {}, 0}.toParams();
               }),
         overlay(SceneNames::imageViewer, SceneNames::productSheet,
                 [](const WalkData &data) {
@@ -183,27 +189,54 @@ class TestScreenWalk : public QObject
 {
     Q_OBJECT
 
-    static bool prepare(DemoSession &demo, WalkData &walk)
+    // The largest the data allow, as a back office may fill them: a 50-character name, the
+    // customer's names and address as long, and a line worth seven digits.
+    static void makeEverythingLongest(DataState &data, WalkData &walk)
+    {
+        const QString name = QStringLiteral("Aceite de oliva virgen extra Campo Real garrafa 5l");
+        for (Article &article : data.articles) {
+            if (article.codic_article == walk.article)
+                article.desc_article = name;
+        }
+        walk.articleName = name;
+        data.customer.nom_client = QStringLiteral("Restaurante y Cafetería del Puerto Deportivo, S.L.");
+        data.customer.nom_comercial = QStringLiteral("Bar Restaurante Cafetería El Puerto de Tarragona");
+        data.customer.domicili = QStringLiteral("Avinguda de la Mare de Déu de Montserrat 123, local 4");
+        data.customer.dom_entrega = data.customer.domicili;
+    }
+
+    static bool prepare(DemoSession &demo, WalkData &walk, bool longest = false)
     {
         Application &app = demo.harness().app().app();
         DataState &data = app.data();
         for (const Article &article : std::as_const(data.articles)) {
-            if (walk.article.isEmpty() && article.variante1.isEmpty() && !article.desc_ampliada.isEmpty())
+            const bool plain = article.variante1.isEmpty() && !article.desc_ampliada.isEmpty();
+            if (plain && article.desc_article.size() > walk.articleName.size()) {
                 walk.article = article.codic_article;
+                walk.articleName = article.desc_article;
+            }
             if (walk.variantWear.isEmpty() && !article.variante2.isEmpty())
                 walk.variantWear = article.codic_article;
         }
         if (!data.promotionHeaders.isEmpty())
             walk.promotion = data.promotionHeaders.first().CODIGO;
         walk.giftCoupon = CouponRecords::indexByCode(data, QStringLiteral("AGUAREGALO")).value_or(0);
+        if (longest)
+            makeEverythingLongest(data, walk);
         // Two lines, so that the cart, its delivery form and its totals have something to show.
         LineRequest first;
         first.num_producto = walk.article;
-        first.Cantidad = 12;
+        first.Cantidad = longest ? 999996 : 12;
         LineRequest second;
         second.num_producto = data.articles.last().codic_article;
         second.Cantidad = 3;
         return !walk.article.isEmpty() && insertLine(app.sales(), first) && insertLine(app.sales(), second);
+    }
+
+    static QStringList seenProblems(const ScreenHarness &harness)
+    {
+        return TextProblems::find(harness.stage()) + TextProblems::shortened(harness.stage())
+            + TextProblems::overlapping(harness.stage()) + SightProblems::find(harness.stage(), harness.scenes());
     }
 
     static bool visit(ScreenHarness &harness, const Stop &stop, const WalkData &data)
@@ -228,17 +261,19 @@ class TestScreenWalk : public QObject
         return opened;
     }
 
-private slots:
-    void everySceneAtEverySize_data() { ScreenHarness::addWindowSizes(); }
-
-    void everySceneAtEverySize()
+    static void walkEveryScene(bool longest)
     {
         QFETCH(QSize, window);
+        QFETCH(QString, language);
         DemoSession demo;
         QVERIFY2(demo.start(window) && demo.signIn(QStringLiteral("C0001"), QStringLiteral("puerto2026")),
                  qPrintable(demo.problem()));
+        const Preferences &preferences = demo.harness().engine().preferences();
+        Lang::setAvailableLanguages(preferences, {QStringLiteral("es"), QStringLiteral("ca"), QStringLiteral("en")});
+        Lang::setLanguage(preferences, language, Lang::Choice::ByUser);
+        QCOMPARE(Lang::currentLanguage(), language);
         WalkData data;
-        QVERIFY(prepare(demo, data));
+        QVERIFY(prepare(demo, data, longest));
         ScreenHarness &harness = demo.harness();
         QStringList problems;
         for (const Stop &stop : stops()) {
@@ -246,15 +281,41 @@ private slots:
                 problems << stop.name + QStringLiteral(": did not open");
                 continue;
             }
-            QVERIFY(ScreenPictures::saveScreen(harness.stage(), stop.name, folder()));
-            for (const QString &problem : TextProblems::find(harness.stage()))
+            QVERIFY(ScreenPictures::saveScreen(
+                harness.stage(), stop.name + u'-' + language + (longest ? QStringLiteral("-longest") : QString()),
+                folder()));
+            for (const QString &problem : seenProblems(harness))
                 problems << stop.name + QStringLiteral(": ") + problem;
             // An alert is no part of the stage: it is answered so that the next stop opens.
             while (harness.alerts().answer(0))
                 harness.settle();
         }
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        // One line each: a long message would be cut.
+        for (const QString &problem : std::as_const(problems))
+            qWarning().noquote() << problem;
+        QVERIFY2(problems.isEmpty(), "what a person would see wrong is listed above");
     }
+
+private slots:
+    // In each of the edition's languages: their words are of different lengths.
+    void everySceneAtEverySize_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
+                                                            {"phone-landscape", QSize(667, 375)},
+                                                            {"tablet-portrait", QSize(768, 1024)},
+                                                            {"tablet-landscape", QSize(1024, 768)}};
+        for (const auto &[name, size] : windows) {
+            for (const char *language : {"es", "ca", "en"})
+                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
+        }
+    }
+
+    void everySceneAtEverySize() { walkEveryScene(false); }
+
+    void everySceneWithTheLongestData_data() { everySceneAtEverySize_data(); }
+    void everySceneWithTheLongestData() { walkEveryScene(true); }
 
     // A scene registered but left off the walk would go unseen.
     void theWalkCoversEveryName()

@@ -1,5 +1,7 @@
 #include "selection_test_support.h"
 
+#include "../screens/text_problems.h"
+
 using namespace UiTestSupport;
 using ReaderTestSupport::null;
 
@@ -374,6 +376,36 @@ private slots:
         QCOMPARE(fixture->parent()->selections.size(), 2);
         QCOMPARE(asList(fixture->parent()->selections.first()), (QVariantList{"1", 3, ""}));
         QVERIFY(!fixture->parent()->selections.last().has_value());
+    }
+
+    // The longest name and street the data allow wrap inside the list at every size: nothing
+    // runs past its edge.
+    void longDeliveryAddressesStayInTheList_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("phone-portrait") << QSize(375, 667);
+        QTest::newRow("phone-landscape") << QSize(667, 375);
+        QTest::newRow("tablet-portrait") << QSize(768, 1024);
+        QTest::newRow("tablet-landscape") << QSize(1024, 768);
+    }
+    void longDeliveryAddressesStayInTheList()
+    {
+        QFETCH(QSize, window);
+        fixture = std::make_unique<SelectionFixture>(window);
+        DeliveryAddress address;
+        address.id = "DirEntrega";
+        address.nom_entrega = QStringLiteral("Restaurante y Cafetería del Puerto Deportivo, S.L.");
+        address.dom_entrega = QStringLiteral("Avinguda de la Mare de Déu de Montserrat 123, local 4");
+        fixture->data().deliveryAddresses = {address};
+        fixture->open({{"tipo", "5"}});
+        TableView *list = fixture->overlay()->list();
+        QCOMPARE(fixture->drawnRows(), QStringList{address.nom_entrega + " / " + address.dom_entrega});
+        const QList<TextObject *> texts = findAll<TextObject>(*list->renderedRow(0));
+        QVERIFY(!texts.isEmpty());
+        for (const TextObject *text : texts)
+            QVERIFY2(list->stageBounds().contains(text->stageBounds()), qPrintable(text->text()));
+        const QStringList problems = TextProblems::find(fixture->engine->stage());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void aDragOfTheListChoosesNothing()

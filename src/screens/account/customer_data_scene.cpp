@@ -99,6 +99,15 @@ void CustomerDataScene::drawRows(const QRectF &area)
         const double labelWidth = section ? size.width() - 20 - size.height() : size.width() * 0.6 - 20;
         auto *label = new TextObject(
             &tableRow, TextShortening::shortenToWidth(Lang::text(row.labelKey), labelStyle, labelWidth), labelStyle);
+        // The delivery section's magnifier belongs to its row: it scrolls with it.
+        if (section && row.id == QLatin1String("entrega")) {
+            const QPointF centre(size.width() - size.height() / 2, size.height() / 2);
+            new IconButton(&tableRow, engine(), IconButton::square(centre, size.height()),
+                           {.id = QStringLiteral("direcciones"),
+                            .image = QStringLiteral("images/search-64.png"),
+                            .pictureShare = 0.7},
+                           [this] { openDeliveryAddresses(); });
+        }
         label->setAnchor(0, 0.5);
         label->setPos(10, size.height() / 2);
         if (!section) {
@@ -120,19 +129,21 @@ void CustomerDataScene::drawRows(const QRectF &area)
         rowOptions.pressedColor = rowOptions.color; // rows react to no touch
         m_table->insertRow(rowOptions);
     }
-    // The delivery section's magnifier, over the table so that it stays a button of its own.
-    const double bar = app.barHeight;
+    m_addressesRow = -1;
     for (int index = 0; index < rows.size(); ++index) {
         if (rows.at(index).kind == CustomerSheetRows::Row::Kind::Section
-            && rows.at(index).id == QLatin1String("entrega")) {
-            const QPointF centre(area.right() - bar / 2, area.top() + m_table->rowTop(index) + bar / 2);
-            m_addressesButton = IconButton::placeOf(new IconButton(&view(), engine(), IconButton::square(centre, bar),
-                                                                   {.id = QStringLiteral("direcciones"),
-                                                                    .image = QStringLiteral("images/search-64.png"),
-                                                                    .pictureShare = 0.7},
-                                                                   [this] { openDeliveryAddresses(); }));
-        }
+            && rows.at(index).id == QLatin1String("entrega"))
+            m_addressesRow = index;
     }
+}
+
+QRectF CustomerDataScene::addressesButtonRect() const
+{
+    TableRow *row = m_table && m_addressesRow >= 0 ? m_table->renderedRow(m_addressesRow) : nullptr;
+    if (!row)
+        return {};
+    const double side = row->size().height();
+    return row->sceneTransform().mapRect(QRectF(row->size().width() - side, 0, side, side));
 }
 
 void CustomerDataScene::goBack()

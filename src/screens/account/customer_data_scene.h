@@ -35,7 +35,8 @@ public:
     // What is drawn, for the screen tests.
     QRectF backButtonRect() const { return m_backButton; }
     QRectF optionsButtonRect() const { return m_optionsButton; }
-    QRectF addressesButtonRect() const { return m_addressesButton; }
+    // On the stage, as the rows are scrolled; empty while its row is out of sight.
+    QRectF addressesButtonRect() const;
     TableView *table() const { return m_table; }
 
 protected:
@@ -55,5 +56,5 @@ private:
     TableView *m_table = nullptr;
     QRectF m_backButton;
     QRectF m_optionsButton;
-    QRectF m_addressesButton;
+    int m_addressesRow = -1; // the delivery section's row, which holds the magnifier
 };

@@ -20,6 +20,8 @@
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 QuestionOverlay::QuestionOverlay(const ScreenContext &context)
     : KitOverlay(context.app.state(), ParentHooks::Call)
     , m_context(context)
@@ -49,6 +51,13 @@ QRectF QuestionOverlay::sendButtonRect() const
     if (!formScroll())
         return {};
     return m_sendButton.translated(m_form->frame().topLeft() + formScroll()->contentOffset());
+}
+
+// The room of a label: its 30 % of the row, one input row high (the leading of its last line
+// may reach a little past the row, into nobody's letters).
+QSizeF QuestionOverlay::labelBox() const
+{
+    return {m_form->frame().width() * 0.3 - 4, fieldHeight() + 4};
 }
 
 double QuestionOverlay::fieldHeight() const
@@ -108,6 +117,15 @@ void QuestionOverlay::drawRows(const QRectF &frame)
     const SignInSettings &settings = app().settings;
     using Q = QuestionUpload::Question;
     m_form = std::make_unique<FormList>(view(), engine(), frame);
+    const QString mark = QStringLiteral(" (*)");
+    const auto label = [&mark](const char *key, bool required) {
+        return Lang::text(QLatin1String(key)) + (required ? mark : QString());
+    };
+    m_labelStyle = FormLabel::commonStyle({label("common_name", settings.consultaNombreObligatorio),
+                                           label("common_phone", settings.consultaTelfObligatorio),
+                                           label("common_email", settings.consultaEmailObligatorio),
+                                           label("common_message", settings.consultaMensajeObligatorio)},
+                                          UiStyle::text(app(), UiStyle::rowTextSize(app())), labelBox());
     m_form->addRow(20);
     addInputRow(QStringLiteral("common_name"), settings.consultaNombreObligatorio, &Q::nombre, fieldHeight(),
                 TextLines::Single);
@@ -115,8 +133,11 @@ void QuestionOverlay::drawRows(const QRectF &frame)
                 TextLines::Single);
     addInputRow(QStringLiteral("common_email"), settings.consultaEmailObligatorio, &Q::email, fieldHeight(),
                 TextLines::Single);
-    addInputRow(QStringLiteral("common_message"), settings.consultaMensajeObligatorio, &Q::mensaje, 150,
-                TextLines::Multiple);
+    // A native input shows only while wholly in the list's visible part, which may end a row
+    // short of the frame: a message box of half the frame at most can always be scrolled into
+    // sight (a phone held sideways has room for less than its 150).
+    addInputRow(QStringLiteral("common_message"), settings.consultaMensajeObligatorio, &Q::mensaje,
+                std::min(150.0, frame.height() / 2), TextLines::Multiple);
     m_form->addRow(40);
 
     const QColor accent = UiStyle::color(app().settings.colorAuxiliar1);
@@ -146,8 +167,10 @@ void QuestionOverlay::addInputRow(const QString &labelKey, bool required, QStrin
         required || app().settings.b2c ? UiStyle::color(app().settings.colorAuxiliar1) : QColor(Qt::gray);
     const double textSize = UiStyle::rowTextSize(app());
     const QString caption = Lang::text(labelKey);
-    TextObject *text = FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(),
-                                       UiStyle::text(app(), textSize, color), width * 0.3 - 4);
+    TextObject::Style labelStyle = m_labelStyle;
+    labelStyle.color = color;
+    TextObject *text =
+        FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(), labelStyle, labelBox());
     text->setAnchor(0, 0.5);
     text->setPos(0, lines == TextLines::Single ? height / 2 : 15);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/text_object.h"
 #include "engine/platform/text_fields.h"
 #include "sync/question_upload.h"
 #include "ui/busy_work.h"
@@ -43,6 +44,7 @@ private:
     void addInputRow(const QString &labelKey, bool required, QString QuestionUpload::Question::*member, double height,
                      TextLines lines);
     double fieldHeight() const;
+    QSizeF labelBox() const;
     void send();
     void upload();
     void tell(const QString &title, const QString &message);
@@ -51,7 +53,8 @@ private:
     const ScreenContext &m_context;
     QuestionUpload::Question m_question; // what was typed: kept across a redraw
     std::unique_ptr<FormList> m_form;
-    QRectF m_sendButton; // in the form's content units
+    TextObject::Style m_labelStyle; // one size for every label: they read evenly
+    QRectF m_sendButton;            // in the form's content units
     BusyWork m_busyWork;
     bool m_pushed = false;
 };

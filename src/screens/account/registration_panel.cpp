@@ -86,6 +86,7 @@ double RegistrationPanel::draw(GroupObject &view, const QRectF &frame)
     m_popup = nullptr;
     m_listOpen = false;
     m_list = std::make_unique<FormList>(view, engine(), frame);
+    m_labelStyle = FormLabel::commonStyle(labels(), UiStyle::text(app(), UiStyle::rowTextSize(app())), labelBox());
     m_list->addRow(10);
     if (!m_form.onlyExtraFields) {
         for (const RegistrationForm::FixedField &fixed : RegistrationForm::fixedFields())
@@ -107,6 +108,30 @@ double RegistrationPanel::draw(GroupObject &view, const QRectF &frame)
         scrollView()->scrollTo(*m_keptOffset);
     m_keptOffset.reset();
     return height;
+}
+
+// Every label the form shows, with its required mark: they share one size.
+QStringList RegistrationPanel::labels() const
+{
+    QStringList labels;
+    if (!m_form.onlyExtraFields) {
+        for (const RegistrationForm::FixedField &fixed : RegistrationForm::fixedFields()) {
+            const bool required = RegistrationForm::isRequired(fixed.field, app().settings);
+            labels << Lang::text(fixed.labelKey) + (required ? requiredMark : QString());
+        }
+    }
+    for (const RegistrationField &field : m_form.extras) {
+        if (field.visible && !field.isCaption())
+            labels << field.text + (field.markedRequired ? requiredMark : QString());
+    }
+    return labels;
+}
+
+// The room of a label: its 40 % of the row, one field high (the leading of its last line may
+// reach a little past the row, into nobody's letters).
+QSizeF RegistrationPanel::labelBox() const
+{
+    return {m_list->frame().width() * 0.4 - 4, fieldHeight() + 4};
 }
 
 void RegistrationPanel::drawFixedField(const RegistrationForm::FixedField &fixed)
@@ -158,8 +183,9 @@ void RegistrationPanel::drawLabel(GroupObject &row, const QString &caption, cons
                                   double height)
 {
     const QColor color = accented ? UiStyle::color(app().settings.colorAuxiliar1) : QColor(Qt::gray);
-    TextObject *text = FormLabel::draw(row, caption, mark, UiStyle::text(app(), UiStyle::rowTextSize(app()), color),
-                                       m_list->frame().width() * 0.4 - 4);
+    TextObject::Style style = m_labelStyle;
+    style.color = color;
+    TextObject *text = FormLabel::draw(row, caption, mark, style, labelBox());
     text->setAnchor(0, 0.5);
     text->setPos(0, height / 2);
 }

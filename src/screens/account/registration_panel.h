@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/display/text_object.h"
 #include "engine/platform/text_fields.h"
 #include "screens/account/registration_form.h"
 #include "ui/busy_work.h"
 #include "ui/screen_callbacks.h"
 
 #include <QRectF>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -67,6 +69,8 @@ private:
     AppState &app() const;
     Engine &engine() const;
     double fieldHeight() const;
+    QStringList labels() const;
+    QSizeF labelBox() const;
     void drawFixedField(const RegistrationForm::FixedField &fixed);
     void drawExtraField(int index);
     void setExtraValue(int index, const QString &value);
@@ -92,6 +96,7 @@ private:
     bool m_termsAccepted = false;
     GroupObject *m_view = nullptr;
     std::unique_ptr<FormList> m_list;
+    TextObject::Style m_labelStyle; // one size for every label: they read evenly
     GroupObject *m_popup = nullptr;
     bool m_listOpen = false;
     std::optional<QPointF> m_keptOffset; // a redraw of the same form keeps where it was scrolled

@@ -16,6 +16,7 @@
 #include "ui/flat_button.h"
 #include "ui/screen_callbacks.h"
 #include "ui/text_entry_overlay.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -49,8 +50,11 @@ void CartCouponCode::draw(GroupObject &view, QRectF area, double top)
     box->setFillColor(QColor::fromRgbF(1, 1, 1, 0.8f));
     box->setStroke(Qt::lightGray, 0.5);
     m_field = m_app.engine().textInput().createField(TextLines::Single, frame.adjusted(4, 1, -4, -1));
-    m_field->setFontSize(10);
-    m_field->setPlaceholder(text("action_enter_coupon_code"));
+    // The placeholder says what the box is for: it is drawn smaller rather than cut.
+    const QString placeholder = text("action_enter_coupon_code");
+    m_field->setFontSize(
+        TextShortening::shrunkToWidth(placeholder, UiStyle::text(app, 10), frame.width() - 12, 6).fontSize);
+    m_field->setPlaceholder(placeholder);
     m_field->setText(m_typed);
     m_field->setEditingListener([this](const EditingEvent &event) {
         if (event.phase == EditingPhase::Editing)
@@ -58,8 +62,11 @@ void CartCouponCode::draw(GroupObject &view, QRectF area, double top)
         onEditing(int(event.phase));
     });
     m_applyRect = QRectF(area.right() - margin - inner * 0.4, top, inner * 0.4, 18);
-    auto *apply = new FlatButton(&view, m_applyRect.size(), Lang::upper(text("coupon_action_apply_coupon")),
-                                 UiStyle::text(app, 10, Qt::white), UiStyle::color(app.settings.colorBarra));
+    const QString caption = Lang::upper(text("coupon_action_apply_coupon"));
+    const TextObject::Style captionStyle =
+        TextShortening::shrunkToWidth(caption, UiStyle::text(app, 10, Qt::white), m_applyRect.width() - 6, 6);
+    auto *apply =
+        new FlatButton(&view, m_applyRect.size(), caption, captionStyle, UiStyle::color(app.settings.colorBarra));
     apply->setPos(m_applyRect.topLeft());
     apply->setOnRelease([this] {
         // With the field focused the focus release ends the editing; otherwise end it here.

@@ -26,6 +26,7 @@
 #include "startup/application.h"
 #include "ui/coupon_follow_up.h"
 #include "ui/icon_button.h"
+#include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
 #include <QFile>
@@ -332,12 +333,20 @@ void CartLineRows::drawLineTexts(TableRow &row, const CartLine &line, const Cart
                     UiStyle::text(app, 8, QColor::fromRgbF(0, 0.5, 0)),
                     QPointF(priceText->x() - priceText->width() - 4, area - 4), QPointF(1, 1));
     }
-    if (pricesShown && !app.settings.ocultarInfoCarrito)
-        addText(&row,
-                SalesNumbers::amountText(CartDisplayRules::lineAmount(app, line, document)) + QStringLiteral(" €"),
-                UiStyle::text(app, 14), QPointF(width - 10, area * 0.7), QPointF(1, 0.5));
-    addText(&row, Values::valueText(line.Cantidad),
-            UiStyle::text(app, 14, plan.available ? QColor::fromRgbF(1, 0.5, 0) : QColor(Qt::black)),
+    // A large amount or quantity is drawn smaller within its room, never over its neighbours:
+    // the amount right of the plus button, the quantity between the minus and plus buttons.
+    const double button = app.buttonSize;
+    if (pricesShown && !app.settings.ocultarInfoCarrito) {
+        const QString amount =
+            SalesNumbers::amountText(CartDisplayRules::lineAmount(app, line, document)) + QStringLiteral(" €");
+        const double room = width - 10 - (width * 0.7 + button / 2 + 4);
+        addText(&row, amount, TextShortening::shrunkToWidth(amount, UiStyle::text(app, 14), room, 7),
+                QPointF(width - 10, area * 0.7), QPointF(1, 0.5));
+    }
+    const QString quantity = Values::valueText(line.Cantidad);
+    const TextObject::Style quantityStyle =
+        UiStyle::text(app, 14, plan.available ? QColor::fromRgbF(1, 0.5, 0) : QColor(Qt::black));
+    addText(&row, quantity, TextShortening::shrunkToWidth(quantity, quantityStyle, width * 0.2 - button - 4, 7),
             QPointF(width * 0.6, area * 0.7), QPointF(0.5, 0.5));
 }
 

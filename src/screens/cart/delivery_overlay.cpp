@@ -103,6 +103,8 @@ void DeliveryOverlay::draw()
                                  {QStringLiteral("telefon"), "common_phone", &CartHeader::tel_entrega, 20}};
         for (const FieldRow &row : rows)
             top = drawFieldRow(row, top);
+    } else if (settings.selEntrega && hasStoredAddresses()) {
+        top = drawChosenAddressRow(top);
     }
     if (settings.visualizarObservaciones)
         top = drawObservationRow(top);
@@ -229,6 +231,27 @@ double DeliveryOverlay::drawFieldRow(const FieldRow &row, double top)
     } else {
         valueText(row.id, value, top, height);
     }
+    return top + height;
+}
+
+// Without the address rows, the address picked from the list would otherwise show nowhere
+// before the order goes.
+double DeliveryOverlay::drawChosenAddressRow(double top)
+{
+    const CartHeader &header = m_context.app.data().cartHeader;
+    if (header.dom_entrega.trimmed().isEmpty())
+        return top;
+    const QString town = QStringList{header.cp_entrega.trimmed(), header.pob_entrega.trimmed()}.join(u' ').trimmed();
+    QStringList parts{header.dom_entrega.trimmed(), town, header.pro_entrega.trimmed()};
+    parts.removeAll(QString());
+    const QString address = parts.join(QStringLiteral(", "));
+    const QSizeF measured =
+        TextObject::measureSize(address, UiStyle::text(app(), 12, Qt::gray), m_formRect.width() * 0.6);
+    const double height = std::max(app().barHeight / 1.2, measured.height() + 8);
+    const QString id = QStringLiteral("adreca");
+    m_rowIds.append(id);
+    label(QStringLiteral("common_address"), top, height, false);
+    valueText(id, address, top, height);
     return top + height;
 }
 

@@ -68,6 +68,7 @@ private:
     double drawTitleRow(double top);
     double drawDateRow(double top);
     double drawFieldRow(const FieldRow &row, double top);
+    double drawChosenAddressRow(double top);
     double drawObservationRow(double top);
     void drawPlaceOrder();
     // A row's caption, in the share of the form's width left of the values.

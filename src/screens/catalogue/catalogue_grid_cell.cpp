@@ -34,7 +34,7 @@ GridArticleDrawer::GridArticleDrawer(CatalogueRowContext context)
 void GridArticleDrawer::drawArticles(TableRow &row, const QList<const Article *> &articles)
 {
     const int columns = std::max(1, m_context.gridColumns());
-    const double cellWidth = row.size().width() / columns - columns;
+    const double cellWidth = widthOfCell(row.size().width(), columns);
     bool anyAvailable = false;
     for (qsizetype cell = 0; cell < articles.size() && cell < columns; ++cell) {
         drawCell(row, *articles.at(cell), cell * (cellWidth + cellGap(columns)), cellWidth, columns);
@@ -43,13 +43,19 @@ void GridArticleDrawer::drawArticles(TableRow &row, const QList<const Article *>
     row.params()[QStringLiteral("stockAvailable")] = anyAvailable;
 }
 
-QString GridArticleDrawer::cellName(const QString &name, const TextObject::Style &style, double cellWidth, int columns)
+double GridArticleDrawer::widthOfCell(double rowWidth, int columns)
 {
+    return rowWidth / columns - columns;
+}
+
+QString GridArticleDrawer::cellName(const QString &name, const TextObject::Style &style, double rowWidth, int columns)
+{
+    const double cellWidth = widthOfCell(rowWidth, columns);
     const int limit = static_cast<int>(std::floor((cellWidth - 60) / columns));
     if (limit <= 0)
         return {};
     QString text = TextShortening::shortenToWidth(TextShortening::leftCharacters(name, limit), style,
-                                                  cellWidth / (columns * 1.2), 3);
+                                                  rowWidth / (columns * 1.2), 3);
     // Each step is shorter than the one before, so the loop ends with an empty name at worst.
     for (int length = limit - 5; TextObject::measureWidth(text, style) > cellWidth - 6; length -= 5) {
         if (length <= 0)
@@ -82,7 +88,7 @@ void GridArticleDrawer::drawCell(TableRow &row, const Article &article, double l
         wrapped.alignment = Qt::AlignHCenter;
         name = new TextObject(&row, article.desc_article, wrapped, 0.9 * cellWidth);
     } else {
-        name = new TextObject(&row, cellName(article.desc_article, style, cellWidth, columns), style);
+        name = new TextObject(&row, cellName(article.desc_article, style, row.size().width(), columns), style);
     }
     name->setAnchor(0.5, 0);
     name->setPos(centreX, cellWidth + nameGap);

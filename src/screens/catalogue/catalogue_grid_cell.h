@@ -12,10 +12,12 @@ public:
     explicit GridArticleDrawer(CatalogueRowContext context);
     void drawArticles(TableRow &row, const QList<const Article *> &articles) override;
 
-    // The one-line name of a cell `cellWidth` wide with `columns` cells: at most `limit`
-    // characters, shortened to the measure width, then cut by five characters at a time
-    // while wider than the cell (ending at an empty name).
-    static QString cellName(const QString &name, const TextObject::Style &style, double cellWidth, int columns);
+    // The width of each of a row's `columns` cells.
+    static double widthOfCell(double rowWidth, int columns);
+    // The one-line name of a cell in a row `rowWidth` wide with `columns` cells: at most
+    // `limit` characters, shortened to the row's share (its width / (columns x 1.2)), then
+    // cut by five characters at a time while wider than the cell (ending at an empty name).
+    static QString cellName(const QString &name, const TextObject::Style &style, double rowWidth, int columns);
 
 private:
     void drawCell(TableRow &row, const Article &article, double left, double cellWidth, int columns);

@@ -222,9 +222,13 @@ void ProductSheetSections::drawCodeRow(TableRow &row)
 {
     const double width = row.size().width();
     const TextObject::Style descriptionStyle = UiStyle::text(app(), 13);
-    const double box = 0.65 * width;
+    // The name wraps beside the price, never under it: a long price takes room from the name.
+    const double priceWidth = ProductSheetPrices::pricesShown(app(), m_state)
+        ? TextObject::measureWidth(ProductSheetPrices::priceText(m_app, m_state), priceStyle(width))
+        : 0.0;
+    const double box = std::min(0.65 * width, width - 2 * margin - gap - priceWidth);
     // Two lines at most: the reference and the buttons keep the row's foot.
-    const QString description = TextShortening::shortenToWidth(m_state.description, descriptionStyle, 2 * box - 20);
+    const QString description = TextShortening::shortenToLines(m_state.description, descriptionStyle, box, 2);
     auto *text = addText(row, description, descriptionStyle, QPointF(margin, margin), {0, 0}, box);
     text->setObjectName(QStringLiteral("descripcion"));
     const TextObject::Style referenceStyle = UiStyle::text(app(), app().isPhone ? 10 : 8, grey);
@@ -259,13 +263,20 @@ void ProductSheetSections::drawActionButtons(TableRow &row)
         place(QStringLiteral("images/Euro Price Tag-96.png"), QStringLiteral("preus"), m_hooks.openPriceTiers);
 }
 
+// The price at its size, made smaller when a large amount would take more than half the row.
+TextObject::Style ProductSheetSections::priceStyle(double rowWidth) const
+{
+    return TextShortening::shrunkToWidth(ProductSheetPrices::priceText(m_app, m_state), UiStyle::text(app(), 14),
+                                         rowWidth * 0.5, 9);
+}
+
 void ProductSheetSections::drawPrices(TableRow &row)
 {
     if (!ProductSheetPrices::pricesShown(app(), m_state))
         return;
     const double right = row.size().width() - margin;
-    auto *price = addText(row, ProductSheetPrices::priceText(m_app, m_state), UiStyle::text(app(), 14),
-                          QPointF(right, margin), {1, 0});
+    const QString priceText = ProductSheetPrices::priceText(m_app, m_state);
+    auto *price = addText(row, priceText, priceStyle(row.size().width()), QPointF(right, margin), {1, 0});
     price->setObjectName(QStringLiteral("precio"));
     double left = right;
     const double lineY = margin + price->height() + 2;

@@ -65,6 +65,7 @@ private:
     void drawPromotionBadge(TableRow &row, const QRectF &picture);
     void drawCodeRow(TableRow &row);
     void drawPrices(TableRow &row);
+    TextObject::Style priceStyle(double rowWidth) const;
     void drawStockLabel(TableRow &row);
     void drawActionButtons(TableRow &row);
     void drawRecommendedPriceRow(TableRow &row);

@@ -18,6 +18,8 @@
 #include "ui/title_bar.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 void CouponListScene::drawHeader(QRectF safe)
 {
     const AppState &app = application().state();
@@ -61,7 +63,9 @@ void CouponListScene::drawHeader(QRectF safe)
 void CouponListScene::drawBadge(QRectF cart)
 {
     const double side = 18;
-    const QRectF place(cart.center().x() + 2, cart.top() + 2, side, side);
+    // Beside the button's centre, but never past its right edge: the rightmost button ends at
+    // the window's.
+    const QRectF place(std::min(cart.center().x() + 2, cart.right() - side), cart.top() + 2, side, side);
     auto *spot = new ImageObject(&view(), CouponDrawing::resource(engine(), QStringLiteral("images/orange spot.png")));
     spot->setSize(place.size());
     spot->setPos(place.center());

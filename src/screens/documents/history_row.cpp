@@ -10,6 +10,8 @@
 #include "ui/text_shortening.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 namespace HistoryRow {
 
 namespace {
@@ -58,6 +60,34 @@ QString title(const HistoryDocument &document)
         + (hasSeries ? document.serie + QLatin1Char('-') : QString()) + QString::number(document.num_pedido);
 }
 
+namespace {
+
+// The amounts column: wide enough for its widest line, as far as half the row; an amount
+// still too wide there is drawn smaller, never shortened.
+struct Amounts
+{
+    QString total;
+    QString base;
+    QString taxes;
+    double width = 0;
+};
+
+Amounts amounts(const HistoryDocument &document, const AppState &app, const TextObject::Style &main,
+                const TextObject::Style &small, double rowWidth)
+{
+    Amounts shown{
+        euros(document.Importe_total, app),
+        Lang::text(QStringLiteral("document_detail_base")) + QLatin1Char(' ') + euros(document.total, app),
+        Lang::text(QStringLiteral("document_detail_taxes")) + QLatin1Char(' ') + euros(document.total_iva, app), 0};
+    const double widest =
+        std::max({TextObject::measureWidth(shown.total, main), TextObject::measureWidth(shown.base, small),
+                  TextObject::measureWidth(shown.taxes, small)});
+    shown.width = std::clamp(widest, qMin(rowWidth * 0.36, 170.0), rowWidth * 0.5);
+    return shown;
+}
+
+} // namespace
+
 void render(TableRow &row, const HistoryDocument &document, const AppState &app)
 {
     const QSizeF size = row.size();
@@ -65,9 +95,9 @@ void render(TableRow &row, const HistoryDocument &document, const AppState &app)
     TextObject::Style main = UiStyle::text(app, 11);
     main.bold = true;
     const bool pricesShown = !app.settings.ocultarPrecioDochistory && !app.settings.ocultarPrecioSiArticleSinDto;
-    const double amountsWidth = pricesShown ? qMin(size.width() * 0.36, 170.0) : 0;
+    const Amounts shown = pricesShown ? amounts(document, app, main, small, size.width()) : Amounts{};
     const double left = 10;
-    const double textWidth = size.width() - amountsWidth - 2 * left;
+    const double textWidth = size.width() - shown.width - 2 * left;
 
     addText(row, DateText::shownDate(document.fecha) + QLatin1Char(' ') + document.hora.mid(9, 5), small, {left, 10},
             0);
@@ -78,17 +108,10 @@ void render(TableRow &row, const HistoryDocument &document, const AppState &app)
     if (!pricesShown)
         return;
     const double right = size.width() - left;
-    addText(row, euros(document.Importe_total, app), main, {right, 16}, 1);
-    addText(row,
-            TextShortening::shortenToWidth(Lang::text(QStringLiteral("document_detail_base")) + QLatin1Char(' ')
-                                               + euros(document.total, app),
-                                           small, amountsWidth),
-            small, {right, 31}, 1);
-    addText(row,
-            TextShortening::shortenToWidth(Lang::text(QStringLiteral("document_detail_taxes")) + QLatin1Char(' ')
-                                               + euros(document.total_iva, app),
-                                           small, amountsWidth),
-            small, {right, 43}, 1);
+    const double room = shown.width;
+    addText(row, shown.total, TextShortening::shrunkToWidth(shown.total, main, room, 6), {right, 16}, 1);
+    addText(row, shown.base, TextShortening::shrunkToWidth(shown.base, small, room, 6), {right, 31}, 1);
+    addText(row, shown.taxes, TextShortening::shrunkToWidth(shown.taxes, small, room, 6), {right, 43}, 1);
 }
 
 } // namespace HistoryRow
