@@ -8,6 +8,8 @@
 #include "modules/scene_params/product_sheet_params.h"
 #include "screens/catalogue/product_sheet_scene.h"
 
+#include <algorithm>
+
 class TestDemoProductSheet : public QObject
 {
     Q_OBJECT
@@ -30,7 +32,13 @@ private slots:
         auto *sheet = dynamic_cast<ProductSheetScene *>(harness.scenes().currentScene());
         QVERIFY(sheet);
         QVERIFY(sheet->rows().size() >= 5);
-        QVERIFY(harness.texts().contains(article->desc_article));
+        // On a phone a long name gives way to its price beside it: whole, or its start and "...".
+        const QStringList shown = harness.texts();
+        const bool named = std::any_of(shown.cbegin(), shown.cend(), [&](const QString &text) {
+            return text == article->desc_article
+                || (text.endsWith(QStringLiteral("...")) && text.size() > 20 && article->desc_article.startsWith(text.chopped(3)));
+        });
+        QVERIFY2(named, qPrintable(shown.join(u'|')));
         sheet->table()->scrollToIndex(1, 0);
         harness.settle();
         QVERIFY(harness.texts().contains(Lang::text(QStringLiteral("common_features"))));
