@@ -7,6 +7,13 @@
 #include "screens/cart/sale_popup.h"
 #include "screens/cart/variant_grid.h"
 
+#include "engine/display/image_object.h"
+#include "engine/platform/directories.h"
+#include "engine/widgets/table_view.h"
+
+#include <QDir>
+#include <QImage>
+
 #include "coupon_fixture.h"
 
 class TestCouponSelector : public QObject
@@ -86,6 +93,50 @@ private Q_SLOTS:
         QVERIFY(f.harness->texts().contains(QStringLiteral("3.95 € / U")));
         QVERIFY(f.harness->texts().contains(QStringLiteral("7.90 €")));
         QVERIFY(f.harness->saveScreen(SceneNames::couponSelector));
+    }
+
+    // A product type with a picture marks the thumbnail's lower right corner, a third of its
+    // size, and names itself beside the code; a type without a picture gives only its name.
+    void theProductTypeMarksTheThumbnail()
+    {
+        CouponFixture f;
+        f.addFamilyArticle(QStringLiteral("A1"), QStringLiteral("OIL"), 4.5);
+        f.addFamilyArticle(QStringLiteral("A2"), QStringLiteral("OIL"), 4.5);
+        f.run(QStringLiteral("UPDATE articles SET CampoLibre4 = '7' WHERE codic_article = 'A1'"));
+        f.run(QStringLiteral("UPDATE articles SET CampoLibre4 = '8' WHERE codic_article = 'A2'"));
+        f.readCatalogue();
+        const QString caches = f.harness->engine().directories().path(Directories::Base::Caches);
+        QVERIFY(QDir(caches).mkpath(QStringLiteral("tipoproducto")));
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(caches + QStringLiteral("/tipoproducto/eco.png")));
+        f.data().productTypes.insert(7, {QStringLiteral("Ecológico"), QStringLiteral("tipoproducto/eco.png"), caches,
+                                         QColor(Qt::darkGreen)});
+        f.data().productTypes.insert(8, {QStringLiteral("Fresco"), QString(), caches, QColor(Qt::blue)});
+        const CouponPtr coupon = f.addCoupon(QStringLiteral("OIL10"), QStringLiteral("10 % off olive oil"),
+                                             QStringLiteral("1-3"), 6, QStringLiteral("4"), 10,
+                                             {QStringLiteral("OF:OIL"), QStringLiteral("RDF:OIL")});
+        open(f, coupon, 0);
+        QVERIFY(f.harness->texts().contains(QStringLiteral("ECOLÓGICO")));
+        QVERIFY(f.harness->texts().contains(QStringLiteral("FRESCO")));
+        CouponSelectorScene &scene = *selector(f);
+        const auto badgesOf = [&](int candidate) {
+            QList<ImageObject *> badges;
+            const TableRow *row = scene.table()->renderedRow(scene.rowOfCandidate(candidate));
+            for (QGraphicsItem *item : row->childItems()) {
+                auto *image = dynamic_cast<ImageObject *>(item);
+                if (image && image->sourcePath().endsWith(QStringLiteral("tipoproducto/eco.png")))
+                    badges << image;
+            }
+            return badges;
+        };
+        const QList<CouponCandidate> &candidates = scene.candidates();
+        const int withPicture = candidates.first().article.codic_article == QLatin1String("A1") ? 0 : 1;
+        const QList<ImageObject *> badges = badgesOf(withPicture);
+        QCOMPARE(badges.size(), 1);
+        const double thumbnail = scene.table()->renderedRow(scene.rowOfCandidate(withPicture))->size().height() * 0.9;
+        QCOMPARE(badges.first()->size().width(), thumbnail / 3);
+        QCOMPARE(badgesOf(1 - withPicture).size(), 0);
     }
 
     void minusNeverGoesBelowZero()
