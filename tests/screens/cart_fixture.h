@@ -20,7 +20,7 @@
 #include "ui/flat_button.h"
 
 #include "screen_harness.h"
-#include "shown_flat_button.h"
+#include "shown_button.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -100,6 +100,21 @@ public:
         QTest::newRow("tablet-portrait") << QSize(768, 1024);
         QTest::newRow("tablet-landscape") << QSize(1024, 768);
     }
+    // The four windows in each of the edition's languages, whose words are of different
+    // lengths: columns "window" and "language".
+    static void addWindowSizesAndLanguages()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
+                                                            {"phone-landscape", QSize(667, 375)},
+                                                            {"tablet-portrait", QSize(768, 1024)},
+                                                            {"tablet-landscape", QSize(1024, 768)}};
+        for (const auto &[name, size] : windows) {
+            for (const char *language : {"es", "ca", "en"})
+                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
+        }
+    }
 
     ScreensApplication &app() const { return *m_app; }
     TestEngine &engine() const { return *m_engine; }

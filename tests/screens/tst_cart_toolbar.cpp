@@ -156,19 +156,7 @@ private slots:
 
     // The coupon box's placeholder and its button's label show whole in every language at
     // every size: drawn smaller where the room is short, never cut nor spilled.
-    void theCouponBoxShowsItsWordsWhole_data()
-    {
-        QTest::addColumn<QSize>("window");
-        QTest::addColumn<QString>("language");
-        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
-                                                            {"phone-landscape", QSize(667, 375)},
-                                                            {"tablet-portrait", QSize(768, 1024)},
-                                                            {"tablet-landscape", QSize(1024, 768)}};
-        for (const auto &[name, size] : windows) {
-            for (const char *language : {"es", "ca", "en"})
-                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
-        }
-    }
+    void theCouponBoxShowsItsWordsWhole_data() { ScreenHarness::addWindowSizesAndLanguages(); }
     void theCouponBoxShowsItsWordsWhole()
     {
         QFETCH(QSize, window);

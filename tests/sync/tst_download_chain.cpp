@@ -171,6 +171,16 @@ struct ChainDevice
         return QDir(cachesFile(sandbox.directories(), folder)).entryList(QDir::Files, QDir::Name);
     }
 
+    // U1's device holds every package at 1700000000; the server's data package is a second
+    // newer, the others unchanged.
+    bool publishNewerDataPackageTime()
+    {
+        const QByteArray old("1700000000\n");
+        return publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                       QByteArray("1700000001\n") + old.repeated(6))
+            && writeFile(cachesFile(sandbox.directories(), FileInfo::deviceFileName()), "U1\n" + old.repeated(7));
+    }
+
     int rows(const QString &table)
     {
         QSqlQuery query(data.dbConn);
@@ -406,11 +416,7 @@ private slots:
         QFETCH(bool, mergeRefuses);
         ChainDevice device;
         QVERIFY(device.start(QStringLiteral("U1")));
-        const QString old = QStringLiteral("1700000000\n");
-        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
-                               QStringLiteral("1700000001\n").toUtf8() + old.repeated(6).toUtf8()));
-        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
-                          "U1\n" + old.repeated(7).toUtf8()));
+        QVERIFY(device.publishNewerDataPackageTime());
         QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), content));
         if (mergeRefuses)
             device.mergeResult = Failure{Failure::Kind::Data, QStringLiteral("not merged")};
@@ -464,11 +470,7 @@ private slots:
         ChainDevice device;
         device.server = server;
         QVERIFY(device.start(QStringLiteral("U1")));
-        const QString old = QStringLiteral("1700000000\n");
-        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
-                               QStringLiteral("1700000001\n").toUtf8() + old.repeated(6).toUtf8()));
-        QVERIFY(writeFile(cachesFile(device.sandbox.directories(), FileInfo::deviceFileName()),
-                          "U1\n" + old.repeated(7).toUtf8()));
+        QVERIFY(device.publishNewerDataPackageTime());
         if (!content.isEmpty())
             QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), content));
         const QByteArray localDatabase = readFile(device.app.databasePath);

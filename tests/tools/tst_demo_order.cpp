@@ -6,7 +6,7 @@
 
 #include "demo_session.h"
 
-#include "../screens/shown_flat_button.h"
+#include "../screens/shown_button.h"
 
 #include "sales/line_insertion.h"
 #include "screens/cart/cart_scene.h"

@@ -10,7 +10,7 @@
 
 #include "demo_session.h"
 
-#include "../screens/shown_flat_button.h"
+#include "../screens/shown_button.h"
 #include "sql_statement.h"
 
 #include "data/records_catalogue.h"

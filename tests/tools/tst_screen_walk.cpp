@@ -298,19 +298,7 @@ class TestScreenWalk : public QObject
 
 private slots:
     // In each of the edition's languages: their words are of different lengths.
-    void everySceneAtEverySize_data()
-    {
-        QTest::addColumn<QSize>("window");
-        QTest::addColumn<QString>("language");
-        const QList<std::pair<const char *, QSize>> windows{{"phone-portrait", QSize(375, 667)},
-                                                            {"phone-landscape", QSize(667, 375)},
-                                                            {"tablet-portrait", QSize(768, 1024)},
-                                                            {"tablet-landscape", QSize(1024, 768)}};
-        for (const auto &[name, size] : windows) {
-            for (const char *language : {"es", "ca", "en"})
-                QTest::addRow("%s %s", name, language) << size << QString::fromLatin1(language);
-        }
-    }
+    void everySceneAtEverySize_data() { ScreenHarness::addWindowSizesAndLanguages(); }
 
     void everySceneAtEverySize() { walkEveryScene(false); }
 
