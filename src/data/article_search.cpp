@@ -178,28 +178,34 @@ QList<WordKey> wordKeys(const QStringList &words)
     return keys;
 }
 
-void Index::rebuild(const QList<Article> &articles)
+void Index::restart(qsizetype count)
 {
-    const Latin1Forms &forms = latin1Forms();
     m_text.clear();
     m_text.squeeze();
-    m_bounds.clear();
-    m_bounds.reserve(std::size_t(articles.size()) * 2 + 1);
-    for (const Article &article : articles) {
-        m_bounds.push_back(m_text.size());
-        appendForm(m_text, {article.desc_article}, forms.foldedUpper, foldedUpperForm);
-        m_bounds.push_back(m_text.size());
-        // The fields are joined by line ends, which no word holds (words are split at them).
-        appendForm(m_text, {article.descMarca, article.codic_article, article.desc_ampliada, article.barcode},
-                   forms.upper, upperForm);
-    }
-    m_bounds.push_back(m_text.size());
+    m_parts.assign(std::size_t(count), Parts{});
 }
 
-bool Index::holdsAllWords(qsizetype article, const QList<WordKey> &words) const
+void Index::form(Parts &parts, const Article &article)
 {
-    const QStringView description = part(2 * article);
-    const QStringView others = part(2 * article + 1);
+    const Latin1Forms &forms = latin1Forms();
+    parts.description = m_text.size();
+    appendForm(m_text, {article.desc_article}, forms.foldedUpper, foldedUpperForm);
+    parts.others = m_text.size();
+    // The fields are joined by line ends, which no word holds (words are split at them).
+    appendForm(m_text, {article.descMarca, article.codic_article, article.desc_ampliada, article.barcode}, forms.upper,
+               upperForm);
+    parts.end = m_text.size();
+}
+
+bool Index::holdsAllWords(qsizetype position, const Article &article, const QList<WordKey> &words)
+{
+    if (position >= qsizetype(m_parts.size()))
+        m_parts.resize(std::size_t(position) + 1); // a list grown since the restart
+    Parts &parts = m_parts[std::size_t(position)];
+    if (parts.description < 0)
+        form(parts, article);
+    const QStringView description = slice(parts.description, parts.others);
+    const QStringView others = slice(parts.others, parts.end);
     for (const WordKey &word : words) {
         if (word.foldedMatcher.indexIn(description) < 0 && word.plainMatcher.indexIn(others) < 0)
             return false;

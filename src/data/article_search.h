@@ -43,29 +43,34 @@ QList<WordKey> wordKeys(const QStringList &words);
 // Text in the form the filters compare it: composed and upper case.
 QString comparable(const QString &text);
 
-// The compared forms of every article of a list, made once per reading of the articles so a
-// keystroke's search costs only the comparisons.
+// The compared forms of the articles of a list, each made the first time a search compares
+// that article after a reading: a first keystroke pays only for the articles the other filters
+// let through, and each keystroke after it only for those it reaches first.
 class Index
 {
 public:
-    void rebuild(const QList<Article> &articles);
-    qsizetype size() const { return qsizetype(m_bounds.size()) / 2; }
+    // Forgets every form made: the list was read anew and now holds `count` articles.
+    void restart(qsizetype count);
     // Whether every word occurs in one of the article's five fields; stops at the first word
-    // that does not.
-    bool holdsAllWords(qsizetype article, const QList<WordKey> &words) const;
+    // that does not. `article` is the one at `position` of the list, formed here when it has
+    // not been yet.
+    bool holdsAllWords(qsizetype position, const Article &article, const QList<WordKey> &words);
 
 private:
-    QStringView part(qsizetype bound) const
+    struct Parts
     {
-        return QStringView(m_text).sliced(m_bounds[bound], m_bounds[bound + 1] - m_bounds[bound]);
-    }
+        qsizetype description = -1; // where its folded description starts; -1: not formed yet
+        qsizetype others = 0;       // where its brand, code, long description and barcode start
+        qsizetype end = 0;
+    };
+    void form(Parts &parts, const Article &article);
+    QStringView slice(qsizetype from, qsizetype to) const { return QStringView(m_text).sliced(from, to - from); }
 
-    // Each article's folded description, then its brand, code, long description and barcode
-    // (one per line), one article after another in one text: a keystroke reads them in order
-    // rather than from two allocations an article spread over the heap.
+    // Each formed article's folded description, then its brand, code, long description and
+    // barcode (one per line), one after another in one text: a keystroke reads them from one
+    // buffer rather than from two allocations an article spread over the heap.
     QString m_text;
-    // Where each article's two parts start, and after the last one where the text ends.
-    std::vector<qsizetype> m_bounds;
+    std::vector<Parts> m_parts; // one per article of the list, by position
 };
 
 } // namespace ArticleSearch

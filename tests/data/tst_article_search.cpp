@@ -74,8 +74,8 @@ private slots:
         article.desc_ampliada = QStringLiteral("Tueste natural");
         article.barcode = QStringLiteral("8410001");
         ArticleSearch::Index index;
-        index.rebuild({article});
-        QCOMPARE(index.holdsAllWords(0, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
+        index.restart(1);
+        QCOMPARE(index.holdsAllWords(0, article, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
     }
 
     // Each Latin-1 letter and texts beyond them take the same compared form, whichever way
@@ -127,8 +127,40 @@ private slots:
         article.desc_article = description;
         article.descMarca = QStringLiteral("Marca");
         ArticleSearch::Index index;
-        index.rebuild({article});
-        QCOMPARE(index.holdsAllWords(0, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
+        index.restart(1);
+        QCOMPARE(index.holdsAllWords(0, article, ArticleSearch::wordKeys(ArticleSearch::words(typed))), matches);
+    }
+
+    // An article's forms are made when a search first compares it, in any order, and a
+    // restart (a new reading) forgets them: the article now at a position is the one compared.
+    void formsFollowTheirPositionUntilARestart()
+    {
+        Article coffee;
+        coffee.codic_article = QStringLiteral("C1");
+        coffee.desc_article = QStringLiteral("Café molido");
+        Article milk;
+        milk.codic_article = QStringLiteral("M1");
+        milk.desc_article = QStringLiteral("Leche entera");
+        const auto holds = [](ArticleSearch::Index &index, qsizetype position, const Article &article,
+                              const QString &typed) {
+            return index.holdsAllWords(position, article, ArticleSearch::wordKeys(ArticleSearch::words(typed)));
+        };
+        ArticleSearch::Index index;
+        index.restart(2);
+        QVERIFY(holds(index, 1, milk, QStringLiteral("leche")));
+        QVERIFY(holds(index, 0, coffee, QStringLiteral("cafe c1")));
+        QVERIFY(!holds(index, 0, coffee, QStringLiteral("leche")));
+        QVERIFY(!holds(index, 1, milk, QStringLiteral("cafe")));
+        // Formed already: the position keeps its forms until the next restart.
+        QVERIFY(holds(index, 0, milk, QStringLiteral("cafe")));
+
+        index.restart(3);
+        QVERIFY(holds(index, 0, milk, QStringLiteral("leche m1")));
+        QVERIFY(!holds(index, 0, milk, QStringLiteral("cafe")));
+        QVERIFY(holds(index, 2, coffee, QStringLiteral("molido")));
+        // A list grown since the restart is formed as far as it reaches.
+        QVERIFY(holds(index, 5, coffee, QStringLiteral("café")));
+        QVERIFY(!holds(index, 4, milk, QStringLiteral("café")));
     }
 
     void repeatedWordsAreComparedOnce()

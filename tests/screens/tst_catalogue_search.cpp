@@ -479,6 +479,50 @@ private slots:
         QVERIFY(scene->removeFilterBar());
     }
 
+    // A search after a new reading finds the articles by their new categories and texts, not
+    // those of the reading the last search saw.
+    void aNewReadingIsSearchedAnew_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("tipofiltro");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("a text within a category") << "BEB"
+                                                  << "buscar"
+                                                  << "caf" << QStringList{"A1"} << QStringList{"A4"};
+        QTest::newRow("a category alone") << "ACE"
+                                          << "categoria"
+                                          << "" << QStringList{"A2", "H_1"} << QStringList{"A2", "H_1", "A1"};
+        QTest::newRow("a text alone") << ""
+                                      << "buscar"
+                                      << "caf" << QStringList{"A1"} << QStringList{"A4"};
+    }
+    void aNewReadingIsSearchedAnew()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, tipofiltro);
+        QFETCH(QString, valor);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        CatalogueFixture f;
+        addSmallCatalogue(f);
+        const auto enter = [&] {
+            f.state().categoryFilter = category;
+            QVERIFY(f.open({tipofiltro, valor, {}, false, {}}));
+        };
+        enter();
+        QCOMPARE(f.shownCodes(), before);
+
+        QVERIFY(f.run(QStringLiteral("UPDATE articles SET idcategoria = ';ACE;', desc_article = 'Leche' "
+                                     "WHERE codic_article = 'A1'")));
+        QVERIFY(f.insert(QStringLiteral("articles"),
+                         {{"codic_article", "A4"}, {"desc_article", "Café soluble"}, {"idcategoria", ";BEB;"}}));
+        f.readArticles();
+        enter();
+        QCOMPARE(f.shownCodes(), after);
+    }
+
     void pictures_data() { ScreenHarness::addWindowSizes(); }
     void pictures()
     {

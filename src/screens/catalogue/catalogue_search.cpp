@@ -61,13 +61,13 @@ CatalogueSearch::Outcome CatalogueSearch::run(AppState &app, const DataState &da
     return outcome;
 }
 
-// The compared forms are made on the first text search after a reading, so a first show
-// without a text does not wait for them.
+// The compared forms made before the reading mean nothing now; the index makes each article's
+// again as a text search first reaches it, so a first show without a text waits for none.
 void CatalogueSearch::refreshIndex(const DataState &data)
 {
     if (m_indexRevision == data.articlesRevision)
         return;
-    m_index.rebuild(data.articles);
+    m_index.restart(data.articles.size());
     m_indexRevision = data.articlesRevision;
 }
 
@@ -85,32 +85,58 @@ void CatalogueSearch::matchHabitualsOnly(const DataState &data)
     }
 }
 
+// The articles listed in `category`, kept until the articles are read anew or another
+// category is asked for: the text changes at each keystroke, the category seldom, and walking
+// every article's list (and its record) was most of a keystroke in a large catalogue. A
+// reading is the only writer of an article's categories.
+const std::vector<qsizetype> &CatalogueSearch::inCategory(const DataState &data, const QString &category)
+{
+    if (m_categoryRevision == data.articlesRevision && m_categoryCount == data.articles.size()
+        && m_category == category)
+        return m_inCategory;
+    m_inCategory.clear();
+    for (qsizetype position = 0; position < data.articles.size(); ++position) {
+        // An article without categories stands in every category.
+        const QString &list = data.articles.at(position).idcategoria;
+        if (list.isEmpty() || ArticleCategories::listsCategory(list, category))
+            m_inCategory.push_back(position);
+    }
+    m_categoryRevision = data.articlesRevision;
+    m_categoryCount = data.articles.size();
+    m_category = category;
+    return m_inCategory;
+}
+
 void CatalogueSearch::matchAll(const AppState &app, const DataState &data, const CatalogueFilters &filters,
                                const QList<ArticleSearch::WordKey> &words)
 {
     const QSet<QString> favourites(data.favouriteArticleCodes.cbegin(), data.favouriteArticleCodes.cend());
     const QSet<QString> habituals(data.habitualArticleCodes.cbegin(), data.habitualArticleCodes.cend());
     const QString comparableValue = ArticleSearch::comparable(filters.value);
-    const QString &category = app.categoryFilter;
-    for (qsizetype position = 0; position < data.articles.size(); ++position) {
+    const auto matches = [&](qsizetype position) {
         const Article &article = data.articles.at(position);
-        // An article without categories stands in every category.
-        if (!category.isEmpty() && !article.idcategoria.isEmpty()
-            && !ArticleCategories::listsCategory(article.idcategoria, category))
-            continue;
         if (app.filterSwitches.availableOnly && !isArticleSaleable(app, article))
-            continue;
+            return false;
         if (!passesValueFilter(article, filters, comparableValue))
-            continue;
-        if (!words.isEmpty() && !m_index.holdsAllWords(position, words))
-            continue;
+            return false;
+        if (!words.isEmpty() && !m_index.holdsAllWords(position, article, words))
+            return false;
         if (filters.favourites && !favourites.contains(article.codic_article))
-            continue;
+            return false;
         if (app.habitualFilter && !habituals.contains(article.codic_article))
-            continue;
-        if (filters.promotions && article.tienePromocion != 1)
-            continue;
-        m_positions.push_back(position);
+            return false;
+        return !filters.promotions || article.tienePromocion == 1;
+    };
+    if (!app.categoryFilter.isEmpty()) {
+        for (const qsizetype position : inCategory(data, app.categoryFilter)) {
+            if (matches(position))
+                m_positions.push_back(position);
+        }
+        return;
+    }
+    for (qsizetype position = 0; position < data.articles.size(); ++position) {
+        if (matches(position))
+            m_positions.push_back(position);
     }
 }
 

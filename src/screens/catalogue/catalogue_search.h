@@ -10,8 +10,9 @@
 #include <vector>
 
 // SearchValors: the articles the catalogue shows, as positions in DataState::articles (so an
-// update of an article in place shows at once, and a keystroke copies no records). The
-// articles' compared forms are made again only when the articles were read anew.
+// update of an article in place shows at once, and a keystroke copies no records). An
+// article's compared forms are made once per reading of the articles, when a text search
+// first reaches it.
 class CatalogueSearch
 {
 public:
@@ -35,6 +36,7 @@ private:
                   const QList<ArticleSearch::WordKey> &words);
     void matchHabitualsOnly(const DataState &data);
     void refreshIndex(const DataState &data);
+    const std::vector<qsizetype> &inCategory(const DataState &data, const QString &category);
 
     ArticleSearch::Index m_index;
     quint64 m_revision = ~quint64(0);      // of the articles the positions point into
@@ -42,4 +44,9 @@ private:
     bool m_all = true;                     // no filter: the sequence is data.articles itself
     std::vector<qsizetype> m_positions;
     qsizetype m_allCount = 0;
+    // The positions of the articles listed in m_category, of the reading m_categoryRevision.
+    std::vector<qsizetype> m_inCategory;
+    QString m_category;
+    quint64 m_categoryRevision = ~quint64(0);
+    qsizetype m_categoryCount = -1;
 };
