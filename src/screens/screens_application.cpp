@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "lang/language_selector.h"
 #include "modules/scene_names.h"
 #include "screens/account/account_screens.h"
 #include "screens/cart/cart_screens.h"
@@ -35,7 +34,6 @@ void ScreensApplication::registerScenes()
 {
     SceneManager &scenes = engine().scenes();
     registerKitOverlays(scenes, m_app.state(), m_app.data());
-    registerLanguageSelector(scenes, SceneNames::languageSelector, m_app.state());
     HomeScreens::registerScreens(m_screens);
     CatalogueScreens::registerScreens(m_screens);
     CartScreens::registerScreens(m_screens);

@@ -9,6 +9,8 @@
 #include "lang/lang.h"
 #include "ui/ui_style.h"
 
+#include <algorithm>
+
 namespace {
 
 QString loadingText()
@@ -101,6 +103,14 @@ void ActivityIndicator::setText(const QString &text)
     if (!m_text)
         return;
     drawText(text);
+}
+
+bool ActivityIndicator::isShowing() const
+{
+    if (!m_layer)
+        return false;
+    const QList<DisplayObject *> shown = m_layer->children();
+    return std::any_of(shown.cbegin(), shown.cend(), [](const DisplayObject *object) { return !object->isRemoved(); });
 }
 
 void ActivityIndicator::setBusyIndicator(bool on)

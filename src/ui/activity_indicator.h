@@ -68,6 +68,8 @@ public:
     void setText(const QString &text);
     // The text item on screen, or nullptr.
     TextObject *textItem() const { return m_text; }
+    // Whether a box is on screen, whichever scene's it is.
+    bool isShowing() const;
 
     // The busy switch. Nothing visible happens before a scene has installed its handler.
     void setBusyIndicator(bool on);

@@ -28,6 +28,8 @@
 #include "ui/selection_params.h"
 #include "ui/text_entry_overlay.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <functional>
 
@@ -261,6 +263,24 @@ class TestScreenWalk : public QObject
         return opened;
     }
 
+    // The busy box goes when a scene's work ends, some of it over the demo's web server (the
+    // product sheet's media list): the picture and the look are of the settled scene. False
+    // when the box stays up longer than any demo work takes.
+    static bool waitWhileBusy(ScreenHarness &harness)
+    {
+        constexpr qint64 patienceMs = 30000;
+        QElapsedTimer waited;
+        waited.start();
+        while (harness.app().busyIndicator().isShowing()) {
+            if (waited.elapsed() > patienceMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 25);
+            harness.advance(50);
+        }
+        harness.settle();
+        return true;
+    }
+
     static void walkEveryScene(bool longest)
     {
         QFETCH(QSize, window);
@@ -281,6 +301,8 @@ class TestScreenWalk : public QObject
                 problems << stop.name + QStringLiteral(": did not open");
                 continue;
             }
+            if (!waitWhileBusy(harness))
+                problems << stop.name + QStringLiteral(": the busy box stays up");
             QVERIFY(ScreenPictures::saveScreen(
                 harness.stage(), stop.name + u'-' + language + (longest ? QStringLiteral("-longest") : QString()),
                 folder()));

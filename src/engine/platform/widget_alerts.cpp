@@ -8,6 +8,7 @@
 WidgetAlerts::WidgetAlerts(QWidget *window, const ErrorHook &errors)
     : m_window(window)
     , m_errors(errors)
+    , m_gate(window)
 {
 }
 
@@ -30,5 +31,8 @@ void WidgetAlerts::show(const Alert &alert, Answer answer)
         if (answer)
             errors.guard([&] { answer(index >= 0 ? index : Dismissed); });
     });
-    box->open();
+    // Shown rather than opened: open() would make the box modal to the window.
+    box->setWindowModality(Qt::NonModal);
+    m_gate.holdWhile(box);
+    box->show();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/alert_input_gate.h"
 #include "engine/platform/alerts.h"
 
 #include <QPointer>
@@ -7,7 +8,8 @@
 
 class ErrorHook;
 
-// Alerts as window-modal QMessageBoxes over the app's window, opened asynchronously.
+// Alerts as QMessageBoxes over the app's window, opened asynchronously. They hold the window's
+// input as a modal box would, yet leave it free to close (AlertInputGate).
 class WidgetAlerts : public Alerts
 {
 public:
@@ -17,4 +19,5 @@ public:
 private:
     QPointer<QWidget> m_window;
     const ErrorHook &m_errors;
+    AlertInputGate m_gate;
 };

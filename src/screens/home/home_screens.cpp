@@ -7,6 +7,7 @@
 #include "screens/home/about_scene.h"
 #include "screens/home/contact_scene.h"
 #include "screens/home/home_scene.h"
+#include "screens/home/language_selector.h"
 #include "screens/home/queries_scene.h"
 #include "startup/application.h"
 #include "sync/download_chain.h"
@@ -22,6 +23,7 @@ void registerScreens(const ScreenContext &context)
     scenes.registerScene(SceneNames::aboutPanes, [&context] { return std::make_unique<AboutScene>(context); });
     scenes.registerScene(SceneNames::contact, [&context] { return std::make_unique<ContactScene>(context); });
     scenes.registerScene(SceneNames::queries, [&context] { return std::make_unique<QueriesScene>(context); });
+    registerLanguageSelector(scenes, SceneNames::languageSelector, context.app.state());
     // TreuImatges: the download chain asks the live home, if any, to let go of the pictures it
     // is about to replace. The home is looked up on every call: the scene manager may have
     // discarded it since.

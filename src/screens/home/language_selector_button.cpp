@@ -1,4 +1,4 @@
-#include "lang/language_selector_button.h"
+#include "screens/home/language_selector_button.h"
 
 #include "engine/core/touch_dispatcher.h"
 #include "engine/display/shape_objects.h"

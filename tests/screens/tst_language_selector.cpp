@@ -9,8 +9,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/testing/test_engine.h"
 #include "lang/lang.h"
-#include "lang/language_selector.h"
 #include "modules/scene_names.h"
+#include "screens/home/language_selector.h"
 
 #include "test_root.h"
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/core/listeners.h"
-#include "engine/core/scene.h"
+#include "ui/kit_overlay.h"
 
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
-struct AppState;
 class DisplayObject;
 class GroupObject;
 class RectObject;
@@ -20,21 +18,20 @@ class TextObject;
 // edition offers (SupportedClientLanguages) that the language module has texts for. Touching a
 // row makes that language current as the user's own choice (Lang::setLanguage with
 // Choice::ByUser), so it also wins at every later start, and relabels the overlay in it; the
-// back button and the accept button close it. It answers nothing to the scene beneath: the
-// language is in force as it closes. While it shows, AppState::overlayShown is true, so that the
-// back rules close it. Turning the device closes it as well.
+// kit's back button and the accept button close it. It answers nothing to the scene beneath:
+// the language is in force as it closes. While it shows, AppState::overlayShown is true, so that
+// the back rules close it. Turning the device closes it as well.
 //
 //     registerLanguageSelector(engine.scenes(), SceneNames::languageSelector, app);
 //     engine.scenes().showOverlay(SceneNames::languageSelector, {SceneEffect::ZoomInOutFade, 250});
 //
 // A parent that implements OverlayParentHooks hears it show and hide, once each.
-class LanguageSelectorOverlay : public Scene
+class LanguageSelectorOverlay : public KitOverlay
 {
 public:
     static constexpr double rowHeight = 40.0;
 
     explicit LanguageSelectorOverlay(AppState &app);
-    ~LanguageSelectorOverlay() override;
 
     // The codes that get a row: the edition's codes the module supports, in the edition's
     // order, each once.
@@ -55,7 +52,10 @@ public:
     RectObject *panel() const { return m_panel; }
 
 protected:
-    void create(const SceneEvent &event) override;
+    void readParams(const QVariantMap &) override { }
+    void draw() override;
+    void reportResult() override { }
+    void screenResized() override;
     void show(ScenePhase phase, const SceneEvent &event) override;
     void hide(ScenePhase phase, const SceneEvent &event) override;
     void destroy() override;
@@ -69,10 +69,7 @@ private:
     void choose(const QString &code);
     QString resourcePath(const QString &name) const;
     void close();
-    void closeForResize();
-    void stopListening();
 
-    AppState &m_app;
     QRectF m_panelRect; // in content coordinates
     QRectF m_listRect;
     RectObject *m_panel = nullptr;
@@ -82,10 +79,7 @@ private:
     TextObject *m_acceptLabel = nullptr;
     GroupObject *m_list = nullptr;
     QList<Row> m_rows;
-    ListenerId m_resizeListener = 0;
-    bool m_closing = false;
 };
 
-// Registers the overlay under `name` (the scene names sit in a layer above this one); `app` must
-// outlive `scenes`' use of it.
+// Registers the overlay under `name`; `app` must outlive `scenes`' use of it.
 void registerLanguageSelector(SceneManager &scenes, const QString &name, AppState &app);

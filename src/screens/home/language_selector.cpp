@@ -1,4 +1,4 @@
-#include "lang/language_selector.h"
+#include "screens/home/language_selector.h"
 
 #include "app/app_state.h"
 #include "engine/core/engine.h"
@@ -11,7 +11,9 @@
 #include "engine/platform/directories.h"
 #include "lang/lang.h"
 #include "lang/language_choice.h"
-#include "lang/language_selector_button.h"
+#include "screens/home/language_selector_button.h"
+#include "ui/icon_button.h"
+#include "ui/title_bar.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,14 +65,11 @@ DisplayObject *icon(GroupObject *parent, const QString &imagePath, const QString
 
 } // namespace
 
+// The parent hears it show and hide once each, at the start of each: the kit's own hooks would
+// call it at both phases.
 LanguageSelectorOverlay::LanguageSelectorOverlay(AppState &app)
-    : m_app(app)
+    : KitOverlay(app, ParentHooks::Skip)
 {
-}
-
-LanguageSelectorOverlay::~LanguageSelectorOverlay()
-{
-    stopListening();
 }
 
 QStringList LanguageSelectorOverlay::offeredLanguages(const QStringList &editionCodes)
@@ -84,13 +83,10 @@ QStringList LanguageSelectorOverlay::offeredLanguages(const QStringList &edition
     return offered;
 }
 
-void LanguageSelectorOverlay::create(const SceneEvent &)
+void LanguageSelectorOverlay::draw()
 {
-    // Turning the device while the overlay is up closes it: its layout is for the old shape.
-    m_resizeListener = engine().stage().addResizeListener([this](const ResizeEvent &) { closeForResize(); });
-
     const QRectF safe = engine().stage().safeArea();
-    const double bar = m_app.barHeight;
+    const double bar = app().barHeight;
     m_panelRect = QRectF(0, 0, safe.width() * 0.8, safe.height() * 0.5);
     m_panelRect.moveTo(safe.center().x() - m_panelRect.width() / 2, safe.top() + bar);
     m_listRect =
@@ -115,38 +111,33 @@ void LanguageSelectorOverlay::drawFrame()
 void LanguageSelectorOverlay::drawTopBar()
 {
     // White above the list, so that a row scrolled up slides under the bar.
-    const double bar = m_app.barHeight;
+    const double bar = app().barHeight;
     QRectF cover = m_panelRect;
     cover.setBottom(m_listRect.top());
     rectangle(&view(), cover, Qt::white)->swallowTouches();
 
     const double centreY = m_panelRect.top() + bar / 2;
-    auto *backArea = rectangle(&view(), QRectF(m_panelRect.left(), m_panelRect.top(), bar, bar), Qt::transparent);
-    backArea->setHitTestable(true);
-    makeSelectorButton(backArea, Qt::transparent, toQColor(m_app.settings.colorBarra, 0.2),
-                       {[this] { close(); }, {}}); // id "back"
-    icon(&view(), resourcePath(m_app.settings.imgBack), QStringLiteral("<"), m_app.buttonSize,
-         QPointF(m_panelRect.left() + bar / 2, centreY));
-    m_backButton = backArea;
+    m_backButton =
+        TitleBar::addBack(view(), engine(), app(), QPointF(m_panelRect.left() + bar / 2, centreY), [this] { close(); });
 
     m_title = new TextObject(&view(), QString(), textStyle(12, Qt::black, Qt::AlignHCenter));
     m_title->setPos(m_panelRect.center().x(), centreY);
 
     rectangle(&view(), QRectF(m_panelRect.left(), m_panelRect.top() + bar, m_panelRect.width(), lineThickness),
-              toQColor(m_app.settings.colorBarra));
+              toQColor(app().settings.colorBarra));
     relabel();
 }
 
 void LanguageSelectorOverlay::drawBottomBar()
 {
-    const double bar = m_app.barHeight;
+    const double bar = app().barHeight;
     QRectF cover = m_panelRect;
     cover.setTop(m_listRect.bottom());
     rectangle(&view(), cover, Qt::white)->swallowTouches();
 
     const QRectF barRect(m_panelRect.left(), m_panelRect.bottom() - bar, m_panelRect.width(), bar);
     m_acceptButton = rectangle(&view(), barRect, Qt::white);
-    makeSelectorButton(m_acceptButton, toQColor(m_app.settings.colorBarra), toQColor(m_app.settings.colorBarra, 0.2),
+    makeSelectorButton(m_acceptButton, toQColor(app().settings.colorBarra), toQColor(app().settings.colorBarra, 0.2),
                        {[this] { close(); }, {}}); // id "back", as the back button
     m_acceptLabel = new TextObject(&view(), QString(), textStyle(14, Qt::white, Qt::AlignHCenter));
     m_acceptLabel->setPos(barRect.center());
@@ -169,7 +160,7 @@ void LanguageSelectorOverlay::drawRows()
     m_list->setPos(0, 0);
 
     const QString current = Lang::currentLanguage();
-    const QStringList codes = offeredLanguages(m_app.settings.supportedClientLanguages);
+    const QStringList codes = offeredLanguages(app().settings.supportedClientLanguages);
     const double contentHeight = codes.size() * rowHeight;
     const auto scroll = [this, contentHeight](double dy) {
         const double lowest = std::min(0.0, m_listRect.height() - contentHeight);
@@ -188,8 +179,8 @@ void LanguageSelectorOverlay::drawRows()
         row.button = new RoundedRectObject(group, QSizeF(rowRect.width() * 0.95, rowRect.height() * 0.8), 5);
         row.button->setPos(rowRect.center());
         const bool isCurrent = code == current;
-        makeSelectorButton(row.button, isCurrent ? toQColor(m_app.settings.colorBarra, 0.3) : QColor(Qt::white),
-                           toQColor(m_app.settings.colorBarra, 0.2), {[this, code] { choose(code); }, scroll});
+        makeSelectorButton(row.button, isCurrent ? toQColor(app().settings.colorBarra, 0.3) : QColor(Qt::white),
+                           toQColor(app().settings.colorBarra, 0.2), {[this, code] { choose(code); }, scroll});
 
         row.label = new TextObject(group, Lang::text(QStringLiteral("settings_nav_language_") + code),
                                    textStyle(12, Qt::black, Qt::AlignLeft));
@@ -198,8 +189,8 @@ void LanguageSelectorOverlay::drawRows()
 
         if (isCurrent) {
             row.checkMark =
-                icon(group, resourcePath(m_app.settings.icCheckOKLightBlack), QStringLiteral("\u2713"),
-                     m_app.buttonSize, QPointF(rowRect.left() + rowRect.width() * 0.85, rowRect.center().y()));
+                icon(group, resourcePath(app().settings.icCheckOKLightBlack), QStringLiteral("\u2713"),
+                     app().buttonSize, QPointF(rowRect.left() + rowRect.width() * 0.85, rowRect.center().y()));
             row.checkMark->setOpacity(0.5);
         }
         group->setVisible(rowRect.intersects(m_listRect));
@@ -214,38 +205,36 @@ QString LanguageSelectorOverlay::resourcePath(const QString &name) const
 
 void LanguageSelectorOverlay::choose(const QString &code)
 {
-    if (m_closing || !offeredLanguages(m_app.settings.supportedClientLanguages).contains(code))
+    if (isClosing() || !offeredLanguages(app().settings.supportedClientLanguages).contains(code))
         return;
     Lang::setLanguage(engine().preferences(), code, Lang::Choice::ByUser);
     drawRows();
     relabel();
 }
 
-void LanguageSelectorOverlay::show(ScenePhase phase, const SceneEvent &)
+void LanguageSelectorOverlay::show(ScenePhase phase, const SceneEvent &event)
 {
+    KitOverlay::show(phase, event);
     if (phase != ScenePhase::Will)
         return;
-    m_app.overlayShown = true;
     if (auto *hooks = parentAs<OverlayParentHooks>())
         hooks->childOverlayShown();
 }
 
-void LanguageSelectorOverlay::hide(ScenePhase phase, const SceneEvent &)
+// Whoever closes it (its buttons, the back rules, a rotation, a newer overlay), the kit clears
+// the overlay flag, or the next back key would try to close an overlay that is gone.
+void LanguageSelectorOverlay::hide(ScenePhase phase, const SceneEvent &event)
 {
+    KitOverlay::hide(phase, event);
     if (phase != ScenePhase::Will)
         return;
-    // Whoever closes it (its buttons, the back rules, a rotation, a newer overlay), the flag
-    // must not outlive it, or the next back key would try to close an overlay that is gone.
-    m_closing = true;
-    m_app.overlayShown = false;
-    stopListening();
     if (auto *hooks = parentAs<OverlayParentHooks>())
         hooks->childOverlayHidden();
 }
 
 void LanguageSelectorOverlay::destroy()
 {
-    stopListening();
+    KitOverlay::destroy();
     m_rows.clear();
 }
 
@@ -253,22 +242,17 @@ void LanguageSelectorOverlay::close()
 {
     // The back button and the accept button both carry the id "back"; with the overlay flag set
     // the shared back handling would clear it (hide() does) and close with this effect.
-    if (!m_closing)
-        engine().scenes().hideOverlay(SceneEffect::ZoomInOutFade, 300);
+    if (!isClosing())
+        KitOverlay::close(SceneEffect::ZoomInOutFade, 300);
 }
 
-void LanguageSelectorOverlay::closeForResize()
+// Turning the device while the overlay is up closes it: its layout is for the old shape.
+void LanguageSelectorOverlay::screenResized()
 {
-    if (m_closing)
+    if (isClosing())
         return;
-    m_app.left = 0; // the measures of the new shape start from no horizontal offset
-    engine().scenes().hideOverlay(SceneEffect::SlideDown, 200);
-}
-
-void LanguageSelectorOverlay::stopListening()
-{
-    if (m_resizeListener != 0)
-        engine().stage().removeResizeListener(std::exchange(m_resizeListener, 0));
+    app().left = 0; // the measures of the new shape start from no horizontal offset
+    KitOverlay::close(SceneEffect::SlideDown, 200);
 }
 
 void registerLanguageSelector(SceneManager &scenes, const QString &name, AppState &app)
