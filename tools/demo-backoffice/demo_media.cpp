@@ -65,7 +65,13 @@ QByteArray thumbnailJpeg(const QString &code, const QString &description, const 
     painter.drawEllipse(QPointF(80, 56), 30, 30);
     painter.setPen(Qt::black);
     painter.setFont(font(12, false));
-    painter.drawText(QRectF(6, 114, 148, 30), Qt::AlignCenter | Qt::TextWordWrap, description.left(40));
+    // Two lines hold some 40 characters: a longer name ends in an ellipsis, never mid-word.
+    QString shown = description;
+    if (shown.size() > 40) {
+        shown.truncate(39);
+        shown = shown.left(shown.lastIndexOf(u' ')).trimmed() + QChar(0x2026);
+    }
+    painter.drawText(QRectF(6, 114, 148, 30), Qt::AlignCenter | Qt::TextWordWrap, shown);
     painter.setFont(font(10, true));
     painter.drawText(QRectF(6, 144, 148, 14), Qt::AlignCenter, code);
     painter.end();
