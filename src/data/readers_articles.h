@@ -11,8 +11,7 @@
 // the catalogue and the price rules use.
 
 // ReadArticles: every article with its unit, brand, favourite list, habitual count and
-// promotion mark, in the configuration's order (ordenpro); an image folder for each article in
-// "Images" of the temporary directory; then vouchers, coupons (when shown), habitual products,
+// promotion mark, in the configuration's order (ordenpro); then vouchers, coupons (when shown), habitual products,
 // promotions and favourites (when a user is signed in), quantity-scale discounts, shipping
 // charges and product types.
 void readArticles(AppState &app, DataState &data);
