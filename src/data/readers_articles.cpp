@@ -222,7 +222,14 @@ void readArticles(AppState &app, DataState &data)
             data.articles.append(std::move(article));
         }
     }
+    readCatalogueLists(app, data);
+}
 
+void readCatalogueLists(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:6")))
+        return;
+    const QString function = QStringLiteral("ReadArticles");
     data.hasVouchers = BoundQuery::hasRow(
         data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
     if (shouldShowCoupons(app, data))

@@ -15,6 +15,9 @@
 // promotions and favourites (when a user is signed in), quantity-scale discounts, shipping
 // charges and product types.
 void readArticles(AppState &app, DataState &data);
+// The lists readArticles reads after the articles themselves, for a caller whose articles are
+// as just read.
+void readCatalogueLists(const AppState &app, DataState &data);
 
 // ReadHabituales: the habitual article codes, after removing other customers' rows.
 void readHabitualArticles(const AppState &app, DataState &data);
