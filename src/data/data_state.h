@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/image_folders.h"
 #include "data/records_cart.h"
 #include "data/records_catalogue.h"
 #include "data/records_coupons.h"
@@ -64,8 +63,7 @@ struct DataState
     bool hasWeeklyRoutes = false;           // rutesSemana
 
     // Catalogue.
-    QList<Article> articles;   // dbArticles
-    ImageFolders imageFolders; // what the articles' image folder holds
+    QList<Article> articles; // dbArticles
     // Counts the readings of articles, so what keeps positions in it knows when they changed.
     quint64 articlesRevision = 0;
     QStringList habitualArticleCodes;                    // Habituales: one per ESTADISTIQUES row

@@ -13,7 +13,6 @@
 #include "data/records_columns.h"
 #include "data/shared_connection.h"
 #include "data/text_pool.h"
-#include "engine/platform/directories.h"
 
 #include <QSqlQuery>
 
@@ -211,8 +210,6 @@ void readArticles(AppState &app, DataState &data)
     // the statement.
     NativeRows rows(data.dbConn, statement.sql, statement.values, function);
     if (rows.isActive()) {
-        ImageFolders &folders = data.imageFolders;
-        folders.open(app.directories.filePath(Directories::Base::Temporary, QStringLiteral("Images")));
         // Room for every article at once: grown row by row, the list would hold its old and its
         // new buffer together at each step, the start's peak of memory.
         data.articles.reserve(
@@ -221,15 +218,18 @@ void readArticles(AppState &app, DataState &data)
         ColumnPools pools;
         while (rows.next()) {
             Article article = articleFrom(rows, pools, hasConcertado, hasRecommendedPrice);
-            const QString folder = FileSafeCode::toFileSafe(article.codic_article);
-            if (FileSafeCode::isPlainFileName(folder))
-                folders.ensure(folder);
             applyMultiplesRule(article, app.settings.tipoSolomultiplo);
             data.articles.append(std::move(article));
         }
-        folders.close();
     }
+    readCatalogueLists(app, data);
+}
 
+void readCatalogueLists(const AppState &app, DataState &data)
+{
+    if (!checkDbConn(app, data, QStringLiteral("database:6")))
+        return;
+    const QString function = QStringLiteral("ReadArticles");
     data.hasVouchers = BoundQuery::hasRow(
         data.dbConn, QStringLiteral("SELECT 1 FROM VALORES WHERE tipo = 'VALE' LIMIT 1"), {}, function);
     if (shouldShowCoupons(app, data))

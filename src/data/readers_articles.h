@@ -11,11 +11,13 @@
 // the catalogue and the price rules use.
 
 // ReadArticles: every article with its unit, brand, favourite list, habitual count and
-// promotion mark, in the configuration's order (ordenpro); an image folder for each article in
-// "Images" of the temporary directory; then vouchers, coupons (when shown), habitual products,
+// promotion mark, in the configuration's order (ordenpro); then vouchers, coupons (when shown), habitual products,
 // promotions and favourites (when a user is signed in), quantity-scale discounts, shipping
 // charges and product types.
 void readArticles(AppState &app, DataState &data);
+// The lists readArticles reads after the articles themselves, for a caller whose articles are
+// as just read.
+void readCatalogueLists(const AppState &app, DataState &data);
 
 // ReadHabituales: the habitual article codes, after removing other customers' rows.
 void readHabitualArticles(const AppState &app, DataState &data);

@@ -15,7 +15,7 @@ const QString kFunction = QStringLiteral("Finished");
 
 } // namespace
 
-void reloadRecords(SalesContext &sales)
+void reloadRecords(SalesContext &sales, bool articlesJustRead)
 {
     AppState &app = sales.app;
     DataState &data = sales.data;
@@ -32,7 +32,12 @@ void reloadRecords(SalesContext &sales)
                 {app.user}, kFunction);
         }
     }
-    readArticles(app, data);
+    // Reading the catalogue is most of a sign-in's own time: one the import has just read is
+    // not read again, only the lists that follow the favourites just given their owner.
+    if (articlesJustRead)
+        readCatalogueLists(app, data);
+    else
+        readArticles(app, data);
 }
 
 void openSession(SalesContext &sales, bool dataImported)

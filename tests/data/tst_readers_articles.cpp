@@ -9,7 +9,6 @@
 
 #include <optional>
 
-#include <sys/time.h>
 
 using namespace ReaderTestSupport;
 
@@ -40,11 +39,6 @@ private:
         QSqlQuery query(f().db());
         QVERIFY(query.exec(QStringLiteral("SELECT * FROM configuration")) && query.next());
         data().configuration = RowRecord(query.record());
-    }
-    static bool setFolderTime(const QString &path, const QDateTime &time)
-    {
-        const timeval times[2] = {{time_t(time.toSecsSinceEpoch()), 0}, {time_t(time.toSecsSinceEpoch()), 0}};
-        return ::utimes(QFile::encodeName(path).constData(), times) == 0;
     }
     static QString today() { return DateText::todayAsDatabaseDate(); }
     static QString dayFromToday(int days) { return DateText::databaseDate(QDate::currentDate().addDays(days)); }
@@ -418,37 +412,24 @@ private Q_SLOTS:
         QCOMPARE(rows.filter(QStringLiteral("=1")), marked);
     }
 
-    void everyArticleGetsASafeImageFolder()
+    // A picture's folder is made by what stores the picture: a reading of the catalogue makes
+    // none, and leaves the folders and pictures already there as they were.
+    void aReadingLeavesTheImageFoldersAsTheyAre()
     {
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A/B:1"}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", ".."}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "PLAIN"}}));
-        QDir(f().root().directories().path(Directories::Base::Temporary))
-            .mkpath(QStringLiteral("Images/PLAIN")); // already there
-        readArticles(f().app, data());
-        QCOMPARE(data().articles.size(), 3);
-        QDir images(f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images")));
-        QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        folders.sort();
-        QCOMPARE(folders, (QStringList{"A@2@B@3@1", "PLAIN"}));
-    }
-
-    // A folder removed since the last load is made again, and one made meanwhile is kept.
-    void aLaterLoadMakesTheFoldersThatWentMissing()
-    {
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A1"}}));
-        QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", "A2"}}));
-        readArticles(f().app, data());
+        for (const char *code : {"A/B:1", "..", "PLAIN", "BARE"})
+            QVERIFY(f().insert(QStringLiteral("articles"), {{"codic_article", code}}));
         const QString path = f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images"));
         QDir images(path);
-        QVERIFY(images.rmdir(QStringLiteral("A1")));
-        QVERIFY(images.mkdir(QStringLiteral("OTHER")));
-        // Set apart from the load's own time: the file system keeps folder times in coarse steps.
-        QVERIFY(setFolderTime(path, QDateTime::currentDateTime().addSecs(-60)));
+        QVERIFY(images.mkpath(QStringLiteral("PLAIN")));
+        QFile picture(path + QStringLiteral("/PLAIN/PLAIN.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("jpeg") == 4);
+        picture.close();
+
         readArticles(f().app, data());
-        QStringList folders = images.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        folders.sort();
-        QCOMPARE(folders, (QStringList{"A1", "A2", "OTHER"}));
+        QCOMPARE(data().articles.size(), 4);
+        QCOMPARE(images.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"PLAIN"});
+        QCOMPARE(QDir(path + QStringLiteral("/PLAIN")).entryList(QDir::Files), QStringList{"PLAIN.jpg"});
     }
 
     void twentyThousandArticles()
@@ -482,8 +463,6 @@ private Q_SLOTS:
         QCOMPARE(sample.familia, QStringLiteral("F2"));
         QCOMPARE(sample.habitual, 1);
         QCOMPARE(data().habitualArticleCodes, QStringList{"ART00042"});
-        QDir images(f().root().directories().filePath(Directories::Base::Temporary, QStringLiteral("Images")));
-        QCOMPARE(images.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), count);
     }
 
     void withoutAUserNeitherPromotionsNorFavouritesAreRead()

@@ -9,6 +9,7 @@
 #include "screens/account/sign_in_overlay.h"
 #include "screens/account/splash_scene.h"
 #include "sync/credentials_check.h"
+#include "sync/download_chain.h"
 #include "sync/file_info.h"
 #include "ui/icon_button.h"
 
@@ -192,11 +193,15 @@ private slots:
         QVERIFY(device.overlay());
 
         device.harness->alerts().answerNext(1); // remember me
+        const quint64 readingsBefore = device.data().articlesRevision;
         device.typeAndLogIn(QStringLiteral("C1"), password);
         device.harness->advance(10);
         QVERIFY(device.harness->texts().contains(text("timmer_loading_progress"))); // the download's busy box
         QVERIFY(device.harness->saveScreen(SceneNames::signIn + QStringLiteral("-downloading")));
         device.finishDownload();
+        // The package's import read the catalogue; the sign-in takes that reading as it is.
+        QVERIFY(device.harness->app().app().downloadChain().dataImported());
+        QCOMPARE(device.data().articlesRevision, readingsBefore + 1);
 
         QCOMPARE(device.alertTexts(), QStringList{text("request_confirmation_remmember_password")});
         QCOMPARE(device.current(), SceneNames::home);

@@ -510,7 +510,7 @@ void SignInOverlay::startDownload()
 void SignInOverlay::finish()
 {
     SalesContext &sales = m_context.app.sales();
-    SignInCompletion::reloadRecords(sales);
+    SignInCompletion::reloadRecords(sales, m_context.app.downloadChain().dataImported());
     // The statistics go again with the next timer's upload when this one fails.
     static_cast<void>(m_context.app.sendStatistics());
     SignInCompletion::openSession(sales, m_context.app.downloadChain().dataImported());
