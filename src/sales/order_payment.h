@@ -27,9 +27,10 @@ CouponDeduction couponDeduction(const DataState &data);
 // coupon discount already sits inside the line discounts (DtoCuponesEnPedido).
 double amountToPay(const DataState &data, const AppState &app);
 
-// The amount in cents as digits, as the gateway takes it: the two-decimal form with its point
-// taken out, leading zero kept (5.30 gives "530", 0.50 gives "050"). None for an amount of 0
-// or less: there is nothing to pay, and the gateway must never be asked for it.
+// The amount in cents as digits, as the gateway takes it for an order and for a receipt alike:
+// the two-decimal form with its point taken out, leading zeros kept (5.30 gives "530", 0.05
+// gives "005"). None for an amount of 0 or less: there is nothing to pay, and the gateway must
+// never be asked for it.
 std::optional<QString> amountInCents(double amount);
 
 } // namespace OrderPayment

@@ -4,15 +4,9 @@
 #include "data/bound_query.h"
 #include "data/readers_documents.h"
 #include "data/shared_connection.h"
-#include "sales/order_payment.h"
 #include "sales/sales_numbers.h"
 
 namespace ReceiptPayment {
-
-std::optional<QString> amountInCents(double pending)
-{
-    return OrderPayment::amountInCents(pending);
-}
 
 QString paymentReference(const Receipt &receipt, const QString &userCode, const QTime &time)
 {

@@ -9,16 +9,9 @@
 #include <QString>
 #include <QTime>
 
-#include <optional>
-
 // Cobrar and what leads to it: the card payment of one pending receipt and the script that
 // tells the back office the receipt is paid.
 namespace ReceiptPayment {
-
-// The amount the payment page charges, written as an order's payment is: two decimals without
-// the point (7.5 gives "750", 0.05 gives "005"); none when nothing is due (0 or less), so such a
-// receipt is never charged.
-std::optional<QString> amountInCents(double pending);
 
 // The payment reference sent to the gateway: series, number, the local time HHMMSS and the
 // user code, joined by "_".

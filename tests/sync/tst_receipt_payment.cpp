@@ -1,5 +1,7 @@
 #include "sync/receipt_payment.h"
 
+#include "sales/order_payment.h"
+
 #include <QtTest>
 
 // What is charged for a receipt and what tells the back office it is paid.
@@ -40,7 +42,7 @@ private slots:
     {
         QFETCH(double, pending);
         QFETCH(QString, cents);
-        QCOMPARE(ReceiptPayment::amountInCents(pending),
+        QCOMPARE(OrderPayment::amountInCents(pending),
                  cents.isEmpty() ? std::nullopt : std::optional<QString>(cents));
     }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/table_view.h"
 #include "lang/lang.h"
 #include "modules/scene_names.h"
+#include "sales/order_payment.h"
 #include "screens/documents/receipt_row.h"
 #include "startup/application.h"
 #include "sync/receipt_outbox.h"
@@ -103,7 +104,7 @@ void ReceiptsScene::optionChosen(const PopupResult &result)
 
 void ReceiptsScene::pay(const Receipt &receipt)
 {
-    const std::optional<QString> cents = ReceiptPayment::amountInCents(receipt.Importe_pendiente);
+    const std::optional<QString> cents = OrderPayment::amountInCents(receipt.Importe_pendiente);
     if (!cents) {
         alert(QStringLiteral("payment_gateway"), QStringLiteral("error_receipt_nothing_to_pay"));
         return;
