@@ -223,9 +223,10 @@ void ProductSheetSections::drawCodeRow(TableRow &row)
     const double width = row.size().width();
     const TextObject::Style descriptionStyle = UiStyle::text(app(), 13);
     // The name wraps beside the price, never under it: a long price takes room from the name.
-    const double priceWidth = ProductSheetPrices::pricesShown(app(), m_state)
-        ? TextObject::measureWidth(ProductSheetPrices::priceText(m_app, m_state), priceStyle(width))
-        : 0.0;
+    // The price text is looked up once: it may read the tariffs.
+    const bool pricesShown = ProductSheetPrices::pricesShown(app(), m_state);
+    const QString priceText = pricesShown ? ProductSheetPrices::priceText(m_app, m_state) : QString();
+    const double priceWidth = pricesShown ? TextObject::measureWidth(priceText, priceStyle(priceText, width)) : 0.0;
     const double box = std::min(0.65 * width, width - 2 * margin - gap - priceWidth);
     // Two lines at most: the reference and the buttons keep the row's foot.
     const QString description = TextShortening::shortenToLines(m_state.description, descriptionStyle, box, 2);
@@ -236,7 +237,8 @@ void ProductSheetSections::drawCodeRow(TableRow &row)
     addText(row, TextShortening::shortenToWidth(reference, referenceStyle, width - 220), referenceStyle,
             QPointF(margin, row.size().height() - margin), {0, 1});
     drawActionButtons(row);
-    drawPrices(row);
+    if (pricesShown)
+        drawPrices(row, priceText);
     drawStockLabel(row);
 }
 
@@ -264,19 +266,15 @@ void ProductSheetSections::drawActionButtons(TableRow &row)
 }
 
 // The price at its size, made smaller when a large amount would take more than half the row.
-TextObject::Style ProductSheetSections::priceStyle(double rowWidth) const
+TextObject::Style ProductSheetSections::priceStyle(const QString &priceText, double rowWidth) const
 {
-    return TextShortening::shrunkToWidth(ProductSheetPrices::priceText(m_app, m_state), UiStyle::text(app(), 14),
-                                         rowWidth * 0.5, 9);
+    return TextShortening::shrunkToWidth(priceText, UiStyle::text(app(), 14), rowWidth * 0.5, 9);
 }
 
-void ProductSheetSections::drawPrices(TableRow &row)
+void ProductSheetSections::drawPrices(TableRow &row, const QString &priceText)
 {
-    if (!ProductSheetPrices::pricesShown(app(), m_state))
-        return;
     const double right = row.size().width() - margin;
-    const QString priceText = ProductSheetPrices::priceText(m_app, m_state);
-    auto *price = addText(row, priceText, priceStyle(row.size().width()), QPointF(right, margin), {1, 0});
+    auto *price = addText(row, priceText, priceStyle(priceText, row.size().width()), QPointF(right, margin), {1, 0});
     price->setObjectName(QStringLiteral("precio"));
     double left = right;
     const double lineY = margin + price->height() + 2;

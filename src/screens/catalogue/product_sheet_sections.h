@@ -64,8 +64,8 @@ private:
     void toggleDiscountPanel(TableRow &row, const QPointF &at);
     void drawPromotionBadge(TableRow &row, const QRectF &picture);
     void drawCodeRow(TableRow &row);
-    void drawPrices(TableRow &row);
-    TextObject::Style priceStyle(double rowWidth) const;
+    void drawPrices(TableRow &row, const QString &priceText);
+    TextObject::Style priceStyle(const QString &priceText, double rowWidth) const;
     void drawStockLabel(TableRow &row);
     void drawActionButtons(TableRow &row);
     void drawRecommendedPriceRow(TableRow &row);
