@@ -52,6 +52,7 @@ struct DownloadChain::Package
     Kind kind;
     const char *folder; // of the images, in the caches directory
     int position;       // in the device file of update times; 0 for none
+    int serverLine;     // in the server's file of times; 0 for none
 };
 
 namespace {
@@ -60,18 +61,18 @@ using Package = DownloadChain::Package;
 
 // The chain's order: the data first, so that the images that follow match it.
 const std::array<Package, 7> packages{{
-    {&DownloadFlags::dataPackage, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2},
+    {&DownloadFlags::dataPackage, "PELLAMO2.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Data, "", 2, 1},
     {&DownloadFlags::categoryImages, "categorias.zip", Package::SecondTry::Root, Package::Kind::Images, "categorias",
-     5},
+     5, 2},
     {&DownloadFlags::featuredBanners, "destacados.zip", Package::SecondTry::Root, Package::Kind::Images, "destacados",
-     4},
+     4, 3},
     {&DownloadFlags::carouselImages, "highlights.zip", Package::SecondTry::Root, Package::Kind::Images, "highlights",
-     3},
+     3, 4},
     {&DownloadFlags::commercialDocuments, "DocComerciales.zip", Package::SecondTry::None, Package::Kind::Documents, "",
-     0},
-    {&DownloadFlags::couponImages, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7},
+     0, 0},
+    {&DownloadFlags::couponImages, "cupones.zip", Package::SecondTry::Root, Package::Kind::Images, "cupones", 7, 6},
     {&DownloadFlags::productTypeImages, "tipoproducto.zip", Package::SecondTry::UserFolderAgain, Package::Kind::Images,
-     "tipoproducto", 8},
+     "tipoproducto", 8, 7},
 }};
 
 } // namespace
@@ -221,10 +222,19 @@ Status DownloadChain::placeData(const QString &folder, const QStringList &names,
         if (m_services.fetchUserScript)
             m_services.fetchUserScript();
     }
-    const qint64 arrival =
-        QFileInfo(cachesFile(QString::fromLatin1(packages[0].fileName))).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(app.directories, packages[0].position, QString::number(arrival), app.user);
+    recordArrival(packages[0], cachesFile(QString::fromLatin1(packages[0].fileName)));
     return {};
+}
+
+// The time the next check compares with the server's is the one the server published for
+// the package: a package published in the same second as the last download, or while the
+// device's clock runs ahead of the server's, is then still newer. Without a published time
+// (the times could not be had, or the server names none) the package's local arrival stands.
+void DownloadChain::recordArrival(const Package &package, const QString &arrived)
+{
+    const qint64 published = m_serverTimes && package.serverLine > 0 ? m_serverTimes->line(package.serverLine) : 0;
+    const qint64 arrival = published > 0 ? published : QFileInfo(arrived).lastModified().toSecsSinceEpoch();
+    FileInfo::saveFileDownload(m_sales.app.directories, package.position, QString::number(arrival), m_sales.app.user);
 }
 
 Status DownloadChain::importData(PackageDatabase database)
@@ -256,8 +266,7 @@ Status DownloadChain::importData(PackageDatabase database)
 
 void DownloadChain::placeImages(const Package &package, const QString &folder, const QStringList &names)
 {
-    const qint64 arrival = QFileInfo(m_sales.app.cacheDirectory).lastModified().toSecsSinceEpoch();
-    FileInfo::saveFileDownload(m_sales.app.directories, package.position, QString::number(arrival), m_sales.app.user);
+    recordArrival(package, m_sales.app.cacheDirectory);
     const QString target = cachesFile(QString::fromLatin1(package.folder));
     for (const QString &name : names) {
         // An image package feeds its own folder and nothing below or beside it.
@@ -275,6 +284,7 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
     AppState &app = m_sales.app;
     m_dataImported = false;
     m_dataPackage = DataPackage::NotWanted;
+    m_serverTimes.reset();
     if (m_services.releaseHomeImages)
         m_services.releaseHomeImages();
     const FileInfo::DeviceTimes device = FileInfo::readDeviceTimes(app.directories);
@@ -296,6 +306,7 @@ void DownloadChain::checkAndDownload(const QString &previousUser)
         if (const Result<FileInfo::ServerTimes> server = UpdateCheck::fetchServerTimes(m_services.ftp(), app)) {
             app.downloadFlags = UpdateCheck::compareForDownload(
                 *server, device, app.user, app.settings.imatgesCategoria, !m_sales.data.productTypes.isEmpty());
+            m_serverTimes = *server;
             checked = true;
         }
     }

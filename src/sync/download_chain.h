@@ -1,15 +1,18 @@
 #pragma once
 
 #include "sales/sales_context.h"
+#include "sync/file_info.h"
 #include "sync/ftp_connection.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The package download chain: fetches, one after the other, the packages whose download
 // flags are set, unpacks them aside, imports the data package into the local database and
-// places the images of the others in their folders, recording for each the local time the
-// next data-update check compares.
+// places the images of the others in their folders, recording for each the time the server
+// published it (its local arrival when the server's times were not had), which the next
+// data-update check compares.
 //
 //     DownloadChain chain(sales, services);
 //     chain.checkAndDownload();   // DescargarSN: compare, clear a previous user's data, fetch
@@ -91,6 +94,7 @@ private:
     Status unpackAndPlace(const Package &package, const QString &userCode);
     Status placeData(const QString &folder, const QStringList &names, const QString &userCode);
     void placeImages(const Package &package, const QString &folder, const QStringList &names);
+    void recordArrival(const Package &package, const QString &arrived);
     // Whether the data package brought its database, to be merged before the script runs.
     enum class PackageDatabase { Absent, Arrived };
     Status importData(PackageDatabase database);
@@ -100,6 +104,7 @@ private:
     Services m_services;
     bool m_dataImported = false;
     DataPackage m_dataPackage = DataPackage::NotWanted;
+    std::optional<FileInfo::ServerTimes> m_serverTimes; // as the last check had them
 };
 
 // CheckProductesCarrito: with a user signed in, every cart line without a custom price is

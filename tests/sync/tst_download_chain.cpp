@@ -436,7 +436,31 @@ private slots:
 
         QCOMPARE(device.gets(), check + check);
         QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
-        QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > 1700000001);
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2), qint64(1700000001));
+    }
+
+    // The device keeps the time the server published, not its own clock's: a package the
+    // back office publishes a second later (here in 2023, while this machine's clock reads
+    // years on) is still newer at the next check, and one not republished is not fetched again.
+    void aPackagePublishedLaterIsNewerWhateverTheDeviceClockSays()
+    {
+        ChainDevice device;
+        QVERIFY(device.start(QStringLiteral("U1")));
+        QVERIFY(device.publishNewerDataPackageTime());
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("PELLAMO2.zip"), zipOf(dataEntries())));
+        device.chain->checkAndDownload();
+        QCOMPARE(device.chain->dataPackageOutcome(), DataPackage::Imported);
+
+        device.chain->checkAndDownload();
+        QCOMPARE(device.chain->dataPackageOutcome(), DataPackage::NotWanted);
+
+        const QByteArray old("1700000000\n");
+        QVERIFY(device.publish(QStringLiteral("users/U1/"), QStringLiteral("fileinfo.dll"),
+                               QByteArray("1700000002\n") + old.repeated(6)));
+        device.chain->checkAndDownload();
+        QCOMPARE(device.chain->dataPackageOutcome(), DataPackage::Imported);
+        QCOMPARE(device.merges, 2);
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2), qint64(1700000002));
     }
 
     // A data package that does not arrive whole, told apart by what the user is to hear: a
@@ -493,7 +517,7 @@ private slots:
         QCOMPARE(device.chain->dataPackageOutcome(), DataPackage::Imported);
         QCOMPARE(device.merges, 1);
         QCOMPARE(device.scripts, QStringList{cachesFile(device.sandbox.directories(), QStringLiteral("DurvelPC.dll"))});
-        QVERIFY(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2) > 1700000001);
+        QCOMPARE(FileInfo::readDeviceTimes(device.sandbox.directories()).line(2), qint64(1700000001));
     }
 
     // DescargarSN: what it fetches after comparing, and what a change of user clears first.
