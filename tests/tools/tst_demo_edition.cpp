@@ -517,7 +517,8 @@ private Q_SLOTS:
             QVERIFY2(familyOfBrand.value(article.brandCode) == article.familyCode, qPrintable(article.description));
     }
 
-    // A receipt collects its invoice's total, the equivalence surcharge included.
+    // A receipt collects its invoice's total, the equivalence surcharge included, and only
+    // receipts still to pay are listed.
     void receiptsMatchTheirInvoices_data()
     {
         QTest::addColumn<QString>("customer");
@@ -534,6 +535,9 @@ private Q_SLOTS:
         DatabaseFile::ScopedConnection db(package);
         QVERIFY(db.isOpen());
         QVERIFY(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros")).value(0).toInt() > 0);
+        QCOMPARE(queryColumn(db.database(), QStringLiteral("SELECT COUNT(*) FROM CapCobros WHERE liquidada <> 0 "
+                                                           "OR Importe_pendiente <= 0")),
+                 QStringList{QStringLiteral("0")});
         QCOMPARE(queryColumn(db.database(),
                              QStringLiteral("SELECT COUNT(*) FROM CapCobros c WHERE NOT EXISTS (SELECT 1 FROM "
                                             "CAPDOCS d WHERE d.num_pedido = c.num_factura AND d.tipo = 'F' "

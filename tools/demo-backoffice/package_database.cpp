@@ -707,11 +707,15 @@ void writeCustomer(Writer &writer, const Edition &edition, const Customer &custo
         writer, QStringLiteral("CapCobros"),
         columns("num_factura,fecha,codic_client,fechavto,nom_client,liquidada,total,forma_pago,tipodocumento,"
                 "serie,efecto,Importe_pendiente,divisa,CobroParcial,enviatftp,estado"));
-    for (const Receipt &receipt : customer.receipts)
+    // The table holds what the customer still has to pay, as the app lists it: a settled
+    // receipt stays in the back office's books only.
+    for (const Receipt &receipt : customer.receipts) {
+        if (receipt.pending <= 0)
+            continue;
         receipts.add({receipt.invoiceNumber, dateText(receipt.date), customer.code, dateText(receipt.dueDate),
-                      customer.companyName, receipt.pending > 0 ? 0 : 1, receipt.total, QStringLiteral("REC30"),
-                      QStringLiteral("F"), receipt.series, 1, receipt.pending, QStringLiteral("EUR"), 0, 0,
-                      receipt.pending > 0 ? QStringLiteral("PENDIENTE") : QStringLiteral("COBRADO")});
+                      customer.companyName, 0, receipt.total, QStringLiteral("REC30"), QStringLiteral("F"),
+                      receipt.series, 1, receipt.pending, QStringLiteral("EUR"), 0, 0, QStringLiteral("PENDIENTE")});
+    }
 }
 
 } // namespace
