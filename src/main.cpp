@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     for (const QString &problem : deployment.problems)
         qWarning("%s", qPrintable(problem));
 
-        // A phone fills its screen; the desktop gets a phone-sized window. The stage picks its
-        // content area from the pixels of either.
+    // A phone fills its screen; the desktop gets a phone-sized window. The stage picks its
+    // content area from the pixels of either.
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
     const QSize window = QGuiApplication::primaryScreen()->size();
 #else
