@@ -15,6 +15,11 @@ namespace {
 // than a few megabytes of a file in memory.
 constexpr qint64 chunkSize = 1024 * 1024;
 constexpr qint64 sendBlockSize = 64 * 1024;
+// With a long queue of unsent bytes, each window the server opens as it reads sends our queued
+// blocks from within its acknowledgement, in the server's time; on a loopback or a LAN the
+// server's own speed is the upload's, and that work made it a third slower. A queue this short
+// sends each block from our write, and still has bytes waiting for every window.
+constexpr int unsentLimit = 16 * 1024;
 
 QString commandWord(FtpTransfer::Command command)
 {
@@ -415,6 +420,7 @@ FtpSession::State FtpSession::sendData()
     // cache between the read and the send; the system's own file sending stalls well below
     // what this reaches on loopback. One buffer serves the whole upload.
     QByteArray buffer(sendBlockSize, Qt::Uninitialized);
+    m_data->setUnsentLimit(unsentLimit);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
