@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +48,19 @@ bool writeBigFile(const QString &path)
     return file.flush() && ::fsync(file.handle()) == 0;
 }
 
+// Ours syncs a downloaded file to the disk before it takes its name; curl's file is synced
+// in its round too, so both rounds end with the file on the disk.
+bool syncToDisk(const QString &path)
+{
+    // A folder as well as a file, which QFile does not open.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
 // Seconds taken by `run`, which must leave a file of the full size at `result`.
 template<typename Run>
 double timed(Run run, const QString &result)
@@ -57,21 +71,16 @@ double timed(Run run, const QString &result)
     const bool ok = run();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const bool complete = ok && QFileInfo(result).size() == fileSize;
-    // Only the two source files stay on the disk between runs.
+    // Only the two source files stay on the disk between runs. The blocks of a removed file
+    // are freed (and discarded, on a disk mounted so) at the file system's next commit: the
+    // folder's sync makes that commit here, not in the next run's own sync.
     QFile::remove(result);
+    syncToDisk(QFileInfo(result).absolutePath());
     if (!complete) {
         std::fprintf(stderr, "bench_ftp: transfer to %s failed\n", qPrintable(result));
         return -1;
     }
     return seconds;
-}
-
-// Ours syncs a downloaded file to the disk before it takes its name; curl's file is synced
-// in its round too, so both rounds end with the file on the disk.
-bool syncToDisk(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
 }
 
 bool curl(const QStringList &arguments)
