@@ -183,15 +183,17 @@ int main(int argc, char **argv)
         double start; // taken off each round
         std::vector<double> seconds;
     };
-    Transfer curlDown{[&] {
-                          return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"),
-                                       base + QStringLiteral("big.bin")})
-                              && syncToDisk(local + QStringLiteral("/curl.bin"));
+    Transfer curlDown{
+        [&] {
+            return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")})
+                && syncToDisk(local + QStringLiteral("/curl.bin"));
+        },
+        local + QStringLiteral("/curl.bin"),
+        curlStart,
+        {}};
+    Transfer oursDown{[&] {
+                          return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
                       },
-                      local + QStringLiteral("/curl.bin"),
-                      curlStart,
-                      {}};
-    Transfer oursDown{[&] { return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")})); },
                       local + QStringLiteral("/ours.bin"),
                       0,
                       {}};
@@ -202,7 +204,9 @@ int main(int argc, char **argv)
                     served + QStringLiteral("/up_curl.bin"),
                     curlStart,
                     {}};
-    Transfer oursUp{[&] { return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")})); },
+    Transfer oursUp{[&] {
+                        return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
+                    },
                     served + QStringLiteral("/up_ours.bin"),
                     0,
                     {}};
@@ -220,8 +224,10 @@ int main(int argc, char **argv)
     // at going first puts neither client always behind the other's.
     for (int round = 0; round < rounds && !failed; ++round) {
         const bool curlFirst = round % 2 == 0;
-        inTurn(curlFirst, [&] { once(curlDown); }, [&] { once(oursDown); });
-        inTurn(curlFirst, [&] { once(curlUp); }, [&] { once(oursUp); });
+        inTurn(
+            curlFirst, [&] { once(curlDown); }, [&] { once(oursDown); });
+        inTurn(
+            curlFirst, [&] { once(curlUp); }, [&] { once(oursUp); });
     }
     server.stop();
 
