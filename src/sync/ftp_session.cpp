@@ -14,6 +14,11 @@ namespace {
 // Large blocks keep a loopback or LAN transfer near the wire's speed without holding more
 // than a few megabytes of a file in memory.
 constexpr qint64 chunkSize = 1024 * 1024;
+// The system gives a file's cache in pieces as large as each write. A megabyte piece must come
+// from its largest free blocks, which a virtual machine may have handed back to its host and
+// has to fill again page by page: that made some 200 MB downloads two to six times slower.
+// Quarter-megabyte writes find their pieces at hand.
+constexpr qint64 fileWriteSize = 256 * 1024;
 constexpr qint64 sendBlockSize = 64 * 1024;
 // With a long queue of unsent bytes, each window the server opens as it reads sends our queued
 // blocks from within its acknowledgement, in the server's time; on a loopback or a LAN the
@@ -69,6 +74,16 @@ void startWriteBack(QIODevice &sink, qint64 offset, qint64 count)
     Q_UNUSED(offset);
     Q_UNUSED(count);
 #endif
+}
+
+bool writeWhole(QIODevice &sink, const char *data, qint64 count)
+{
+    for (qint64 written = 0; written < count; written += fileWriteSize) {
+        const qint64 piece = qMin(fileWriteSize, count - written);
+        if (sink.write(data + written, piece) != piece)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -452,8 +467,8 @@ FtpSession::State FtpSession::sendData()
 FtpSession::State FtpSession::receiveData()
 {
     QIODevice &sink = *m_transfer->sink;
-    // The socket reads straight into one large buffer, which goes to the file whole: few
-    // system calls per megabyte and no copy between them.
+    // The socket reads straight into one large buffer, which goes to the file in a few writes:
+    // few system calls per megabyte and no copy between them.
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool ended = false; !ended;) {
         qint64 filled = 0;
@@ -481,7 +496,7 @@ FtpSession::State FtpSession::receiveData()
         if (m_transfer->maxBytes >= 0 && m_bytes + filled > m_transfer->maxBytes)
             return fail(Failure::Kind::Data,
                         QStringLiteral("%1 is larger than %2 bytes").arg(m_transfer->remotePath).arg(m_transfer->maxBytes));
-        if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
+        if (!writeWhole(sink, buffer.constData(), filled))
             return fail(Failure::Kind::LocalFile, sink.errorString());
         startWriteBack(sink, m_bytes, filled);
         m_bytes += filled;
