@@ -3,6 +3,8 @@
 // download and upload, file to file. Figures are MB/s, so the ratio is ours / curl and higher
 // is better: the best round of each side, and the worst of the rounds' own ratios, since the
 // goal holds in every run. A transfer that fails or leaves a short file fails the benchmark.
+// Ours runs in this process and curl in its own, so curl's start (best of a few, measured in
+// the same run and printed) is taken off each of its rounds: the rounds compare transfers.
 #include "bench_support.h"
 #include "vsftpd_server.h"
 
@@ -21,6 +23,9 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint64 fileSize = 200LL * 1024 * 1024;
@@ -38,7 +43,22 @@ bool writeBigFile(const QString &path)
         block[i] = char((i * 131) ^ (i >> 9));
     for (qint64 written = 0; written < fileSize; written += block.size())
         file.write(block);
-    return true;
+    // On the disk before the rounds: its write-back would otherwise land in whichever round
+    // runs when the system gets to it.
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
+// Ours syncs a downloaded file to the disk before it takes its name; curl's file is synced
+// in its round too, so both rounds end with the file on the disk.
+bool syncToDisk(const QString &path)
+{
+    // A folder as well as a file, which QFile does not open.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 
 // Seconds taken by `run`, which must leave a file of the full size at `result`.
@@ -51,8 +71,11 @@ double timed(Run run, const QString &result)
     const bool ok = run();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     const bool complete = ok && QFileInfo(result).size() == fileSize;
-    // Only the two source files stay on the disk between runs.
+    // Only the two source files stay on the disk between runs. The blocks of a removed file
+    // are freed (and discarded, on a disk mounted so) at the file system's next commit: the
+    // folder's sync makes that commit here, not in the next run's own sync.
     QFile::remove(result);
+    syncToDisk(QFileInfo(result).absolutePath());
     if (!complete) {
         std::fprintf(stderr, "bench_ftp: transfer to %s failed\n", qPrintable(result));
         return -1;
@@ -68,6 +91,24 @@ bool curl(const QStringList &arguments)
         QStringList{QStringLiteral("-s"), QStringLiteral("-S"), QStringLiteral("--user"), user + u':' + password}
             + arguments);
     return process.waitForFinished(600000) && process.exitCode() == 0;
+}
+
+// What a curl run costs before and after any transfer: its process, its libraries, its
+// global set-up.
+double curlStartSeconds()
+{
+    double best = -1;
+    for (int run = 0; run < 5; ++run) {
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(QStringLiteral("curl"), {QStringLiteral("--version")});
+        if (!process.waitForFinished(10000) || process.exitCode() != 0)
+            return -1;
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        best = best < 0 ? seconds : std::min(best, seconds);
+    }
+    return best;
 }
 
 double megabytesPerSecond(double seconds)
@@ -126,6 +167,12 @@ int main(int argc, char **argv)
     const quint16 port = server.port();
     const QString base = QStringLiteral("ftp://127.0.0.1:%1/").arg(port);
 
+    const double curlStart = curlStartSeconds();
+    if (curlStart < 0) {
+        std::fprintf(stderr, "bench_ftp: curl does not run\n");
+        return 1;
+    }
+
     FtpOptions options;
     const FtpConnection ftp({QStringLiteral("127.0.0.1"), user, password, port}, options);
 
@@ -133,43 +180,61 @@ int main(int argc, char **argv)
     {
         std::function<bool()> run;
         QString result;
+        double start; // taken off each round
         std::vector<double> seconds;
     };
-    Transfer curlDown{[&] {
-                          return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"),
-                                       base + QStringLiteral("big.bin")});
+    Transfer curlDown{
+        [&] {
+            return curl({QStringLiteral("-o"), local + QStringLiteral("/curl.bin"), base + QStringLiteral("big.bin")})
+                && syncToDisk(local + QStringLiteral("/curl.bin"));
+        },
+        local + QStringLiteral("/curl.bin"),
+        curlStart,
+        {}};
+    Transfer oursDown{[&] {
+                          return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")}));
                       },
-                      local + QStringLiteral("/curl.bin"),
-                      {}};
-    Transfer oursDown{[&] { return bool(ftp.download({local, QStringLiteral("ours.bin"), QStringLiteral("big.bin")})); },
                       local + QStringLiteral("/ours.bin"),
+                      0,
                       {}};
     Transfer curlUp{[&] {
                         return curl({QStringLiteral("-T"), local + QStringLiteral("/source.bin"),
                                      base + QStringLiteral("up_curl.bin")});
                     },
                     served + QStringLiteral("/up_curl.bin"),
+                    curlStart,
                     {}};
-    Transfer oursUp{[&] { return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")})); },
+    Transfer oursUp{[&] {
+                        return bool(ftp.upload({local + QStringLiteral("/source.bin"), QStringLiteral("up_ours.bin")}));
+                    },
                     served + QStringLiteral("/up_ours.bin"),
+                    0,
                     {}};
     bool failed = false;
     const auto once = [&](Transfer &transfer) {
         const double seconds = timed(transfer.run, transfer.result);
         failed = failed || seconds < 0;
-        transfer.seconds.push_back(seconds);
+        transfer.seconds.push_back(seconds - transfer.start);
     };
+    // A first run pays for what the later ones find ready (curl's libraries, the server's
+    // first session, the source's pages): one untimed run of each goes before the rounds.
+    for (Transfer *transfer : {&curlDown, &oursDown, &curlUp, &oursUp})
+        failed = failed || timed(transfer->run, transfer->result) < 0;
     // Each transfer leaves 200 MB for the disk to write back behind the next one; taking turns
     // at going first puts neither client always behind the other's.
     for (int round = 0; round < rounds && !failed; ++round) {
         const bool curlFirst = round % 2 == 0;
-        inTurn(curlFirst, [&] { once(curlDown); }, [&] { once(oursDown); });
-        inTurn(curlFirst, [&] { once(curlUp); }, [&] { once(oursUp); });
+        inTurn(
+            curlFirst, [&] { once(curlDown); }, [&] { once(oursDown); });
+        inTurn(
+            curlFirst, [&] { once(curlUp); }, [&] { once(oursUp); });
     }
     server.stop();
 
     if (failed)
         return 1;
+    printFigure(QStringLiteral("ftp curl's start, ms (taken off each of its rounds)"), curlStart * 1000, 0,
+                BenchGoal::none());
     printThroughput(QStringLiteral("download"), oursDown.seconds, curlDown.seconds);
     printThroughput(QStringLiteral("upload"), oursUp.seconds, curlUp.seconds);
     return 0;

@@ -14,7 +14,17 @@ namespace {
 // Large blocks keep a loopback or LAN transfer near the wire's speed without holding more
 // than a few megabytes of a file in memory.
 constexpr qint64 chunkSize = 1024 * 1024;
+// The system gives a file's cache in pieces as large as each write. A megabyte piece must come
+// from its largest free blocks, which a virtual machine may have handed back to its host and
+// has to fill again page by page: that made some 200 MB downloads two to six times slower.
+// Quarter-megabyte writes find their pieces at hand.
+constexpr qint64 fileWriteSize = 256 * 1024;
 constexpr qint64 sendBlockSize = 64 * 1024;
+// With a long queue of unsent bytes, each window the server opens as it reads sends our queued
+// blocks from within its acknowledgement, in the server's time; on a loopback or a LAN the
+// server's own speed is the upload's, and that work made it a third slower. A queue this short
+// sends each block from our write, and still has bytes waiting for every window.
+constexpr int unsentLimit = 16 * 1024;
 
 QString commandWord(FtpTransfer::Command command)
 {
@@ -64,6 +74,16 @@ void startWriteBack(QIODevice &sink, qint64 offset, qint64 count)
     Q_UNUSED(offset);
     Q_UNUSED(count);
 #endif
+}
+
+bool writeWhole(QIODevice &sink, const char *data, qint64 count)
+{
+    for (qint64 written = 0; written < count; written += fileWriteSize) {
+        const qint64 piece = qMin(fileWriteSize, count - written);
+        if (sink.write(data + written, piece) != piece)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -415,6 +435,7 @@ FtpSession::State FtpSession::sendData()
     // cache between the read and the send; the system's own file sending stalls well below
     // what this reaches on loopback. One buffer serves the whole upload.
     QByteArray buffer(sendBlockSize, Qt::Uninitialized);
+    m_data->setUnsentLimit(unsentLimit);
     for (;;) {
         // A server that gives up during the upload (disk full, a refused name) says so on the
         // control connection; looking there before each block stops the upload early.
@@ -446,8 +467,8 @@ FtpSession::State FtpSession::sendData()
 FtpSession::State FtpSession::receiveData()
 {
     QIODevice &sink = *m_transfer->sink;
-    // The socket reads straight into one large buffer, which goes to the file whole: few
-    // system calls per megabyte and no copy between them.
+    // The socket reads straight into one large buffer, which goes to the file in a few writes:
+    // few system calls per megabyte and no copy between them.
     QByteArray buffer(chunkSize, Qt::Uninitialized);
     for (bool ended = false; !ended;) {
         qint64 filled = 0;
@@ -475,7 +496,7 @@ FtpSession::State FtpSession::receiveData()
         if (m_transfer->maxBytes >= 0 && m_bytes + filled > m_transfer->maxBytes)
             return fail(Failure::Kind::Data,
                         QStringLiteral("%1 is larger than %2 bytes").arg(m_transfer->remotePath).arg(m_transfer->maxBytes));
-        if (filled > 0 && sink.write(buffer.constData(), filled) != filled)
+        if (!writeWhole(sink, buffer.constData(), filled))
             return fail(Failure::Kind::LocalFile, sink.errorString());
         startWriteBack(sink, m_bytes, filled);
         m_bytes += filled;

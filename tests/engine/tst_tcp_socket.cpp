@@ -107,25 +107,32 @@ private Q_SLOTS:
     // A peer slow to take what it is sent keeps each wait of a write short of the time-out
     // when it frees room in large pieces: only the write's own deadline ends it, and one
     // that stops reading is ended by the time-out. A deadline not reached changes nothing.
+    // A short queue of unsent bytes makes the writes wait far more often, for the same ends.
     void writeEndsByItsDeadline_data()
     {
         QTest::addColumn<Script>("script");
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("unsentLimit"); // 0: the system's own
         QTest::addColumn<Error>("expected");
         const qint64 large = 64 << 20; // far more than the two sides' buffers hold
-        QTest::newRow("a peer that reads 8 bytes a second")
-            << Script([](ScriptedServer &s) { s.readSlowly(1, 0.125, 30); }) << large << Error::TimedOut;
+        const auto eightBytesASecond = Script([](ScriptedServer &s) { s.readSlowly(1, 0.125, 30); });
+        const auto allInTime = Script([](ScriptedServer &s) { s.readSlowly(1 << 20, 0, 30); });
+        QTest::newRow("a peer that reads 8 bytes a second") << eightBytesASecond << large << 0 << Error::TimedOut;
         QTest::newRow("a peer that reads 256 KiB ten times a second")
-            << Script([](ScriptedServer &s) { s.readSlowly(256 * 1024, 0.1, 30); }) << large << Error::TimedOut;
+            << Script([](ScriptedServer &s) { s.readSlowly(256 * 1024, 0.1, 30); }) << large << 0 << Error::TimedOut;
         QTest::newRow("a peer that stops reading")
-            << Script([](ScriptedServer &s) { s.stall(30); }) << large << Error::TimedOut;
-        QTest::newRow("a peer that takes it all in time")
-            << Script([](ScriptedServer &s) { s.readSlowly(1 << 20, 0, 30); }) << qint64(8 << 20) << Error::None;
+            << Script([](ScriptedServer &s) { s.stall(30); }) << large << 0 << Error::TimedOut;
+        QTest::newRow("a peer that takes it all in time") << allInTime << qint64(8 << 20) << 0 << Error::None;
+        QTest::newRow("a short unsent queue, a peer that reads 8 bytes a second")
+            << eightBytesASecond << large << 16 * 1024 << Error::TimedOut;
+        QTest::newRow("a short unsent queue, a peer that takes it all in time")
+            << allInTime << qint64(8 << 20) << 16 * 1024 << Error::None;
     }
     void writeEndsByItsDeadline()
     {
         QFETCH(Script, script);
         QFETCH(qint64, size);
+        QFETCH(int, unsentLimit);
         QFETCH(Error, expected);
 
         ScriptedServer server;
@@ -134,6 +141,8 @@ private Q_SLOTS:
         // A time-out longer than any wait on the 256 KiB reader: the deadline is what ends it.
         TcpSocket socket(3s);
         QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), server.port()));
+        if (unsentLimit > 0)
+            socket.setUnsentLimit(unsentLimit);
         const QByteArray bytes(size, 'x');
         QElapsedTimer clock;
         clock.start();

@@ -400,6 +400,16 @@ bool TcpSocket::write(const char *data, qint64 size, QDeadlineTimer deadline)
     return true;
 }
 
+void TcpSocket::setUnsentLimit(int bytes)
+{
+#ifdef TCP_NOTSENT_LOWAT
+    if (m_fd >= 0)
+        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NOTSENT_LOWAT, &bytes, sizeof bytes);
+#else
+    Q_UNUSED(bytes);
+#endif
+}
+
 bool TcpSocket::flush()
 {
     return m_fd >= 0 || fail(Error::Closed);

@@ -22,9 +22,9 @@
 // Each call blocks the calling thread until it is done, it fails, or nothing has happened on
 // the connection for the time-out (an idle bound: a long transfer that keeps moving never
 // times out). A peer that trickles keeps every wait short of that bound, so the calls that
-// would wait on it for ever have a deadline of their own as well: write() and sendFile() the
-// one their caller gives, close() the time-out for the whole of it. A failure sets error()
-// and errorString() and leaves the socket unusable.
+// would wait on it for ever have a deadline of their own as well: write() the one its caller
+// gives, close() the time-out for the whole of it. A failure sets error() and errorString()
+// and leaves the socket unusable.
 // It needs a Q(Core)Application but no running event loop.
 class TcpSocket
 {
@@ -64,6 +64,10 @@ public:
     bool write(const QByteArray &bytes, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     bool write(const char *data, qint64 size, QDeadlineTimer deadline = QDeadlineTimer::Forever);
     bool flush();
+    // Lets the system hold only about `bytes` written but not yet sent (where it can): a bulk
+    // writer then waits for the peer's window instead of queueing far ahead of it, and each
+    // block goes out in the writer's own time as it is written.
+    void setUnsentLimit(int bytes);
 
     // One line up to LF, without the LF and a CR before it; std::nullopt on failure. A line
     // longer than maxLength fails with LineTooLong.
