@@ -420,15 +420,7 @@ void Merger::fixTariffs()
         givesWay("T1");
         givesWay("T5");
     }
-    step(QStringLiteral("TARIXPRODU sales units"), [this] {
-        return exec(QStringLiteral(
-            "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "
-            "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
-            "FROM articles a JOIN unidadmedida_producto u "
-            "ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
-            "WHERE IFNULL(a.unidadmedidaventa, '') <> '' AND a.unidadmedidaventa <> IFNULL(a.unidadmedida, '') "
-            "AND NOT EXISTS (SELECT 1 FROM TARIXPRODU t WHERE t.codic_article = a.codic_article)"));
-    });
+    step(QStringLiteral("TARIXPRODU sales units"), [this] { return exec(TariffCopy::salesUnitPrices()); });
     // The device's sent orders: the back office now holds them.
     step(QStringLiteral("CAPVENTA"), [this] {
         return exec(QStringLiteral("DELETE FROM CAPVENTA")) && exec(QStringLiteral("DELETE FROM LINVENTA"));
