@@ -114,6 +114,8 @@ private:
     bool copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows);
     QString tariffCopy(const QString &target, const QString &local, const QString &source, const QString &stored);
     void createSchemaIndexes(const QString &table);
+    // Whether the package table `stored` has an index like each of the local table's.
+    bool holdsIndexesOf(const QString &stored, const QString &local) const;
     bool insertBeforeIndexes(const QString &local, const QString &insert);
     bool copyConfiguration(const QString &table, const QString &stored);
 
@@ -241,16 +243,27 @@ bool Merger::replaceWhole(const QString &table, const QString &stored)
         if (!guard.isActive() || !SqlCatalog::run(m_db, definition, module, function, SqlCatalog::Echo::FirstWordOnly))
             return false;
     }
-    if (!exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
-                  .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored))))
-        return false;
+    // The package's definition brings no indexes: without the schema's, every lookup by code or
+    // barcode scans the table. An index the package's columns cannot hold is left out (and
+    // reported). When the package table holds the same indexes, SQLite copies their entries in
+    // order with the rows, which is quicker than sorting them again; otherwise they are made
+    // after the rows, which is quicker than keeping them up while inserting.
     createSchemaIndexes(table);
+    const QString insert = QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
+                               .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored));
+    return holdsIndexesOf(stored, table) ? exec(insert) : insertBeforeIndexes(table, insert);
+}
+
+bool Merger::holdsIndexesOf(const QString &stored, const QString &local) const
+{
+    QStringList packageKeys = SqlCatalog::indexKeys(m_db, stored, packageSchema);
+    for (const QString &key : SqlCatalog::indexKeys(m_db, local)) {
+        if (!packageKeys.removeOne(key))
+            return false;
+    }
     return true;
 }
 
-// The package's definition brings no indexes: without the schema's, every lookup by code or
-// barcode scans the table. Made after the rows, which is quicker than keeping them up while
-// inserting. An index the package's columns cannot hold is left out (and reported).
 void Merger::createSchemaIndexes(const QString &table)
 {
     const Schema::Table *description = Schema::findTable(table);
@@ -260,11 +273,11 @@ void Merger::createSchemaIndexes(const QString &table)
         exec(Schema::createIndexStatement(*description, index, Schema::IfMissing::Yes));
 }
 
-// Rows copied into an emptied table by a statement that picks or changes columns go in one by
-// one, and keeping the table's indexes up while they do cost more than the copy itself (a copy
-// of every column in order moves rows and index entries whole, and is not sent here). The
-// indexes are dropped and made again from their own definitions after the rows, which sorts
-// each once; under the step's savepoint a failure brings them back as they were.
+// Rows copied into an emptied table go in one by one (unless every column is copied from a
+// table of the same definition and indexes, which moves rows and index entries whole), and
+// keeping the table's indexes up while they do cost more than the copy itself. The indexes
+// are dropped and made again from their own definitions after the rows, which sorts each
+// once; under the step's savepoint a failure brings them back as they were.
 bool Merger::insertBeforeIndexes(const QString &local, const QString &insert)
 {
     QStringList names;

@@ -64,6 +64,8 @@ private slots:
     void copiedTariffsKeepTheirIndexes();
     void replacedArticlesKeepTheSchemaIndexes_data();
     void replacedArticlesKeepTheSchemaIndexes();
+    void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes_data();
+    void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes();
     void leavesTariffsAndOrdersWithNobodySignedIn();
     void mergesFavourites_data();
     void mergesFavourites();
@@ -344,6 +346,49 @@ void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes()
         details.append(query.value(QStringLiteral("detail")).toString());
     QCOMPARE(details.size(), 1);
     QVERIFY2(details.first().startsWith(plan), qPrintable(details.first()));
+}
+
+void TestPackageMerge::replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes_data()
+{
+    // The package's own indexes decide whether their entries are copied with the rows or made
+    // again after them; either way the device ends with the schema's indexes over every row.
+    QTest::addColumn<QStringList>("packageIndexes");
+    QTest::newRow("the schema's indexes") << QStringList();
+    QTest::newRow("no indexes") << QStringList{QStringLiteral("DROP INDEX articles1"),
+                                               QStringLiteral("DROP INDEX articles3"),
+                                               QStringLiteral("DROP INDEX articles4")};
+    QTest::newRow("another collation") << QStringList{
+        QStringLiteral("DROP INDEX articles1"),
+        QStringLiteral("CREATE INDEX articles1 ON articles (codic_article COLLATE NOCASE)")};
+    QTest::newRow("another order") << QStringList{
+        QStringLiteral("DROP INDEX articles4"),
+        QStringLiteral("CREATE INDEX articles4 ON articles (barcode DESC, codic_article)")};
+    QTest::newRow("a partial index") << QStringList{
+        QStringLiteral("DROP INDEX articles3"),
+        QStringLiteral("CREATE INDEX articles3 ON articles (barcode) WHERE barcode > '84002'")};
+    QTest::newRow("an extra unique index")
+        << QStringList{QStringLiteral("CREATE UNIQUE INDEX package_codes ON articles (codic_article)")};
+}
+
+void TestPackageMerge::replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes()
+{
+    QFETCH(QStringList, packageIndexes);
+    const QString indexes = QStringLiteral("SELECT name || ':' || sql FROM sqlite_master WHERE type = 'index' "
+                                           "AND tbl_name = 'articles' ORDER BY name");
+    const QStringList schemaIndexes = column(indexes);
+    QVERIFY(schemaIndexes.size() > 3);
+    package(packageIndexes
+            + QStringList{QStringLiteral("INSERT INTO articles (codic_article, barcode, desc_article) VALUES "
+                                         "('A3', '84003', 'three'), ('A1', '84001', 'one'), ('A2', '84002', 'two')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(indexes), schemaIndexes);
+    QCOMPARE(column(QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
+    QCOMPARE(
+        column(QStringLiteral("SELECT desc_article FROM articles INDEXED BY articles1 WHERE codic_article = 'A2'")),
+        QStringList{QStringLiteral("two")});
+    QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles INDEXED BY articles4 WHERE barcode > '84001' "
+                                   "ORDER BY barcode, codic_article")),
+             (QStringList{QStringLiteral("A2"), QStringLiteral("A3")}));
 }
 
 void TestPackageMerge::leavesTariffsAndOrdersWithNobodySignedIn()
