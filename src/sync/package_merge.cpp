@@ -464,10 +464,14 @@ bool attach(QSqlDatabase &db, const QString &path)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));
     query.addBindValue(path);
-    if (query.exec())
-        return true;
-    AppLog::debugPrint(module, function, path + QStringLiteral(": ") + query.lastError().text());
-    return false;
+    if (!query.exec()) {
+        AppLog::debugPrint(module, function, path + QStringLiteral(": ") + query.lastError().text());
+        return false;
+    }
+    // The package is a download that the merge deletes: what is written to it (its schema
+    // statements' table) need not wait for the disk.
+    SqlCatalog::run(db, QStringLiteral("PRAGMA bdaux.synchronous = OFF"), module, function);
+    return true;
 }
 
 void removePackage(const QString &path)
