@@ -33,20 +33,30 @@ const QString packageSchema = QStringLiteral("bdaux");
 // What a copied table keeps when the package brings no rows for it.
 enum class WithoutPackageRows { KeepLocalRows, EmptyLocalTable };
 
+// What becomes of the content of a table's replaced rows. SQLite zeroes every page it frees,
+// which for the catalogue's large tables costs more than a tenth of the merge: each freed page
+// is written again, and kept for its step's rollback, before the new rows take it. The
+// articles and their prices are the package's own and their new rows take the freed pages at
+// once, so there the old content is overwritten only where a page is written anyway; the
+// other tables (customers, documents, the configuration's keys) are still zeroed.
+enum class FreedContent { Zeroed, LeftToNewRows };
+
 struct TableStep
 {
     const char *table;
     WithoutPackageRows withoutRows = WithoutPackageRows::KeepLocalRows;
+    FreedContent freed = FreedContent::Zeroed;
 };
 
 using W = WithoutPackageRows;
+using F = FreedContent;
 
 // The tables between the favourites and the fixes, in the order the back office expects
 // (later fixes read what earlier steps brought). How each is taken is in PackageTables.
 constexpr TableStep middleTables[] = {
     {"RUTES_SEMANALS", W::EmptyLocalTable},
     {"DOCUMENTOSCOMERCIALES"},
-    {"TARIXPRODU", W::EmptyLocalTable},
+    {"TARIXPRODU", W::EmptyLocalTable, F::LeftToNewRows},
     {"CONDICIONESVENTA"},
     {"configuration"},
     {"DESCXCLIXPRO"},
@@ -102,6 +112,9 @@ private:
     bool execWithUser(const QString &sql);
     // Runs `work` under a savepoint; when it fails the savepoint is rolled back.
     void step(const QString &name, const std::function<bool()> &work);
+    // Runs `work` with SQLite's secure delete at FAST (a freed page is zeroed only where it is
+    // written anyway), then sets it back for the connection's later work.
+    void withFreedPagesLeftToNewRows(const std::function<void()> &work);
 
     bool isTaken(PackageTables::Condition condition) const;
     bool showsCoupons() const;
@@ -211,7 +224,7 @@ void Merger::take(const TableStep &tableStep)
     if (!requirement || !isTaken(requirement->condition))
         return;
     const QString stored = packageTable(*requirement);
-    step(table, [&] {
+    const auto work = [&] {
         switch (requirement->takenAs) {
         case PackageTables::TakenAs::ReplacedWhole:
             return replaceWhole(table, stored);
@@ -223,7 +236,30 @@ void Merger::take(const TableStep &tableStep)
             return copyRows(*requirement, stored, tableStep.withoutRows);
         }
         return false;
-    });
+    };
+    if (tableStep.freed == F::Zeroed) {
+        step(table, work);
+        return;
+    }
+    withFreedPagesLeftToNewRows([&] { step(table, work); });
+}
+
+void Merger::withFreedPagesLeftToNewRows(const std::function<void()> &work)
+{
+    int secureDelete = -1;
+    {
+        QSqlQuery query(m_db);
+        if (query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next())
+            secureDelete = query.value(0).toInt();
+    }
+    if (secureDelete < 0 || !exec(QStringLiteral("PRAGMA secure_delete = FAST"))) {
+        work();
+        return;
+    }
+    work();
+    // The pragma reads FAST as 2 but takes only its name: a number is a plain on or off.
+    exec(QStringLiteral("PRAGMA secure_delete = ")
+         + (secureDelete == 2 ? QStringLiteral("FAST") : QString::number(secureDelete)));
 }
 
 bool Merger::replaceWhole(const QString &table, const QString &stored)
@@ -442,7 +478,7 @@ void Merger::fixTariffs()
 
 void Merger::run(Outcome &outcome)
 {
-    take({"articles"});
+    take({"articles", W::KeepLocalRows, F::LeftToNewRows});
     createUnitPriorityView();
     if (m_settings.companyName != QLatin1String("Tivoldra")) {
         mergeFavourites("CAPFAVORITOS", {"NOM", "USUARIO"});

@@ -66,6 +66,9 @@ private slots:
     void replacedArticlesKeepTheSchemaIndexes();
     void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes_data();
     void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes();
+    void leavesTheConnectionsSecureDeleteAsItWas_data();
+    void leavesTheConnectionsSecureDeleteAsItWas();
+    void zeroesTheReplacedCustomers();
     void leavesTariffsAndOrdersWithNobodySignedIn();
     void mergesFavourites_data();
     void mergesFavourites();
@@ -389,6 +392,47 @@ void TestPackageMerge::replacedArticlesKeepRowsAndIndexesWhateverThePackageIndex
     QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles INDEXED BY articles4 WHERE barcode > '84001' "
                                    "ORDER BY barcode, codic_article")),
              (QStringList{QStringLiteral("A2"), QStringLiteral("A3")}));
+}
+
+void TestPackageMerge::leavesTheConnectionsSecureDeleteAsItWas_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("secureDelete");
+    QTest::newRow("on") << "ON"
+                        << "1";
+    QTest::newRow("off") << "OFF"
+                         << "0";
+    QTest::newRow("fast") << "FAST"
+                          << "2";
+}
+
+void TestPackageMerge::leavesTheConnectionsSecureDeleteAsItWas()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, secureDelete);
+    local({QStringLiteral("PRAGMA secure_delete = ") + setting});
+    package({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('A1')"),
+             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article) VALUES ('T1', 'A1')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("PRAGMA secure_delete")), QStringList{secureDelete});
+}
+
+void TestPackageMerge::zeroesTheReplacedCustomers()
+{
+    // Only the catalogue's freed pages are left for its new rows to overwrite: the customers
+    // replaced by the package's leave nothing of theirs in the file.
+    local({QStringLiteral("PRAGMA secure_delete = ON"),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                          "INSERT INTO clients (codic_client, nom_client, domicili) "
+                          "SELECT 'C' || i, 'OLD-CUSTOMER-' || i, hex(zeroblob(40)) FROM n")});
+    package({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('A1')"),
+             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article) VALUES ('T1', 'A1')"),
+             QStringLiteral("INSERT INTO clients (codic_client, nom_client) VALUES ('C1', 'new name')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT nom_client FROM clients")), QStringList{QStringLiteral("new name")});
+    QFile file(DatabaseFile::localPath(m_dir->directories()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("OLD-CUSTOMER-"));
 }
 
 void TestPackageMerge::leavesTariffsAndOrdersWithNobodySignedIn()
