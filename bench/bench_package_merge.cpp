@@ -166,15 +166,21 @@ bool reset(const Directories &directories, const QString &localTemplate, const Q
         && QFile::copy(packageTemplate, DatabaseFile::packagePath(directories));
 }
 
-int articlesIn(const QString &path)
+// What a merge leaves: every article, and of the tariff prices (fillPackage) the T1 price of an
+// article without another tariff, every T3 price and the T5 price of an article without a T3 one.
+bool holdsTheMerge(const QString &path, int articleCount)
 {
+    int tariffs = 0;
+    for (int i = 0; i < articleCount; ++i)
+        tariffs += (i % 2 != 0 && i % 5 != 0) + (i % 2 == 0) + (i % 5 == 0 && i % 2 != 0);
     DatabaseFile::ScopedConnection connection(path);
     QSqlQuery query(connection.database());
-    return query.exec(QStringLiteral("SELECT COUNT(*) FROM articles")) && query.next() ? query.value(0).toInt() : -1;
+    return query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM articles), (SELECT COUNT(*) FROM TARIXPRODU)"))
+        && query.next() && query.value(0).toInt() == articleCount && query.value(1).toInt() == tariffs;
 }
 
 // The merge's time in ms on the app's shared connection, from its opening to its closing (as
-// the shell's time runs); -1 when it did not merge every article.
+// the shell's time runs); -1 when it did not merge every article and tariff price.
 double oursOnce(const AppState &app, const PackageMerge::Settings &settings, int articleCount)
 {
     PackageMerge::Outcome outcome;
@@ -187,10 +193,9 @@ double oursOnce(const AppState &app, const PackageMerge::Settings &settings, int
         outcome = PackageMerge::merge(data.dbConn, DatabaseFile::packagePath(app.directories), settings);
     }
     const double elapsed = elapsedMs(timer);
-    const int merged = articlesIn(app.databasePath);
-    if (!outcome.merged || outcome.failedSteps > 0 || merged != articleCount) {
-        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps, %d articles\n", int(outcome.merged),
-                     outcome.failedSteps, merged);
+    if (!outcome.merged || outcome.failedSteps > 0 || !holdsTheMerge(app.databasePath, articleCount)) {
+        std::fprintf(stderr, "bench_package_merge: merged %d, %d failed steps\n", int(outcome.merged),
+                     outcome.failedSteps);
         return -1;
     }
     return elapsed;
@@ -280,7 +285,7 @@ int main(int argc, char **argv)
         if (!reset(directories, localTemplate, packageTemplate))
             return false;
         peer.push_back(shellOnce(directories, shell, script) - shellStart);
-        return articlesIn(DatabaseFile::localPath(directories)) == articleCount;
+        return holdsTheMerge(DatabaseFile::localPath(directories), articleCount);
     };
     // Each side leaves its writes for the disk to flush behind the next; taking turns at going
     // first puts neither always behind the other.
