@@ -33,20 +33,30 @@ const QString packageSchema = QStringLiteral("bdaux");
 // What a copied table keeps when the package brings no rows for it.
 enum class WithoutPackageRows { KeepLocalRows, EmptyLocalTable };
 
+// What becomes of the content of a table's replaced rows. SQLite zeroes every page it frees,
+// which for the catalogue's large tables costs more than a tenth of the merge: each freed page
+// is written again, and kept for its step's rollback, before the new rows take it. The
+// articles and their prices are the package's own and their new rows take the freed pages at
+// once, so there the old content is overwritten only where a page is written anyway; the
+// other tables (customers, documents, the configuration's keys) are still zeroed.
+enum class FreedContent { Zeroed, LeftToNewRows };
+
 struct TableStep
 {
     const char *table;
     WithoutPackageRows withoutRows = WithoutPackageRows::KeepLocalRows;
+    FreedContent freed = FreedContent::Zeroed;
 };
 
 using W = WithoutPackageRows;
+using F = FreedContent;
 
 // The tables between the favourites and the fixes, in the order the back office expects
 // (later fixes read what earlier steps brought). How each is taken is in PackageTables.
 constexpr TableStep middleTables[] = {
     {"RUTES_SEMANALS", W::EmptyLocalTable},
     {"DOCUMENTOSCOMERCIALES"},
-    {"TARIXPRODU", W::EmptyLocalTable},
+    {"TARIXPRODU", W::EmptyLocalTable, F::LeftToNewRows},
     {"CONDICIONESVENTA"},
     {"configuration"},
     {"DESCXCLIXPRO"},
@@ -102,6 +112,9 @@ private:
     bool execWithUser(const QString &sql);
     // Runs `work` under a savepoint; when it fails the savepoint is rolled back.
     void step(const QString &name, const std::function<bool()> &work);
+    // Runs `work` with SQLite's secure delete at FAST (a freed page is zeroed only where it is
+    // written anyway), then sets it back for the connection's later work.
+    void withFreedPagesLeftToNewRows(const std::function<void()> &work);
 
     bool isTaken(PackageTables::Condition condition) const;
     bool showsCoupons() const;
@@ -114,6 +127,8 @@ private:
     bool copyRows(const PackageTables::Requirement &requirement, const QString &stored, W withoutRows);
     QString tariffCopy(const QString &target, const QString &local, const QString &source, const QString &stored);
     void createSchemaIndexes(const QString &table);
+    // Whether the package table `stored` has an index like each of the local table's.
+    bool holdsIndexesOf(const QString &stored, const QString &local) const;
     bool insertBeforeIndexes(const QString &local, const QString &insert);
     bool copyConfiguration(const QString &table, const QString &stored);
 
@@ -209,7 +224,7 @@ void Merger::take(const TableStep &tableStep)
     if (!requirement || !isTaken(requirement->condition))
         return;
     const QString stored = packageTable(*requirement);
-    step(table, [&] {
+    const auto work = [&] {
         switch (requirement->takenAs) {
         case PackageTables::TakenAs::ReplacedWhole:
             return replaceWhole(table, stored);
@@ -221,7 +236,30 @@ void Merger::take(const TableStep &tableStep)
             return copyRows(*requirement, stored, tableStep.withoutRows);
         }
         return false;
-    });
+    };
+    if (tableStep.freed == F::Zeroed) {
+        step(table, work);
+        return;
+    }
+    withFreedPagesLeftToNewRows([&] { step(table, work); });
+}
+
+void Merger::withFreedPagesLeftToNewRows(const std::function<void()> &work)
+{
+    int secureDelete = -1;
+    {
+        QSqlQuery query(m_db);
+        if (query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next())
+            secureDelete = query.value(0).toInt();
+    }
+    if (secureDelete < 0 || !exec(QStringLiteral("PRAGMA secure_delete = FAST"))) {
+        work();
+        return;
+    }
+    work();
+    // The pragma reads FAST as 2 but takes only its name: a number is a plain on or off.
+    exec(QStringLiteral("PRAGMA secure_delete = ")
+         + (secureDelete == 2 ? QStringLiteral("FAST") : QString::number(secureDelete)));
 }
 
 bool Merger::replaceWhole(const QString &table, const QString &stored)
@@ -241,16 +279,27 @@ bool Merger::replaceWhole(const QString &table, const QString &stored)
         if (!guard.isActive() || !SqlCatalog::run(m_db, definition, module, function, SqlCatalog::Echo::FirstWordOnly))
             return false;
     }
-    if (!exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
-                  .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored))))
-        return false;
+    // The package's definition brings no indexes: without the schema's, every lookup by code or
+    // barcode scans the table. An index the package's columns cannot hold is left out (and
+    // reported). When the package table holds the same indexes, SQLite copies their entries in
+    // order with the rows, which is quicker than sorting them again; otherwise they are made
+    // after the rows, which is quicker than keeping them up while inserting.
     createSchemaIndexes(table);
+    const QString insert = QStringLiteral("INSERT INTO main.%1 SELECT * FROM bdaux.%2")
+                               .arg(SqlCatalog::quoted(table), SqlCatalog::quoted(stored));
+    return holdsIndexesOf(stored, table) ? exec(insert) : insertBeforeIndexes(table, insert);
+}
+
+bool Merger::holdsIndexesOf(const QString &stored, const QString &local) const
+{
+    QStringList packageKeys = SqlCatalog::indexKeys(m_db, stored, packageSchema);
+    for (const QString &key : SqlCatalog::indexKeys(m_db, local)) {
+        if (!packageKeys.removeOne(key))
+            return false;
+    }
     return true;
 }
 
-// The package's definition brings no indexes: without the schema's, every lookup by code or
-// barcode scans the table. Made after the rows, which is quicker than keeping them up while
-// inserting. An index the package's columns cannot hold is left out (and reported).
 void Merger::createSchemaIndexes(const QString &table)
 {
     const Schema::Table *description = Schema::findTable(table);
@@ -260,11 +309,11 @@ void Merger::createSchemaIndexes(const QString &table)
         exec(Schema::createIndexStatement(*description, index, Schema::IfMissing::Yes));
 }
 
-// Rows copied into an emptied table by a statement that picks or changes columns go in one by
-// one, and keeping the table's indexes up while they do cost more than the copy itself (a copy
-// of every column in order moves rows and index entries whole, and is not sent here). The
-// indexes are dropped and made again from their own definitions after the rows, which sorts
-// each once; under the step's savepoint a failure brings them back as they were.
+// Rows copied into an emptied table go in one by one (unless every column is copied from a
+// table of the same definition and indexes, which moves rows and index entries whole), and
+// keeping the table's indexes up while they do cost more than the copy itself. The indexes
+// are dropped and made again from their own definitions after the rows, which sorts each
+// once; under the step's savepoint a failure brings them back as they were.
 bool Merger::insertBeforeIndexes(const QString &local, const QString &insert)
 {
     QStringList names;
@@ -420,15 +469,7 @@ void Merger::fixTariffs()
         givesWay("T1");
         givesWay("T5");
     }
-    step(QStringLiteral("TARIXPRODU sales units"), [this] {
-        return exec(QStringLiteral(
-            "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "
-            "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
-            "FROM articles a JOIN unidadmedida_producto u "
-            "ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
-            "WHERE IFNULL(a.unidadmedidaventa, '') <> '' AND a.unidadmedidaventa <> IFNULL(a.unidadmedida, '') "
-            "AND NOT EXISTS (SELECT 1 FROM TARIXPRODU t WHERE t.codic_article = a.codic_article)"));
-    });
+    step(QStringLiteral("TARIXPRODU sales units"), [this] { return exec(TariffCopy::salesUnitPrices()); });
     // The device's sent orders: the back office now holds them.
     step(QStringLiteral("CAPVENTA"), [this] {
         return exec(QStringLiteral("DELETE FROM CAPVENTA")) && exec(QStringLiteral("DELETE FROM LINVENTA"));
@@ -437,7 +478,7 @@ void Merger::fixTariffs()
 
 void Merger::run(Outcome &outcome)
 {
-    take({"articles"});
+    take({"articles", W::KeepLocalRows, F::LeftToNewRows});
     createUnitPriorityView();
     if (m_settings.companyName != QLatin1String("Tivoldra")) {
         mergeFavourites("CAPFAVORITOS", {"NOM", "USUARIO"});
@@ -459,10 +500,14 @@ bool attach(QSqlDatabase &db, const QString &path)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("ATTACH DATABASE ? AS bdaux"));
     query.addBindValue(path);
-    if (query.exec())
-        return true;
-    AppLog::debugPrint(module, function, path + QStringLiteral(": ") + query.lastError().text());
-    return false;
+    if (!query.exec()) {
+        AppLog::debugPrint(module, function, path + QStringLiteral(": ") + query.lastError().text());
+        return false;
+    }
+    // The package is a download that the merge deletes: what is written to it (its schema
+    // statements' table) need not wait for the disk.
+    SqlCatalog::run(db, QStringLiteral("PRAGMA bdaux.synchronous = OFF"), module, function);
+    return true;
 }
 
 void removePackage(const QString &path)

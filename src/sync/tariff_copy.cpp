@@ -43,4 +43,15 @@ QString statement(const QString &target, const QStringList &localColumns, const 
         .arg(target, names.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")), source, tariff, article);
 }
 
+QString salesUnitPrices()
+{
+    return QStringLiteral(
+        "INSERT INTO TARIXPRODU (codic_tarifa, codic_article, unidadmedida, preu) "
+        "SELECT '', a.codic_article, a.unidadmedidaventa, a.tarifa1 * u.cantidad "
+        "FROM articles a JOIN unidadmedida_producto u "
+        "ON u.codic_article = a.codic_article AND u.unidadmedida = a.unidadmedidaventa "
+        "WHERE IFNULL(a.unidadmedidaventa, '') <> '' AND a.unidadmedidaventa <> IFNULL(a.unidadmedida, '') "
+        "AND NOT EXISTS (SELECT 1 FROM TARIXPRODU t WHERE t.codic_article = a.codic_article)");
+}
+
 } // namespace TariffCopy

@@ -17,4 +17,8 @@ namespace TariffCopy {
 QString statement(const QString &target, const QStringList &localColumns, const QString &source,
                   const QStringList &packageColumns);
 
+// After the copy: a price row in its sales unit for every article sold in a unit other than
+// its base one and left without any price row, its first tariff times the unit's quantity.
+QString salesUnitPrices();
+
 } // namespace TariffCopy

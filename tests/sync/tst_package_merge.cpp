@@ -64,6 +64,11 @@ private slots:
     void copiedTariffsKeepTheirIndexes();
     void replacedArticlesKeepTheSchemaIndexes_data();
     void replacedArticlesKeepTheSchemaIndexes();
+    void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes_data();
+    void replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes();
+    void leavesTheConnectionsSecureDeleteAsItWas_data();
+    void leavesTheConnectionsSecureDeleteAsItWas();
+    void zeroesTheReplacedCustomers();
     void leavesTariffsAndOrdersWithNobodySignedIn();
     void mergesFavourites_data();
     void mergesFavourites();
@@ -344,6 +349,90 @@ void TestPackageMerge::replacedArticlesKeepTheSchemaIndexes()
         details.append(query.value(QStringLiteral("detail")).toString());
     QCOMPARE(details.size(), 1);
     QVERIFY2(details.first().startsWith(plan), qPrintable(details.first()));
+}
+
+void TestPackageMerge::replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes_data()
+{
+    // The package's own indexes decide whether their entries are copied with the rows or made
+    // again after them; either way the device ends with the schema's indexes over every row.
+    QTest::addColumn<QStringList>("packageIndexes");
+    QTest::newRow("the schema's indexes") << QStringList();
+    QTest::newRow("no indexes") << QStringList{QStringLiteral("DROP INDEX articles1"),
+                                               QStringLiteral("DROP INDEX articles3"),
+                                               QStringLiteral("DROP INDEX articles4")};
+    QTest::newRow("another collation") << QStringList{
+        QStringLiteral("DROP INDEX articles1"),
+        QStringLiteral("CREATE INDEX articles1 ON articles (codic_article COLLATE NOCASE)")};
+    QTest::newRow("another order") << QStringList{
+        QStringLiteral("DROP INDEX articles4"),
+        QStringLiteral("CREATE INDEX articles4 ON articles (barcode DESC, codic_article)")};
+    QTest::newRow("a partial index") << QStringList{
+        QStringLiteral("DROP INDEX articles3"),
+        QStringLiteral("CREATE INDEX articles3 ON articles (barcode) WHERE barcode > '84002'")};
+    QTest::newRow("an extra unique index")
+        << QStringList{QStringLiteral("CREATE UNIQUE INDEX package_codes ON articles (codic_article)")};
+}
+
+void TestPackageMerge::replacedArticlesKeepRowsAndIndexesWhateverThePackageIndexes()
+{
+    QFETCH(QStringList, packageIndexes);
+    const QString indexes = QStringLiteral("SELECT name || ':' || sql FROM sqlite_master WHERE type = 'index' "
+                                           "AND tbl_name = 'articles' ORDER BY name");
+    const QStringList schemaIndexes = column(indexes);
+    QVERIFY(schemaIndexes.size() > 3);
+    package(packageIndexes
+            + QStringList{QStringLiteral("INSERT INTO articles (codic_article, barcode, desc_article) VALUES "
+                                         "('A3', '84003', 'three'), ('A1', '84001', 'one'), ('A2', '84002', 'two')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(indexes), schemaIndexes);
+    QCOMPARE(column(QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
+    QCOMPARE(
+        column(QStringLiteral("SELECT desc_article FROM articles INDEXED BY articles1 WHERE codic_article = 'A2'")),
+        QStringList{QStringLiteral("two")});
+    QCOMPARE(column(QStringLiteral("SELECT codic_article FROM articles INDEXED BY articles4 WHERE barcode > '84001' "
+                                   "ORDER BY barcode, codic_article")),
+             (QStringList{QStringLiteral("A2"), QStringLiteral("A3")}));
+}
+
+void TestPackageMerge::leavesTheConnectionsSecureDeleteAsItWas_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("secureDelete");
+    QTest::newRow("on") << "ON"
+                        << "1";
+    QTest::newRow("off") << "OFF"
+                         << "0";
+    QTest::newRow("fast") << "FAST"
+                          << "2";
+}
+
+void TestPackageMerge::leavesTheConnectionsSecureDeleteAsItWas()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, secureDelete);
+    local({QStringLiteral("PRAGMA secure_delete = ") + setting});
+    package({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('A1')"),
+             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article) VALUES ('T1', 'A1')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("PRAGMA secure_delete")), QStringList{secureDelete});
+}
+
+void TestPackageMerge::zeroesTheReplacedCustomers()
+{
+    // Only the catalogue's freed pages are left for its new rows to overwrite: the customers
+    // replaced by the package's leave nothing of theirs in the file.
+    local({QStringLiteral("PRAGMA secure_delete = ON"),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                          "INSERT INTO clients (codic_client, nom_client, domicili) "
+                          "SELECT 'C' || i, 'OLD-CUSTOMER-' || i, hex(zeroblob(40)) FROM n")});
+    package({QStringLiteral("INSERT INTO articles (codic_article) VALUES ('A1')"),
+             QStringLiteral("INSERT INTO TARIXPRODU (codic_tarifa, codic_article) VALUES ('T1', 'A1')"),
+             QStringLiteral("INSERT INTO clients (codic_client, nom_client) VALUES ('C1', 'new name')")});
+    QVERIFY(merge().merged);
+    QCOMPARE(column(QStringLiteral("SELECT nom_client FROM clients")), QStringList{QStringLiteral("new name")});
+    QFile file(DatabaseFile::localPath(m_dir->directories()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("OLD-CUSTOMER-"));
 }
 
 void TestPackageMerge::leavesTariffsAndOrdersWithNobodySignedIn()

@@ -2,6 +2,7 @@
 
 #include "app/log.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -89,6 +90,39 @@ QStringList columnNames(QSqlDatabase &db, const QString &table, const QString &s
     while (query.next())
         names.append(query.value(0).toString());
     return names;
+}
+
+QStringList indexKeys(QSqlDatabase &db, const QString &table, const QString &schema)
+{
+    struct Key
+    {
+        QString columns;
+        bool unique = false;
+        bool comparable = true;
+    };
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "SELECT l.name, l.\"unique\", l.partial, x.cid, x.\"desc\", x.coll FROM pragma_index_list(?, ?) l "
+        "JOIN pragma_index_xinfo(l.name, ?) x WHERE x.key = 1 ORDER BY l.name, x.seqno"));
+    query.addBindValue(table);
+    query.addBindValue(schema);
+    query.addBindValue(schema);
+    if (!query.exec())
+        return {};
+    QMap<QString, Key> keys;
+    while (query.next()) {
+        Key &key = keys[query.value(0).toString()];
+        key.unique = query.value(1).toBool();
+        key.comparable = key.comparable && !query.value(2).toBool() && query.value(3).toInt() >= 0;
+        key.columns += QStringLiteral(" (%1 %2 %3)")
+                           .arg(query.value(3).toString(), query.value(4).toString(), query.value(5).toString());
+    }
+    QStringList texts;
+    for (auto key = keys.cbegin(); key != keys.cend(); ++key)
+        texts.append((key->comparable ? QString() : key.key() + u' ')
+                     + (key->unique ? QStringLiteral("unique") : QStringLiteral("index")) + key->columns);
+    texts.sort();
+    return texts;
 }
 
 bool containsName(const QStringList &names, const QString &name)

@@ -38,6 +38,11 @@ bool indexExists(QSqlDatabase &db, const QString &index, const QString &schema =
 // Column names of a table in their order; empty when the table does not exist.
 QStringList columnNames(QSqlDatabase &db, const QString &table, const QString &schema = QStringLiteral("main"));
 bool containsName(const QStringList &names, const QString &name); // SQL names ignore case
+// What SQLite compares when it copies a table's rows with their index entries into a table of
+// the same definition: for each index, its uniqueness and key columns (position, direction,
+// collation) in order, one text an index, sorted. A partial or expression index is given its
+// name as well, as its condition or expression is not compared here.
+QStringList indexKeys(QSqlDatabase &db, const QString &table, const QString &schema = QStringLiteral("main"));
 
 // The SQLite handle under a QSQLITE connection, or nullptr.
 sqlite3 *handle(const QSqlDatabase &db);
