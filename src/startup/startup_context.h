@@ -9,10 +9,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Engine;
 class FtpConnection;
+class FtpSharedSession;
 class Shell;
 struct AppState;
 struct DataState;
@@ -66,9 +68,14 @@ struct StartupContext
     // shared budget, so once that is spent a try fails at once, as when the server is down;
     // once the launch has handed over, every try has its own whole time-out.
     FtpConnection ftp() const;
+    // Steps whose transfers go to the edition's server in a row hold this while they run:
+    // meanwhile every connection ftp() gives shares one FTP session (FtpSharedSession),
+    // which says goodbye once the last holder lets it go.
+    std::shared_ptr<FtpSharedSession> shareFtpSession();
     // The launch has handed over to the screens: the FTP budget no longer applies.
     void endLaunch() { launching = false; }
 
     bool launching = true;
     mutable std::optional<QDeadlineTimer> ftpDeadline = std::nullopt; // started by the first ftp()
+    std::weak_ptr<FtpSharedSession> sharedFtpSession = {};
 };
