@@ -244,6 +244,7 @@ void Application::runMigrations()
     // store preparation puts it aside.
     if (!StoreFile::isUsable(m_state.databasePath))
         return;
+    m_context.storeFoundUsable = true;
     if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
         DbVersion::update(m_data.dbConn, AppLog::logFilePath(m_state.directories));
 }

@@ -60,6 +60,9 @@ struct StartupContext
     // The running version is in store review (read once per launch). Kept here, beside the
     // shared state, as only the start-up reads it.
     bool reviewVersion = false;
+    // This launch's migrations found the store usable (StoreFile::isUsable) and leave it so:
+    // the store preparation a moment later takes it as found instead of reading it again.
+    bool storeFoundUsable = false;
 
     QDateTime now() const;
     bool checkInternet() const;
