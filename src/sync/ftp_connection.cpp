@@ -65,6 +65,20 @@ Result<FtpSuccess> FtpConnection::download(const FtpDownloadRequest &request) co
     return FtpSuccess{localPath, *received};
 }
 
+Result<QByteArray> FtpConnection::read(const QString &remoteFile, qint64 maxBytes) const
+{
+    if (!EditionFolder::isSafeRemotePath(remoteFile))
+        return unsafeName(QStringLiteral("remote file"), remoteFile);
+    log(QStringLiteral("ftp get ") + remoteFile);
+    AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("read"), describe() + u' ' + remoteFile);
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    const Result<qint64> received = run({FtpTransfer::Command::Retrieve, remoteFile, nullptr, &sink, qMax<qint64>(0, maxBytes)});
+    if (!received)
+        return received.failure();
+    return sink.data();
+}
+
 Result<FtpSuccess> FtpConnection::upload(const FtpUploadRequest &request) const
 {
     return send(request, UploadMode::Replace);

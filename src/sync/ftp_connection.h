@@ -56,6 +56,10 @@ public:
 
     // Copies remoteFile into localDir/localFile.
     Result<FtpSuccess> download(const FtpDownloadRequest &request) const;
+    // The bytes of a small file that is read and then done with (the version list, the
+    // server's times, a password file): nothing is written to disk, so nothing waits for it,
+    // and nothing is left behind. More than maxBytes fails as a download's cap does.
+    Result<QByteArray> read(const QString &remoteFile, qint64 maxBytes) const;
     // Stores the local file under remoteFile, replacing a file of that name (STOR).
     Result<FtpSuccess> upload(const FtpUploadRequest &request) const;
     // Adds the local file's bytes to the end of remoteFile, creating it when missing (APPE).

@@ -7,6 +7,7 @@
 #include "test_certificates.h"
 #include "test_root.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -218,6 +219,43 @@ private Q_SLOTS:
         QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QCOMPARE(server.readFile(QStringLiteral("Pellamo/actions/log.dll")), QByteArray("line\r\nline\r\n"));
+    }
+
+    // A file read into memory: its bytes, the cap and the server's refusal as a download has
+    // them, and nothing written beside the caches' other files.
+    void readingASmallFile_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("within its cap") << "Pellamo/ver.dll" << qint64(7) << QByteArray("1.2.21\n") << "";
+        QTest::newRow("past its cap") << "Pellamo/ver.dll" << qint64(6) << QByteArray()
+                                      << "Pellamo/ver.dll is larger than 6 bytes";
+        QTest::newRow("not on the server") << "Pellamo/none.dll" << qint64(100) << QByteArray() << "550";
+        QTest::newRow("a name leaving its folder")
+            << "Pellamo/../ver.dll" << qint64(100) << QByteArray() << "invalid remote file name";
+    }
+    void readingASmallFile()
+    {
+        QFETCH(QString, remote);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+        QDir().mkpath(caches());
+
+        const Result<QByteArray> read = connectionTo(server).read(remote, maxBytes);
+        if (error.isEmpty()) {
+            QVERIFY2(read, read ? "" : qPrintable(read.failure().text));
+            QCOMPARE(*read, bytes);
+        } else {
+            QVERIFY(!read);
+            QVERIFY2(read.failure().text.startsWith(error), qPrintable(read.failure().text));
+        }
+        QCOMPARE(QDir(caches()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void missingRemoteFileKeepsTheLocalOne()

@@ -396,8 +396,8 @@ SignInOverlay::askServer(const QString &userCode, const QString &passwordDigest,
 {
     std::optional<StoredCredentials::ServerCheck> check;
     if (m_context.app.startup().checkInternet()) {
-        check = StoredCredentials::verifyOnServer(engine().directories(), m_context.app.startup().ftp(),
-                                                  app().settings.ftpFolder, userCode, passwordDigest, order);
+        check = StoredCredentials::verifyOnServer(m_context.app.startup().ftp(), app().settings.ftpFolder, userCode,
+                                                  passwordDigest, order);
         if (check->verdict != StoredCredentials::Verdict::Unreachable)
             return check;
     }
