@@ -104,12 +104,30 @@ Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMo
                        mode == UploadMode::Append ? QStringLiteral("append") : QStringLiteral("upload"),
                        request.localFile + QStringLiteral(" -> ") + describe() + u' ' + request.remoteFile);
 
+    return sendFrom(source, request.remoteFile, mode);
+}
+
+Result<FtpSuccess> FtpConnection::upload(const QByteArray &content, const QString &remoteFile) const
+{
+    if (!EditionFolder::isSafeRemotePath(remoteFile))
+        return unsafeName(QStringLiteral("remote file"), remoteFile);
+    log(QStringLiteral("ftp put ") + remoteFile);
+    AppLog::debugPrint(QStringLiteral("ftp"), QStringLiteral("upload"),
+                       QStringLiteral("%1 bytes -> ").arg(content.size()) + describe() + u' ' + remoteFile);
+    QBuffer source;
+    source.setData(content);
+    source.open(QIODevice::ReadOnly);
+    return sendFrom(source, remoteFile, UploadMode::Replace);
+}
+
+Result<FtpSuccess> FtpConnection::sendFrom(QIODevice &source, const QString &remoteFile, UploadMode mode) const
+{
     const FtpTransfer::Command command =
         mode == UploadMode::Append ? FtpTransfer::Command::Append : FtpTransfer::Command::Store;
-    const Result<qint64> sent = run({command, request.remoteFile, &source, nullptr});
+    const Result<qint64> sent = run({command, remoteFile, &source, nullptr});
     if (!sent)
         return sent.failure();
-    return FtpSuccess{m_account.host + request.remoteFile, *sent};
+    return FtpSuccess{m_account.host + remoteFile, *sent};
 }
 
 Result<bool> FtpConnection::exists(const QString &remoteFile) const

@@ -7,6 +7,7 @@
 #include <memory>
 
 class FtpSession;
+class QIODevice;
 struct FtpTransfer;
 
 // What a transfer that succeeded gives back: for a download the full local path written,
@@ -62,6 +63,9 @@ public:
     Result<QByteArray> read(const QString &remoteFile, qint64 maxBytes) const;
     // Stores the local file under remoteFile, replacing a file of that name (STOR).
     Result<FtpSuccess> upload(const FtpUploadRequest &request) const;
+    // Stores bytes the app made (a script for the back office) the same way, without writing
+    // them to a file first.
+    Result<FtpSuccess> upload(const QByteArray &content, const QString &remoteFile) const;
     // Adds the local file's bytes to the end of remoteFile, creating it when missing (APPE).
     Result<FtpSuccess> append(const FtpUploadRequest &request) const;
     // Whether remoteFile is on the server: its size when the server tells it (SIZE), else
@@ -74,6 +78,7 @@ public:
 private:
     enum class UploadMode { Replace, Append };
     Result<FtpSuccess> send(const FtpUploadRequest &request, UploadMode mode) const;
+    Result<FtpSuccess> sendFrom(QIODevice &source, const QString &remoteFile, UploadMode mode) const;
     // The transfer in a session of its own or in the shared one; `foundBySize` as the
     // session's foundBySize().
     Result<qint64> run(const FtpTransfer &transfer, bool *foundBySize = nullptr) const;

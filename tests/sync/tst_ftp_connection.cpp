@@ -258,6 +258,24 @@ private Q_SLOTS:
         QCOMPARE(QDir(caches()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // Bytes made in memory go as a file does: staged, renamed, every byte there.
+    void uploadingBytesFromMemory()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(QDir(server.rootPath()).mkpath(QStringLiteral("Pellamo/actions")));
+        const QByteArray script = randomBytes(200 * 1024);
+        const Result<FtpSuccess> sent =
+            connectionTo(server).upload(script, QStringLiteral("Pellamo/actions/sessions_1_U1.dll"));
+        QVERIFY2(sent, sent ? "" : qPrintable(sent.failure().text));
+        QCOMPARE(sent->bytes, script.size());
+        QVERIFY(server.readFile(QStringLiteral("Pellamo/actions/sessions_1_U1.dll")) == script);
+        QCOMPARE(server.files(), QStringList{QStringLiteral("Pellamo/actions/sessions_1_U1.dll")});
+        const Result<FtpSuccess> refused = connectionTo(server).upload(script, QStringLiteral("Pellamo/../x.dll"));
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure().kind, Failure::Kind::InvalidRequest);
+    }
+
     void missingRemoteFileKeepsTheLocalOne()
     {
         FtpFixture server;
