@@ -219,11 +219,9 @@ void cleanData(DataState &data)
     // A special price of kind 'E' shadows the tariff price of kind 'T' of the same article and
     // unit; a NULL unit matches nothing, so such rows stay. The special prices are gathered
     // once: looking for one beside every tariff price probed the index once per price, most of
-    // the clean-up's time on a catalogue with few or no special prices. Without any (the
-    // question is asked once, and ends at the first) nothing else is read.
+    // the clean-up's time on a catalogue with few or no special prices.
     BoundQuery::run(data.dbConn,
-                    QStringLiteral("DELETE FROM tarixprodu WHERE EXISTS (SELECT 1 FROM tarixprodu WHERE tipo = 'E') "
-                                   "AND tipo = 'T' AND (codic_article, unidadmedida) IN "
+                    QStringLiteral("DELETE FROM tarixprodu WHERE tipo = 'T' AND (codic_article, unidadmedida) IN "
                                    "(SELECT codic_article, unidadmedida FROM tarixprodu WHERE tipo = 'E')"),
                     {}, kFunction);
     if (!data.customer.codic_client.isEmpty()) {
