@@ -217,11 +217,12 @@ void cleanData(DataState &data)
                                    "WHERE instr(lists.framed, ';' || categorias.codigo || ';') > 0)"),
                     {}, kFunction);
     // A special price of kind 'E' shadows the tariff price of kind 'T' of the same article and
-    // unit; a NULL unit matches nothing, so such rows stay.
+    // unit; a NULL unit matches nothing, so such rows stay. The special prices are gathered
+    // once: looking for one beside every tariff price probed the index once per price, most of
+    // the clean-up's time on a catalogue with few or no special prices.
     BoundQuery::run(data.dbConn,
-                    QStringLiteral("DELETE FROM tarixprodu WHERE tipo = 'T' AND EXISTS (SELECT 1 FROM tarixprodu e "
-                                   "WHERE e.tipo = 'E' AND e.codic_article = tarixprodu.codic_article "
-                                   "AND e.unidadmedida = tarixprodu.unidadmedida)"),
+                    QStringLiteral("DELETE FROM tarixprodu WHERE tipo = 'T' AND (codic_article, unidadmedida) IN "
+                                   "(SELECT codic_article, unidadmedida FROM tarixprodu WHERE tipo = 'E')"),
                     {}, kFunction);
     if (!data.customer.codic_client.isEmpty()) {
         BoundQuery::run(data.dbConn, QStringLiteral("DELETE FROM linventatemp WHERE codic_client <> ?"),

@@ -20,12 +20,20 @@ using RecordReading::text;
 const QString highlightsTable = QStringLiteral("HIGHLIGHTS");
 const QString bannersTable = QStringLiteral("DESTACADOS");
 
-// A picture counts only when it decodes: a corrupt file would draw an empty tile.
+// A picture counts only when it decodes: a corrupt file would draw an empty tile. Where the
+// format decodes straight to a smaller size (JPEG, to an eighth), the whole file is still read
+// and checked at a fraction of the work, as the home draws every picture again anyway.
 bool decodes(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return false;
-    if (!QImageReader(path).read().isNull())
+    QImageReader reader(path);
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize size = reader.size();
+        if (size.isValid())
+            reader.setScaledSize(QSize(qMax(1, size.width() / 8), qMax(1, size.height() / 8)));
+    }
+    if (!reader.read().isNull())
         return true;
     AppLog::debugPrint(QStringLiteral("home"), QStringLiteral("itemImage"),
                        QStringLiteral("unreadable picture ") + path);

@@ -29,6 +29,7 @@
 #include "startup/version_gate.h"
 #include "sync/download_chain.h"
 #include "sync/file_info.h"
+#include "sync/ftp_connection.h"
 #include "sync/import_script.h"
 #include "sync/package_decryption.h"
 #include "sync/package_merge.h"
@@ -153,18 +154,22 @@ void Application::start()
     setCoordinatesOrigin(m_state, m_shell->screen());
 
     startTimers();
-    // Without network the gate has shown the alert that ends the app; the rest still loads.
-    static_cast<void>(VersionGate::checkVersion(m_context));
-    m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
-        if (m_state.validVersion) {
-            StorePreparation::checkDatabase(m_context);
-            sendWaitingReceiptPayments();
-        }
-        // What follows (sign-in, downloads, uploads, the statistics) runs on its own time-outs.
-        m_context.endLaunch();
-    });
-    StartUpFiles::loadRegistrationForm(m_context);
-    StartUpFiles::updateReviewVersions(m_context);
+    {
+        // The version list and the start-up files come one after the other from the same server.
+        const std::shared_ptr<FtpSharedSession> oneSession = m_context.shareFtpSession();
+        // Without network the gate has shown the alert that ends the app; the rest still loads.
+        static_cast<void>(VersionGate::checkVersion(m_context));
+        m_engine->timers().performWithDelay(handOverDelayMs, [this](const TimerEvent &) {
+            if (m_state.validVersion) {
+                StorePreparation::checkDatabase(m_context);
+                sendWaitingReceiptPayments();
+            }
+            // What follows (sign-in, downloads, uploads, the statistics) runs on its own time-outs.
+            m_context.endLaunch();
+        });
+        StartUpFiles::loadRegistrationForm(m_context);
+        StartUpFiles::updateReviewVersions(m_context);
+    }
     runMigrations();
 }
 
@@ -239,6 +244,7 @@ void Application::runMigrations()
     // store preparation puts it aside.
     if (!StoreFile::isUsable(m_state.databasePath))
         return;
+    m_context.storeFoundUsable = true;
     if (checkDbConn(m_state, m_data, QStringLiteral("db_version")))
         DbVersion::update(m_data.dbConn, AppLog::logFilePath(m_state.directories));
 }

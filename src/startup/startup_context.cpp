@@ -4,6 +4,7 @@
 #include "app/connectivity.h"
 #include "app/log.h"
 #include "sync/edition_ftp.h"
+#include "sync/ftp_connection.h"
 
 QDateTime StartupContext::now() const
 {
@@ -25,5 +26,18 @@ FtpConnection StartupContext::ftp() const
         options.timeout = std::min(options.timeout, left);
     }
     options.logFile = AppLog::logFilePath(app.directories);
-    return editionFtpConnection(app.settings, options);
+    const FtpConnection connection = editionFtpConnection(app.settings, options);
+    if (std::shared_ptr<FtpSharedSession> shared = sharedFtpSession.lock())
+        return connection.sharing(std::move(shared));
+    return connection;
+}
+
+std::shared_ptr<FtpSharedSession> StartupContext::shareFtpSession()
+{
+    std::shared_ptr<FtpSharedSession> shared = sharedFtpSession.lock();
+    if (!shared) {
+        shared = std::make_shared<FtpSharedSession>();
+        sharedFtpSession = shared;
+    }
+    return shared;
 }

@@ -9,10 +9,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Engine;
 class FtpConnection;
+class FtpSharedSession;
 class Shell;
 struct AppState;
 struct DataState;
@@ -58,6 +60,9 @@ struct StartupContext
     // The running version is in store review (read once per launch). Kept here, beside the
     // shared state, as only the start-up reads it.
     bool reviewVersion = false;
+    // This launch's migrations found the store usable (StoreFile::isUsable) and leave it so:
+    // the store preparation a moment later takes it as found instead of reading it again.
+    bool storeFoundUsable = false;
 
     QDateTime now() const;
     bool checkInternet() const;
@@ -66,9 +71,14 @@ struct StartupContext
     // shared budget, so once that is spent a try fails at once, as when the server is down;
     // once the launch has handed over, every try has its own whole time-out.
     FtpConnection ftp() const;
+    // Steps whose transfers go to the edition's server in a row hold this while they run:
+    // meanwhile every connection ftp() gives shares one FTP session (FtpSharedSession),
+    // which says goodbye once the last holder lets it go.
+    std::shared_ptr<FtpSharedSession> shareFtpSession();
     // The launch has handed over to the screens: the FTP budget no longer applies.
     void endLaunch() { launching = false; }
 
     bool launching = true;
     mutable std::optional<QDeadlineTimer> ftpDeadline = std::nullopt; // started by the first ftp()
+    std::weak_ptr<FtpSharedSession> sharedFtpSession = {};
 };

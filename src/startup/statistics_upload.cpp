@@ -13,7 +13,6 @@
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
 
-#include <QFile>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -115,20 +114,16 @@ void emptyTables(QSqlDatabase &db)
     BoundQuery::run(db, QStringLiteral("DELETE FROM USER_STATS"), {}, QStringLiteral("EnviaStatS"));
 }
 
-// Writes the script, uploads it and deletes it again.
+// Uploads the script straight from memory: a copy on disk would only be written, waited for
+// and deleted again.
 Status uploadScript(StartupContext &context, const QByteArray &content)
 {
     const QString fileName = EditionFiles::sessionStatistics(context.app.session, context.app.user);
-    // The user code is part of the name: a name that would leave its folder is written nowhere.
+    // The user code is part of the name: a name that would leave its folder is sent nowhere.
     const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).actionsFile(fileName);
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code, nothing sent")};
-    const QString localPath = context.app.directories.filePath(Directories::Base::Caches, fileName);
-    if (!WholeFile::write(localPath, content))
-        return Failure{Failure::Kind::LocalFile, QStringLiteral("cannot write ") + fileName};
-    const Result<FtpSuccess> uploaded = context.ftp().upload({localPath, *remote});
-    QFile::remove(localPath);
-    if (!uploaded)
+    if (const Result<FtpSuccess> uploaded = context.ftp().upload(content, *remote); !uploaded)
         return uploaded.failure();
     return {};
 }

@@ -73,6 +73,11 @@ void removeWithJournal(const QString &path)
         QFile::remove(path + QLatin1String(suffix));
 }
 
+bool hasUsableStore(const StartupContext &context)
+{
+    return context.storeFoundUsable || StoreFile::isUsable(context.app.databasePath);
+}
+
 // A database left by older versions in the documents directory is moved into place, but only
 // where no usable current database exists: a newer database is never overwritten by an old
 // one. When the copy fails (a full disk) the old file stays where it is, for the next start,
@@ -82,7 +87,7 @@ Status moveOldDatabase(StartupContext &context)
     const QString old = context.app.directories.filePath(Base::Documents, databaseName);
     if (!QFile::exists(old))
         return {};
-    if (StoreFile::isUsable(context.app.databasePath)) {
+    if (hasUsableStore(context)) {
         debug(QStringLiteral("checkDatabase"), QStringLiteral("an old database is kept aside: a current one exists"));
         return {};
     }
@@ -153,7 +158,7 @@ Status prepareStore(StartupContext &context)
     if (const Status moved = moveOldDatabase(context); !moved)
         return moved;
     AppState &app = context.app;
-    if (StoreFile::isUsable(app.databasePath)) {
+    if (hasUsableStore(context)) {
         supportUpload(context);
         return {};
     }

@@ -12,8 +12,6 @@
 #include "sync/edition_folder.h"
 #include "sync/ftp_connection.h"
 
-#include <QFile>
-
 namespace VersionGate {
 
 bool isVersionListed(const QByteArray &list, const QString &version)
@@ -40,21 +38,17 @@ void refuseVersion(StartupContext &context)
     context.engine.alerts().show(alert, [&control](int) { control.exit(); });
 }
 
-// The version list's content; the downloaded copy is deleted once read.
+// A list of version numbers, a line each: one far larger is not one.
+constexpr qint64 maxListBytes = 1024 * 1024;
+
+// The version list's content, read straight from the server.
 Result<QByteArray> downloadList(StartupContext &context)
 {
-    const QString fileName = EditionFiles::versionList();
-    const std::optional<QString> remote = EditionFolder(context.app.settings.ftpFolder).rootFile(fileName);
+    const std::optional<QString> remote =
+        EditionFolder(context.app.settings.ftpFolder).rootFile(EditionFiles::versionList());
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe edition folder")};
-    const QString &caches = context.app.cacheDirectory;
-    if (const Result<FtpSuccess> downloaded = context.ftp().download({caches, fileName, *remote}); !downloaded)
-        return downloaded.failure();
-    QFile list(context.app.directories.filePath(Directories::Base::Caches, fileName));
-    const QByteArray content = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
-    list.close();
-    list.remove();
-    return content;
+    return context.ftp().read(*remote, maxListBytes);
 }
 
 } // namespace

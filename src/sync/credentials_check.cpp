@@ -141,28 +141,17 @@ constexpr qint64 maxUserFileBytes = 16 * 1024;
 // Fetches one of the user's password files and reads it. A refusal of the server (no such
 // file) is Missing; every other failure is Unreachable, so that a server that is down or
 // misbehaves never reads as a wrong user.
-Fetched fetch(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-              const QString &userCode, const QString &name)
+Fetched fetch(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode, const QString &name)
 {
     const std::optional<QString> remote = EditionFolder(ftpFolder).userFile(userCode, name);
     if (!remote)
         return {};
-    const QString caches = directories.path(Directories::Base::Caches);
-    const QString downloaded = QStringLiteral("user.dll");
-    const Result<FtpSuccess> arrived = ftp.download({caches, downloaded, *remote, maxUserFileBytes});
+    const Result<QByteArray> arrived = ftp.read(*remote, maxUserFileBytes);
     if (!arrived) {
         AppLog::debugPrint(QStringLiteral("credentials"), name, arrived.failure().text);
         return {isMissingFile(arrived.failure()) ? Fetched::Outcome::Missing : Fetched::Outcome::Unreachable, {}};
     }
-    QFile file(caches + QLatin1Char('/') + downloaded);
-    Fetched fetched;
-    if (file.open(QIODevice::ReadOnly)) {
-        fetched.outcome = Fetched::Outcome::Read;
-        fetched.content = file.readAll();
-    }
-    file.close();
-    file.remove();
-    return fetched;
+    return {Fetched::Outcome::Read, *arrived};
 }
 
 QString serverFileName(const QString &userCode, ServerFile kind)
@@ -173,15 +162,15 @@ QString serverFileName(const QString &userCode, ServerFile kind)
 
 } // namespace
 
-ServerCheck verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-                           const QString &userCode, const QString &passwordDigest, FileOrder order)
+ServerCheck verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
+                           const QString &passwordDigest, FileOrder order)
 {
     if (!isAcceptableUserCode(userCode))
         return {};
     const ServerFile first = order == FileOrder::DigestFirst ? ServerFile::Digest : ServerFile::Password;
     const ServerFile second = first == ServerFile::Digest ? ServerFile::Password : ServerFile::Digest;
     for (const ServerFile kind : {first, second}) {
-        const Fetched file = fetch(directories, ftp, ftpFolder, userCode, serverFileName(userCode, kind));
+        const Fetched file = fetch(ftp, ftpFolder, userCode, serverFileName(userCode, kind));
         if (file.outcome == Fetched::Outcome::Unreachable)
             return {Verdict::Unreachable, kind};
         if (file.outcome == Fetched::Outcome::Read)
@@ -206,7 +195,7 @@ StoredCredentials::Verdict checkRemembered(const OrderSendingContext &context,
                                            const StoredCredentials::Credentials &stored)
 {
     const AppState &app = context.sales.app;
-    return StoredCredentials::verifyOnServer(app.directories, editionFtpConnection(app.settings, context.ftpOptions),
+    return StoredCredentials::verifyOnServer(editionFtpConnection(app.settings, context.ftpOptions),
                                              app.settings.ftpFolder, stored.userCode, stored.passwordDigest,
                                              StoredCredentials::FileOrder::DigestFirst)
         .verdict;

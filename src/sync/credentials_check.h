@@ -46,8 +46,8 @@ bool matches(const QString &passwordDigest, const QByteArray &serverFile, Server
 // holds no "..". Anything else is refused before it reaches the server.
 bool isAcceptableUserCode(const QString &userCode);
 
-// The password digest against the user's files on the server, each fetched into "user.dll"
-// of the caches directory and deleted once read. The first file of `order` that the server
+// The password digest against the user's files on the server, each read straight into
+// memory (nothing of it reaches the disk). The first file of `order` that the server
 // has decides; the other is asked for only when the first is not there (the server refuses
 // the file itself). A server that cannot be reached, drops the line, refuses the session or
 // fails (4xx), or sends a file far larger than a password file is no verdict on the
@@ -63,8 +63,8 @@ struct ServerCheck
     Verdict verdict = Verdict::NoServerFile;
     ServerFile answered = ServerFile::Digest; // which file decided (Match and Mismatch)
 };
-ServerCheck verifyOnServer(const Directories &directories, const FtpConnection &ftp, const QString &ftpFolder,
-                           const QString &userCode, const QString &passwordDigest, FileOrder order);
+ServerCheck verifyOnServer(const FtpConnection &ftp, const QString &ftpFolder, const QString &userCode,
+                           const QString &passwordDigest, FileOrder order);
 
 } // namespace StoredCredentials
 

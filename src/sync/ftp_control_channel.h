@@ -43,6 +43,9 @@ public:
     // When every wait on this connection ends, however the server paces its bytes: a reply
     // trickled byte by byte would otherwise hold each read short of the time-out for good.
     void setDeadline(QDeadlineTimer deadline) { m_deadline = deadline; }
+    // The bound of every wait from now on (a session kept for several transfers takes each
+    // one's own).
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
     QHostAddress peerAddress() const { return m_socket.peerAddress(); }
     // The connection itself, whose TLS session the data connections resume.

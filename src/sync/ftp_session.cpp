@@ -88,9 +88,10 @@ bool writeWhole(QIODevice &sink, const char *data, qint64 count)
 
 } // namespace
 
-FtpSession::FtpSession(FtpAccount account, FtpOptions options)
+FtpSession::FtpSession(FtpAccount account, FtpOptions options, Ending ending)
     : m_account(std::move(account))
     , m_options(std::move(options))
+    , m_ending(ending)
     , m_control(m_options.timeout)
 {
 }
@@ -156,16 +157,57 @@ FtpSession::State FtpSession::failOverdue()
 
 Result<qint64> FtpSession::run(const FtpTransfer &transfer)
 {
+    if (m_state == State::Closed || m_state == State::Failed)
+        return Failure{Failure::Kind::InvalidRequest, QStringLiteral("the session has ended")};
+    // Each transfer has the whole of a session's bounds, from its own start.
     m_started.start();
     m_transfer = &transfer;
-    m_state = m_account.host.isEmpty() ? fail(Failure::Kind::InvalidRequest, QStringLiteral("missing hostname"))
-                                       : State::Connecting;
-    while (m_state != State::Closed && m_state != State::Failed)
+    m_bytes = 0;
+    m_foundBySize = false;
+    m_finalReplyPending = false;
+    if (m_account.host.isEmpty())
+        m_state = fail(Failure::Kind::InvalidRequest, QStringLiteral("missing hostname"));
+    else if (m_state == State::Ready)
+        m_state = firstStateOfTransfer();
+    while (m_state != State::Closed && m_state != State::Failed && m_state != State::Ready)
         m_state = advance();
     m_transfer = nullptr;
     if (m_state == State::Failed)
         return m_error;
     return m_bytes;
+}
+
+bool FtpSession::isReady()
+{
+    return m_state == State::Ready && !m_control.hasPendingReply();
+}
+
+void FtpSession::setTimeout(std::chrono::milliseconds timeout)
+{
+    m_options.timeout = timeout;
+    m_control.setTimeout(timeout);
+}
+
+void FtpSession::finish()
+{
+    if (m_state != State::Ready)
+        return;
+    // The goodbye has the bounds of a transfer of its own, however long the session idled.
+    m_started.start();
+    m_state = State::Quitting;
+    m_state = advance();
+}
+
+// The binary type holds for the whole session: a next transfer starts where the first one
+// went on after setting it.
+FtpSession::State FtpSession::firstStateOfTransfer() const
+{
+    return m_transfer->command == FtpTransfer::Command::Exists ? State::QueryingSize : State::EnteringPassiveMode;
+}
+
+FtpSession::State FtpSession::transferDone()
+{
+    return m_ending == Ending::StayLoggedIn ? State::Ready : State::Quitting;
 }
 
 FtpSession::State FtpSession::advance()
@@ -208,6 +250,7 @@ FtpSession::State FtpSession::advance()
         return rename();
     case State::Quitting:
         return quit();
+    case State::Ready:
     case State::Closed:
     case State::Failed:
         break;
@@ -347,7 +390,7 @@ FtpSession::State FtpSession::setType()
 {
     if (!m_control.send(QStringLiteral("type"), QStringLiteral("I")) || !m_control.expectReply({"200"}))
         return failFromControl();
-    return m_transfer->command == FtpTransfer::Command::Exists ? State::QueryingSize : State::EnteringPassiveMode;
+    return firstStateOfTransfer();
 }
 
 // A size is proof that the file is there. Any other answer proves nothing (servers refuse
@@ -361,7 +404,7 @@ FtpSession::State FtpSession::querySize()
     if (!reply)
         return failFromControl();
     m_foundBySize = reply->matches({"213"});
-    return m_foundBySize ? State::Quitting : State::EnteringPassiveMode;
+    return m_foundBySize ? transferDone() : State::EnteringPassiveMode;
 }
 
 FtpSession::State FtpSession::enterPassiveMode()
@@ -401,7 +444,7 @@ FtpSession::State FtpSession::startTransfer()
         // is not taken, which is an answer, not a failure.
         if (m_transfer->command == FtpTransfer::Command::Exists && reply->matches({"4..", "5.."})) {
             m_data.reset();
-            return State::Quitting;
+            return transferDone();
         }
         return fail(Failure::Kind::UnexpectedReply, reply->text);
     }
@@ -514,7 +557,7 @@ FtpSession::State FtpSession::awaitTransferReply()
             return failFromControl();
         m_finalReplyPending = false;
     }
-    return m_transfer->command == FtpTransfer::Command::Store ? State::CheckingStagedSize : State::Quitting;
+    return m_transfer->command == FtpTransfer::Command::Store ? State::CheckingStagedSize : transferDone();
 }
 
 // A confirmation is not proof: a server that took a reset data connection for its end
@@ -552,7 +595,7 @@ FtpSession::State FtpSession::rename()
     if (!renameFromStaging())
         return failFromControl();
     if (renameTo())
-        return State::Quitting;
+        return transferDone();
     if (m_control.lastError().kind != Failure::Kind::UnexpectedReply)
         return failFromControl();
     // Some servers refuse to rename over an existing file. A store replaces the file, so the
@@ -563,7 +606,7 @@ FtpSession::State FtpSession::rename()
         || !renameFromStaging())
         return failFromControl();
     if (renameTo())
-        return State::Quitting;
+        return transferDone();
     return m_control.lastError().kind == Failure::Kind::UnexpectedReply ? fail(refusal) : failFromControl();
 }
 

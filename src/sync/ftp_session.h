@@ -31,6 +31,10 @@ struct FtpTransfer
 // follows a failure, and nothing is retried. The whole session is bounded by the options'
 // grace and throughput floor as well as each wait by the time-out.
 //
+// A session made to stay logged in ends a transfer that succeeded in Ready instead of saying
+// goodbye: the next run() goes on the same connection from the passive mode on (each transfer
+// bounded as a session of its own is), and finish() says goodbye.
+//
 // A stored file is first written under a staging name in its folder and renamed to its
 // name only once the server has confirmed the whole transfer, so a reader of the folder
 // never sees a partial file under the final name. The data connection goes to the control
@@ -56,18 +60,28 @@ public:
         CheckingStagedSize,
         Renaming,
         Quitting,
+        Ready, // logged in and idle, for the next transfer
         Closed,
         Failed,
     };
 
-    FtpSession(FtpAccount account, FtpOptions options);
+    enum class Ending { Quit, StayLoggedIn };
+
+    FtpSession(FtpAccount account, FtpOptions options, Ending ending = Ending::Quit);
     ~FtpSession();
     FtpSession(const FtpSession &) = delete;
     FtpSession &operator=(const FtpSession &) = delete;
 
-    // Runs the session to its end; a session object serves exactly one transfer. The bytes
-    // moved over the data connection.
+    // Runs the session to its end, or to Ready; a session that quit or failed serves no other
+    // transfer. The bytes moved over the data connection.
     Result<qint64> run(const FtpTransfer &transfer);
+    // Ready, and the server has said nothing since (a server that ends an idle session says
+    // so, or closes the connection): a next run() goes on this connection.
+    bool isReady();
+    // The bound of every wait of the next transfers.
+    void setTimeout(std::chrono::milliseconds timeout);
+    // Says goodbye to a Ready session.
+    void finish();
 
     // Exists: the server gave the file's size, so it is there and nothing was listed.
     bool foundBySize() const { return m_foundBySize; }
@@ -95,6 +109,8 @@ private:
     State checkStagedSize();
     State rename();
     State quit();
+    State transferDone();
+    State firstStateOfTransfer() const;
 
     State fail(const Failure &error);
     State fail(Failure::Kind kind, const QString &text);
@@ -113,6 +129,7 @@ private:
 
     FtpAccount m_account;
     FtpOptions m_options;
+    Ending m_ending = Ending::Quit;
     FtpControlChannel m_control;
     std::unique_ptr<TcpSocket> m_data;
     const FtpTransfer *m_transfer = nullptr;

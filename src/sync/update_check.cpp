@@ -3,8 +3,6 @@
 #include "engine/platform/directories.h"
 #include "sync/edition_folder.h"
 
-#include <QFile>
-
 namespace UpdateCheck {
 
 using FileInfo::baseTime;
@@ -51,16 +49,12 @@ Result<FileInfo::ServerTimes> fetchServerTimes(const FtpConnection &ftp, const A
         EditionFolder(app.settings.ftpFolder).userOrRootFile(app.user, EditionFiles::updateTimes());
     if (!remote)
         return Failure{Failure::Kind::InvalidRequest, QStringLiteral("unsafe user code")};
-    const QString &caches = app.cacheDirectory;
     // A few lines of times: a server that sends more is failing, and the file is never read whole.
     constexpr qint64 maxBytes = 64 * 1024;
-    if (const Result<FtpSuccess> downloaded = ftp.download({caches, EditionFiles::updateTimes(), *remote, maxBytes});
-        !downloaded)
-        return downloaded.failure();
-    const QString local = app.directories.filePath(Directories::Base::Caches, EditionFiles::updateTimes());
-    const FileInfo::ServerTimes times = FileInfo::readServerTimes(local);
-    QFile::remove(local);
-    return times;
+    const Result<QByteArray> times = ftp.read(*remote, maxBytes);
+    if (!times)
+        return times.failure();
+    return FileInfo::parseServerTimes(*times);
 }
 
 Result<Updates> checkDataUpdate(AppState &app, const Services &services)

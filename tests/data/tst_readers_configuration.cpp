@@ -319,6 +319,9 @@ private Q_SLOTS:
                            {{"codic_article", "A1"}, {"tipo", "E"}, {"unidadmedida", null()}}));
         QVERIFY(
             f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A1"}, {"tipo", "T"}, {"unidadmedida", "UD"}}));
+        // Another article's special price in the same unit shadows nothing here.
+        QVERIFY(
+            f().insert(QStringLiteral("tarixprodu"), {{"codic_article", "A2"}, {"tipo", "T"}, {"unidadmedida", "KG"}}));
         f().app.user = QStringLiteral("O'Brien");
         QVERIFY(f().insert(QStringLiteral("clients"), {{"codic_client", "O'Brien"}}));
         QVERIFY(f().insert(QStringLiteral("LinVentaTemp"), {{"idlinea", 1}, {"codic_client", "O'Brien"}}));
@@ -333,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(tipo || IFNULL(unidadmedida, '-')) FROM "
                                            "(SELECT * FROM tarixprodu ORDER BY id)"))
                      .toString(),
-                 QStringLiteral("EKG,T-,E-,TUD"));
+                 QStringLiteral("EKG,T-,E-,TUD,TKG"));
         QCOMPARE(f().scalar(QStringLiteral("SELECT group_concat(idlinea) FROM LinVentaTemp")).toString(),
                  QStringLiteral("1"));
     }

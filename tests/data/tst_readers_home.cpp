@@ -2,6 +2,7 @@
 
 #include "reader_test_support.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,6 +89,40 @@ private Q_SLOTS:
 
         const QString found = HomeReaders::itemImage(dir, nom, filename);
         QCOMPARE(found, expected.isEmpty() ? QString() : QDir(dir).filePath(expected));
+    }
+
+    // What counts as decoding, for a JPEG the check reads at a reduced size: one cut before its
+    // picture data draws nothing; one cut within it decodes, greyed where the bytes end, as it
+    // is drawn.
+    void aPictureIsCheckedPastItsHeader_data()
+    {
+        QTest::addColumn<bool>("beforeTheScan");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("cut before the picture data") << true << false;
+        QTest::newRow("cut within the picture data") << false << true;
+    }
+    void aPictureIsCheckedPastItsHeader()
+    {
+        QFETCH(bool, beforeTheScan);
+        QFETCH(bool, listed);
+        QImage image(640, 384, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPG"));
+        const qsizetype scan = bytes.indexOf("\xFF\xDA");
+        QVERIFY(scan > 0);
+        const QString dir = folder("highlights");
+        QDir().mkpath(dir);
+        QFile cut(QDir(dir).filePath(QStringLiteral("cut.jpg")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(beforeTheScan ? scan : (scan + bytes.size()) / 2));
+        cut.close();
+
+        QCOMPARE(HomeReaders::itemImage(dir, QStringLiteral("cut"), QString()), listed ? cut.fileName() : QString());
     }
 
     void highlightsFollowTheirOrderThenTheName()

@@ -3,6 +3,8 @@
 #include "engine/platform/preferences.h"
 #include "test_root.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,27 @@ private Q_SLOTS:
         m_root->preferences().remove("app", "lang");
         QVERIFY(!m_root->preferences().value("app", "lang").isValid());
         QCOMPARE(m_root->preferences().value("ui", "lang").toString(), QStringLiteral("en"));
+    }
+
+    // A value the store already holds leaves the file untouched; any other value, an empty one
+    // among them, still replaces what is there.
+    void onlyAChangedValueIsWritten()
+    {
+        const Preferences preferences = m_root->preferences();
+        preferences.setValue("app", "lang", "ca");
+        const QString store = m_root->directories().filePath(Directories::Base::Documents, "preferences.ini");
+        // Set back an hour, so that any write shows in the file's time.
+        const QDateTime past = QFileInfo(store).lastModified().addSecs(-3600);
+        QFile file(store);
+        QVERIFY(file.open(QIODevice::ReadOnly) && file.setFileTime(past, QFileDevice::FileModificationTime));
+        file.close();
+        preferences.setValue("app", "lang", "ca");
+        QCOMPARE(QFileInfo(store).lastModified(), past);
+        preferences.setValue("app", "lang", "");
+        QCOMPARE(preferences.value("app", "lang", "none").toString(), QString());
+        QVERIFY(QFileInfo(store).lastModified() > past);
+        preferences.setValue("app", "lang", "es");
+        QCOMPARE(preferences.value("app", "lang").toString(), QStringLiteral("es"));
     }
 
     void aNewRootStartsWithAnEmptyStore()

@@ -1,8 +1,10 @@
 // ctest-label: net
 #include "startup/start_up_files.h"
 
+#include "app/log.h"
 #include "startup_test_support.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace StartupTestSupport;
@@ -74,6 +76,42 @@ private slots:
         Application &app = launch.launch(edition);
         QCOMPARE(app.startup().reviewVersion, inReview);
         QCOMPARE(app.state().settings.registration, registration);
+        QVERIFY(launch.alerts().shown().isEmpty());
+    }
+
+    // The version list and both files come one after the other from the same server: one
+    // session (one login) carries all three, and a file the server does not have ends only
+    // that session, the next file still arrives.
+    void theLaunchAsksForItsFilesInOneSession_data()
+    {
+        QTest::addColumn<bool>("serveForm");
+        QTest::addColumn<int>("logins");
+        QTest::newRow("every file there") << true << 1;
+        QTest::newRow("no registration form") << false << 2;
+    }
+    void theLaunchAsksForItsFilesInOneSession()
+    {
+        QFETCH(bool, serveForm);
+        QFETCH(int, logins);
+        Launch launch;
+        QVERIFY2(launch.startServer(), qPrintable(launch.server().errorString()));
+        const EditionSettings edition = launch.edition();
+        QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/ver.dll"), edition.appversion.toUtf8() + "\r\n"));
+        if (serveForm)
+            QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/cliente.json"),
+                                              R"({"fields": [{"id": "shop", "type": "text"}]})"));
+        QVERIFY(launch.server().writeFile(QStringLiteral("Pellamo/version_en_revision.json"),
+                                          "[\"" + edition.appversion.toUtf8() + "\"]"));
+        Application &app = launch.launch(edition);
+
+        QVERIFY(app.state().validVersion);
+        QVERIFY(app.startup().reviewVersion);
+        QCOMPARE(app.state().settings.regExtraFields.contains(QStringLiteral("shop")), serveForm);
+        QFile log(AppLog::logFilePath(app.state().directories));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray lines = log.readAll();
+        QCOMPARE(lines.count("ftp get "), 3);
+        QCOMPARE(lines.count("ftp login "), logins);
         QVERIFY(launch.alerts().shown().isEmpty());
     }
 };

@@ -172,7 +172,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const StoredCredentials::ServerCheck check =
-            StoredCredentials::verifyOnServer(root.directories(), ftp, QStringLiteral("Pellamo/"), QStringLiteral("C1"),
+            StoredCredentials::verifyOnServer(ftp, QStringLiteral("Pellamo/"), QStringLiteral("C1"),
                                               Crypto::sha256Hex(password), StoredCredentials::FileOrder::DigestFirst);
         QCOMPARE(check.verdict, verdict);
         // The failure decided: the password file is not asked for, as a missing digest would.

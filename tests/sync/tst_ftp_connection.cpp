@@ -7,6 +7,7 @@
 #include "test_certificates.h"
 #include "test_root.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -218,6 +219,61 @@ private Q_SLOTS:
         QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QVERIFY(ftp.append({local, QStringLiteral("Pellamo/actions/log.dll")}));
         QCOMPARE(server.readFile(QStringLiteral("Pellamo/actions/log.dll")), QByteArray("line\r\nline\r\n"));
+    }
+
+    // A file read into memory: its bytes, the cap and the server's refusal as a download has
+    // them, and nothing written beside the caches' other files.
+    void readingASmallFile_data()
+    {
+        QTest::addColumn<QString>("remote");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("within its cap") << "Pellamo/ver.dll" << qint64(7) << QByteArray("1.2.21\n") << "";
+        QTest::newRow("past its cap") << "Pellamo/ver.dll" << qint64(6) << QByteArray()
+                                      << "Pellamo/ver.dll is larger than 6 bytes";
+        QTest::newRow("not on the server") << "Pellamo/none.dll" << qint64(100) << QByteArray() << "550";
+        QTest::newRow("a name leaving its folder")
+            << "Pellamo/../ver.dll" << qint64(100) << QByteArray() << "invalid remote file name";
+    }
+    void readingASmallFile()
+    {
+        QFETCH(QString, remote);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(server.writeFile(QStringLiteral("Pellamo/ver.dll"), "1.2.21\n"));
+        QDir().mkpath(caches());
+
+        const Result<QByteArray> read = connectionTo(server).read(remote, maxBytes);
+        if (error.isEmpty()) {
+            QVERIFY2(read, read ? "" : qPrintable(read.failure().text));
+            QCOMPARE(*read, bytes);
+        } else {
+            QVERIFY(!read);
+            QVERIFY2(read.failure().text.startsWith(error), qPrintable(read.failure().text));
+        }
+        QCOMPARE(QDir(caches()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Bytes made in memory go as a file does: staged, renamed, every byte there.
+    void uploadingBytesFromMemory()
+    {
+        FtpFixture server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QVERIFY(QDir(server.rootPath()).mkpath(QStringLiteral("Pellamo/actions")));
+        const QByteArray script = randomBytes(200 * 1024);
+        const Result<FtpSuccess> sent =
+            connectionTo(server).upload(script, QStringLiteral("Pellamo/actions/sessions_1_U1.dll"));
+        QVERIFY2(sent, sent ? "" : qPrintable(sent.failure().text));
+        QCOMPARE(sent->bytes, script.size());
+        QVERIFY(server.readFile(QStringLiteral("Pellamo/actions/sessions_1_U1.dll")) == script);
+        QCOMPARE(server.files(), QStringList{QStringLiteral("Pellamo/actions/sessions_1_U1.dll")});
+        const Result<FtpSuccess> refused = connectionTo(server).upload(script, QStringLiteral("Pellamo/../x.dll"));
+        QVERIFY(!refused);
+        QCOMPARE(refused.failure().kind, Failure::Kind::InvalidRequest);
     }
 
     void missingRemoteFileKeepsTheLocalOne()

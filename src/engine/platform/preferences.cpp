@@ -23,10 +23,16 @@ QVariant Preferences::value(const QString &group, const QString &key, const QVar
     return QSettings(m_storePath, QSettings::IniFormat).value(fullKey(group, key), defaultValue);
 }
 
+// Every write rewrites the whole file and waits for the disk; a start sets the same few
+// values again and again (the language, the offered languages, the customer), so a value the
+// store already holds is not written.
 void Preferences::setValue(const QString &group, const QString &key, const QVariant &value) const
 {
     QSettings settings(m_storePath, QSettings::IniFormat);
-    settings.setValue(fullKey(group, key), value);
+    const QString name = fullKey(group, key);
+    if (settings.contains(name) && settings.value(name) == value)
+        return;
+    settings.setValue(name, value);
     settings.sync();
 }
 

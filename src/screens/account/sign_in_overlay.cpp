@@ -92,6 +92,7 @@ void SignInOverlay::begin()
         return;
     }
     if (const std::optional<StoredCredentials::Credentials> stored = StoredCredentials::read(engine().directories())) {
+        m_ftpSession = m_context.app.startup().shareFtpSession();
         checkPassword(stored->userCode, stored->passwordDigest, true);
         return;
     }
@@ -395,11 +396,12 @@ SignInOverlay::askServer(const QString &userCode, const QString &passwordDigest,
 {
     std::optional<StoredCredentials::ServerCheck> check;
     if (m_context.app.startup().checkInternet()) {
-        check = StoredCredentials::verifyOnServer(engine().directories(), m_context.app.startup().ftp(),
-                                                  app().settings.ftpFolder, userCode, passwordDigest, order);
+        check = StoredCredentials::verifyOnServer(m_context.app.startup().ftp(), app().settings.ftpFolder, userCode,
+                                                  passwordDigest, order);
         if (check->verdict != StoredCredentials::Verdict::Unreachable)
             return check;
     }
+    m_ftpSession.reset();
     alert(QStringLiteral("attention"), QStringLiteral("error_network_required"));
     m_busy = false;
     hideBusyIndicatorLater();
@@ -410,6 +412,7 @@ SignInOverlay::askServer(const QString &userCode, const QString &passwordDigest,
 
 void SignInOverlay::failCheck(const QString &textKey)
 {
+    m_ftpSession.reset();
     alert(QStringLiteral("alert_title_login"), textKey);
     StoredCredentials::remove(engine().directories());
     m_busy = false;
@@ -497,6 +500,8 @@ void SignInOverlay::signIn(const QString &userCode)
 
 void SignInOverlay::startDownload()
 {
+    if (!m_ftpSession)
+        m_ftpSession = m_context.app.startup().shareFtpSession();
     m_busy = true;
     dropFocus();
     m_busyIndicator.show();
@@ -516,6 +521,7 @@ void SignInOverlay::finish()
     SignInCompletion::openSession(sales, m_context.app.downloadChain().dataImported());
     m_busy = false;
     uploadDeviceToken();
+    m_ftpSession.reset();
     m_finished = true;
     engine().idleTimer().keepAwake(false);
     hideBusyIndicatorLater();

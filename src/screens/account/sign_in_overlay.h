@@ -15,6 +15,7 @@
 
 struct ScreenContext;
 class DisplayObject;
+class FtpSharedSession;
 class RectObject;
 class TextField;
 
@@ -123,6 +124,10 @@ private:
     RegistrationPanel m_registration;
     FormValues m_values; // what was typed: kept across a redraw, when the inputs start empty
     QString m_previousUser;
+    // Held from the silent check, or from the download's start, to the end of the sign-in:
+    // the password file, the server's times, the packages and the uploads that end it go to
+    // one server in a row. Never held while the overlay waits for the user.
+    std::shared_ptr<FtpSharedSession> m_ftpSession;
     std::array<std::unique_ptr<TextField>, 4> m_fields; // by Input
     SignInForm::Layout m_layout;
     QRectF m_visibilityButton;

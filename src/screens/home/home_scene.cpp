@@ -74,11 +74,16 @@ HomeScene::HomeScene(const ScreenContext &context)
 
 void HomeScene::build(const SceneEvent &)
 {
-    application().state().categoryFilter.clear();
+    AppState &app = application().state();
+    app.categoryFilter.clear();
     noteOrientation();
+    // With the measures the show would adapt anyway, the first show keeps this drawing rather
+    // than reading the banners and drawing every picture a second time.
+    adaptMeasures(app);
     engine().scenes().removeHiddenScenes();
     readHighlights();
     drawView();
+    m_drawnByBuild = true;
 }
 
 void HomeScene::willShow(const SceneEvent &)
@@ -95,7 +100,8 @@ void HomeScene::willShow(const SceneEvent &)
         readHighlights();
     noteOrientation();
     adaptMeasures(app);
-    rebuild();
+    if (!std::exchange(m_drawnByBuild, false))
+        rebuild();
     showSteps();
 }
 

@@ -124,6 +124,7 @@ private:
     HelpTour m_tour;
     FirstRunPrompts m_prompts;
     bool m_cartDrawn = false;
+    bool m_drawnByBuild = false; // the view build() drew, not yet shown: the first show keeps it
     bool m_awaitingAnswer = false;  // hihaConfig: a search or settings overlay has not answered
     bool m_homeOverlayOpen = false; // hihaOverlay: an overlay the home opened is open
     bool m_highlightsRead = false;
