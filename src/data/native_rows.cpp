@@ -3,7 +3,6 @@
 #include "app/log.h"
 #include "data/db/sql_catalog.h"
 #include "data/record_reading.h"
-#include "data/text_pool.h"
 
 #include <sqlite3.h>
 
@@ -144,13 +143,15 @@ QString NativeRows::text(int column) const
     }
 }
 
-QString NativeRows::sharedText(int column, TextPool &pool) const
+bool NativeRows::isText(int column) const
 {
-    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
-        return text(column);
+    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+}
+
+QByteArrayView NativeRows::storedBytes(int column) const
+{
     const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-    const int size = sqlite3_column_bytes(m_statement, column);
-    return pool.shared(QByteArrayView(bytes, size), [&] { return storedText(m_statement, column); });
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
 }
 
 double NativeRows::number(int column) const

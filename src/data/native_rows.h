@@ -1,11 +1,13 @@
 #pragma once
 
+#include "data/text_pool.h"
+
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-class TextPool;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,7 +34,13 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;
     // text(column), the same string for every row whose column holds the same text.
-    QString sharedText(int column, TextPool &pool) const;
+    template<typename Text>
+    Text sharedText(int column, TextPool<Text> &pool) const
+    {
+        if (!isText(column))
+            return text(column);
+        return pool.shared(storedBytes(column), [&] { return text(column); });
+    }
     double number(int column) const;
     qint64 integer(int column) const;
     bool flag(int column) const;
@@ -41,6 +49,9 @@ public:
     QVariant value(int column) const;
 
 private:
+    bool isText(int column) const;
+    // The column's text as stored (UTF-8), valid until the column is read in another form.
+    QByteArrayView storedBytes(int column) const;
     bool bind(const QVariantList &values);
     void report(const QString &message) const;
 

@@ -164,14 +164,23 @@ private Q_SLOTS:
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
     }
 
-    // A value many articles repeat, accented or not, is one string for all of them; a missing one
-    // stays missing.
+    // A value many articles repeat, accented or not, is one string for all of them (a long
+    // description too); a missing one stays missing.
     void repeatedValuesAreKeptOnce()
     {
+        const QString detail = QStringLiteral("Consérvese en lugar fresco y seco.");
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "A"}, {"desc_article", "a"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+                           {{"codic_article", "A"},
+                            {"desc_article", "a"},
+                            {"familia", "Lácteos"},
+                            {"marca", "M"},
+                            {"desc_ampliada", detail}}));
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "B"}, {"desc_article", "b"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+                           {{"codic_article", "B"},
+                            {"desc_article", "b"},
+                            {"familia", "Lácteos"},
+                            {"marca", "M"},
+                            {"desc_ampliada", detail}}));
         QVERIFY(f().insert(QStringLiteral("articles"),
                            {{"codic_article", "C"}, {"desc_article", "c"}, {"familia", "F2"}, {"marca", null()}}));
         readArticles(f().app, data());
@@ -180,12 +189,18 @@ private Q_SLOTS:
         const Article &b = data().articles.at(1);
         const Article &c = data().articles.at(2);
         QCOMPARE((QStringList{a.familia, b.familia, c.familia}), (QStringList{"Lácteos", "Lácteos", "F2"}));
-        QCOMPARE(a.familia.constData(), b.familia.constData());
-        QCOMPARE(a.marca.constData(), b.marca.constData());
+        QCOMPARE(a.familia.text().constData(), b.familia.text().constData());
+        QCOMPARE(a.marca.text().constData(), b.marca.text().constData());
+        QCOMPARE((QStringList{a.desc_ampliada, b.desc_ampliada}), (QStringList{detail, detail}));
+        QCOMPARE(a.desc_ampliada.constData(), b.desc_ampliada.constData());
         QVERIFY(c.marca.isNull());
+        QVERIFY(c.desc_ampliada.isNull());
         // Changing one article's copy leaves the others as they were.
-        data().articles[0].familia.append(u'X');
+        data().articles[0].familia = a.familia.text() + u'X';
+        data().articles[0].desc_ampliada.append(u'X');
+        QCOMPARE(data().articles.at(0).familia, QStringLiteral("LácteosX"));
         QCOMPARE(data().articles.at(1).familia, QStringLiteral("Lácteos"));
+        QCOMPARE(data().articles.at(1).desc_ampliada, detail);
     }
 
     void theFavouritesJoinUsesTheFavouritesIndex()
