@@ -97,6 +97,7 @@ int main(int argc, char **argv)
     device.launch(office);
     if (!device.reachSignInForm() || !device.submitSignIn() || !device.reachHome() || device.merges != 1)
         return benchFailed("bench_cold_start", QStringLiteral("the first sign-in reached ") + device.describe());
+    const double signInPeak = peakMemoryMb();
     const QString database = device.databasePath();
     std::vector<double> ours;
     std::vector<double> peer;
@@ -110,9 +111,12 @@ int main(int argc, char **argv)
     printFigure(QStringLiteral("cold start to home, %1 articles, ms vs sqlite3 reading them").arg(articleCount),
                 median(ours), median(peer), BenchGoal::atMost(1.2));
     const double peak = peakMemoryMb();
-    if (peak <= 0)
+    if (signInPeak <= 0 || peak <= 0)
         return benchFailed("bench_cold_start", QStringLiteral("no peak memory reading"));
-    // It has no peer: it is printed for reading beside the figures.
+    // They have no peer: they are printed for reading beside the figures, the first to tell
+    // whether the peak is the first sign-in's (its merge and reading) or a start's.
+    printFigure(QStringLiteral("peak memory, first sign-in, %1 articles, MB").arg(articleCount), signInPeak, 0,
+                BenchGoal::none());
     printFigure(
         QStringLiteral("peak memory, first sign-in and %1 starts, %2 articles, MB").arg(rounds).arg(articleCount), peak,
         0, BenchGoal::none());
