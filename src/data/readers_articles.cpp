@@ -216,10 +216,14 @@ void readArticles(AppState &app, DataState &data)
     // the statement.
     NativeRows rows(data.dbConn, statement.sql, statement.values, function);
     if (rows.isActive()) {
-        // Room for every article at once: grown row by row, the list would hold its old and its
-        // new buffer together at each step, the start's peak of memory.
+        // Room for every record at once: grown row by row, the list would hold its old and its
+        // new buffer together at each step, the start's peak of memory. An article in several
+        // favourite lists gives a record for each list after its first.
         data.articles.reserve(
-            BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT COUNT(*) FROM articles"), {}, function)
+            BoundQuery::lastValue(data.dbConn,
+                                  QStringLiteral("SELECT (SELECT COUNT(*) FROM articles) + "
+                                                 "(SELECT COUNT(*) - COUNT(DISTINCT CODIC_ARTICLE) FROM FAVORITOS)"),
+                                  {}, function)
                 .toLongLong());
         ColumnPools pools;
         while (rows.next()) {

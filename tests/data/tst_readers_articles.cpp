@@ -162,6 +162,9 @@ private Q_SLOTS:
         QCOMPARE((QStringList{data().articles.at(0).favorito, data().articles.at(1).favorito}),
                  (QStringList{"Bar", "Kitchen"}));
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
+        // The list had room for both from the start: grown past it, it would have been copied
+        // whole into a buffer twice its size.
+        QCOMPARE(data().articles.capacity(), data().articles.size());
     }
 
     // A value many articles repeat, accented or not, is one string for all of them (a long
