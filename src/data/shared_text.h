@@ -3,6 +3,8 @@
 #include <QAtomicInt>
 #include <QString>
 
+#include <utility>
+
 // A text that many records hold alike (an article's family, unit or brand) as one pointer in
 // the record instead of a QString's three words: the records that hold the same text share
 // one counted copy of it. A catalogue of a hundred thousand articles holds seventeen such
@@ -14,13 +16,35 @@ class SharedText
 public:
     SharedText() noexcept = default; // the null text
     SharedText(const QString &text); // NOLINT(google-explicit-constructor): stands in for a QString
-    SharedText(const SharedText &other) noexcept;
-    SharedText(SharedText &&other) noexcept;
-    SharedText &operator=(const SharedText &other) noexcept;
-    SharedText &operator=(SharedText &&other) noexcept;
-    ~SharedText();
+    SharedText(const SharedText &other) noexcept
+        : m_node(other.m_node)
+    {
+        if (m_node)
+            m_node->references.ref();
+    }
+    SharedText(SharedText &&other) noexcept
+        : m_node(std::exchange(other.m_node, nullptr))
+    {
+    }
+    SharedText &operator=(const SharedText &other) noexcept
+    {
+        SharedText copy(other);
+        std::swap(m_node, copy.m_node);
+        return *this;
+    }
+    SharedText &operator=(SharedText &&other) noexcept
+    {
+        std::swap(m_node, other.m_node);
+        return *this;
+    }
+    // Inline, as QString's own counting is: a catalogue's list is copied and dropped whole.
+    ~SharedText()
+    {
+        if (m_node && !m_node->references.deref())
+            delete m_node;
+    }
 
-    const QString &text() const;
+    const QString &text() const { return m_node ? m_node->text : nullText(); }
     operator const QString &() const { return text(); } // NOLINT(google-explicit-constructor)
 
     bool isEmpty() const { return text().isEmpty(); }
@@ -43,7 +67,7 @@ private:
         QAtomicInt references;
         QString text;
     };
-    void release() noexcept;
+    static const QString &nullText();
 
     Node *m_node = nullptr; // none for the null text
 };
