@@ -3,6 +3,7 @@
 #include "app/log.h"
 #include "data/db/sql_catalog.h"
 #include "data/record_reading.h"
+#include "data/shared_text.h"
 
 #include <sqlite3.h>
 
@@ -143,16 +144,18 @@ QString NativeRows::text(int column) const
     }
 }
 
-bool NativeRows::isText(int column) const
+template<typename Text>
+Text NativeRows::sharedText(int column, TextPool<Text> &pool) const
 {
-    return sqlite3_column_type(m_statement, column) == SQLITE_TEXT;
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
+        return text(column);
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    return pool.shared(QByteArrayView(bytes, size), [&] { return storedText(m_statement, column); });
 }
 
-QByteArrayView NativeRows::storedBytes(int column) const
-{
-    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-    return QByteArrayView(bytes, sqlite3_column_bytes(m_statement, column));
-}
+template QString NativeRows::sharedText(int column, TextPool<QString> &pool) const;
+template SharedText NativeRows::sharedText(int column, TextPool<SharedText> &pool) const;
 
 double NativeRows::number(int column) const
 {

@@ -2,7 +2,6 @@
 
 #include "data/text_pool.h"
 
-#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -34,13 +33,9 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;
     // text(column), the same string for every row whose column holds the same text.
+    // Made for QString and SharedText (native_rows.cpp), where the column's accessors inline.
     template<typename Text>
-    Text sharedText(int column, TextPool<Text> &pool) const
-    {
-        if (!isText(column))
-            return text(column);
-        return pool.shared(storedBytes(column), [&] { return text(column); });
-    }
+    Text sharedText(int column, TextPool<Text> &pool) const;
     double number(int column) const;
     qint64 integer(int column) const;
     bool flag(int column) const;
@@ -49,9 +44,6 @@ public:
     QVariant value(int column) const;
 
 private:
-    bool isText(int column) const;
-    // The column's text as stored (UTF-8), valid until the column is read in another form.
-    QByteArrayView storedBytes(int column) const;
     bool bind(const QVariantList &values);
     void report(const QString &message) const;
 
