@@ -29,18 +29,24 @@ const QStringList words{QStringLiteral("Aceite"), QStringLiteral("Café"),   QSt
                         QStringLiteral("Harina"), QStringLiteral("Azúcar"), QStringLiteral("Leche"),
                         QStringLiteral("Agua"),   QStringLiteral("Cerveza")};
 
+// The articles as a reading leaves them: a brand's or a category list's text is one shared
+// text for all the articles that repeat it.
 void fillArticles(DataState &data, int articleCount)
 {
+    const SharedText brands[] = {QStringLiteral("NESTLÉ"), QStringLiteral("Dos Ríos")};
+    std::vector<SharedText> categoryLists;
+    for (int n = 0; n < 40; ++n)
+        categoryLists.emplace_back(QStringLiteral(";FAM%1;SUB%2;").arg(n % 8).arg(n));
     data.articles.reserve(articleCount);
     for (int n = 0; n < articleCount; ++n) {
         Article article;
         article.codic_article = QStringLiteral("ART%1").arg(n, 6, 10, QLatin1Char('0'));
         article.desc_article =
             words.at(n % words.size()) + QStringLiteral(" de la casa %1 formato %2").arg(n % 97).arg(n % 13);
-        article.descMarca = n % 3 ? QStringLiteral("Dos Ríos") : QStringLiteral("NESTLÉ");
+        article.descMarca = brands[n % 3 ? 1 : 0];
         article.desc_ampliada = QStringLiteral("Descripción ampliada del artículo %1").arg(n);
         article.barcode = QStringLiteral("84%1").arg(n, 11, 10, QLatin1Char('0'));
-        article.idcategoria = QStringLiteral(";FAM%1;SUB%2;").arg(n % 8).arg(n % 40);
+        article.idcategoria = categoryLists[std::size_t(n % 40)];
         article.existencias = n % 5;
         data.articles.append(article);
     }

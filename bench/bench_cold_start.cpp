@@ -5,18 +5,21 @@
 // package or imports a script did work a returning start must not: the benchmark fails then.
 // The clock is the engine's virtual one, so the figure is the work done, without the splash's
 // fixed second. The peer is the sqlite3 shell reading the same catalogue from the same database.
+// The peak memory printed beside it is the app's, from the first sign-in on, without the back
+// office's writing of its edition.
 
 #include "bench_demo_device.h"
 #include "bench_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <vector>
 
-#include <sys/resource.h>
+#include <malloc.h>
 
 namespace {
 
@@ -50,12 +53,27 @@ double shellOnce(const QString &database)
     return elapsedMs(timer);
 }
 
-// The process's peak resident memory, for reading beside the figures; it has no peer.
-void printPeakMemory(const QString &what)
+// The demo back office writes its edition in this process, and at a large size that, not the
+// app, was the process's peak of memory. The app's peak is counted from after it: the memory it
+// freed handed back, the kernel's peak mark set to what is left. False when the mark cannot be set.
+bool startAppMemoryPeak()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    printFigure(what, double(usage.ru_maxrss) / 1024.0, 0, BenchGoal::none());
+    malloc_trim(0);
+    QFile marks(QStringLiteral("/proc/self/clear_refs"));
+    return marks.open(QIODevice::WriteOnly) && marks.write("5") == 1;
+}
+
+// The process's peak resident memory since startAppMemoryPeak, in MB; -1 when unknown.
+double peakMemoryMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
 }
 
 } // namespace
@@ -73,10 +91,13 @@ int main(int argc, char **argv)
     DemoBackOffice office;
     if (!office.start(edition))
         return benchFailed("bench_cold_start", office.problem());
+    if (!startAppMemoryPeak())
+        return benchFailed("bench_cold_start", QStringLiteral("cannot set the peak memory mark"));
     DemoDevice device;
     device.launch(office);
     if (!device.reachSignInForm() || !device.submitSignIn() || !device.reachHome() || device.merges != 1)
         return benchFailed("bench_cold_start", QStringLiteral("the first sign-in reached ") + device.describe());
+    const double signInPeak = peakMemoryMb();
     const QString database = device.databasePath();
     std::vector<double> ours;
     std::vector<double> peer;
@@ -89,8 +110,15 @@ int main(int argc, char **argv)
     device.close();
     printFigure(QStringLiteral("cold start to home, %1 articles, ms vs sqlite3 reading them").arg(articleCount),
                 median(ours), median(peer), BenchGoal::atMost(1.2));
-    printPeakMemory(QStringLiteral("peak memory, first sign-in and %1 starts, %2 articles, MB")
-                        .arg(rounds)
-                        .arg(articleCount));
+    const double peak = peakMemoryMb();
+    if (signInPeak <= 0 || peak <= 0)
+        return benchFailed("bench_cold_start", QStringLiteral("no peak memory reading"));
+    // They have no peer: they are printed for reading beside the figures, the first to tell
+    // whether the peak is the first sign-in's (its merge and reading) or a start's.
+    printFigure(QStringLiteral("peak memory, first sign-in, %1 articles, MB").arg(articleCount), signInPeak, 0,
+                BenchGoal::none());
+    printFigure(
+        QStringLiteral("peak memory, first sign-in and %1 starts, %2 articles, MB").arg(rounds).arg(articleCount), peak,
+        0, BenchGoal::none());
     return 0;
 }

@@ -192,8 +192,8 @@ void Index::form(Parts &parts, const Article &article)
     appendForm(m_text, {article.desc_article}, forms.foldedUpper, foldedUpperForm);
     parts.others = m_text.size();
     // The fields are joined by line ends, which no word holds (words are split at them).
-    appendForm(m_text, {article.descMarca, article.codic_article, article.desc_ampliada, article.barcode}, forms.upper,
-               upperForm);
+    appendForm(m_text, {article.descMarca.text(), article.codic_article, article.desc_ampliada, article.barcode},
+               forms.upper, upperForm);
     parts.end = m_text.size();
 }
 

@@ -3,7 +3,7 @@
 #include "app/log.h"
 #include "data/db/sql_catalog.h"
 #include "data/record_reading.h"
-#include "data/text_pool.h"
+#include "data/shared_text.h"
 
 #include <sqlite3.h>
 
@@ -144,7 +144,8 @@ QString NativeRows::text(int column) const
     }
 }
 
-QString NativeRows::sharedText(int column, TextPool &pool) const
+template<typename Text>
+Text NativeRows::sharedText(int column, TextPool<Text> &pool) const
 {
     if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT)
         return text(column);
@@ -152,6 +153,9 @@ QString NativeRows::sharedText(int column, TextPool &pool) const
     const int size = sqlite3_column_bytes(m_statement, column);
     return pool.shared(QByteArrayView(bytes, size), [&] { return storedText(m_statement, column); });
 }
+
+template QString NativeRows::sharedText(int column, TextPool<QString> &pool) const;
+template SharedText NativeRows::sharedText(int column, TextPool<SharedText> &pool) const;
 
 double NativeRows::number(int column) const
 {

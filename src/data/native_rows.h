@@ -1,11 +1,12 @@
 #pragma once
 
+#include "data/text_pool.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-class TextPool;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -32,7 +33,9 @@ public:
     bool isNull(int column) const;
     QString text(int column) const;
     // text(column), the same string for every row whose column holds the same text.
-    QString sharedText(int column, TextPool &pool) const;
+    // Made for QString and SharedText (native_rows.cpp), where the column's accessors inline.
+    template<typename Text>
+    Text sharedText(int column, TextPool<Text> &pool) const;
     double number(int column) const;
     qint64 integer(int column) const;
     bool flag(int column) const;

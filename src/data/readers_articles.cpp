@@ -94,16 +94,22 @@ std::optional<bool> optionalFlag(const NativeRows &rows, int column)
 
 // One pool per column of the statement: the columns of families, units, brands and the like
 // repeat across articles and are kept once each (codes and descriptions are the article's own).
-using ColumnPools = std::array<TextPool, FirstOptional>;
+// A long description is often one text for a whole family, and kept once then too; one that
+// is the article's own stops being pooled when the pool is full.
+struct ColumnPools
+{
+    std::array<TextPool<SharedText>, FirstOptional> shared;
+    TextPool<QString> longDescriptions;
+};
 
 Article articleFrom(const NativeRows &rows, ColumnPools &pools, bool hasConcertado, bool hasRecommendedPrice)
 {
-    const auto shared = [&](ArticleColumn column) { return rows.sharedText(column, pools[column]); };
+    const auto shared = [&](ArticleColumn column) { return rows.sharedText(column, pools.shared[column]); };
     Article article;
     article.codic_article = rows.text(CodicArticle);
     article.desc_article = rows.text(DescArticle);
     article.barcode = rows.text(Barcode);
-    article.desc_ampliada = rows.text(DescAmpliada);
+    article.desc_ampliada = rows.sharedText(DescAmpliada, pools.longDescriptions);
     article.cant_defecto = rows.number(CantDefecto);
     article.solomultiplo = optionalFlag(rows, Solomultiplo);
     article.tarifa1 = rows.number(Tarifa1);
@@ -210,10 +216,14 @@ void readArticles(AppState &app, DataState &data)
     // the statement.
     NativeRows rows(data.dbConn, statement.sql, statement.values, function);
     if (rows.isActive()) {
-        // Room for every article at once: grown row by row, the list would hold its old and its
-        // new buffer together at each step, the start's peak of memory.
+        // Room for every record at once: grown row by row, the list would hold its old and its
+        // new buffer together at each step, the start's peak of memory. An article in several
+        // favourite lists gives a record for each list after its first.
         data.articles.reserve(
-            BoundQuery::lastValue(data.dbConn, QStringLiteral("SELECT COUNT(*) FROM articles"), {}, function)
+            BoundQuery::lastValue(data.dbConn,
+                                  QStringLiteral("SELECT (SELECT COUNT(*) FROM articles) + "
+                                                 "(SELECT COUNT(*) - COUNT(DISTINCT CODIC_ARTICLE) FROM FAVORITOS)"),
+                                  {}, function)
                 .toLongLong());
         ColumnPools pools;
         while (rows.next()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/record_fields.h"
+#include "data/shared_text.h"
 
 #include <QColor>
 #include <QString>
@@ -11,44 +12,45 @@
 // Records of the catalogue, filled by the article reader and the lists it chains.
 
 // One row of the article statement (an entry of articles). An article that stands in several
-// favourite lists gives one record per list.
+// favourite lists gives one record per list. The texts that repeat across articles (families,
+// units, brands, free fields) are SharedText: a catalogue holds a hundred thousand of these.
 struct Article
 {
     QString codic_article;
     QString desc_article;
     QString barcode;
     QString desc_ampliada;
-    double cant_defecto = 0;          // default quantity, after the multiples rule
-    std::optional<bool> solomultiplo; // sold only in multiples; none when NULL
-    double tarifa1 = 0;               // the net price `preunet`, 0 when NULL
-    QString grupo_descuento;
-    QString CampoLibre4;
-    QString CampoLibre10;
-    QString CampoLibre1;
-    QString familia;
-    QString subfamilia;
+    double cant_defecto = 0; // default quantity, after the multiples rule
+    double tarifa1 = 0;      // the net price `preunet`, 0 when NULL
     double existencias = 0;
     double stock_min = 0;
     double stock_max = 0;
-    QString cod_proveidor;
-    QString idcategoria; // ";A;B;": codes each followed by a semicolon, opened by one
-    QString marca;
-    QString tag;
-    std::optional<bool> Concertado; // present only when `articles` has that column
-    QString descMarca;              // the brand's description, "" when none
-    QString favorito;               // favourite list name, "" when in none
-    qint64 habitual = 0;            // rows of `estadistiques` for the article
-    QString unidadmedida;           // the sale unit when given, else the base unit
-    QString unidadmedidabase;
-    QString unidadmedidaventa;
-    QString descripcion; // name of the shown unit, "UD" when no unit row matches
-    QString variante1;
-    QString variante2;
     double dto = 0;                          // article discount percent
     std::optional<double> PrecioRecomendado; // present only when `articles` has that column
-    int tienePromocion = 0;                  // 1 when in a promotion in force
-    std::optional<bool> BajoPedido;          // none when NULL or when the column is missing
-    QString unidadMedidaSeleccionada;        // the unit chosen on the replenishment row, "" none
+    qint64 habitual = 0;                     // rows of `estadistiques` for the article
+    SharedText grupo_descuento;
+    SharedText CampoLibre4;
+    SharedText CampoLibre10;
+    SharedText CampoLibre1;
+    SharedText familia;
+    SharedText subfamilia;
+    SharedText cod_proveidor;
+    SharedText idcategoria; // ";A;B;": codes each followed by a semicolon, opened by one
+    SharedText marca;
+    SharedText tag;
+    SharedText descMarca;    // the brand's description, "" when none
+    SharedText favorito;     // favourite list name, "" when in none
+    SharedText unidadmedida; // the sale unit when given, else the base unit
+    SharedText unidadmedidabase;
+    SharedText unidadmedidaventa;
+    SharedText descripcion; // name of the shown unit, "UD" when no unit row matches
+    SharedText variante1;
+    SharedText variante2;
+    SharedText unidadMedidaSeleccionada; // the unit chosen on the replenishment row, "" none
+    int tienePromocion = 0;              // 1 when in a promotion in force
+    std::optional<bool> solomultiplo;    // sold only in multiples; none when NULL
+    std::optional<bool> Concertado;      // present only when `articles` has that column
+    std::optional<bool> BajoPedido;      // none when NULL or when the column is missing
 };
 
 // A quantity-scale discount (an entry of quantityScaleDiscounts): a whole DescxClixPro row.

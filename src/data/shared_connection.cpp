@@ -68,6 +68,12 @@ bool checkDbConn(const AppState &app, DataState &data, const QString &tag)
     return true;
 }
 
+void releaseCachedPages(const DataState &data)
+{
+    if (sqlite3 *handle = SqlCatalog::handle(data.dbConn))
+        sqlite3_db_release_memory(handle);
+}
+
 void executeQuery(const AppState &app, DataState &data, const QString &sql)
 {
     if (sql.trimmed().isEmpty() || !checkDbConn(app, data, QStringLiteral("ExecuteQuery")))

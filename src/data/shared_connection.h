@@ -17,6 +17,11 @@
 // Returns whether the connection is open afterwards; it never throws.
 bool checkDbConn(const AppState &app, DataState &data, const QString &tag);
 
+// Frees the page cache of the shared connection. After a job that wrote much (a package merge)
+// the cache is full of pages of tables a catalogue reading never looks at, and the reading
+// that follows would hold them beside its own rows: the sign-in's peak of memory.
+void releaseCachedPages(const DataState &data);
+
 // ExecuteQuery: runs SQL text the app built itself (it may hold several statements) on the
 // shared connection. Nothing for an empty text; failures only reach the debug output. Values
 // from outside never go into this text: statements with such values are bound (BoundQuery).

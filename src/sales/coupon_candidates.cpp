@@ -27,7 +27,7 @@ CouponCandidate candidateFor(SalesContext &context, const Coupon &coupon, const 
     const QString &kind = step == Step::Objective ? CouponWorkingRows::objectiveKind : CouponWorkingRows::giftKind;
     CouponCandidate candidate;
     candidate.article = article;
-    const double price = Values::numberOrZero(article.CampoLibre1);
+    const double price = Values::numberOrZero(article.CampoLibre1.text());
     candidate.preu = std::isfinite(price) ? price : 0;
     candidate.CANTIDAD = target(coupon, step);
     candidate.seleccionado = CouponWorkingRows::hasArticleRow(context, coupon.Codigo, kind, article.codic_article);

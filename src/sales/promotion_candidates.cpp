@@ -146,7 +146,7 @@ double shownPrice(SalesContext &context, const PromoCandidate &candidate)
         return article.tarifa1;
     const double inUnit = SalesDatabase::lookupNumber(context, QStringLiteral("preu"), QStringLiteral("tarixprodu"),
                                                       QStringLiteral("codic_article = ? AND unidadmedida = ?"),
-                                                      {article.codic_article, article.unidadmedida});
+                                                      {article.codic_article, article.unidadmedida.text()});
     if (inUnit > 0)
         return inUnit;
     const double any = SalesDatabase::lookupNumber(context, QStringLiteral("preu"), QStringLiteral("tarixprodu"),

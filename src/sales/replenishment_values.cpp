@@ -99,7 +99,7 @@ ReplenishmentValues valuesFor(SalesContext &context, const Article &article)
     const double step = defaultQuantityForUnit(context, article.codic_article, values.unit);
     values.step = step == 0 ? 1 : step;
     values.unitPrice = shownUnitPrice(context, article, values.unit);
-    values.priceBeforeDiscount = Values::numberOrZero(article.CampoLibre10);
+    values.priceBeforeDiscount = Values::numberOrZero(article.CampoLibre10.text());
     values.withVariants = app.settings.conVariantes && !(article.variante1.isEmpty() && article.variante2.isEmpty());
     if (!app.user.isEmpty())
         readCart(context, article, values);

@@ -555,6 +555,7 @@ Status importPackage(const AppState &app, DataState &data)
     settings.showCupones = app.settings.showCupones;
     settings.user = app.user;
     const Outcome outcome = merge(data.dbConn, DatabaseFile::packagePath(app.directories), settings);
+    releaseCachedPages(data);
     if (!outcome.merged)
         return Failure{Failure::Kind::Data, QStringLiteral("the package database did not merge")};
     if (outcome.packageHasRoutes)

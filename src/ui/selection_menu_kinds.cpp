@@ -25,7 +25,7 @@ bool articleHasCategory(const DataState &data, const QString &article, const QSt
         return true;
     for (const Article &entry : data.articles) {
         if (entry.codic_article == article)
-            return ArticleCategories::listsCategory(entry.idcategoria, category);
+            return ArticleCategories::listsCategory(entry.idcategoria.text(), category);
     }
     return false;
 }

@@ -162,16 +162,28 @@ private Q_SLOTS:
         QCOMPARE((QStringList{data().articles.at(0).favorito, data().articles.at(1).favorito}),
                  (QStringList{"Bar", "Kitchen"}));
         QCOMPARE(data().favouriteArticleCodes, (QStringList{"A", "A"}));
+        // The list had room for both from the start: grown past it, it would have been copied
+        // whole into a buffer twice its size.
+        QCOMPARE(data().articles.capacity(), data().articles.size());
     }
 
-    // A value many articles repeat, accented or not, is one string for all of them; a missing one
-    // stays missing.
+    // A value many articles repeat, accented or not, is one string for all of them (a long
+    // description too); a missing one stays missing.
     void repeatedValuesAreKeptOnce()
     {
+        const QString detail = QStringLiteral("Consérvese en lugar fresco y seco.");
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "A"}, {"desc_article", "a"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+                           {{"codic_article", "A"},
+                            {"desc_article", "a"},
+                            {"familia", "Lácteos"},
+                            {"marca", "M"},
+                            {"desc_ampliada", detail}}));
         QVERIFY(f().insert(QStringLiteral("articles"),
-                           {{"codic_article", "B"}, {"desc_article", "b"}, {"familia", "Lácteos"}, {"marca", "M"}}));
+                           {{"codic_article", "B"},
+                            {"desc_article", "b"},
+                            {"familia", "Lácteos"},
+                            {"marca", "M"},
+                            {"desc_ampliada", detail}}));
         QVERIFY(f().insert(QStringLiteral("articles"),
                            {{"codic_article", "C"}, {"desc_article", "c"}, {"familia", "F2"}, {"marca", null()}}));
         readArticles(f().app, data());
@@ -180,12 +192,18 @@ private Q_SLOTS:
         const Article &b = data().articles.at(1);
         const Article &c = data().articles.at(2);
         QCOMPARE((QStringList{a.familia, b.familia, c.familia}), (QStringList{"Lácteos", "Lácteos", "F2"}));
-        QCOMPARE(a.familia.constData(), b.familia.constData());
-        QCOMPARE(a.marca.constData(), b.marca.constData());
+        QCOMPARE(a.familia.text().constData(), b.familia.text().constData());
+        QCOMPARE(a.marca.text().constData(), b.marca.text().constData());
+        QCOMPARE((QStringList{a.desc_ampliada, b.desc_ampliada}), (QStringList{detail, detail}));
+        QCOMPARE(a.desc_ampliada.constData(), b.desc_ampliada.constData());
         QVERIFY(c.marca.isNull());
+        QVERIFY(c.desc_ampliada.isNull());
         // Changing one article's copy leaves the others as they were.
-        data().articles[0].familia.append(u'X');
+        data().articles[0].familia = a.familia.text() + u'X';
+        data().articles[0].desc_ampliada.append(u'X');
+        QCOMPARE(data().articles.at(0).familia, QStringLiteral("LácteosX"));
         QCOMPARE(data().articles.at(1).familia, QStringLiteral("Lácteos"));
+        QCOMPARE(data().articles.at(1).desc_ampliada, detail);
     }
 
     void theFavouritesJoinUsesTheFavouritesIndex()

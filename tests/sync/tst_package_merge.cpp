@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "data/data_state.h"
 #include "data/database_file.h"
+#include "data/db/sql_catalog.h"
 #include "data/schema_additions.h"
 #include "data/schema_step.h"
 #include "sync/package_merge.h"
@@ -16,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -78,6 +81,7 @@ private slots:
     void unreadablePackageLeavesLocalDatabase();
     void importsOnTheSharedConnection_data();
     void importsOnTheSharedConnection();
+    void importKeepsNoPageOfTheMergeCached();
     void importWithoutAMergeFails_data();
     void importWithoutAMergeFails();
     void couponsFollowThePackagesConfiguration_data();
@@ -570,6 +574,29 @@ void TestPackageMerge::importsOnTheSharedConnection()
     QVERIFY(!QFile::exists(DatabaseFile::packagePath(m_dir->directories())));
     QCOMPARE(column(QStringLiteral("SELECT CODIGO FROM CAPPROMOCIONES")),
              QStringList{promotions ? QStringLiteral("PACKAGE") : QStringLiteral("LOCAL")});
+}
+
+// The catalogue reading right after an import would otherwise hold the merge's pages (up to
+// the shared connection's large cache) beside the articles it reads.
+void TestPackageMerge::importKeepsNoPageOfTheMergeCached()
+{
+    AppState app;
+    applyStorageLocations(app, m_dir->directories());
+    app.user = QStringLiteral("U1");
+    DataState data;
+    package({QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                            "INSERT INTO articles (codic_article, desc_article) "
+                            "SELECT 'A' || i, printf('%.300c', 'x') FROM n")});
+
+    const Status imported = PackageMerge::importPackage(app, data);
+
+    QVERIFY2(imported, imported ? "" : qPrintable(imported.failure().text));
+    QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM articles")), QStringList{"4000"}); // some 1.3 MB merged
+    int cached = 0;
+    int highest = 0; // SQLite keeps none for this figure
+    QCOMPARE(sqlite3_db_status(SqlCatalog::handle(data.dbConn), SQLITE_DBSTATUS_CACHE_USED, &cached, &highest, 0),
+             SQLITE_OK);
+    QVERIFY2(cached < 100000, qPrintable(QString::number(cached)));
 }
 
 void TestPackageMerge::importWithoutAMergeFails_data()

@@ -39,7 +39,7 @@ private:
             data.cartLines = {CartLine(), line};
             Article article;
             article.codic_article = "ART'1";
-            article.idcategoria = ";0001;0002-201;";
+            article.idcategoria = QStringLiteral(";0001;0002-201;");
             data.articles = {article};
             app.settings.showFavoritos = setup.contains("favourites");
             app.settings.observacionesLinea = !setup.contains("no observations");

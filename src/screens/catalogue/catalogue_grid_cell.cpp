@@ -141,7 +141,7 @@ double GridArticleDrawer::drawPriceLine(TableRow &row, const Article &article, d
     if (CatalogueRowRules::gridShowsPrice(app, article)) {
         lineStyle.color = Qt::black;
         const double price = CatalogueRowRules::articlePrice(m_context.sales, article);
-        text = SalesNumbers::amountText(price) + QStringLiteral(" € / ") + Lang::unitName(article.descripcion);
+        text = SalesNumbers::amountText(price) + QStringLiteral(" € / ") + Lang::unitName(article.descripcion.text());
         if (cellWidth > 200)
             text += QStringLiteral(" (") + article.codic_article + u')';
     } else {

@@ -92,7 +92,8 @@ void ListArticleDrawer::drawPrices(TableRow &row, const Article &article, double
     };
     if (article.dto > 0 && !app.settings.ocultarDescuentos) {
         add(u'(' + CatalogueRowRules::discountText(article.dto, app.settings) + QStringLiteral("%)"), discountGreen);
-        add(Values::valueText(Values::numberOrZero(article.CampoLibre10)) + QStringLiteral(" €"), beforeDiscountRed);
+        add(Values::valueText(Values::numberOrZero(article.CampoLibre10.text())) + QStringLiteral(" €"),
+            beforeDiscountRed);
     }
     if (CatalogueRowRules::listShowsPrice(app, article))
         add(SalesNumbers::amountText(price) + QStringLiteral(" €"), QColor(51, 51, 51));

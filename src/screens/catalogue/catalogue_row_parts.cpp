@@ -40,7 +40,7 @@ ImageObject *addImage(TableRow &row, const CatalogueRowContext &context, const A
 void addTypeIcon(TableRow &row, const CatalogueRowContext &context, const Article &article, double rightEdge,
                  double bottom, double side)
 {
-    const int type = static_cast<int>(Values::numberOrZero(article.CampoLibre4));
+    const int type = static_cast<int>(Values::numberOrZero(article.CampoLibre4.text()));
     const auto found = context.data.productTypes.constFind(type);
     if (type == 0 || found == context.data.productTypes.constEnd() || found->Filename.isEmpty())
         return;
@@ -133,8 +133,8 @@ TextObject *addStatus(TableRow &row, const CatalogueRowContext &context, const A
         return nullptr;
     const ProductStatus status =
         productStatus(context.app, CatalogueRowRules::statusStock(context.app.settings, article),
-                      article.BajoPedido.value_or(false), withVariants ? article.variante1 : QString(),
-                      withVariants ? article.variante2 : QString(), article.Concertado.value_or(false));
+                      article.BajoPedido.value_or(false), withVariants ? article.variante1.text() : QString(),
+                      withVariants ? article.variante2.text() : QString(), article.Concertado.value_or(false));
     if (status.text.isEmpty())
         return nullptr;
     return new TextObject(&row, status.text, UiStyle::text(context.app, statusSize, UiStyle::color(status.colour)));

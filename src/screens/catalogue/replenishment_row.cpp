@@ -141,9 +141,9 @@ void ReplenishmentArticleDrawer::drawDiscount(TableRow &row, const Article &arti
     const AppState &app = m_context.app;
     if (article.dto <= 0 || app.settings.ocultarDescuentos)
         return;
-    auto *before =
-        new TextObject(&row, Values::valueText(Values::numberOrZero(article.CampoLibre10)) + QStringLiteral(" €"),
-                       UiStyle::text(app, 8, beforeDiscountRed));
+    auto *before = new TextObject(
+        &row, Values::valueText(Values::numberOrZero(article.CampoLibre10.text())) + QStringLiteral(" €"),
+        UiStyle::text(app, 8, beforeDiscountRed));
     before->setAnchor(1, 1);
     before->setPos(right, frame.height - 3);
     auto *discount =
@@ -186,7 +186,7 @@ double ReplenishmentArticleDrawer::drawStatus(TableRow &row, const Article &arti
         status->setPos(frame.textLeft, 0.7 * frame.height);
         right = frame.textLeft + status->width();
     }
-    const int type = static_cast<int>(Values::numberOrZero(article.CampoLibre4));
+    const int type = static_cast<int>(Values::numberOrZero(article.CampoLibre4.text()));
     const auto found = m_context.data.productTypes.constFind(type);
     if (!app.user.isEmpty() && found != m_context.data.productTypes.constEnd()) {
         auto *label = new TextObject(&row, Lang::upper(found->Descripcion), UiStyle::text(app, 8, found->color));

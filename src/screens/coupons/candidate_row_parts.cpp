@@ -36,8 +36,9 @@ std::optional<ProductStatus> stock(const AppState &app, const Article &article, 
         || settings.tipoSolomultiplo == QLatin1String("OBLIGATORIO");
     const double available = article.existencias - (keepsDefaultBack ? article.cant_defecto : 0);
     const bool withVariants = variants == Variants::OfArticle;
-    return stockStatus(app, available, article.BajoPedido.value_or(false), withVariants ? article.variante1 : QString(),
-                       withVariants ? article.variante2 : QString());
+    return stockStatus(app, available, article.BajoPedido.value_or(false),
+                       withVariants ? article.variante1.text() : QString(),
+                       withVariants ? article.variante2.text() : QString());
 }
 
 double priceBeforeDiscount(SalesContext &context, const QString &article)

@@ -101,7 +101,8 @@ void CouponSelectorScene::renderArticle(TableRow &row, int candidateIndex)
 // The product type's picture on the thumbnail's lower right corner, a third of its size.
 void CouponSelectorScene::drawTypeBadge(TableRow &row, const Article &article, QRectF thumbnail)
 {
-    const auto found = application().data().productTypes.constFind(int(Values::numberOrZero(article.CampoLibre4)));
+    const auto found =
+        application().data().productTypes.constFind(int(Values::numberOrZero(article.CampoLibre4.text())));
     if (found == application().data().productTypes.constEnd() || found->Filename.isEmpty())
         return;
     const QString file = QDir(found->baseDir).filePath(found->Filename);
@@ -129,7 +130,7 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
         : article.codic_article + QLatin1Char(' ') + article.unidadmedida;
     const double codeWidth =
         addText(row, codeLine, UiStyle::text(app.state(), 11, Qt::gray), QPointF(textLeft, 30))->width();
-    const ProductType type = app.data().productTypes.value(int(Values::numberOrZero(article.CampoLibre4)));
+    const ProductType type = app.data().productTypes.value(int(Values::numberOrZero(article.CampoLibre4.text())));
     if (!type.Descripcion.isEmpty()) {
         addText(row, Lang::upper(type.Descripcion), UiStyle::text(app.state(), 10, type.color),
                 QPointF(textLeft + codeWidth + 8, 30));
@@ -138,7 +139,7 @@ void CouponSelectorScene::drawRowTexts(TableRow &row, const CouponCandidate &can
     const bool pricesShown = CandidateRowParts::pricesShown(app.state(), article);
     double x = textLeft;
     if (pricesShown && !settings.ocultarPrecioUnidad) {
-        const QString unit = Lang::unitName(article.descripcion);
+        const QString unit = Lang::unitName(article.descripcion.text());
         x += addText(row, QString::number(price, 'f', 2) + QStringLiteral(" € / ") + unit,
                      UiStyle::text(app.state(), 12), QPointF(x, 50))
                  ->width()

@@ -155,7 +155,7 @@ void PromoSelectorScene::drawPrices(TableRow &row, const PromoCandidate &candida
             QPointF(right, 14), 1);
     double x = right;
     if (!settings.ocultarPrecioUnidad) {
-        const QString unit = Lang::unitName(article.descripcion);
+        const QString unit = Lang::unitName(article.descripcion.text());
         const QString text = shown ? QString::number(price, 'f', 2) + QStringLiteral(" € / ") + unit : QString();
         x -= addText(row, text, UiStyle::text(state, 10, Qt::gray), QPointF(x, 68), 1)->width() + 6;
     }
