@@ -78,12 +78,6 @@ ServerTimes parseServerTimes(const QByteArray &content)
     return times;
 }
 
-ServerTimes readServerTimes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? parseServerTimes(file.readAll()) : ServerTimes{};
-}
-
 DeviceTimes readDeviceTimes(const Directories &directories)
 {
     const QList<QByteArray> lines = readLines(cachesFile(directories, deviceFileName()));

@@ -37,9 +37,9 @@ struct DeviceTimes
 
 QString deviceFileName(); // "devicefileinfo.txt"
 
+// The server's file of times as it arrived; what it lacks reads as zeros, which asks for a
+// full renewal.
 ServerTimes parseServerTimes(const QByteArray &content);
-// An unreadable file reads as all zeros, which asks for a full renewal.
-ServerTimes readServerTimes(const QString &path);
 // The device file of the caches directory; a missing one reads as an empty user and zeros.
 DeviceTimes readDeviceTimes(const Directories &directories);
 

@@ -95,7 +95,7 @@ Result<FtpSuccess> FtpConnection::send(const FtpUploadRequest &request, UploadMo
         return unsafeName(QStringLiteral("remote file"), request.remoteFile);
     // A local file that cannot be read ends the call before the server is contacted, so no
     // remote file is created or emptied.
-    // The session reads large blocks or has the system send the file: a buffer would only copy.
+    // The session reads large blocks: a buffer would only copy.
     QFile source(request.localFile);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Failure{Failure::Kind::LocalFile, source.errorString()};

@@ -22,6 +22,11 @@ bool fits(const QString &label, const TextObject::Style &style, QSizeF box)
 
 } // namespace
 
+QString requiredMark()
+{
+    return QStringLiteral(" (*)");
+}
+
 // One line for every label if a size down to 70 % gives it, else the largest size in which
 // every label wraps within its box.
 TextObject::Style commonStyle(const QStringList &labels, const TextObject::Style &style, QSizeF box)

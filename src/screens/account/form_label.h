@@ -16,6 +16,9 @@ class GroupObject;
 //     FormLabel::draw(row, caption, mark, style, box);   // for each row
 namespace FormLabel {
 
+// What follows the caption of a field that must be filled.
+QString requiredMark();
+
 // `style` at the size in which every one of `labels` (captions with their marks) fits `box`.
 TextObject::Style commonStyle(const QStringList &labels, const TextObject::Style &style, QSizeF box);
 // The label in `style` as given, wrapped or shortened when it does not fit `box` on one line.

@@ -117,7 +117,7 @@ void QuestionOverlay::drawRows(const QRectF &frame)
     const SignInSettings &settings = app().settings;
     using Q = QuestionUpload::Question;
     m_form = std::make_unique<FormList>(view(), engine(), frame);
-    const QString mark = QStringLiteral(" (*)");
+    const QString mark = FormLabel::requiredMark();
     const auto label = [&mark](const char *key, bool required) {
         return Lang::text(QLatin1String(key)) + (required ? mark : QString());
     };
@@ -170,7 +170,7 @@ void QuestionOverlay::addInputRow(const QString &labelKey, bool required, QStrin
     TextObject::Style labelStyle = m_labelStyle;
     labelStyle.color = color;
     TextObject *text =
-        FormLabel::draw(row, caption, required ? QStringLiteral(" (*)") : QString(), labelStyle, labelBox());
+        FormLabel::draw(row, caption, required ? FormLabel::requiredMark() : QString(), labelStyle, labelBox());
     text->setAnchor(0, 0.5);
     text->setPos(0, lines == TextLines::Single ? height / 2 : 15);
 

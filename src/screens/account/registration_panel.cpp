@@ -21,8 +21,6 @@
 
 namespace {
 
-const QString requiredMark = QStringLiteral(" (*)");
-
 TextInputKind keyboardFor(const QString &type)
 {
     if (type == QLatin1String("email"))
@@ -117,12 +115,12 @@ QStringList RegistrationPanel::labels() const
     if (!m_form.onlyExtraFields) {
         for (const RegistrationForm::FixedField &fixed : RegistrationForm::fixedFields()) {
             const bool required = RegistrationForm::isRequired(fixed.field, app().settings);
-            labels << Lang::text(fixed.labelKey) + (required ? requiredMark : QString());
+            labels << Lang::text(fixed.labelKey) + (required ? FormLabel::requiredMark() : QString());
         }
     }
     for (const RegistrationField &field : m_form.extras) {
         if (field.visible && !field.isCaption())
-            labels << field.text + (field.markedRequired ? requiredMark : QString());
+            labels << field.text + (field.markedRequired ? FormLabel::requiredMark() : QString());
     }
     return labels;
 }
@@ -139,7 +137,7 @@ void RegistrationPanel::drawFixedField(const RegistrationForm::FixedField &fixed
     const SignInSettings &settings = app().settings;
     const bool required = RegistrationForm::isRequired(fixed.field, settings);
     GroupObject &row = m_list->addRow(fieldHeight());
-    drawLabel(row, Lang::text(fixed.labelKey), required ? requiredMark : QString(),
+    drawLabel(row, Lang::text(fixed.labelKey), required ? FormLabel::requiredMark() : QString(),
               RegistrationForm::isAccented(fixed.field, settings), fieldHeight());
     const TextInputKind kind = fixed.field == RegistrationForm::Fixed::Email ? TextInputKind::Email
         : fixed.field == RegistrationForm::Fixed::Phone                      ? TextInputKind::Phone
@@ -165,7 +163,8 @@ void RegistrationPanel::drawExtraField(int index)
         return;
     }
     GroupObject &row = m_list->addRow(fieldHeight());
-    drawLabel(row, field.text, field.markedRequired ? requiredMark : QString(), field.markedRequired, fieldHeight());
+    drawLabel(row, field.text, field.markedRequired ? FormLabel::requiredMark() : QString(), field.markedRequired,
+              fieldHeight());
     TextField &input = drawInput(row, fieldHeight(), keyboardFor(field.type), field.value);
     // A field without an id keeps nothing: its row id only names the row.
     if (!field.keepsValue())
